@@ -1,0 +1,279 @@
+// The order of Skat's decisions: three passes with and without Ramsch, Mittelhand passing at
+// once, Hand and announcements, Spitze, pressing, Kontra after the first trick and the
+// Schieben round; each game played to its settlement with scripted answers.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "games/skat/skat_rules.h"
+#include "games/skat/stack_sync.h"
+#include "platform/random.h"
+#include "tests/skat/skat_play_fixture.h"
+#include "tests/support/cards.h"
+
+namespace {
+
+struct TAsked {
+  int kind;
+  int seat;
+};
+
+class SkatFlowTest : public SkatPlayFixture {
+ protected:
+  // The answer of the script for a decision; -1000 lets the default answer it.
+  using Script = std::function<int(int kind, int seat)>;
+
+  void startList(int dealer = 3) {
+    cg.gs.skat.options.firstDealer = dealer;
+    cg.gs.skat.options.listLength = 36;
+    screenMode = 1;
+    cg.startGame(gidSkat, 0);
+    allSeatsAnsweredByTheTest();
+  }
+
+  bool play(const Script& script) {
+    return playGame([&] {
+      int kind = cg.gs.bl.decisionKind;
+      int seat = cg.gs.akspieler;
+      asked.push_back({kind, seat});
+      int v = script(kind, seat);
+      if (v != -1000) return cg.submitAction(kind == 58 || kind == 54 ? 0 : 2, 0, v);
+      defaultAnswer(kind, seat);
+    });
+  }
+
+  // First legal card; "fertig" when two cards lie in the Skat; the first option otherwise.
+  static void defaultAnswer(int kind, int seat) {
+    if (kind == 58 || kind == 54) {
+      syncHandFromSlots(sp[seat]);
+      for (int i = 1; i <= stackUsed(sp[seat]); i++)
+        if (skatIsLegalCard(sp[seat].slots[i].card)) return cg.submitAction(0, 0, i);
+    }
+    cg.submitAction(2, 1, cg.gs.bl.optionValues[1]);
+  }
+
+  std::vector<TAsked> kindsAsked(int kind) const {
+    std::vector<TAsked> out;
+    for (const TAsked& a : asked)
+      if (a.kind == kind) out.push_back(a);
+    return out;
+  }
+  int firstIndexOf(int kind) const {
+    for (size_t i = 0; i < asked.size(); i++)
+      if (asked[i].kind == kind) return int(i);
+    return -1;
+  }
+  std::string sequence() const {
+    std::string s;
+    for (const TAsked& a : asked) s += std::to_string(a.kind) + "@" + std::to_string(a.seat) + " ";
+    return s;
+  }
+
+  std::vector<TAsked> asked;
+};
+
+// With dealer 3: Vorhand 1, Mittelhand 2, Hinterhand 3.
+constexpr int vorhand = 1, mittelhand = 2, hinterhand = 3;
+
+int passAll(int kind, int) { return kind == 48 || kind == 49 ? 43 : -1000; }
+
+TEST_F(SkatFlowTest, ThreePassesAreSettledAsAllPassed) {
+  startList();
+  ASSERT_TRUE(play(passAll)) << sequence();
+  EXPECT_EQ(skatGame->gameType, skatTypeAllPassed);
+  EXPECT_EQ(firstIndexOf(58), -1) << sequence();
+  EXPECT_EQ(cg.gs.gameListValues[1][cg.gs.gamesPlayed] + cg.gs.gameListValues[2][cg.gs.gamesPlayed], 0);
+  // Mittelhand against Vorhand, then Hinterhand, then Vorhand alone.
+  std::vector<TAsked> bids = kindsAsked(48);
+  ASSERT_EQ(bids.size(), 3u) << sequence();
+  EXPECT_EQ(bids[0].seat, mittelhand);
+  EXPECT_EQ(bids[1].seat, hinterhand);
+  EXPECT_EQ(bids[2].seat, vorhand);
+}
+
+TEST_F(SkatFlowTest, ThreePassesWithRamschOptionsPlayRamschWithoutSchieben) {
+  cg.gs.skat.options.bockRamsch = 1;
+  cg.gs.skat.options.ramschIfNoBid = 1;
+  startList();
+  ASSERT_TRUE(play(passAll)) << sequence();
+  EXPECT_EQ(skatGame->gameType, skatTypeRamsch);
+  EXPECT_EQ(skatGame->schiebenRound, 0);
+  EXPECT_EQ(firstIndexOf(66), -1);
+  EXPECT_EQ(firstIndexOf(67), -1);
+  ASSERT_GE(firstIndexOf(58), 0) << sequence();
+  EXPECT_EQ(asked[firstIndexOf(58)].seat, vorhand) << "Vorhand leads";
+}
+
+TEST_F(SkatFlowTest, MittelhandPassesAtOnceAndVorhandBidsAlone) {
+  startList();
+  ASSERT_TRUE(play([](int kind, int seat) {
+    if (kind == 48) return seat == vorhand ? 41 : 43;
+    if (kind == 49) return 43;
+    return -1000;
+  })) << sequence();
+  std::vector<TAsked> bids = kindsAsked(48);
+  ASSERT_GE(bids.size(), 3u);
+  EXPECT_EQ(bids[1].seat, hinterhand);
+  EXPECT_EQ(bids[2].seat, vorhand);
+  EXPECT_EQ(skatGame->declarer, vorhand);
+  EXPECT_EQ(skatGame->seatBid[vorhand], 18);
+  EXPECT_EQ(asked[firstIndexOf(50)].seat, vorhand);
+}
+
+TEST_F(SkatFlowTest, HandGameGoesStraightToTheGameAndItsAnnouncement) {
+  startList();
+  cg.gs.skat.options.spitze = 1;
+  ASSERT_TRUE(play([](int kind, int seat) {
+    if (kind == 48) return seat == mittelhand ? 41 : 43;
+    if (kind == 49) return 43;
+    if (kind == 50) return 45;  // Hand
+    if (kind == 55) return 1;   // Kreuz
+    if (kind == 56) return 2;   // Schneider announced
+    if (kind == 59) return 62;
+    return -1000;
+  })) << sequence();
+  int i50 = firstIndexOf(50);
+  ASSERT_GE(i50, 0);
+  EXPECT_EQ(asked[size_t(i50) + 1].kind, 55) << sequence();
+  EXPECT_EQ(firstIndexOf(53), -1);
+  EXPECT_EQ(firstIndexOf(54), -1);
+  EXPECT_LT(firstIndexOf(56), firstIndexOf(59)) << sequence();
+  EXPECT_EQ(skatGame->handGame, 1);
+}
+
+TEST_F(SkatFlowTest, GrandAndNullAreNeverAskedSpitze) {
+  for (int game : {11, 10}) {
+    SetUp();
+    cg.gs.skat.options.spitze = 1;
+    startList();
+    asked.clear();
+    ASSERT_TRUE(play([game](int kind, int seat) {
+      if (kind == 48) return seat == mittelhand ? 41 : 43;
+      if (kind == 49) return 43;
+      if (kind == 50) return 45;
+      if (kind == 55) return game;
+      return -1000;
+    })) << sequence();
+    EXPECT_EQ(firstIndexOf(59), -1) << "game " << game << ": " << sequence();
+    EXPECT_GE(firstIndexOf(game == 10 ? 57 : 56), 0) << sequence();
+  }
+}
+
+TEST_F(SkatFlowTest, PressingOffersFertigOnlyWithTwoCardsInTheSkat) {
+  startList();
+  int takenBack = 0;
+  ASSERT_TRUE(playGame([&] {
+    int kind = cg.gs.bl.decisionKind;
+    int seat = cg.gs.akspieler;
+    asked.push_back({kind, seat});
+    if (kind == 53 || kind == 54) {
+      EXPECT_EQ(kind == 53, stackUsed(sp[11]) == 2) << "Skat of " << stackUsed(sp[11]);
+      if (kind == 53 && takenBack == 0) {
+        takenBack++;
+        cg.submitAction(3, 11, 2);
+        EXPECT_EQ(cg.gs.awaitingAction, 0);
+        return;
+      }
+    }
+    if (kind == 48) return cg.submitAction(2, 0, seat == mittelhand ? 41 : 43);
+    if (kind == 49) return cg.submitAction(2, 0, 43);
+    if (kind == 50) return cg.submitAction(2, 0, 51);
+    defaultAnswer(kind, seat);
+  })) << sequence();
+  EXPECT_EQ(takenBack, 1);
+  // Taking the top card back asked 54 again, with one card in the Skat.
+  EXPECT_GE(kindsAsked(54).size(), 3u) << sequence();
+  EXPECT_EQ(handUsed(pressedSkat), 2);
+}
+
+TEST_F(SkatFlowTest, KontraAfterTheFirstTrick) {
+  TSkatOptions& o = cg.gs.skat.options;
+  o.kontra = 1;
+  o.kontraLevels = {{0, 0, 1}};
+  o.kontraAfterAnnouncement = 0;
+  startList();
+  int firstTrickWinner = 0;
+  ASSERT_TRUE(play([&](int kind, int seat) {
+    if (kind == 48) return seat == mittelhand ? 41 : 43;
+    if (kind == 49) return 43;
+    if (kind == 50) return 45;
+    if (kind == 55) return 11;
+    if (kind == 56) return 1;
+    if (kind == 44 && firstTrickWinner == 0) firstTrickWinner = skatArea->trickLeader;
+    if (kind == 44) return 1;
+    if (kind == 63) return 2;
+    if (kind == 64) return 3;
+    if (kind == 65) return 4;
+    return -1000;
+  })) << sequence();
+  int k = firstIndexOf(44);
+  ASSERT_GE(k, 3);
+  for (int i = 1; i <= 3; i++) EXPECT_EQ(asked[size_t(k - i)].kind, 58) << sequence();
+  EXPECT_EQ(asked[size_t(k)].seat, skatNextPlayer(mittelhand)) << "the defender after the declarer";
+  EXPECT_EQ(asked[size_t(k) + 1].kind, 63);
+  EXPECT_EQ(asked[size_t(k) + 1].seat, mittelhand);
+  EXPECT_EQ(skatGame->kontraLevel, 4);
+  EXPECT_EQ(asked[size_t(k) + 4].kind, 58);
+  EXPECT_EQ(asked[size_t(k) + 4].seat, firstTrickWinner) << "the first trick's winner leads";
+  EXPECT_EQ(asked[size_t(k) - 3].seat, vorhand) << "Vorhand led the first trick";
+}
+
+TEST_F(SkatFlowTest, RefusedAnswersKeepTheDecisionOpenAndGoToTheTraceLog) {
+  startList();
+  for (int f = 0; f < 2000 && cg.gs.awaitingAction != 2; f++) frame();
+  ASSERT_EQ(cg.gs.bl.decisionKind, 48);
+  struct Case {
+    int kind, a, b;
+    const char* why;
+  } cases[] = {
+      {2, 0, 999, "steht nicht zur Wahl"},  // not an offered answer
+      {0, 0, 1, ""},                        // a card while bidding: the panel takes none
+      {4, 1, 0, "gehört nicht zu Skat"},    // a trick notice
+  };
+  for (const Case& c : cases) {
+    cg.submitAction(c.kind, c.a, c.b);
+    EXPECT_EQ(cg.gs.awaitingAction, 2) << c.why;
+    EXPECT_EQ(cg.gs.bl.decisionKind, 48);
+    EXPECT_NE(traceLog().find(c.why), std::string::npos) << c.why << " not in " << traceLog();
+  }
+  // No value is left above the highest bid: only passing is taken.
+  skatArea->currentBid = 264;
+  skatArea->skatBidIndex = skatArea->skatBidCount + 1;
+  cg.submitAction(2, 1, 41);
+  EXPECT_EQ(cg.gs.awaitingAction, 2);
+  cg.submitAction(2, 2, 43);
+  EXPECT_EQ(cg.gs.awaitingAction, 0);
+}
+
+TEST_F(SkatFlowTest, SchiebenRoundAsksEachSeatInTurn) {
+  TSkatOptions& o = cg.gs.skat.options;
+  o.bockRamsch = 1;
+  o.grandHand = 1;
+  o.jungfrau = 1;
+  o.jacksMayBePushed = 1;
+  pendingSpecialGames = "R";
+  startList();
+  pendingSpecialGames = "R";  // the new list emptied the queue; the next game is Ramsch
+  ASSERT_TRUE(play(passAll));  // an all-passed game first
+  asked.clear();
+  screenMode = 1;
+  cg.startGame(gidSkat, 1);
+  allSeatsAnsweredByTheTest();
+  ASSERT_EQ(cg.gs.skat.specialGameMarker.str(), "R");
+  ASSERT_TRUE(play([](int kind, int) {
+    if (kind == 66) return 66;  // gesund
+    if (kind == 67) return 45;  // push on
+    if (kind == 68) return 0;
+    return -1000;
+  })) << sequence();
+  std::vector<TAsked> grandHand = kindsAsked(66), skatQuestions = kindsAsked(67);
+  ASSERT_EQ(grandHand.size(), 3u) << sequence();
+  ASSERT_EQ(skatQuestions.size(), 3u) << sequence();
+  for (int i = 0; i < 3; i++) EXPECT_EQ(skatQuestions[size_t(i)].seat, grandHand[size_t(i)].seat);
+  EXPECT_EQ(skatGame->pushCount, 3);
+  EXPECT_EQ(skatGame->gameType, skatTypeRamsch);
+  EXPECT_EQ(skatGame->schiebenRound, 1);
+  EXPECT_LT(firstIndexOf(67), firstIndexOf(58));
+}
+
+}  // namespace
