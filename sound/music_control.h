@@ -1,7 +1,9 @@
-// What the engine's application hooks ask of the music: pause while the program is minimised,
-// resume when it comes back. Music output is not built yet: each request writes one trace
-// line "not available" to proto3.txt and changes nothing.
+// What the engine's application hooks and the settings ask of the music: pause while the
+// program is minimised, resume when it comes back, follow the "Musik" and "Musiktitel"
+// settings. The requests go to the music worker (music_worker.h) through the sound container.
 #pragma once
+
+#include <string>
 
 // TSoundContainer.pauseMusic: asks the music worker to pause the music when music is on.
 void pauseMusic();
@@ -13,3 +15,7 @@ void resumeMusicIfActive();
 // TSoundContainer.applyMusicChoice: starts, stops or changes the music after the settings
 // changed (reload: the display was switched or the textures reloaded).
 void applyMusicChoice(bool reload);
+
+// The music name of a "Musiktitel" value 1..10 ("" for others); it decides whether the music
+// restarts, not which file plays.
+std::string musicNameOf(int32_t value);
