@@ -1,6 +1,7 @@
 // The sound service: one output device with voices, each voice one sound (PCM handed over,
 // or a compressed file the mixer decodes) playing on a channel of its own, with its volume,
-// its left/right gains and a count of how much of it has played. Main thread only.
+// its left/right gains and a count of how much of it has played. Main thread only, except
+// the prepare calls at the end.
 #pragma once
 
 #include <cstddef>
@@ -52,3 +53,36 @@ SndResult sndSetVolume(int32_t voice, int32_t volume);
 SndResult sndSetPanning(int32_t voice, uint8_t left, uint8_t right);
 // Frames of the voice's sound played since sndPlay, in the frames of its own format.
 int64_t sndPlayedFrames(int32_t voice);
+
+// A sound laid out for the device ahead of the voice that plays it, so a worker thread can
+// read and convert a file while the main thread goes on. The prepare calls may run on any
+// thread while the device is open; the device must not close before every prepared sound
+// is handed to a voice or destroyed. Empty when the device is closed or the sound unusable.
+class SndPrepared {
+ public:
+  SndPrepared() = default;
+  SndPrepared(SndPrepared&& other) noexcept;
+  SndPrepared& operator=(SndPrepared&& other) noexcept;
+  SndPrepared(const SndPrepared&) = delete;
+  SndPrepared& operator=(const SndPrepared&) = delete;
+  ~SndPrepared();
+  bool ready() const { return sound_ != nullptr; }
+  int32_t sourceRate() const { return sourceRate_; }
+  size_t deviceBytes() const;
+
+ private:
+  friend SndPrepared sndPreparePcm(const SndFormat&, const uint8_t*, size_t);
+  friend SndPrepared sndPrepareFile(const std::string&, SndFormat&, size_t&);
+  friend SndResult sndLoadPrepared(int32_t, SndPrepared&&);
+  void* sound_ = nullptr;   // the mixer's chunk
+  int32_t sourceRate_ = 0;  // frames per second of the sound as handed over
+};
+// PCM bytes of the format converted to the device's layout (as sndLoadPcm does).
+SndPrepared sndPreparePcm(const SndFormat& format, const uint8_t* bytes, size_t size);
+// A compressed file decoded (as sndLoadFile does); format and size as sndLoadFile reports.
+SndPrepared sndPrepareFile(const std::string& path, SndFormat& format, size_t& size);
+// Replaces the voice's sound with the prepared one, which is empty afterwards. Main thread.
+SndResult sndLoadPrepared(int32_t voice, SndPrepared&& sound);
+// Gives the voice the sound of another without a copy: both play it, each on its own
+// channel, volume and pan. Main thread.
+SndResult sndShareSound(int32_t fromVoice, int32_t toVoice);
