@@ -10,8 +10,10 @@
 // asking the shipped case memory after the flop and half going by the rules alone.
 //
 // Usage: poker_selfplay [--hands N] [--games N] [--seed S] [--seats K] [--variant nl|pl|sl]
-//                       [--duel [memory]] [--brain FILE]
+//                       [--duel [memory]] [--brain FILE] [--stats]
 // --brain reads that memory file instead of the program's (make_brain --learned writes one).
+// --stats (with --duel): per strength, street and answer the count, the mean money paid, the
+// mean raise and the mean pot before it; and each strength's result by how its hands ended.
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -26,6 +28,7 @@
 #include "games/casino/poker_ai.h"
 #include "games/casino/poker_betting.h"
 #include "games/casino/poker_cases.h"
+#include "games/casino/poker_lists.h"
 #include "games/casino/poker_registration.h"
 #include "games/casino/poker_state.h"
 #include "platform/alert.h"
@@ -84,6 +87,55 @@ void timedFrame(TFigures& f, int frame) {
 void printFrames(const TFigures& f) {
   std::printf("slowest frame: %.2f ms; of processor time %.2f ms (%s)\nframes over 5 ms: %d of %d\n", f.slowestMs,
               f.slowestCpuMs, f.slowestWhere.c_str(), f.framesOver5Ms, f.frames);
+}
+
+// Where each strength's money goes in a duel: per strength, street and answer the count,
+// the money paid and the pot before it; per strength the result by how the hand ended.
+struct TActionStats {
+  static constexpr int answers = 6;  // fold, check, call, raise, all-in, other
+  int64_t count[4][8][answers] = {};
+  double paid[4][8][answers] = {}, potBefore[4][8][answers] = {}, raised[4][8][answers] = {};
+  // ended: 0..7 folded on that street, 8 won without showdown, 9 showdown won, 10 showdown lost
+  int64_t endCount[4][11] = {};
+  double endMoney[4][11] = {};
+};
+TActionStats actionStats;
+bool statsWanted = false;
+
+int answerIndex(int action) {
+  switch (action) {
+    case 7: return 0;
+    case 3: return 1;
+    case 1: return 2;
+    case 4: case 5: return 3;
+    case 2: return 4;
+    default: return 5;
+  }
+}
+
+void printStats() {
+  static const char* names[] = {"fold", "check", "call", "raise", "all-in", "other"};
+  static const char* strengths[] = {"", "Anfaenger", "Normal", "Profi"};
+  for (int k : {3, 2, 1}) {
+    std::printf("%s answers (street: count, mean paid, mean raise, mean pot before)\n", strengths[k]);
+    for (int st : {1, 3, 5, 7}) {
+      std::printf("  street %d:", st);
+      for (int a = 0; a < TActionStats::answers; a++) {
+        const int64_t n = actionStats.count[k][st][a];
+        if (n == 0) continue;
+        std::printf(" %s %lld (%.1f, %.1f, %.1f)", names[a], static_cast<long long>(n), actionStats.paid[k][st][a] / n,
+                    actionStats.raised[k][st][a] / n, actionStats.potBefore[k][st][a] / n);
+      }
+      std::printf("\n");
+    }
+    std::printf("  ends (count, money):");
+    static const char* ends[] = {"", "fold pre", "", "fold flop", "", "fold turn", "", "fold river", "uncontested",
+                                 "showdown won", "showdown lost"};
+    for (int e = 1; e <= 10; e++)
+      if (actionStats.endCount[k][e] > 0)
+        std::printf(" %s %lld %.0f;", ends[e], static_cast<long long>(actionStats.endCount[k][e]), actionStats.endMoney[k][e]);
+    std::printf("\n");
+  }
 }
 
 // Per side of a duel: money won over all its seats' hands, and the hands played.
@@ -166,17 +218,36 @@ bool duelHand(const TOptions& o, uint64_t dealSeed, const int roles[7], int32_t 
   }
   const int32_t total = playerCount * pokerArea().startMoney;
   bool faulty = false;
+  int foldStreet[7] = {};
   for (int frame = 0; frame < 50000; frame++) {
     if (cg.gs.phase == 5) {
       const TPokerArea& a = pokerArea();
       for (int s = 1; s <= o.seats; s++) {
         const TChipSeat& seat = a.seats[s];
         result[s] = (seat.state == 1 && seat.winner ? seat.won : 0) + a.refund[s] - seat.stake;
+        if (s == 1) continue;
+        int end = foldStreet[s];
+        if (end == 0) end = seatsInGame() == 1 ? 8 : seat.winner ? 9 : 10;
+        actionStats.endCount[roles[s]][end]++;
+        actionStats.endMoney[roles[s]][end] += result[s];
       }
       f.moneyFaults += faulty;
       return true;
     }
+    const bool answering = statsWanted && cg.gs.phase == 4 && cg.gs.subState == 3;
+    const int32_t seat = cg.gs.akspieler;
+    const int32_t stake = pokerArea().seats[std::clamp(seat, 1, 6)].stake, pot = pokerArea().pot;
+    const int32_t level = pokerArea().betLevel, street = pokerArea().street;
     timedFrame(f, frame);
+    if (answering && cg.gs.subState != 3 && seat >= 2 && seat <= o.seats) {
+      const TChipSeat& s = pokerArea().seats[seat];
+      const int k = roles[seat], st = std::clamp(int(street), 0, 7), ans = answerIndex(s.action);
+      actionStats.count[k][st][ans]++;
+      actionStats.paid[k][st][ans] += s.stake - stake;
+      actionStats.raised[k][st][ans] += pokerArea().betLevel - level;
+      actionStats.potBefore[k][st][ans] += pot;
+      if (ans == 0) foldStreet[seat] = st;
+    }
     advanceFakeTick(50);
     faulty = faulty || !moneyHolds(total);
   }
@@ -235,6 +306,7 @@ int runDuel(const TOptions& o, TFigures& f) {
   std::printf("hands per second: %.1f\nalerts: %d\nstalled hands: %d\nmoney checks failed: %d\n", secs > 0 ? f.hands / secs : 0.0,
               f.alerts, f.stalled, f.moneyFaults);
   printFrames(f);
+  if (statsWanted) printStats();
   return f.alerts == 0 && f.stalled == 0 && f.moneyFaults == 0 ? 0 : 1;
 }
 
@@ -254,6 +326,7 @@ int main(int argc, char** argv) {
     else if (a == "--seats") o.seats = std::clamp(std::atoi(next().c_str()), 2, 6);
     else if (a == "--variant") o.variant = next();
     else if (a == "--brain") o.brain = next();
+    else if (a == "--stats") statsWanted = true;
     else if (a == "--duel") o.duel = i + 1 < argc && std::string(argv[i + 1]) == "memory" ? next() : "strength";
   }
   if (o.variant != "nl" && o.variant != "pl" && o.variant != "sl") {
