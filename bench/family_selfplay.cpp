@@ -6,11 +6,15 @@
 // Schnapsen and Sechsundsechzig: seat 2 searches at --strengths (seat 1 random answers; with
 // --vs-random also the computer's mean lead in game points and its z-score), or with --duel
 // "Profi" against "Anfänger", each deal with the seats swapped; also the search's nodes per
-// second, its time per move and the slowest frame's search time, in wall and processor time.
+// second, its time per move and the slowest frame's search time, in wall and processor time;
+// --digest one checksum over every finished search's nodes and choice and every game's points,
+// so that runs before and after a change compare by one number. The search's time limits make
+// a timed run depend on the machine's load; --untimed stops the search's clock, so that only
+// node budgets and limits cut slices and searches and a seed repeats the run exactly.
 //
 //   family_selfplay --game maumau [--games N] [--seed S] [--seats K] [--duel] [--vs-random]
 //   family_selfplay --game schnapsen|sechsundsechzig [--games N] [--seed S] [--strengths K]
-//                   [--fps F] [--duel] [--vs-random]
+//                   [--fps F] [--duel] [--vs-random] [--digest] [--untimed]
 // Hearts and Jass: see family_selfplay_tricks.cpp.
 #include <algorithm>
 #include <chrono>
@@ -26,6 +30,7 @@
 #include "bench/lead_stats.h"
 #include "core/cg.h"
 #include "core/game_areas.h"
+#include "core/word_digest.h"
 #include "engine/engine_services.h"
 #include "engine/frame_rate.h"
 #include "games/family/maumau_registration.h"
@@ -52,7 +57,7 @@ struct TArgs {
   int games = 1000, seats = 4, strengths = 3;
   float fps = 60;
   uint64_t seed = 1;
-  bool duel = false, vsRandom = false;
+  bool duel = false, vsRandom = false, digest = false, untimed = false;
 };
 
 struct TFigures {
@@ -60,9 +65,14 @@ struct TFigures {
   double slowestMs = 0;
   double searchMs = 0, slowestSearchFrameMs = 0;  // Schnapsen: frames of a computer seat
   double slowestSearchFrameCpuMs = 0;              // the same in the thread's processor time
+  // What the search did in that frame, and its states before and after it.
+  TSearchFrameStats slowestStats;
+  int32_t slowestStates[2] = {0, 0};
+  int timeLimited = 0;  // searches ended by their time limit
   int64_t nodes = 0;
   int searchMoves = 0;
   std::vector<double> leads;  // duel: "Profi"'s points minus "Anfänger"'s per deal
+  TWordDigest digest;         // Schnapsen: searches and game points
 };
 
 TFigures figures;
@@ -129,8 +139,9 @@ std::vector<int32_t> playGame(int seats, const TMaumauState& rules, const std::v
 
 // One Schnapsen game from a fresh list; strengths by seat (0: random offered answers). The
 // game points each seat won.
-std::vector<int32_t> playSchnapsen(bool variant, const std::vector<int>& strength, uint64_t seed) {
+std::vector<int32_t> playSchnapsen(bool variant, const std::vector<int>& strength, uint64_t seed, float fps) {
   resetHeadlessSkat(1, skatDefaultOptions);
+  vtlInfo.fps = fps;  // the reset clears the frame rate, and with it each slice's node budget
   tableLandsAtOnce = true;
   playerCount = cg.seatCount = 2;
   TSchnapsenState& o = schnapsenArea();
@@ -177,9 +188,21 @@ std::vector<int32_t> playSchnapsen(bool variant, const std::vector<int>& strengt
       idle = 0;
       figures.searchMs += ms;
       figures.slowestSearchFrameMs = std::max(figures.slowestSearchFrameMs, ms);
-      figures.slowestSearchFrameCpuMs = std::max(figures.slowestSearchFrameCpuMs, cpuMs);
+      if (cpuMs > figures.slowestSearchFrameCpuMs) {
+        figures.slowestSearchFrameCpuMs = cpuMs;
+        // Stats of an older frame when the search took no step in this one.
+        figures.slowestStats = baumBuilder.frameStats;
+        figures.slowestStates[0] = stateBefore, figures.slowestStates[1] = baumBuilder.state;
+      }
     }
-    if (stateBefore != 3 && baumBuilder.state == 3) figures.nodes += baumBuilder.processed, figures.searchMoves++;
+    if (stateBefore != 3 && baumBuilder.state == 3) {
+      figures.nodes += baumBuilder.processed, figures.searchMoves++;
+      figures.timeLimited += baumBuilder.elapsedMs > baumBuilder.timeLimitMs;
+      const int32_t best = baumBuilder.bestRootChild();
+      figures.digest.add(baumBuilder.processed);
+      figures.digest.add(best < 0 ? -1 : baumBuilder.nodes[best].moveIndex);
+      figures.digest.add(best < 0 ? 0 : int64_t(baumBuilder.nodes[best].win * 1000 + baumBuilder.nodes[best].avg));
+    }
     advanceFakeTick(20);
   }
   if (cg.gs.phase != 5) {
@@ -187,6 +210,8 @@ std::vector<int32_t> playSchnapsen(bool variant, const std::vector<int>& strengt
     return {};
   }
   figures.games++;
+  figures.digest.add(cg.gs.listTotals[1]);
+  figures.digest.add(cg.gs.listTotals[2]);
   return {0, 7 - cg.gs.listTotals[1], 7 - cg.gs.listTotals[2]};
 }
 
@@ -201,6 +226,8 @@ TArgs parse(int argc, char** argv) {
     else if (k == "--seats") a.seats = std::clamp(std::atoi(next().c_str()), 2, 6);
     else if (k == "--duel") a.duel = true;
     else if (k == "--vs-random") a.vsRandom = true;
+    else if (k == "--digest") a.digest = true;
+    else if (k == "--untimed") a.untimed = true;
     else if (k == "--strengths") a.strengths = std::clamp(std::atoi(next().c_str()), 1, 3);
     else if (k == "--fps") a.fps = float(std::atof(next().c_str()));
   }
@@ -222,7 +249,7 @@ void printLeads() {
 int runSchnapsen(const TArgs& a) {
   useFakeTick(1000);
   registerSchnapsenGame();
-  vtlInfo.fps = a.fps;
+  if (a.untimed) setSearchClock([] { return int64_t(0); });
   setAlertSink([](const std::string&) { figures.alerts++; });
   setTraceListener([](std::string_view t) {
     if (t.find("abgelehnt") != std::string_view::npos) figures.refused++;
@@ -232,12 +259,12 @@ int runSchnapsen(const TArgs& a) {
   for (int g = 0; g < a.games; g++) {
     uint64_t seed = a.seed * 1000003ULL + uint64_t(g);
     if (a.duel) {
-      auto first = playSchnapsen(variant, {0, 3, 1}, seed);
-      auto second = playSchnapsen(variant, {0, 1, 3}, seed);
+      auto first = playSchnapsen(variant, {0, 3, 1}, seed, a.fps);
+      auto second = playSchnapsen(variant, {0, 1, 3}, seed, a.fps);
       if (!first.empty() && !second.empty()) figures.leads.push_back(double(first[1] - first[2] + second[2] - second[1]) / 2);
       continue;
     }
-    auto won = playSchnapsen(variant, {0, 0, a.strengths}, seed);
+    auto won = playSchnapsen(variant, {0, 0, a.strengths}, seed, a.fps);
     if (a.vsRandom && !won.empty()) figures.leads.push_back(double(won[2] - won[1]));
   }
   randomReleaseSeed();
@@ -247,7 +274,15 @@ int runSchnapsen(const TArgs& a) {
               "slowest search frame processor ms %.2f\n",
               figures.nodes / std::max(figures.searchMs / 1000, 1e-9), figures.searchMs / std::max(1, figures.searchMoves),
               figures.slowestSearchFrameMs, figures.slowestSearchFrameCpuMs);
+  const TSearchFrameStats& f = figures.slowestStats;
+  std::printf("slowest search frame: %d slices of %d, states %d to %d, expanded %d, children %d, skipped %d, backed up %d, "
+              "us expanding %lld finishing %lld backing up %lld, longest step us %lld in state %d\n"
+              "searches ended by time %d\n",
+              f.slices, f.budget, figures.slowestStates[0], figures.slowestStates[1], f.expanded, f.created, f.skipped, f.backedUp,
+              static_cast<long long>(f.expandUs), static_cast<long long>(f.finishUs), static_cast<long long>(f.backUpUs),
+              static_cast<long long>(f.longestStepUs), f.longestStepState, figures.timeLimited);
   printLeads();
+  if (a.digest) std::printf("digest: %016llx\n", static_cast<unsigned long long>(figures.digest.value));
   return figures.stalls > 0 || figures.alerts > 0 ? 1 : 0;
 }
 

@@ -232,6 +232,7 @@ void tBaumBuilder::generateChildren(int32_t ni, int32_t depth) {
     c.depth = uint8_t(depth);
     c.moveIndex = uint8_t(j);
     c.leads = j == 0 ? 1 : (n.trickCount == 0 ? 1 : 0);
+    frameStats.created++;
     n.children[n.childCount++] = ci;
     append(ci);
   }
@@ -246,12 +247,14 @@ void tBaumBuilder::append(int32_t n) {
 }
 
 int32_t tBaumBuilder::takeNode() {
-  int32_t n = -1;
+  int32_t n = -1, pops = 0;
   do {
     n = queue[readPos++];
     openCount--;
+    pops++;
     if (state == 2) finishPops++;
   } while (state == 2 && openCount > 0 && !queuedStrict[n]);
+  frameStats.skipped += pops - 1;
   return n;
 }
 
@@ -286,7 +289,9 @@ int32_t frameNodes = 0;
 
 void tBaumBuilder::treeTimeSlice(int32_t budget) {
   const uint64_t key = (uint64_t(uint32_t(vtlInfo.totalFrames)) << 32) | getTickCount();
-  if (key != frameKey) frameKey = key, frameUs = 0, frameLongestStepUs = 0, frameNodes = 0;
+  if (key != frameKey) frameKey = key, frameUs = 0, frameLongestStepUs = 0, frameNodes = 0, frameStats = {};
+  frameStats.slices++;
+  frameStats.budget = budget;
   int64_t last = searchClockUs(), sliceUs = 0;
   int32_t done = 0;
   auto allowed = [&] {
@@ -294,10 +299,12 @@ void tBaumBuilder::treeTimeSlice(int32_t budget) {
            done < budget;
   };
   // One step done: a node expanded, or backUpStep nodes backed up.
-  auto account = [&] {
+  auto account = [&](int32_t stepState) {
     done++;
     frameNodes++;
     const int64_t now = searchClockUs(), spent = now - last;
+    (stepState == 1 ? frameStats.expandUs : stepState == 2 ? frameStats.finishUs : frameStats.backUpUs) += spent;
+    if (spent > frameStats.longestStepUs) frameStats.longestStepUs = spent, frameStats.longestStepState = stepState;
     last = now;
     sliceUs += spent;
     frameUs += spent;
@@ -305,21 +312,23 @@ void tBaumBuilder::treeTimeSlice(int32_t budget) {
     elapsedUs += spent;
   };
   while (state != 4 && allowed() && openCount > 0 && state != 3 && (targetDepth > maxDepth || state == 2)) {
+    const int32_t stepState = state;
     const int32_t ni = takeNode();
     TSearchNode& n = nodes[ni];
+    frameStats.expanded++;
     applyNodeMove(n, nodes[n.parent]);
     if ((n.depth < targetDepth || n.strict) && n.side != 2) generateChildren(ni, n.depth);
     shownOpen = openCount;
     shownOpenAtFinish = openAtFinish;
     shownFinishPops = finishPops;
     processed++;
-    account();
+    account(stepState);
     if (finishChecks()) break;
   }
   if (state == 1 || state == 2) finishChecks();
   while (state == 4 && allowed()) {
-    for (int32_t i = 0; i < backUpStep && backUpNext >= 0; i++) backUpNode(backUpNext--);
-    account();
+    for (int32_t i = 0; i < backUpStep && backUpNext >= 0; i++) backUpNode(backUpNext--), frameStats.backedUp++;
+    account(4);
     if (backUpNext < 0) state = 3, elapsedMs = int32_t(elapsedUs / 1000);
   }
 }

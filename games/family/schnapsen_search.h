@@ -52,6 +52,20 @@ struct TSearchNode {
 
 // [SECTION] the builder
 
+// What the search did in the frame it last ran in, by phase: for finding what makes a frame
+// long. Times are the search clock's, in microseconds.
+struct TSearchFrameStats {
+  int32_t slices = 0;     // calls in the frame
+  int32_t budget = 0;     // the last call's node budget
+  int32_t expanded = 0;   // nodes taken from the queue and expanded
+  int32_t created = 0;    // children written
+  int32_t skipped = 0;    // queue entries the finishing pass passed over
+  int32_t backedUp = 0;   // nodes backed up
+  int64_t expandUs = 0, finishUs = 0, backUpUs = 0;
+  int64_t longestStepUs = 0;
+  int32_t longestStepState = 0;  // the state the longest step ran in
+};
+
 // What the search reads of the game besides the stacks.
 struct TSearchRules {
   int32_t trumpSuit;
@@ -81,6 +95,7 @@ class tBaumBuilder {
   int32_t searchSeat = 0;
   TSearchRules rules{};
   int64_t elapsedUs = 0;
+  TSearchFrameStats frameStats;
 
   void allocate();
   TSearchNode& root() { return nodes[0]; }
