@@ -271,6 +271,7 @@ void chooseMove() {
 // [SECTION] the calls
 
 void schnapsenResetSearch() { tree().state = 0; }
+void schnapsenReserveSearch() { tree().allocate(); }
 bool schnapsenSearchFinished() { return tree().state == 3; }
 bool schnapsenPrecomputePending() { return st().precomputeSeat >= 1 && st().precomputeCard >= 1; }
 int32_t schnapsenAISeat() { return schnapsenPrecomputePending() ? 2 : std::clamp<int32_t>(cg.gs.akspieler, 1, 2); }

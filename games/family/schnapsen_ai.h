@@ -10,6 +10,8 @@ void schnapsenAIMove();
 void schnapsenFrameSearch();
 // Idle: the next call starts a new search.
 void schnapsenResetSearch();
+// The search's memory, taken ahead of the first search so that it is mapped in by then.
+void schnapsenReserveSearch();
 bool schnapsenSearchFinished();
 bool schnapsenPrecomputePending();
 // Seat 2 while a pre-computation is pending, else the seat to act.

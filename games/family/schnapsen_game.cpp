@@ -96,6 +96,7 @@ void schnapsenReadOptions() {
 void schnapsenNewGame(bool newList) {
   TSchnapsenState& a = st();
   schnapsenResetSearch();
+  schnapsenReserveSearch();
   if (dlgInGame != 0) hideDialog(dlgInGame);
   a.trumpSuit = 0;
   a.strictRules = a.closed = a.marriageBusy = 0;

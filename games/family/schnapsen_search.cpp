@@ -13,6 +13,9 @@
 #include <cmath>
 #include <cstring>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include "core/card_order.h"
 #include "engine/frame_rate.h"
 #include "games/family/schnapsen_rules.h"
@@ -73,12 +76,39 @@ int32_t searchNodeBudget(float fps) {
   return int32_t(std::lround(n));
 }
 
+namespace {
+
+// Has the kernel map in the pages of [base, base + bytes) as if written, without writing
+// them: the search may fill the same pages meanwhile. Older kernels refuse, and the pages
+// then come in where the search first writes them.
+void mapPagesIn(void* base, size_t bytes, const std::atomic<bool>& stop) {
+  const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE)), chunk = uintptr_t(1) << 20;
+  uintptr_t a = (uintptr_t(base) + page - 1) & ~(page - 1);
+  const uintptr_t end = (uintptr_t(base) + bytes) & ~(page - 1);
+  for (; a < end && !stop; a += chunk)
+    if (madvise(reinterpret_cast<void*>(a), std::min(chunk, end - a), MADV_POPULATE_WRITE) != 0) return;
+}
+
+}  // namespace
+
+tBaumBuilder::~tBaumBuilder() {
+  stopMapping = true;
+  if (pageMapper.joinable()) pageMapper.join();
+}
+
 void tBaumBuilder::allocate() {
   if (nodes) return;
-  // Zeroing some 75 MB here would cost one frame far more than its allowance.
+  // Zeroing some 75 MB here would cost one frame far more than its allowance; and each page
+  // first touched by a slice costs that slice a fault, which made the first search of a run
+  // several times slower than the next ones, so a helper thread maps them in ahead.
   nodes = std::make_unique_for_overwrite<TSearchNode[]>(searchPoolSize);
   queue = std::make_unique_for_overwrite<int32_t[]>(searchPoolSize);
   queuedStrict = std::make_unique_for_overwrite<uint8_t[]>(searchPoolSize);
+  pageMapper = std::thread([this] {
+    mapPagesIn(queue.get(), sizeof(int32_t) * searchPoolSize, stopMapping);
+    mapPagesIn(queuedStrict.get(), searchPoolSize, stopMapping);
+    mapPagesIn(nodes.get(), sizeof(TSearchNode) * searchPoolSize, stopMapping);
+  });
 }
 
 void tBaumBuilder::start(int32_t depth) {
@@ -285,10 +315,19 @@ uint64_t frameKey = 0;
 int64_t frameUs = 0, frameLongestStepUs = 0;
 int32_t frameNodes = 0;
 
+// Under the main loop a frame is its count: the tick moves on within a frame, and a second
+// call in the same frame (the frame handler's after the game tick's, or fastMode's many
+// ticks) would otherwise find a fresh 4 ms. Without the loop (tests, benches) the tick stands
+// still within a frame and tells the frames apart.
+uint64_t currentFrameKey() {
+  const uint64_t frames = uint32_t(vtlInfo.totalFrames);
+  return frameClock.loopStartTick != 0 ? frames : (frames << 32) | getTickCount();
+}
+
 }  // namespace
 
 void tBaumBuilder::treeTimeSlice(int32_t budget) {
-  const uint64_t key = (uint64_t(uint32_t(vtlInfo.totalFrames)) << 32) | getTickCount();
+  const uint64_t key = currentFrameKey();
   if (key != frameKey) frameKey = key, frameUs = 0, frameLongestStepUs = 0, frameNodes = 0, frameStats = {};
   frameStats.slices++;
   frameStats.budget = budget;

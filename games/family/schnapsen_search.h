@@ -6,9 +6,11 @@
 // [SECTION] the builder
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "core/cards.h"
 
@@ -76,9 +78,10 @@ struct TSearchRules {
 
 class tBaumBuilder {
  public:
+  ~tBaumBuilder();
   int32_t usedNodes = 0;
-  // Allocated once, at the first search, and left uncleared: a node is written before it is
-  // read, so its pages are first touched by the slices that fill them.
+  // Allocated once and left uncleared: a node is written before it is read. A helper thread
+  // maps the pages in behind the frames' backs (see allocate).
   std::unique_ptr<TSearchNode[]> nodes;
   std::unique_ptr<int32_t[]> queue;
   // The strict flag of each queued node, read where the finishing pass skips nodes: a byte
@@ -97,6 +100,7 @@ class tBaumBuilder {
   int64_t elapsedUs = 0;
   TSearchFrameStats frameStats;
 
+  // The pool, once; its pages are mapped in by a helper thread while the frames go on.
   void allocate();
   TSearchNode& root() { return nodes[0]; }
   // A fresh tree over `root` (already filled): statistics cleared, state 1.
@@ -122,6 +126,8 @@ class tBaumBuilder {
   int32_t takeNode();
   bool finishChecks();
   void evaluate(TSearchNode& n);
+  std::thread pageMapper;
+  std::atomic<bool> stopMapping{false};
 };
 
 // The one builder of the run.

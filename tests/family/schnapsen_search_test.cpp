@@ -1,6 +1,6 @@
 // The computer's search: node budgets by frame rate, guesses by strength, the back-up pass
 // and the closing scale, the node limit, slicing that never changes the move, the back-up
-// spread over frames, a frame's 4 ms, trees of another position or seat left unused, the
+// spread over frames, a frame's 4 ms (also over two calls in one frame of the main loop), trees of another position or seat left unused, the
 // trump exchange taken first, and endgames (the talon run out or closed) where its move
 // reaches what an exhaustive minimax finds.
 #include <gtest/gtest.h>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/frame_rate.h"
 #include "tests/family/schnapsen_fixture.h"
 
 namespace {
@@ -216,6 +217,29 @@ TEST_F(SchnapsenSearch, AFrameGivesTheSearchAtMostFourMilliseconds) {
   }
   EXPECT_NE(cg.gs.awaitingAction, 2);
   EXPECT_GT(backUpFrames, 0);
+}
+
+TEST_F(SchnapsenSearch, TwoCallsInOneFrameOfTheMainLoopShareItsFourMilliseconds) {
+  // Under the main loop the tick moves on within a frame; the frame is its count.
+  randomSeed(6);
+  midGame();
+  ASSERT_TRUE(toDecision());
+  cg.gs.seatProfiles[2].strength = 3;
+  setSearchSliceBudget(1000000);
+  schnapsenAIMove();
+  ASSERT_EQ(baumBuilder.state, 1);
+  const uint32_t savedLoopStart = frameClock.loopStartTick;
+  frameClock.loopStartTick = 1;
+  for (int frame = 0; frame < 3; frame++) {
+    vtlInfo.totalFrames++;
+    const int64_t before = fakeUs;
+    schnapsenAIMove();
+    advanceFakeTick(5);
+    schnapsenAIMove();
+    EXPECT_GT(fakeUs - before, 2000) << "frame " << frame;
+    EXPECT_LE(fakeUs - before, 4000 + 20) << "frame " << frame;
+  }
+  frameClock.loopStartTick = savedLoopStart;
 }
 
 TEST_F(SchnapsenSearch, ATreeOfAnotherPositionOrSeatIsNotUsed) {
