@@ -38,16 +38,19 @@ int32_t beatCount(const THand& mine, const THand& of) {
 
 // The trump duel of the current game: an opponent's trumps beat the seat's more often than
 // the seat's cards beat the trumps of both opponents.
+bool losesTrumpDuelBySets(const TSkatGameMasks& m, TSkatCardSet own, TSkatCardSet set1, TSkatCardSet set2) {
+  TSkatCardSet trumps = own & m.trumps;
+  int32_t x1 = skatBeatCount(m, trumps, set1);
+  int32_t x2 = skatBeatCount(m, trumps, set2);
+  int32_t y = skatBeatCount(m, set1 & m.trumps, own) + skatBeatCount(m, set2 & m.trumps, own);
+  return x1 > y || x2 > y;
+}
+
 bool losesTrumpDuel(const THand& hand, const THand& other1, const THand& other2) {
   const TSkatGameMasks* m = skatGameMasks();
   TSkatCardSet own = 0, set1 = 0, set2 = 0;
-  if (m && skatCardSetOf(hand, own) && skatCardSetOf(other1, set1) && skatCardSetOf(other2, set2)) {
-    TSkatCardSet trumps = own & m->trumps;
-    int32_t x1 = skatBeatCount(*m, trumps, set1);
-    int32_t x2 = skatBeatCount(*m, trumps, set2);
-    int32_t y = skatBeatCount(*m, set1 & m->trumps, own) + skatBeatCount(*m, set2 & m->trumps, own);
-    return x1 > y || x2 > y;
-  }
+  if (m && skatCardSetOf(hand, own) && skatCardSetOf(other1, set1) && skatCardSetOf(other2, set2))
+    return losesTrumpDuelBySets(*m, own, set1, set2);
   THand trumps = skatCardsOfClass(hand, suitTrumps);
   int32_t x1 = beatCount(trumps, other1);
   int32_t x2 = beatCount(trumps, other2);
@@ -56,6 +59,21 @@ bool losesTrumpDuel(const THand& hand, const THand& other1, const THand& other2)
   return x1 > y || x2 > y;
 }
 
+// The hands of one deal as sets, made once for all the games rated: ok when every list is a
+// set of deck cards and Skat is the game (the lists answer otherwise).
+struct DealSets {
+  bool ok = false;
+  TSkatCardSet hand = 0, full = 0, other1 = 0, other2 = 0;
+
+  DealSets(const THand& h, const THand& f, const THand& o1, const THand& o2) {
+    ok = skatGameMasks() && skatCardSetOf(h, hand) && skatCardSetOf(f, full) && skatCardSetOf(o1, other1) &&
+         skatCardSetOf(o2, other2);
+  }
+};
+
+int32_t countIn(TSkatCardSet s, TSkatCardSet of) { return skatSetSize(s & of); }
+TSkatCardSet rankSet(int rank) { return TSkatCardSet{0x01010101} << (rank - 1); }
+
 int32_t jacksIn(const THand& h) { return countRank(h, rankJack); }
 bool holds(const THand& h, int rank, int suit) { return hasCard(h, makeCard(rank, suit)); }
 
@@ -63,40 +81,58 @@ bool holds(const THand& h, int rank, int suit) { return hasCard(h, makeCard(rank
 
 // [SECTION] suit games and Grand
 
-int32_t skatRateSuitGame(const THand& hand, int32_t t, const THand& other1, const THand& other2) {
+namespace {
+
+int32_t rateSuitGame(const THand& hand, int32_t t, const THand& other1, const THand& other2, const DealSets& d) {
   makeCurrentGame(t);
-  int32_t v = skatReadRuleTable("kartenf.txt", hand, t, skatSlotSuitGame);
-  int32_t mine = countSuit(hand, t);
-  int32_t a = countSuit(other1, t);
-  int32_t b = countSuit(other2, t);
+  const TSkatGameMasks* m = d.ok ? skatGameMasks() : nullptr;
+  int32_t v = m ? skatReadRuleTableSet("kartenf.txt", d.hand, t, skatSlotSuitGame)
+                : skatReadRuleTable("kartenf.txt", hand, t, skatSlotSuitGame);
+  int32_t mine = m ? countIn(d.hand, skatSuitSet(t)) : countSuit(hand, t);
+  int32_t a = m ? countIn(d.other1, skatSuitSet(t)) : countSuit(other1, t);
+  int32_t b = m ? countIn(d.other2, skatSuitSet(t)) : countSuit(other2, t);
   v += 3 * (mine - 2);
   if (a >= mine - 1 || b >= mine - 1) v -= 3;
   if (a >= mine || b >= mine) v -= 5;
   if (a > mine || b > mine) v -= 10;
-  int32_t jacks = jacksIn(hand);
+  int32_t jacks = m ? countIn(d.hand, rankSet(rankJack)) : jacksIn(hand);
   if (jacks <= 1) v -= 3;
   if (jacks == 0) v -= 5;
-  if (losesTrumpDuel(hand, other1, other2)) v -= 12;
+  bool duel = m ? losesTrumpDuelBySets(*m, d.hand, d.other1, d.other2) : losesTrumpDuel(hand, other1, other2);
+  if (duel) v -= 12;
   return v;
 }
 
-int32_t skatRateGrand(const THand& hand, const THand& full, int32_t jackValue, int32_t cardValue,
-                      const THand& other1, const THand& other2) {
+int32_t rateGrand(const THand& hand, const THand& full, int32_t jackValue, int32_t cardValue,
+                  const THand& other1, const THand& other2, const DealSets& d) {
   makeCurrentGame(skatTypeGrand);
+  const TSkatGameMasks* m = d.ok ? skatGameMasks() : nullptr;
   int32_t g = skatRound(jackValue * 0.6 * 1.1 + cardValue * 0.2 * 1.1);
-  int32_t aces = countRank(full, rankAce);
+  int32_t aces = m ? countIn(d.full, rankSet(rankAce)) : countRank(full, rankAce);
   if (aces >= 3) g += 6;
-  if (aces + countRank(hand, rankTen) >= 5) g += 10;
-  int32_t mine = jacksIn(hand);
-  int32_t a = jacksIn(other1);
-  int32_t b = jacksIn(other2);
+  if (aces + (m ? countIn(d.hand, rankSet(rankTen)) : countRank(hand, rankTen)) >= 5) g += 10;
+  int32_t mine = m ? countIn(d.hand, rankSet(rankJack)) : jacksIn(hand);
+  int32_t a = m ? countIn(d.other1, rankSet(rankJack)) : jacksIn(other1);
+  int32_t b = m ? countIn(d.other2, rankSet(rankJack)) : jacksIn(other2);
   if (a >= mine || b >= mine) g -= 3;
   if (a > mine || b > mine) g -= 4;
   if (a > mine + 1 || b > mine + 1) g -= 5;
   if (mine <= 1) g -= 3;
   if (mine == 0) g -= 5;
-  if (losesTrumpDuel(hand, other1, other2)) g -= 7;
+  bool duel = m ? losesTrumpDuelBySets(*m, d.hand, d.other1, d.other2) : losesTrumpDuel(hand, other1, other2);
+  if (duel) g -= 7;
   return g;
+}
+
+}  // namespace
+
+int32_t skatRateSuitGame(const THand& hand, int32_t t, const THand& other1, const THand& other2) {
+  return rateSuitGame(hand, t, other1, other2, DealSets(hand, hand, other1, other2));
+}
+
+int32_t skatRateGrand(const THand& hand, const THand& full, int32_t jackValue, int32_t cardValue,
+                      const THand& other1, const THand& other2) {
+  return rateGrand(hand, full, jackValue, cardValue, other1, other2, DealSets(hand, full, other1, other2));
 }
 
 // [SECTION] Hand and announcements
@@ -374,13 +410,18 @@ TSkatSeatRating skatRateHand(const THand& hand, const THand& skat, const THand& 
                              const THand& other2, const TSkatProfileFields& profile) {
   TSkatSeatRating r{};
   THand full = concatHands(hand, skat);
+  // The hands as sets once: every game below counts in them.
+  const DealSets d(hand, full, other1, other2);
   r.cardPoints = static_cast<int16_t>(skatPoints(full));
-  r.jackValue = static_cast<int16_t>(skatRound(skatReadRuleTable("buben.txt", full, 0, skatSlotJacks) / 2.0));
-  r.cardValue = static_cast<int16_t>(skatReadRuleTable("karten.txt", full, 0, skatSlotCards));
+  int32_t jacks = d.ok ? skatReadRuleTableSet("buben.txt", d.full, 0, skatSlotJacks)
+                       : skatReadRuleTable("buben.txt", full, 0, skatSlotJacks);
+  r.jackValue = static_cast<int16_t>(skatRound(jacks / 2.0));
+  r.cardValue = static_cast<int16_t>(d.ok ? skatReadRuleTableSet("karten.txt", d.full, 0, skatSlotCards)
+                                          : skatReadRuleTable("karten.txt", full, 0, skatSlotCards));
   r.handValue = static_cast<int16_t>(r.jackValue * 6 + r.cardValue * 2 + r.cardPoints);
-  for (int t = 1; t <= 4; t++) r.gameValues[t] = static_cast<int16_t>(skatRateSuitGame(hand, t, other1, other2));
+  for (int t = 1; t <= 4; t++) r.gameValues[t] = static_cast<int16_t>(rateSuitGame(hand, t, other1, other2, d));
   r.gameValues[skatTypeGrand] =
-      static_cast<int16_t>(skatRateGrand(hand, full, r.jackValue, r.cardValue, other1, other2));
+      static_cast<int16_t>(rateGrand(hand, full, r.jackValue, r.cardValue, other1, other2, d));
   r.bestGame = static_cast<int16_t>(bestSuitAndGrand(r));
   rateAnnouncements(r, hand, full, other1, other2);
   rateFactor(r, hand, full);

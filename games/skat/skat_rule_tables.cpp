@@ -17,24 +17,43 @@ LArray<TSkatRuleTable, 1, skatRuleSlotCount> skatRuleTables{};
 
 // [SECTION] evaluation
 
-int32_t skatRuleTableValue(const TSkatRuleTable& table, const THand& hand, int32_t trumpSuit) {
+namespace {
+
+int keptRules(const TSkatRuleTable& table) {
+  return table.ruleCount < 0 ? 0 : table.ruleCount > skatRuleCapacity ? skatRuleCapacity : table.ruleCount;
+}
+
+// The rule's card: suit 0 reads as clubs (only its rank is looked at), suit 5 as the trump suit.
+TCard ruleCard(const TSkatRuleTable& table, int i, int32_t trumpSuit, int& suit) {
+  suit = table.ruleSuit[i];
+  if (trumpSuit != 0 && suit == skatRuleTrumpSuit) suit = trumpSuit;
+  return makeCard(table.ruleRank[i], suit == skatRuleAnySuit ? suitClubs : suit);
+}
+
+}  // namespace
+
+int32_t skatRuleTableSetValue(const TSkatRuleTable& table, TSkatCardSet set, int32_t trumpSuit) {
   int32_t sum = 0;
-  int n = table.ruleCount < 0 ? 0 : table.ruleCount > skatRuleCapacity ? skatRuleCapacity : table.ruleCount;
-  // The hand rating asks this for every deal: a hand of deck cards is looked up as a set.
-  TSkatCardSet set = 0;
-  bool asSet = skatCardSetOf(hand, set);
+  int n = keptRules(table);
   for (int i = 1; i <= n; i++) {
-    int suit = table.ruleSuit[i];
-    if (trumpSuit != 0 && suit == skatRuleTrumpSuit) suit = trumpSuit;
-    TCard card = makeCard(table.ruleRank[i], suit == skatRuleAnySuit ? suitClubs : suit);
-    bool match = false;
-    if (asSet) {
-      TSkatCardSet rankBits = skatIsDeckCard(card) ? TSkatCardSet{0x01010101} << (card.t - 1) : 0;
-      match = suit != skatRuleAnySuit ? skatIsDeckCard(card) && (set & skatCardMask(card)) != 0
-                                      : (set & rankBits) != 0;
-    } else {
-      match = suit != skatRuleAnySuit ? hasCard(hand, card) : hasRank(hand, table.ruleRank[i]);
-    }
+    int suit = 0;
+    TCard card = ruleCard(table, i, trumpSuit, suit);
+    if (!skatIsDeckCard(card)) continue;
+    TSkatCardSet bits = suit != skatRuleAnySuit ? skatCardMask(card) : TSkatCardSet{0x01010101} << (card.t - 1);
+    if (set & bits) sum += table.ruleValue[i];
+  }
+  return sum;
+}
+
+int32_t skatRuleTableValue(const TSkatRuleTable& table, const THand& hand, int32_t trumpSuit) {
+  // The hand rating asks this for every deal: a hand of deck cards is looked up as a set.
+  if (TSkatCardSet set = 0; skatCardSetOf(hand, set)) return skatRuleTableSetValue(table, set, trumpSuit);
+  int32_t sum = 0;
+  int n = keptRules(table);
+  for (int i = 1; i <= n; i++) {
+    int suit = 0;
+    TCard card = ruleCard(table, i, trumpSuit, suit);
+    bool match = suit != skatRuleAnySuit ? hasCard(hand, card) : hasRank(hand, table.ruleRank[i]);
     if (match) sum += table.ruleValue[i];
   }
   return sum;
@@ -158,11 +177,25 @@ TSkatRuleTable loadRuleTable(const std::string& name) {
 
 }  // namespace
 
-int32_t skatReadRuleTable(const std::string& name, const THand& hand, int32_t trumpSuit, int32_t slot) {
-  if (!skatRuleTables.inRange(slot)) return 0;
+namespace {
+
+const TSkatRuleTable* slotTable(const std::string& name, int32_t slot) {
+  if (!skatRuleTables.inRange(slot)) return nullptr;
   TSkatRuleTable& table = skatRuleTables[slot];
   if (!table.loaded) table = loadRuleTable(name);
-  return skatRuleTableValue(table, hand, trumpSuit);
+  return &table;
+}
+
+}  // namespace
+
+int32_t skatReadRuleTable(const std::string& name, const THand& hand, int32_t trumpSuit, int32_t slot) {
+  const TSkatRuleTable* table = slotTable(name, slot);
+  return table ? skatRuleTableValue(*table, hand, trumpSuit) : 0;
+}
+
+int32_t skatReadRuleTableSet(const std::string& name, TSkatCardSet set, int32_t trumpSuit, int32_t slot) {
+  const TSkatRuleTable* table = slotTable(name, slot);
+  return table ? skatRuleTableSetValue(*table, set, trumpSuit) : 0;
 }
 
 void skatResetRuleTables() { skatRuleTables = {}; }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/cards.h"
+#include "games/skat/skat_card_set.h"
 #include "platform/records.h"
 
 constexpr int skatRuleCapacity = 20;
@@ -41,8 +42,12 @@ extern LArray<TSkatRuleTable, 1, skatRuleSlotCount> skatRuleTables;
 // them unmatched. A slot outside 1..10 gives 0.
 int32_t skatReadRuleTable(const std::string& name, const THand& hand, int32_t trumpSuit, int32_t slot);
 
-// The value of a hand under one table (no file is touched).
+// The same for a hand given as a set of deck cards (the rating converts its hands once per deal).
+int32_t skatReadRuleTableSet(const std::string& name, TSkatCardSet set, int32_t trumpSuit, int32_t slot);
+
+// The value of a hand under one table (no file is touched), of a list or of a set.
 int32_t skatRuleTableValue(const TSkatRuleTable& table, const THand& hand, int32_t trumpSuit);
+int32_t skatRuleTableSetValue(const TSkatRuleTable& table, TSkatCardSet set, int32_t trumpSuit);
 
 // Parses a table text in the files' format. False (the table untouched) for a text without
 // "|data|", a field that is not an integer, a kept rank, suit or value outside -128..127,
