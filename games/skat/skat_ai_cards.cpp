@@ -23,8 +23,6 @@ bool nullOrRamsch() { return skatIsNullOrRamsch(); }
 int32_t order(const TCard& c) { return c.t >= 1 && c.t <= 8 ? skatRankOrder[c.t] : 0; }
 bool validSeat(int32_t seat) { return seat >= 1 && seat <= 3; }
 
-// The Ramsch deal is being passed on: the Schieben round is still asking its questions.
-bool passingOn() { return skatGame->schiebenRound && cg.gs.phase == 9; }
 
 }  // namespace
 
@@ -121,6 +119,9 @@ THand skatAISeatLedSuitCards(int32_t seat) {
 
 // [SECTION] seats and dice
 
+// The Schieben round is still asking its questions.
+bool skatAIPassingOn() { return skatGame->schiebenRound && cg.gs.phase == 9; }
+
 bool skatAIProfileChance(int32_t seat) {
   if (seat < 1 || seat > 6) return false;
   int32_t wahrs = seatProfile[seat].fields.wahrs;
@@ -211,7 +212,7 @@ TCard skatWeakestCard(const THand& hand) {
     const TCard& c = hand.k[i];
     if (byOrder ? order(c) < order(w) : skatBeatsBy(m, w, c)) w = c;
   }
-  if (passingOn()) {
+  if (skatAIPassingOn()) {
     for (int i = 1; i <= handUsed(hand); i++) {
       const TCard& c = hand.k[i];
       if (c.t == rankJack && (w.t != rankJack || c.f < w.f)) w = c;

@@ -28,6 +28,8 @@ THand skatAIFollowCards(int32_t seat, const THand& hand);
 THand skatAISeatFollowCards(int32_t seat);
 // The seat's cards of the led suit, possibly none; the whole hand when nothing was led.
 THand skatAISeatLedSuitCards(int32_t seat);
+// The Ramsch deal is being passed on (skatWeakestCard then prefers a Jack).
+bool skatAIPassingOn();
 // True with probability wahrs / 100 of the seat's profile.
 bool skatAIProfileChance(int32_t seat);
 // The declarer's hand holds the card (for a defender), or either other hand does (for the

@@ -6,8 +6,12 @@
 // [SECTION] whether to take the trick
 // [SECTION] which card
 // [SECTION] throwing and raising
+// [SECTION] the rules on card sets
+#include <bit>
+
 #include "games/skat/skat_ai_cards.h"
 #include "games/skat/skat_ai_play.h"
+#include "games/skat/skat_card_set.h"
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_state.h"
 #include "table/stacks.h"
@@ -133,11 +137,272 @@ TCard throwOff(const TSkatAIChoice& ch, const THand& l, const THand& f) {
 
 }  // namespace
 
+// [SECTION] the rules on card sets
+// The same rules once more on card sets, for a deal of deck cards (every card play of a real
+// game): the hands are converted once per card, and the seat's hand order, which the lists
+// keep, decides between cards of equal value.
+
+namespace {
+
+// A set that only answers "is the card there" for a deck card: other entries (a trick's empty
+// places) are left out.
+TSkatCardSet looseSet(const THand& h) {
+  TSkatCardSet s = 0;
+  for (int i = 1; i <= handUsed(h); i++)
+    if (skatIsDeckCard(h.k[i])) s |= skatCardMask(h.k[i]);
+  return s;
+}
+
+
+struct FollowSets {
+  const TSkatGameMasks* m = skatGameMasks();
+  bool ok = false;
+  int n = 0;
+  uint8_t order[32];    // the seat's cards in hand order, as bits
+  TCard byBit[32];      // the seat's card records
+  TSkatCardSet hand[4] = {};  // the seats' hands (0 for no seat)
+  TSkatCardSet follow = 0;
+
+  explicit FollowSets(const TSkatAIChoice& ch) {
+    if (!m || !skatIsDeckCard(ch.led) || (!isNoCard(ch.best) && !skatIsDeckCard(ch.best))) return;
+    const THand& own = skatAISeatHand(ch.seat);
+    if (handUsed(own) > 32) return;
+    for (int i = 1; i <= handUsed(own); i++) {
+      const TCard& c = own.k[i];
+      if (!skatIsDeckCard(c) || (hand[ch.seat] & skatCardMask(c))) return;
+      hand[ch.seat] |= skatCardMask(c);
+      order[n++] = static_cast<uint8_t>(skatCardBit(c));
+      byBit[skatCardBit(c)] = c;
+    }
+    for (int32_t s : {ch.o1, ch.o2})
+      if (s >= 1 && s <= 3 && !skatCardSetOf(skatAISeatHand(s), hand[s])) return;
+    if (!skatCardSetOf(ch.follow, follow) || (follow & ~hand[ch.seat])) return;
+    ok = true;
+  }
+
+  TCard card(int b) const { return byBit[b]; }
+  bool trump(const TCard& c) const { return skatIsDeckCard(c) && (m->trumps & skatCardMask(c)) != 0; }
+  // x beats y (both deck cards).
+  bool beats(int x, int y) const { return (m->beatenBy[y] >> x) & 1; }
+  TSkatCardSet beating(const TCard& c) const { return m->beatenBy[skatCardBit(c)]; }
+
+  int first(TSkatCardSet s) const {
+    for (int i = 0; i < n; i++)
+      if (s >> order[i] & 1) return order[i];
+    return -1;
+  }
+  // skatHighestPointCard: the first card of most points.
+  int highestPoints(TSkatCardSet s) const {
+    int best = -1;
+    for (int i = 0; i < n; i++) {
+      int b = order[i];
+      if ((s >> b & 1) && (best < 0 || skatCardWorth(card(b)) > skatCardWorth(card(best)))) best = b;
+    }
+    return best;
+  }
+  // skatWeakestCard of a trump game: the first card, replaced by every later card it beats.
+  int weakest(TSkatCardSet s) const {
+    int w = first(s);
+    if (w < 0) return w;
+    for (int i = 0; i < n; i++)
+      if ((s >> order[i] & 1) && beats(w, order[i])) w = order[i];
+    if (skatAIPassingOn()) {
+      for (int i = 0; i < n; i++) {
+        int b = order[i];
+        const TCard c = card(b), cw = card(w);
+        if ((s >> b & 1) && c.t == rankJack && (cw.t != rankJack || c.f < cw.f)) w = b;
+      }
+    }
+    return w;
+  }
+  TCard cardOr(int b) const { return b < 0 ? noCard() : card(b); }
+  int32_t points(TSkatCardSet s) const {
+    int32_t p = 0;
+    for (TSkatCardSet r = s; r != 0; r &= r - 1) p += skatCardWorth(skatCardOfBit(std::countr_zero(r)));
+    return p;
+  }
+};
+
+// skatAIThrowCard on a set: the card that beats fewest of the opponents' cards.
+int throwBit(const TSkatAIChoice& ch, const FollowSets& h, TSkatCardSet list) {
+  bool declarer = ch.seat == ch.declarer;
+  TSkatCardSet opp = h.hand[declarer ? ch.o1 : ch.declarer];
+  TSkatCardSet opp2 = declarer ? h.hand[ch.o2] : 0;
+  int pick = -1;
+  int32_t pickScore = 100;
+  for (int i = 0; i < h.n; i++) {
+    int p = h.order[i];
+    if (!(list >> p & 1)) continue;
+    int32_t score = 0;
+    for (TSkatCardSet r = opp; r != 0; r &= r - 1) score += h.beats(p, std::countr_zero(r));
+    for (TSkatCardSet r = opp2; r != 0; r &= r - 1) score += h.beats(p, std::countr_zero(r));
+    int pt = h.card(p).t, kt = pick < 0 ? 0 : h.card(pick).t;
+    bool lower = score < pickScore;
+    bool sameLower = score == pickScore && pt < kt;
+    bool tenOverAce = pt == rankTen && kt == rankAce && score == pickScore + 1;
+    if (lower || sameLower || tenOverAce) {
+      pick = p;
+      pickScore = score;
+    }
+  }
+  return pick;
+}
+
+bool anyBeatsSet(const FollowSets& h, TSkatCardSet of, int b) { return (of & h.m->beatenBy[b]) != 0; }
+
+bool opponentBeatsSet(const TSkatAIChoice& ch, const FollowSets& h, int x) {
+  if (ch.seat == ch.declarer) return anyBeatsSet(h, h.hand[ch.o1], x) || anyBeatsSet(h, h.hand[ch.o2], x);
+  return anyBeatsSet(h, h.hand[ch.declarer], x);
+}
+
+bool otherPartyHoldsSet(const TSkatAIChoice& ch, const FollowSets& h, const TCard& c) {
+  int32_t declarer = skatBid->declarer;
+  if (declarer < 1 || declarer > 3) return false;
+  TSkatCardSet holders = ch.seat != declarer ? h.hand[declarer] : h.hand[ch.o1] | h.hand[ch.o2];
+  return (holders & skatCardMask(c)) != 0;
+}
+
+struct TakeSets {
+  TSkatCardSet w = 0, l = 0;
+  bool partnerWins = false;
+  bool take = false;
+};
+
+void keepTheAceSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& s, TSkatCardSet& f) {
+  if (skatSetSize(s.w) < 2) return;
+  int ace = -1;
+  for (int i = 0; i < h.n; i++)
+    if ((s.w >> h.order[i] & 1) && h.card(h.order[i]).t == rankAce) ace = h.order[i];
+  if (ace < 0 || h.trump(h.card(ace))) return;
+  int suit = h.card(ace).f;
+  TSkatCardSet guards = skatCardMask(makeCard(rankTen, suit)) | skatCardMask(makeCard(rankKing, suit));
+  auto guarded = [&](int32_t seat) { return seat != ch.partner && (h.hand[seat] & guards) != 0; };
+  if (guarded(ch.o1) || guarded(ch.o2)) {
+    s.w &= ~(TSkatCardSet{1} << ace);
+    f &= ~(TSkatCardSet{1} << ace);
+  }
+}
+
+void decideTakeSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& s) {
+  bool declarer = ch.seat == ch.declarer;
+  if (s.take && h.trump(h.cardOr(h.highestPoints(s.w)))) {
+    int32_t v = ch.cardsToPlay == 0 ? skatCardWorth(ch.led) + skatCardWorth(ch.second)
+                                    : skatCardWorth(ch.led) + skatCardWorth(ch.lowX);
+    if (v < 7 && s.l != 0 && skatCardWorth(h.cardOr(throwBit(ch, h, s.l))) < 4) s.take = false;
+  }
+  if (!s.take && !s.partnerWins) {
+    s.take = true;
+    for (int i = 0; i < h.n && s.take; i++)
+      if ((s.l >> h.order[i] & 1) && opponentBeatsSet(ch, h, h.order[i])) s.take = false;
+    if (skatSetSize(s.w) >= skatSetSize(s.l) && skatCardWorth(h.cardOr(throwBit(ch, h, s.l))) >= 2) s.take = true;
+  }
+  int level = skatGame->level;
+  bool announced = level == skatLevelSchneiderAnnounced || level == skatLevelSchwarzAnnounced || level == skatLevelOffen;
+  if (declarer && announced) s.take = true;
+  bool ledPlain = !h.trump(ch.led);
+  bool void_ = (h.hand[ch.seat] & skatClassSet(*h.m, skatSuitClass(ch.led))) == 0;
+  bool highCard = ch.led.t > rank9 || (ch.cardsToPlay == 0 && ch.second.t > rank9);
+  if (declarer && s.w != 0 && void_ && ledPlain && (ch.cardsToPlay == 1 || highCard) &&
+      skatPoints(defenderTricks) >= 45)
+    s.take = true;
+  int32_t sixty = skatPoints(declarer ? defenderTricks : declarerTricks) + skatCardWorth(ch.led) + skatCardWorth(ch.second);
+  if (sixty >= 60) s.take = true;
+  if (!s.take && s.l == 0) s.take = true;
+  if (s.take && s.w == 0) s.take = false;
+}
+
+TCard throwOffSets(const TSkatAIChoice& ch, const FollowSets& h, TSkatCardSet l, TSkatCardSet f) {
+  TCard choice = h.cardOr(throwBit(ch, h, l));
+  TCard weakest = h.cardOr(h.weakest(l));
+  if (choice.t == rankJack && h.trump(choice) && weakest.t != rankTen && weakest.t != rankAce) choice = weakest;
+  if (isNoCard(choice)) return choice;
+  int s = choice.f;
+  TSkatCardSet inSuit = l & skatSuitSet(s);
+  bool tenOrKing = (inSuit & (skatCardMask(makeCard(rankTen, s)) | skatCardMask(makeCard(rankKing, s)))) != 0;
+  TSkatCardSet rest = f & ~skatClassSet(*h.m, s);
+  bool threatened = otherPartyHoldsSet(ch, h, makeCard(rankAce, s)) || otherPartyHoldsSet(ch, h, makeCard(rankTen, s));
+  if (skatSetSize(inSuit) == 2 && tenOrKing && rest != 0 && !h.trump(choice) && threatened) {
+    int c2 = throwBit(ch, h, rest);
+    if (c2 >= 0 && skatCardWorth(h.card(c2)) < 4) choice = h.card(c2);
+  }
+  return choice;
+}
+
+TCard raiseSets(const TSkatAIChoice& ch, const FollowSets& h, TSkatCardSet list, bool partnerWins) {
+  if (list == 0) return noCard();
+  int c = h.highestPoints(list);
+  const TCard first = h.card(h.first(list));
+  if (!isNoCard(ch.best) && !h.trump(ch.best) && !h.trump(first)) {
+    TSkatCardSet cls = skatClassSet(*h.m, ch.best.f);
+    TSkatCardSet s = list & cls & ~(TSkatCardSet{1} << c);
+    TSkatCardSet o1 = h.hand[ch.o1] & cls, o2 = h.hand[ch.o2] & cls;
+    if (s != 0 && o1 != 0 && o2 != 0 && h.points(list) <= 20) {
+      TCard top = skatCardOfBit(skatStrongestBit(*h.m, s));
+      if (skatCardBeatsInTrick(skatCardOfBit(skatStrongestBit(*h.m, o1)), top) &&
+          skatCardBeatsInTrick(skatCardOfBit(skatStrongestBit(*h.m, o2)), top))
+        c = h.weakest(list);
+    }
+  }
+  if (h.trump(first)) c = h.weakest(list);
+  // The cards played are looked at here only: their sets are made when a card is raised.
+  TSkatCardSet gone = looseSet(declarerTricks) | looseSet(defenderTricks) | (partnerWins ? looseSet(trickBySeat) : 0) |
+                      (ch.partner != 0 ? h.hand[ch.partner] : 0);
+  auto isGone = [&](const TCard& x) { return (gone & skatCardMask(x)) != 0; };
+  auto isTop = [](const TCard& x) { return cardsEqual(skatNextHigherCard(x), x); };
+  TCard cc = h.card(c);
+  TCard n = skatNextHigherCard(cc);
+  bool stepped = false;
+  do {
+    stepped = false;
+    while (isGone(n) && !isTop(n)) n = skatNextHigherCard(n);
+    if ((list & skatCardMask(n)) && skatCardWorth(n) >= skatCardWorth(cc) && !cardsEqual(n, cc)) {
+      cc = n;
+      n = skatNextHigherCard(n);
+      stepped = true;
+    }
+  } while (stepped && !isTop(n));
+  return cc;
+}
+
+// The trump-game follow on sets; false when the hands are no sets of deck cards.
+bool followBySets(TSkatAIChoice& ch) {
+  FollowSets h(ch);
+  if (!h.ok) return false;
+  TakeSets s;
+  TSkatCardSet f = h.follow;
+  if (ch.seat != ch.declarer) s.partnerWins = partnerHoldsBest(ch);
+  if (!isNoCard(ch.best)) skatCheckCardCode(ch.best, "spielta.mithint.wink");
+  s.w = isNoCard(ch.best) ? 0 : f & h.beating(ch.best);
+  s.l = f & ~s.w;
+  s.take = s.w != 0 && !s.partnerWins;
+  keepTheAceSets(ch, h, s, f);
+  decideTakeSets(ch, h, s);
+  if (s.take) {
+    int c = h.highestPoints(s.w);
+    ch.choice = h.card(c);
+    if (!anyBeats(ch.m1, ch.choice) && !anyBeats(ch.m2, ch.choice)) ch.choice = raiseSets(ch, h, s.w, s.partnerWins);
+  } else if (s.partnerWins) {
+    ch.choice = h.cardOr(h.highestPoints(s.l));
+    if (!isNoCard(ch.choice) && h.trump(ch.choice)) {
+      int32_t above = skatSetSize(h.hand[ch.declarer] & h.beating(ch.choice));
+      int32_t trumps = skatSetSize(h.hand[ch.seat] & h.m->trumps);
+      if (above < trumps - 1) ch.choice = raiseSets(ch, h, s.l, s.partnerWins);
+    }
+  } else {
+    ch.choice = throwOffSets(ch, h, s.l, f);
+  }
+  if (isNoCard(ch.choice)) ch.choice = h.cardOr(h.first(f));
+  return true;
+}
+
+}  // namespace
+
 void skatAIFollowCard(TSkatAIChoice& ch) {
   if (skatIsNullOrRamsch()) {
     followNullOrRamsch(ch);
     return;
   }
+  if (followBySets(ch)) return;
   TakeState s;
   THand f = ch.follow;
   if (ch.seat != ch.declarer) s.partnerWins = partnerHoldsBest(ch);
