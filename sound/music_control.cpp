@@ -49,13 +49,17 @@ void TSoundContainer::applyMusicChoice(bool force) {
   // The tutorial's narration keeps the player until the tutorial ends.
   if (playerFailed || narration) return;
   const std::string name = musicNameOf(appopt.musicTitle);
+  // musicStopped is the main thread's wish, recorded before the request: the worker reads it
+  // when it is about to start a track, so a quick "Aus" and on again ends as the last said.
   if (musicVolume < 1) {
+    musicStopped = true;
     musicThread.requestStop();
     return;
   }
-  if (name != recordedMusicName() || force || musicStopped) requestMusic(name);
-  applyVolumes(true);
+  const bool start = name != recordedMusicName() || force || musicStopped;
   musicStopped = false;
+  if (start) requestMusic(name);
+  applyVolumes(true);
 }
 
 void TSoundContainer::requestMusic(const std::string& name) {
@@ -115,7 +119,11 @@ void TSoundContainer::showPostedMessages() {
 
 void TSoundContainer::setMciVolume(int32_t volume) { musSetVolume(volume); }
 
+bool TSoundContainer::musicWanted() const { return musicVolume > 0 && !musicStopped && !playerFailed && !narration; }
+
 void TSoundContainer::playNextTrack() {
+  // The wish may have changed since the request was posted.
+  if (!musicWanted()) return;
   std::string file = musicFile("12.ogg");
   if (!fileExists(file)) file = musicFile("11.ogg");
   musicThread.clipPlaying = false;
@@ -138,6 +146,7 @@ void TSoundContainer::playNextTrack() {
 }
 
 void TSoundContainer::reopenPlayer(const std::string& file) {
+  if (!musicWanted()) return;
   std::string error;
   if (musOpen(file, error) && musPlay(0, error)) {
     playerOpen = true;
@@ -153,7 +162,8 @@ void TSoundContainer::reopenPlayer(const std::string& file) {
 
 void TSoundContainer::checkMusicEnd() {
   if (playerFailed || musicStopped || musicVolume == 0 || musicThread.clipPlaying || narration) return;
-  if (musMode() == MusicMode::stopped) musicThread.requestNextTrack();
+  // Not requestNextTrack: a stop the main thread posted meanwhile must stay and be served.
+  if (musMode() == MusicMode::stopped) musicThread.nextTrack = true;
 }
 
 void TSoundContainer::playClip(const std::string& name, int32_t start, int32_t end, bool reopen) {

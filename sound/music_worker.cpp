@@ -52,7 +52,7 @@ void TMPThread::requestClip(int slot, const std::string& name, int32_t start, in
     std::lock_guard<std::mutex> lock(mutex_);
     slots_[slot - 1] = {name, start, end, reopenFirst};
   }
-  stop = false;
+  // A posted stop stays: it is served first and the clip then opens its own file.
   (slot == 1 ? clip1 : clip2) = true;
   wake();
 }
@@ -118,7 +118,6 @@ bool TMPThread::serveOne() {
     watching = false;
     musClose();
     soundContainer.playerOpen = false;
-    soundContainer.musicStopped = true;
   } else if (watching && musMode() != MusicMode::playing) {
     watching = false;
     soundContainer.checkMusicEnd();

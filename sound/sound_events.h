@@ -112,6 +112,8 @@ class TSoundContainer {
   void playClip(const std::string& name, int32_t start, int32_t end, bool reopen);
   void checkMusicEnd();
   void setMciVolume(int32_t volume);
+  // The settings' music should play now (not stopped, not failed, no narration).
+  bool musicWanted() const;
   // The worker's replacement player: opens the file and plays it; a failure ends the music.
   void reopenPlayer(const std::string& file);
 
@@ -125,7 +127,7 @@ class TSoundContainer {
   std::atomic<int32_t> voiceVolume{0};    // 0..100 percent
   bool noDevice = true;         // no output device: nothing plays
   std::atomic<bool> playerFailed{false};  // the music player failed; ends the music only
-  std::atomic<bool> musicStopped{false};  // "Musik" "Aus" closed the track; set by the worker
+  std::atomic<bool> musicStopped{false};  // "Musik" "Aus" asked to close the track; main thread
   std::atomic<bool> playerOpen{false};    // the player holds a track; the worker's
   // The tutorial runs and has a narration range: the music counts as level 2, the settings'
   // choice waits and no track follows a clip's end. Set by applyVolumes, which the tutorial

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <functional>
 #include <thread>
+#include <vector>
 
 #include "core/cg.h"
 #include "engine/engine_options.h"
@@ -93,6 +94,58 @@ TEST_F(MusicTest, MusiktitelAndMusikAus) {
     EXPECT_EQ(soundContainer.playerOpen.load(), s.open) << s.what;
     EXPECT_EQ(musMode() == MusicMode::playing, s.open) << s.what;
   }
+}
+
+// "Musik" levels set one after the other without waiting for the worker: the last one holds.
+TEST_F(MusicTest, TheLastOfQuickMusicChangesHolds) {
+  writeTrack("12.ogg", 20);
+  const struct {
+    const char* what;
+    int32_t from;
+    std::vector<int32_t> levels;
+    bool playing;
+  } cases[] = {
+      {"Aus, on again", 1, {6, 1}, true},
+      {"Aus, on, Aus", 1, {6, 1, 6}, false},
+      {"on, Aus", 6, {1, 6}, false},
+      {"on, Aus, on", 6, {1, 6, 1}, true},
+  };
+  for (const auto& c : cases) {
+    setLevels(1, 1, c.from);
+    applyMusicChoice(false);
+    settle();
+    for (int32_t level : c.levels) {
+      setLevels(1, 1, level);
+      applyMusicChoice(false);
+    }
+    settle();
+    EXPECT_EQ(musMode() == MusicMode::playing, c.playing) << c.what;
+    EXPECT_EQ(soundContainer.playerOpen.load(), c.playing) << c.what;
+  }
+}
+
+// Every kind of request posted while the worker serves the ones before; the last wish holds.
+// Run once under ThreadSanitizer (cmake -DSKAT_TSAN=ON) it shows they share nothing unguarded.
+TEST_F(MusicTest, RequestsPostedWhileTheWorkerServesThem) {
+  writeTrack("12.ogg", 20);
+  writeTrack("tut.ogg", 2);
+  for (int round = 0; round < 40; round++) {
+    appopt.musicTitle = 1 + round % 3;
+    setLevels(1, 1, round % 2 ? 6 : 1 + round % 3);
+    applyMusicChoice(round % 5 == 0);
+    pauseMusic();
+    if (round % 4 == 0) musicThread.requestClip1("tut", 250, 500, round % 8 == 0);
+    resumeMusic();
+    soundContainer.applyVolumes(true);
+    (void)musMode();
+    (void)soundContainer.startedMusicFile();
+  }
+  setLevels(1, 1, 1);
+  applyMusicChoice(true);
+  settle();
+  EXPECT_EQ(musMode(), MusicMode::playing);
+  EXPECT_TRUE(started("12.ogg"));
+  EXPECT_FALSE(soundContainer.playerFailed.load());
 }
 
 TEST_F(MusicTest, PauseAndResume) {
