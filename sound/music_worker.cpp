@@ -34,7 +34,7 @@ void TMPThread::terminate() {
 }
 
 bool TMPThread::busy() const {
-  return nextTrack || clip1 || clip2 || stop || pause || resume || reopen || volume >= 0;
+  return serving_ || nextTrack || clip1 || clip2 || stop || pause || resume || reopen || volume >= 0;
 }
 
 void TMPThread::wake() {
@@ -77,12 +77,15 @@ void TMPThread::requestStop() {
   wake();
 }
 
+// Pause and resume cancel each other's unserved request: the worker serves resume first.
 void TMPThread::requestPause() {
+  resume = false;
   pause = true;
   wake();
 }
 
 void TMPThread::requestResume() {
+  pause = false;
   resume = true;
   wake();
 }
@@ -134,9 +137,9 @@ bool TMPThread::serveOne() {
     serveClip(2);
   } else if (clip1.exchange(false)) {
     serveClip(1);
-  } else if (nextTrack) {
+  } else if (nextTrack.exchange(false)) {
+    // Taken before it is served: a request posted meanwhile is served in the next pass.
     soundContainer.playNextTrack();
-    nextTrack = false;
   } else if (reopen.exchange(false)) {
     std::string file;
     {
@@ -156,7 +159,10 @@ bool TMPThread::serveOne() {
 
 void TMPThread::execute() {
   while (!terminated_) {
-    if (serveOne()) {
+    serving_ = true;
+    const bool served = serveOne();
+    serving_ = false;
+    if (served) {
       served_++;
       continue;
     }

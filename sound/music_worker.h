@@ -34,7 +34,7 @@ class TMPThread {
   void requestReopen(const std::string& file);
   // Passes that served a request since start (tests wait on it).
   int32_t servedCount() const { return served_.load(); }
-  // True while a request waits to be served.
+  // True while a request waits to be served or the worker is in a pass.
   bool busy() const;
 
   // [SECTION] requests: set by the main thread (and the worker itself), cleared when served.
@@ -70,6 +70,7 @@ class TMPThread {
   bool woken_ = false;
   std::atomic<bool> terminated_{false};
   std::atomic<int32_t> served_{0};
+  std::atomic<bool> serving_{false};  // a pass runs
   TClipSlot slots_[2];
   std::string reopenFile_;
 };

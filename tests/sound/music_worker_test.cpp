@@ -67,9 +67,12 @@ TEST_F(MusicTest, TheTrackPlaysAndStartsAgainAtItsEnd) {
   applyMusicChoice(false);
   ASSERT_TRUE(waitFor([] { return soundContainer.musicStarts >= 1; }));
   EXPECT_TRUE(started("11.ogg")) << "without 12.ogg";
+  // 11.ogg may start again several times while sox writes 12.ogg on a loaded machine.
   writeTrack("12.ogg", 0.3);
-  ASSERT_TRUE(waitFor([] { return soundContainer.musicStarts >= 4; }, 30)) << "started again at each end";
-  EXPECT_TRUE(started("12.ogg")) << "12.ogg once it is there";
+  ASSERT_TRUE(waitFor([] { return started("12.ogg"); }, 30)) << "12.ogg once it is there";
+  const int32_t first = soundContainer.musicStarts;
+  ASSERT_TRUE(waitFor([first] { return soundContainer.musicStarts >= first + 2; }, 30)) << "started again at each end";
+  EXPECT_TRUE(started("12.ogg"));
 }
 
 TEST_F(MusicTest, MusiktitelAndMusikAus) {
@@ -152,14 +155,22 @@ TEST_F(MusicTest, PauseAndResume) {
   writeTrack("12.ogg", 20);
   applyMusicChoice(false);
   ASSERT_TRUE(waitFor([] { return musMode() == MusicMode::playing; }));
+  // Requests of a step are posted together, without waiting for the worker: the last holds.
   const struct {
-    void (*request)();
+    std::vector<void (*)()> requests;
     MusicMode mode;
-  } steps[] = {{pauseMusic, MusicMode::paused}, {resumeMusic, MusicMode::playing}, {resumeMusic, MusicMode::playing}};
-  for (const auto& s : steps) {
-    s.request();
+  } steps[] = {
+      {{pauseMusic}, MusicMode::paused},
+      {{resumeMusic}, MusicMode::playing},
+      {{resumeMusic}, MusicMode::playing},
+      {{pauseMusic, resumeMusic}, MusicMode::playing},
+      {{resumeMusic, pauseMusic}, MusicMode::paused},
+      {{resumeMusic, pauseMusic, resumeMusic}, MusicMode::playing},
+  };
+  for (size_t i = 0; i < std::size(steps); i++) {
+    for (auto request : steps[i].requests) request();
     settle();
-    EXPECT_EQ(musMode(), s.mode);
+    EXPECT_EQ(musMode(), steps[i].mode) << "step " << i;
   }
 }
 
@@ -201,11 +212,11 @@ TEST_F(MusicTest, AClipSectionPlaysItsPart) {
     last = std::max(last, musPosition());
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
-  // A loaded machine sees the clip late and stops it late; the bounds still tell a clip
-  // from the whole track (0 to 2 s).
+  // A loaded machine sees the clip late and stops it late, and its sampling here may miss the
+  // section's last tenth; the bounds still tell a clip from the whole track (0 to 2 s).
   EXPECT_GE(first, 0.4) << "from a quarter";
   EXPECT_LT(first, 0.9) << "from a quarter";
-  EXPECT_GE(last, 0.85) << "to the half";
+  EXPECT_GE(last, 0.75) << "to the half";
   EXPECT_LT(last, 1.6) << "to the half";
   settle();
   EXPECT_EQ(musMode(), MusicMode::stopped) << "a clip's end starts no music";
