@@ -7,8 +7,10 @@
 // the same cards print the same checksum. --repeat K plays every deal K times and takes each
 // decision's least processor time, so that other programs on the machine do not count.
 //
-// Usage: romme_selfplay [--game romme|gin] [--gin] [--games N] [--seed S] [--seats K] [--duel] [--digest]
-//                       [--repeat K]
+// Usage: romme_selfplay [--game romme|gin] [--gin] [--games N] [--seed S] [--seats K] [--packs P] [--duel]
+//                       [--digest] [--repeat K]
+// Without --packs Rommé plays two packs from four seats on, one below; four seats and more never
+// play with one pack, as the options dialog allows.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -47,6 +49,7 @@ struct TOptions {
   int games = 1000;
   uint64_t seed = 1;
   int seats = 4;
+  int packs = 0;  // 0: by the seat count
   bool duel = false;
   bool digest = false;
   int repeat = 1;
@@ -73,7 +76,7 @@ TRommeOptions optionsFor(const TOptions& o, int g) {
   r.firstDealer = 1;
   r.nextDealer = 5;
   r.listLength = 1;
-  r.packs = o.seats >= 4 ? 2 : 1;
+  r.packs = o.packs == 0 ? (o.seats >= 4 ? 2 : 1) : std::clamp(o.packs, o.seats >= 4 ? 2 : 1, 3);
   r.jokerValue = 20;
   r.firstMeldMinimum = (g % 3) * 15;
   r.aroundTheCorner = g % 2;
@@ -133,6 +136,14 @@ bool playOne(const TOptions& o, int g, int rotation, TFigures& f, int pass, std:
     std::printf("stalled: deal %d, phase %d, step %d, seat %d, awaiting %d, stock %d, pile %d\n", g,
                 int(cg.gs.phase), cg.gs.step, cg.gs.akspieler, int(cg.gs.awaitingAction), stackUsed(sp[11]),
                 stackUsed(sp[13]));
+    const TCard taken = rommeArea().takenDiscard;
+    // Cards as rank/suit, the Joker rank 14.
+    std::printf("  taken from the pile: %d/%d (slot %d)\n", taken.t, taken.f, int(taken.hi));
+    for (int s = 1; s <= seats; s++) {
+      std::printf("  seat %d:", s);
+      for (int i = 1; i <= stackUsed(sp[s]); i++) std::printf(" %d/%d", sp[s].slots[i].card.t, sp[s].slots[i].card.f);
+      std::printf("\n");
+    }
     return false;
   }
   f.hands++;
@@ -164,6 +175,7 @@ int main(int argc, char** argv) {
     else if (a == "--games") o.games = std::atoi(next().c_str());
     else if (a == "--seed") o.seed = std::strtoull(next().c_str(), nullptr, 10);
     else if (a == "--seats") o.seats = std::atoi(next().c_str());
+    else if (a == "--packs") o.packs = std::atoi(next().c_str());
     else if (a == "--duel") o.duel = true;
     else if (a == "--digest") o.digest = true;
     else if (a == "--repeat") o.repeat = std::max(1, std::atoi(next().c_str()));
@@ -186,8 +198,8 @@ int main(int argc, char** argv) {
       for (double ms : frameCpu) f.slowestCpuMs = std::max(f.slowestCpuMs, ms);
     }
   double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("game %s, %d deals, seed %llu\n", o.gin ? "gin" : "romme", o.games,
-              static_cast<unsigned long long>(o.seed));
+  std::printf("game %s, %d deals, seed %llu, %d seats, %d packs\n", o.gin ? "gin" : "romme", o.games,
+              static_cast<unsigned long long>(o.seed), o.gin ? 2 : std::clamp(o.seats, 2, 6), optionsFor(o, 0).packs);
   std::printf("hands per second: %.1f\n", s > 0 ? f.hands * o.repeat / s : 0.0);
   std::printf("list scores:");
   for (int i = 1; i <= 6; i++) std::printf(" %lld", static_cast<long long>(f.totals[i]));

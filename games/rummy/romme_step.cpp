@@ -340,8 +340,10 @@ void stepTurn(TGameState& g) {
     g.phase = 3;
     return;
   }
-  if (g.step == 0 && validSeat(a.lastMover) && a.lastMover <= seats() && a.turnCounter > 0 &&
-      cardsOn(a.lastMover) == 0 && !rommeIsGin()) {
+  // No turn count here: the refill of an empty stock starts it anew, and a seat whose last
+  // discard took the last stock card would then be taken for one still in play.
+  if (g.step == 0 && validSeat(a.lastMover) && a.lastMover <= seats() && cardsOn(a.lastMover) == 0 &&
+      !rommeIsGin()) {
     if (a.turnStartCount >= 13) say(coreLookupText("f_romme_rommehand"), a.lastMover, 1, true);
     else say(coreLookupText("f_romme_romme"), a.lastMover, 20, true);
     endHand(g);

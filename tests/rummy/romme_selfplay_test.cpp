@@ -326,3 +326,59 @@ TEST_F(RommeSelfPlay, GinHandsBetweenComputerSeatsEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// A seat that discards its last card just as the stock runs out has gone out: the refill of the
+// stock from the pile must not make the hand forget it (the seat once played on with no cards,
+// took a Joker from the pile and could not discard it).
+TEST_F(RommeSelfPlay, GoingOutAsTheStockRunsOutEndsTheHand) {
+  TTraceWatch watch;
+  randomFixSeed(326);
+  randomSeed(326);
+  resetTable(3);
+  rommeArea() = TRommeArea{};
+  rommeArea().options = houseOptions();
+  rommeArea().options.packs = 1;
+  rommeArea().options.listLength = 1;
+  screenMode = 1;
+  cg.startGame(gidRomme, 0);
+  for (int s = 1; s <= 3; s++) {
+    cg.seatRecords[s].kind = seatKindComputer;
+    cg.gs.seatProfiles[s].strength = 3;
+  }
+  for (int f = 0; f < frameLimit && cg.gs.phase != 4; f++) {
+    headlessFrame();
+    advanceFakeTick(50);
+  }
+  ASSERT_EQ(cg.gs.phase, 4);
+  ASSERT_EQ(cg.gs.step, 0);
+  // The seat before the one to act went out with its discard, which took the last stock card.
+  const int32_t out = rommePrevSeat(seat());
+  for (int32_t from : {out, 11}) {
+    syncHandFromSlots(sp[from]);
+    for (int32_t i = 1; i <= handUsed(sp[from].hand); i++) handaddk(sp[13].hand, sp[from].hand.k[i]);
+    clearHand(sp[from].hand);
+    syncSlotsFromHand(sp[from]);
+  }
+  syncSlotsFromHand(sp[13]);
+  rommeArea().lastMover = out;
+  rommeArea().turnCounter = 6;
+  int32_t held[4] = {};
+  for (int32_t s = 1; s <= 3; s++) held[s] = stackUsed(sp[s]);
+  bool drew = false;
+  for (int f = 0; f < frameLimit && cg.gs.phase != 5; f++) {
+    headlessFrame();
+    advanceFakeTick(50);
+    for (int32_t s = 1; s <= 3; s++) drew |= stackUsed(sp[s]) > held[s];
+  }
+  randomReleaseSeed();
+  ASSERT_EQ(cg.gs.phase, 5) << "step " << cg.gs.step << ", seat " << seat() << ", hand " << stackUsed(sp[seat()]);
+  EXPECT_FALSE(drew) << "a seat played on after the hand was over";
+  for (int32_t s = 1; s <= 3; s++)
+    if (s == out) EXPECT_EQ(cg.gs.listTotals[s], 0);
+    else EXPECT_LT(cg.gs.listTotals[s], 0) << "seat " << s;
+  EXPECT_EQ(watch.faults, std::vector<std::string>{});
+}
+
+}  // namespace
