@@ -315,6 +315,9 @@ void meldDecision() {
 void drawDecision() {
   const int32_t me = seat();
   THand hand = handOf(me);
+  // A seat that judged the pile card by the Joker rules of its smaller hand took cards its turn
+  // could not use; two such seats handed two cards to and fro for ever.
+  rommeSearchCardCount = handUsed(hand) + 1;
   rommeAIStartRecursiveCalc(hand, 8);
   int32_t best1 = bestCards();
   const int32_t top = stackUsed(sp[pile]);
@@ -327,6 +330,7 @@ void drawDecision() {
     rommeAIStartRecursiveCalc(more, 8);
     best2 = isJoker(up) ? best1 + 1 : bestCards();
   }
+  rommeSearchCardCount = 0;
   const double chance = strength() == 1 ? 0.3 : strength() == 2 ? 0.1 : 0.0;
   if (chance > 0 && randomReal() < chance) best1 = randomBelow(100), best2 = top >= 1 ? randomBelow(100) : -1;
   // Gin Rummy lets a seat throw back the card it took; two seats that take a card only to

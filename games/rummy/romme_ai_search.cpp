@@ -10,6 +10,7 @@
 TRommeMove Zugbuffer[rommeMoveCapacity + 1];
 int32_t zugbufferCount = 0;
 int32_t rommeUrgency = 0;
+int32_t rommeSearchCardCount = 0;
 
 namespace {
 
@@ -28,6 +29,7 @@ bool sequenceHasMeld = false;
 int32_t seatToAct() { return cg.gs.akspieler; }
 
 int32_t seatCardCount() {
+  if (rommeSearchCardCount > 0) return rommeSearchCardCount;
   const int32_t s = seatToAct();
   return s >= 1 && s <= stackCount ? stackUsed(sp[s]) : 0;
 }

@@ -27,6 +27,9 @@ constexpr int32_t rommeMoveCapacity = 200;
 extern TRommeMove Zugbuffer[rommeMoveCapacity + 1];  // 1..zugbufferCount
 extern int32_t zugbufferCount;
 extern int32_t rommeUrgency;
+// The hand size the Joker rules of the search judge by; 0: the seat's hand as it lies. The draw
+// sets the size after the draw, since the turn's melds are chosen with that hand.
+extern int32_t rommeSearchCardCount;
 
 bool rommeAIMoveBufferHasRoom();
 void rommeAIPushMove(const TRommeMoveStep& step, int32_t parent);
