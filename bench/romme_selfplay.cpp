@@ -199,7 +199,7 @@ int main(int argc, char** argv) {
     }
   double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("game %s, %d deals, seed %llu, %d seats, %d packs\n", o.gin ? "gin" : "romme", o.games,
-              static_cast<unsigned long long>(o.seed), o.gin ? 2 : std::clamp(o.seats, 2, 6), optionsFor(o, 0).packs);
+              static_cast<unsigned long long>(o.seed), o.gin ? 2 : std::clamp(o.seats, 2, 6), o.gin ? 1 : optionsFor(o, 0).packs);
   std::printf("hands per second: %.1f\n", s > 0 ? f.hands * o.repeat / s : 0.0);
   std::printf("list scores:");
   for (int i = 1; i <= 6; i++) std::printf(" %lld", static_cast<long long>(f.totals[i]));
