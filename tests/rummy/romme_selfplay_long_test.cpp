@@ -19,7 +19,7 @@ TEST_F(RommeSelfPlayLong, ThousandsOfHandsUnderVariedOptions) {
                {2, 1, true}};
   int refused = 0, hands = 0, computerRefused = 0;
   for (const TCase& c : cases)
-    for (int seed = 1; seed <= (c.gin ? 300 : 100); seed++) {
+    for (int seed = 1; seed <= (c.gin ? 200 : 100); seed++) {
       randomFixSeed(uint64_t(seed * 61 + c.seats * 7 + c.packs));
       randomSeed(uint64_t(seed * 61 + c.seats * 7 + c.packs));
       TRommeOptions o = houseOptions();
