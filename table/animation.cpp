@@ -55,6 +55,17 @@ bool walkSkips(int32_t stack) {
   return !hasQueuedMoveFrom(stack);
 }
 
+// Between moves that land at once most frames have nothing queued: no stack is walked unless
+// one glides.
+bool nothingToWalk(int32_t seatTop, int32_t pileTop) {
+  if (!tableLandsAtOnce || tableCardLifted || pendingMoveCount > 0) return false;
+  for (int32_t s = 1; s <= seatTop; s++)
+    if (sp[s].gliding) return false;
+  for (int32_t s = 11; s <= pileTop; s++)
+    if (sp[s].gliding) return false;
+  return true;
+}
+
 }  // namespace
 
 void animationStep() {
@@ -68,6 +79,8 @@ void animationStep() {
     if (wobblePhase > 360) wobblePhase = 0;
   }
   if (meldTablePlacing()) meldTableAdvancePlacement(frameStep * meldTablePlacingSpeed());
+  const int32_t pileTop = animatedPileTop();
+  if (nothingToWalk(gameFastPlay() ? 0 : animatedSeatTop(), pileTop)) return;
   if (!gameFastPlay()) {
     const int32_t seatTop = animatedSeatTop();
     for (int32_t s = 1; s <= seatTop; s++) {
@@ -80,7 +93,6 @@ void animationStep() {
       }
     }
   }
-  const int32_t pileTop = animatedPileTop();
   for (int32_t s = 11; s <= pileTop; s++) {
     if (walkSkips(s)) continue;
     updateStackGlide(s);

@@ -93,7 +93,10 @@ void layOutCopy(int32_t stack, int32_t count) {
   TSpieler& l = spLayout[stack];
   l.count = count;
   l.stackNo = stack;
-  placeSeat(l, false, float(count));
+  // Cards that land at once are never seen in the copy's fan; the games that place the cards
+  // of a seat themselves still do.
+  const bool placesCards = gameIs(gidBlackjack) || gameIs(gidOldMaid) || gameIs(gidWar);
+  if (!tableLandsAtOnce || placesCards) placeSeat(l, false, float(count));
 }
 
 // The stack a single card was taken from closes the gap in its layout copy.

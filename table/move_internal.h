@@ -18,7 +18,8 @@ struct TMoveArgs {
 // False, after the refusal's message, for a move that could never land.
 bool moveCanLand(const TMoveArgs& a);
 
-// Sets the slot's motion, variation and, for some kinds, option, moveMark and startDelay.
+// Sets the slot's motion, variation and, for some kinds, option, moveMark and startDelay. A
+// move that lands at once gets motion 0 and only the option.
 void chooseMotion(TCardSlot& slot, const TMoveArgs& a);
 
 // A card re-laid within its seat lands in its layout copy's slot at once, as its queued move

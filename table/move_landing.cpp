@@ -10,6 +10,7 @@
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "shell/shell_globals.h"
+#include "table/animation.h"
 #include "table/animation_internal.h"
 #include "table/move_internal.h"
 #include "table/move_queue.h"
@@ -37,6 +38,18 @@ bool isMeldVariantGame() { return gameIs(gidCanasta) || (gameIs(gidRomme) && rom
 
 TSpieler& srcStackOf(const TLanding& l) { return stackOf(l.src); }
 TSpieler& dstStackOf(const TLanding& l) { return sp[absStack(l.dst)]; }
+
+// A card takes the place of the slot it lands in: its pose, and the tag and meld place the
+// games read. A card that lands at once is never drawn and takes only what the games read.
+void takePlace(TCardSlot& into, const TCardSlot& from) {
+  if (!tableLandsAtOnce) {
+    setPlacement(into, placementOf(from));
+    return;
+  }
+  into.tag = from.tag;
+  into.meldNo = from.meldNo;
+  into.meldPos = from.meldPos;
+}
 
 void setRankSuit(TCard& to, const TCard& from) {
   to.t = from.t;
@@ -100,7 +113,7 @@ void landIntoLayout(const TLanding& l) {
   int32_t n = -l.dst;
   TCardSlot& into = sp[n].slots[l.dstIndex];
   const TCardSlot& lay = spLayout[n].slots[l.dstIndex];
-  setPlacement(into, placementOf(lay));
+  takePlace(into, lay);
   into.card = lay.card;
   if (gameIs(gidRomme) && !rommeIsGinVariant() && cg.gs.step != 1 && cg.gs.step != 2)
     meldMarkedCardFollows(l.srcIndex, l.dstIndex);
@@ -115,7 +128,7 @@ void landRelayout(const TLanding& l) {
     return;
   }
   TCardSlot& src = srcStackOf(l).slots[l.srcIndex];
-  setPlacement(src, placementOf(dstStackOf(l).slots[l.dstIndex]));
+  takePlace(src, dstStackOf(l).slots[l.dstIndex]);
 }
 
 // In-place effects end in the layout copy's place of the card.
@@ -165,7 +178,7 @@ void landDealt(TLanding l) {
   if (l.card.t == 0) l.card = lay.card;
   TCardSlot& into = sp[n].slots[l.dstIndex];
   into.card = l.card;
-  setPlacement(into, placementOf(lay));
+  takePlace(into, lay);
   TSpieler& src = srcStackOf(l);
   TCardSlot& from = src.slots[l.srcIndex];
   // A card taken from a hand (Old Maid draws so): the slot keeps a card that came into it

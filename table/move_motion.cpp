@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
+#include "table/animation.h"
 #include "table/move_internal.h"
 #include "table/stack_ops.h"
 
@@ -87,6 +88,13 @@ void curvedMotion(TCardSlot& slot, const TMoveArgs& a) {
 }  // namespace
 
 void chooseMotion(TCardSlot& slot, const TMoveArgs& a) {
+  // A card that lands at once never flies: it draws no motion, and keeps only the dealt
+  // option its landing reads.
+  if (tableLandsAtOnce) {
+    slot.motion = 0;
+    if (a.kind == 3 && a.option != 0 && !gameIs(gidWar)) slot.option = a.option;
+    return;
+  }
   switch (a.kind) {
     case 8: slot.motion = 0x2020; return;
     case 7: drawMotion(slot, a); return;
