@@ -33,14 +33,23 @@ using Opts = std::vector<TDecisionOption>;
 TDecisionBlock& bl() { return cg.gs.bl; }
 int32_t seatToAct() { return cg.gs.akspieler; }
 
-std::string key(const char* k) { return "!" + coreLookupText(k); }
-std::string spaced(const char* k) { return "! " + coreLookupText(k); }
+// A Skat computer seat's decision is never shown: its player reads the option values and
+// count only, so its captions are left bare ("!") instead of being looked up and built.
+bool captionsWanted() {
+  if (cg.gameId != gidSkat) return true;
+  const int32_t s = seatToAct();
+  return !(s >= 1 && s <= seatRecordCount && cg.seatRecords[s].kind == seatKindComputer);
+}
+
+std::string key(const char* k) { return captionsWanted() ? "!" + coreLookupText(k) : "!"; }
+std::string spaced(const char* k) { return captionsWanted() ? "! " + coreLookupText(k) : "!"; }
 
 // The suit names of the current card style, "!" or "! " before each, values 1..4.
 Opts suitOptions(bool spacedNames) {
   int style = std::clamp(envParam.cardStyle, 1, 3);
+  const bool names = captionsWanted();
   Opts o;
-  for (int s = 1; s <= 4; s++) o.push_back({(spacedNames ? "! " : "!") + suitNameTable[style][s], s});
+  for (int s = 1; s <= 4; s++) o.push_back({names ? (spacedNames ? "! " : "!") + suitNameTable[style][s] : "!", s});
   return o;
 }
 
@@ -121,6 +130,11 @@ bool buildFixedKind(int32_t kind) {
 
 void buildSkatBid(int32_t kind) {
   perms(0, 0, 1);
+  if (!captionsWanted()) {
+    offer({{"!", kind == 48 ? 41 : 42}, {"!", 43}});
+    record(kind);
+    return;
+  }
   std::string first = kind == 48 ? "! " + coreLookupText("f_skat_bid") + std::to_string(gameAreas.skatNextBidValue()) +
                                        coreLookupText("f_skat_reizen")
                                  : "! " + coreLookupText("f_skat_call") + std::to_string(gameAreas.skatCurrentBid()) +

@@ -272,6 +272,31 @@ TEST_F(DecisionTest, EveryKindTable) {
   }
 }
 
+// A Skat computer seat never sees the panel: its decision keeps the values, count and kind its
+// player reads, with bare captions; a computer seat of another game still gets its captions.
+TEST_F(DecisionTest, ASkatComputerSeatsDecisionHasBareCaptions) {
+  struct Case {
+    TGameId game;
+    int32_t kind;
+    const char* options;
+  };
+  const Case cases[] = {
+      {gidSkat, 48, "!=41|!=43"},
+      {gidSkat, 44, "!=1|!=-1"},
+      {gidSkat, 55, "!=14|!=1|!=2|!=3|!=4|! Grand=11|! Null=10"},
+      {gidSchafkopf, 97, "!{f_skat_spielansagen}=96|!{f_skat_passen}=43"},
+  };
+  cg.seatRecords[2].kind = seatKindComputer;
+  for (const Case& c : cases) {
+    cg.gameId = c.game;
+    skatGameArea() = TSkatArea{};
+    cg.gs.bl = TDecisionBlock{};
+    cg.buildDecisionDialog(c.kind);
+    EXPECT_EQ(optionsText(cg.gs.bl), c.options) << "kind " << c.kind;
+    EXPECT_EQ(cg.gs.bl.decisionKind, c.kind);
+  }
+}
+
 TEST_F(DecisionTest, PilesOfTheKinds) {
   struct Case { TGameId game; int32_t kind; std::function<void()> setup; int32_t pileA, pileB, melding; };
   const Case cases[] = {
