@@ -14,6 +14,7 @@
 #include "core/skat_codes.h"
 #include "platform/alert.h"
 #include "platform/random.h"
+#include "table/stack_sync.h"
 
 // [SECTION] order tables and comparisons
 
@@ -95,6 +96,7 @@ void sortSlots(TSpieler& s, int start, int n, bool ascending, const TCardValueTa
     int32_t tag;
     int32_t value;  // the table's value of the card, read once
   };
+  markStackTouched(s);
   if (n == 0) {
     start = 1;
     n = s.count;
@@ -251,6 +253,7 @@ void shuffleStack(TSpieler& s) {
   shuffleHand(s.hand);
   for (int i = 1; i <= n; i++) s.slots[i].card = s.hand.k[i];
   s.count = n;
+  markStackTouched(s);
 }
 
 // [SECTION] stack slots
@@ -273,6 +276,7 @@ void addCardToSpieler(TSpieler& s, const TCardSlot& src, bool atFront) {
     dst.tag = from.tag;
   };
   TCardSlot card = src;  // the source may be a slot of this stack
+  markStackTouched(s);
   if (atFront)
     for (int i = s.count; i >= 1; i--) put(s.slots[i + 1], s.slots[i]);
   s.count++;

@@ -44,13 +44,17 @@ namespace {
 // [SECTION] stacks and seat records
 
 // Every stack into its seat record, each followed by refreshing the stack's hand copy. A
-// game that keeps what its player did to the stacks is never restored from the records: it
-// only gets its hand copies refreshed.
+// game that keeps what its player did to the stacks is never restored from the records: only
+// the hand copies of the stacks that changed since they were last refreshed are.
 void snapshotStacks(TCG& c) {
   const TGameCallbacks* t = registeredGameCallbacks(c.gameId);
   const bool restored = !(t && t->keepsStacksAroundAIMove);
+  if (!restored) {
+    refreshChangedHands();
+    return;
+  }
   for (int i = 1; i <= stackCount; i++) {
-    if (restored) seatRecordToTCG(c.seatRecords[i], sp[i]);
+    seatRecordToTCG(c.seatRecords[i], sp[i]);
     syncHandFromSlots(sp[i]);
   }
 }
@@ -305,6 +309,7 @@ void TCG::cardDone(int32_t stack, int32_t, int32_t slot, int32_t) {
       deleteCardAt(s.hand, i);
       syncSlotsFromHand(s);
     }
+    markStackTouched(stack);
   }
   gs.pendingStack = 0;
   gs.pendingSlot = 0;

@@ -276,6 +276,7 @@ void TCG::prepareNewGame() {
   moveCounter = 0;
   const int32_t movesQueued = pendingMoveCount;
   pendingMoveCount = 0;
+  stacksTouched = ~0u;
   gs.pendingMove = 0;
   gs.pendingStack = gs.pendingSlot = 0;
   gs.dealStyle = int16_t(envParam.dealMode);

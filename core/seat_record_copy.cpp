@@ -1,6 +1,7 @@
 // Copies between the card table's stacks and the seat records of the game state object.
 #include "core/seat_record.h"
 
+#include "table/stack_sync.h"
 #include "table/stacks.h"
 
 void seatRecordToTCG(TSeatRecord& record, const TSpieler& stack) {
@@ -15,5 +16,6 @@ bool seatRecordFromTCG(const TSeatRecord& record, TSpieler& stack) {
   for (int i = 1; i <= record.count; i++) stack.slots[i].card = record.cards[i - 1];
   stack.count = record.count;
   stack.stackNo = record.number;
+  markStackTouched(stack);
   return true;
 }

@@ -15,6 +15,7 @@
 #include "table/move_internal.h"
 #include "table/move_queue.h"
 #include "table/stack_ops.h"
+#include "table/stack_sync.h"
 #include "table/table_game_hooks.h"
 #include "table/table_globals.h"
 #include "table/table_questions.h"
@@ -250,6 +251,7 @@ void observeForBlackjack(const TLanding& l) {
 void landRelayoutAtOnce(int32_t seat, int32_t srcIndex, int32_t dstIndex) {
   if (!validStackNo(seat) || !validSlotNo(srcIndex) || !validSlotNo(dstIndex)) return;
   const TCard card = sp[absStack(seat)].slots[srcIndex].card;
+  markStackTouched(absStack(seat));
   landIntoLayout(TLanding{seat, srcIndex, -seat, dstIndex, 0, 0, moveRelayout, card, 0, 0, card, false});
 }
 
@@ -270,6 +272,8 @@ void landCard(TCardSlot& slot, const TMoveLanding& f) {
   // Every branch writes inside the arrays; a damaged record lands nowhere.
   if (validStackNo(l.src) && validStackNo(l.dst) && validSlotNo(l.srcIndex) && validSlotNo(l.dstIndex))
     landByKind(l);
+  markStackTouched(absStack(l.src));
+  markStackTouched(absStack(l.dst));
   observeForBlackjack(l);
   if (absStack(l.src) != absStack(l.dst)) notifyCardAIMoved(absStack(l.src), absStack(l.dst), l.card);
   hoveredCard = 0;

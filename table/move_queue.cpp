@@ -16,6 +16,7 @@
 #include "table/animation.h"
 #include "table/move_internal.h"
 #include "table/stack_ops.h"
+#include "table/stack_sync.h"
 #include "table/table_game_hooks.h"
 #include "table/table_globals.h"
 #include "table/table_layout.h"
@@ -171,6 +172,7 @@ bool movecard(int32_t srcStack, int32_t srcIndex, int32_t dstStack, int32_t dstI
   inputState = 2;
   TCardSlot& slot = stackOf(srcStack).slots[srcIndex];
   if (dstStack == 12) {
+    markStackTouched(14);
     sp[14].count = 1;
     sp[14].slots[1].card.t = slot.card.t;
     sp[14].slots[1].card.f = slot.card.f;

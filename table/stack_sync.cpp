@@ -1,7 +1,28 @@
 // Slot and hand synchronisation of the card table's stacks.
 #include "table/stack_sync.h"
 
+uint32_t stacksTouched = ~0u;
+
+namespace {
+int32_t spNumberOf(const TSpieler& stack) {
+  const TSpieler* first = &sp[1];
+  return &stack >= first && &stack <= &sp[stackCount] ? int32_t(&stack - first) + 1 : 0;
+}
+}  // namespace
+
+void markStackTouched(const TSpieler& stack) { markStackTouched(spNumberOf(stack)); }
+
+void refreshChangedHands() {
+  for (int i = 1; i <= stackCount; i++) {
+    TSpieler& s = sp[i];
+    const bool inStep = !(stacksTouched & (1u << i)) && s.hand.anz == stackUsed(s) &&
+                        s.hand.extras.owner == static_cast<uint8_t>(s.stackNo);
+    if (!inStep) syncHandFromSlots(s);
+  }
+}
+
 void syncHandFromSlots(TSpieler& stack) {
+  if (const int32_t n = spNumberOf(stack)) stacksTouched &= ~(1u << n);
   int n = stackUsed(stack);
   stack.hand.anz = static_cast<int16_t>(n);
   stack.hand.extras.owner = static_cast<uint8_t>(stack.stackNo);
@@ -15,4 +36,5 @@ void syncSlotsFromHand(TSpieler& stack) {
   int n = handUsed(stack.hand);
   stack.count = n;
   for (int i = 1; i <= n; i++) stack.slots[i].card = stack.hand.k[i];
+  markStackTouched(stack);
 }

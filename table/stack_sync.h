@@ -13,5 +13,18 @@ void syncHandFromSlots(TSpieler& stack);
 // each slot (its display and animation state) stays. count := the hand count.
 void syncSlotsFromHand(TSpieler& stack);
 
+// Stacks of sp whose slots may differ from their hand copy, bit n for sp[n]: every writer of
+// slot cards through the table, the slot sorts and syncSlotsFromHand marks its stack, and
+// syncHandFromSlots clears the mark. The game start marks every stack.
+extern uint32_t stacksTouched;
+// Marks the stack if it is one of sp (a layout copy or a scratch stack is never marked).
+void markStackTouched(const TSpieler& stack);
+inline void markStackTouched(int32_t n) {
+  if (n >= 1 && n <= stackCount) stacksTouched |= 1u << n;
+}
+// Refreshes the hand copy of every marked stack and of every stack whose copy holds another
+// count than its slots; the others are in step already.
+void refreshChangedHands();
+
 // The stack number kept beside the hand copy by syncHandFromSlots (the seat, for Skat's seats).
 inline int32_t handOwner(const TSpieler& stack) { return stack.hand.extras.owner; }

@@ -15,6 +15,7 @@ void skatBuildDeck() {
       c.f = static_cast<int8_t>(s);
     }
   stock.count = skatDeckSize;
+  markStackTouched(stock);
   syncHandFromSlots(stock);
   shuffleHand(stock.hand);
   syncSlotsFromHand(stock);

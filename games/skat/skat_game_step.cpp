@@ -221,6 +221,7 @@ void copySeatStack(const TSpieler& from, TSpieler& to) {
   constexpr size_t rest = offsetof(TSpieler, count);
   std::memcpy(reinterpret_cast<char*>(&to) + rest, reinterpret_cast<const char*>(&from) + rest, sizeof(TSpieler) - rest);
   to.stackNo = stackNo;
+  markStackTouched(to);
 }
 
 }  // namespace
