@@ -280,7 +280,9 @@ void TCG::submitAction(int kind, int32_t a, int32_t b, const THand* cards, int32
   const bool forward = isNetGame() && !noForward && forwardsAction(*this);
   int32_t wireB = b;
   THand wireCards;  // read only when the move goes to the others
+  TMoveTag tag;     // the move's place in the deal, taken before the game moves on
   if (forward) {
+    tag = netTransport.nextOwnMove(localSeatToNet(gs.akspieler));
     wireCards = gs.bl.selhand;
     if (!moveToWirePositions(kind, a, wireB, wireCards)) netTransport.log("Zug nennt Karten, die der Platz nicht hält");
   }
@@ -290,7 +292,7 @@ void TCG::submitAction(int kind, int32_t a, int32_t b, const THand* cards, int32
     if (dlgInGame != 0) hideDialog(dlgInGame);
     gameAcceptAction(kind, a, b);
   }
-  if (forward) netTransport.sendMove(kind, a, wireB, &wireCards);
+  if (forward) netTransport.sendMove(kind, a, wireB, &wireCards, tag);
 }
 
 // [SECTION] cardDone

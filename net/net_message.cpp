@@ -37,6 +37,20 @@ bool setSeatByte(TNetMessage& record, int index, int value) {
   return true;
 }
 
+TMoveTag moveTagOf(const TNetMessage& r) {
+  const auto& f = r.seatFlags;
+  return TMoveTag{f[1], f[2] | f[3] << 8, f[4] | f[5] << 8};
+}
+
+void setMoveTag(TNetMessage& r, const TMoveTag& tag) {
+  auto& f = r.seatFlags;
+  f[1] = uint8_t(tag.seat);
+  f[2] = uint8_t(tag.deal);
+  f[3] = uint8_t(tag.deal >> 8);
+  f[4] = uint8_t(tag.number);
+  f[5] = uint8_t(tag.number >> 8);
+}
+
 // [SECTION] wire bytes
 
 namespace {
@@ -182,6 +196,8 @@ std::string describeMessage(const TNetMessage& r) {
          ",  i^:" + std::to_string(r.valueB);
     if (!r.text.empty()) s += ",  s:" + std::string(r.text.view());
     if (!r.sender.empty()) s += ",  sht:" + std::string(r.sender.view());
+    if (const TMoveTag t = moveTagOf(r); r.kind == CGINPUT && t.tagged())
+      s += ",  #" + std::to_string(t.seat) + "/" + std::to_string(t.deal) + "." + std::to_string(t.number);
   }
   if (s.size() > 255) s.resize(255);
   return s;

@@ -70,6 +70,19 @@ struct TNetMessage {
   int32_t endMagic;               // 54321
 };
 
+// Where a move or a stock stands in the game: the network seat it acts for, its deal (from
+// 1) and its number in the deal (the stock is 0). It rides in seat flags no other reader of
+// CGINPUT and _STAPEL looks at; all zero is a record from an older peer.
+struct TMoveTag {
+  int32_t seat = 0;
+  int32_t deal = 0;
+  int32_t number = 0;
+  bool tagged() const { return seat != 0 || deal != 0 || number != 0; }
+};
+TMoveTag moveTagOf(const TNetMessage& record);
+// seat 0..255, deal and number 0..65535; larger values are cut to their low bits.
+void setMoveTag(TNetMessage& record, const TMoveTag& tag);
+
 // magic, endMagic, kind EMPTY, marker 5, routing 5, the rest 0, sender "<empty>".
 void initMessageRecord(TNetMessage& record);
 

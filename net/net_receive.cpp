@@ -170,6 +170,7 @@ void TNetz::onHostRead(const TNetLinkPtr& link) {
   }
   if (!acceptAtHost(r, *link)) return;
   if (r.kind == CGINPUT) {
+    if (!acceptMoveOnArrival(r, link->seat)) return;
     // Kept for its seat's turn; one connection cannot crowd out the others' moves.
     if (link->moves.size() >= size_t(kQueueCapacity)) {
       trace("Verbindung geschlossen: zu viele Züge (Platz " + std::to_string(link->seat) + ")");
@@ -233,10 +234,17 @@ void TNetz::handleCommon(TNetMessage& r, const TNetLinkPtr& link) {
           seats[s0].address = r.sender.view().substr(0, 20);
           event(2);
           break;
-        case _STAPEL:
+        case _STAPEL: {
           pileSeat = r.seatFlags[0];
+          const bool had = pileTaken;
           event(11, std::string(r.text.view()));
+          if (!had && pileTaken) {
+            const TMoveTag tag = moveTagOf(r);
+            beginDeal(tag.deal > 0 ? tag.deal : dealNumber + 1);
+            dealLog.push_back(r);
+          }
           break;
+        }
         default: break;
       }
       break;
@@ -245,7 +253,7 @@ void TNetz::handleCommon(TNetMessage& r, const TNetLinkPtr& link) {
       break;
     case CGINPUT:
       ageSeatMessages(10);
-      if (!isHost) queuePush(moveQueue, r, link);
+      if (!isHost && acceptMoveOnArrival(r, 0)) queuePush(moveQueue, r, link);
       break;
     case CHATMSG:
       if (r.subKind <= 1) {
@@ -266,6 +274,7 @@ void TNetz::handleAtClient(const TNetMessage& r) {
     checkSeatOrder();
   } else if (r.kind == STATUSPUSH && r.subKind == _GAMESTART) {
     if (r.valueA == 0) {
+      resetMoveOrder();
       event(4);
       phase = 2;
     } else {

@@ -307,13 +307,14 @@ bool TNetz::sendDisconnect(int32_t netSeat) {
   return send(r, nullptr);
 }
 
-bool TNetz::sendMove(int kind, int32_t a, int32_t b, const THand* selection) {
+bool TNetz::sendMove(int kind, int32_t a, int32_t b, const THand* selection, const TMoveTag& tag) {
   TNetMessage r;
   initNetMessage(r);
   r.kind = CGINPUT;
   r.subKind = static_cast<uint8_t>(toWireAction(kind));
   r.valueA = a;
   r.valueB = b;
+  setMoveTag(r, tag);
   // A selection travels as its card text; one that does not fit the record is not sent
   // cut, which would replay other cards elsewhere.
   if (kind == 1) {
@@ -326,6 +327,7 @@ bool TNetz::sendMove(int kind, int32_t a, int32_t b, const THand* selection) {
     r.text = cards;
   }
   r.routing = ownRouting(*this, routeOthers);
+  if (tag.tagged()) dealLog.push_back(r);
   return send(r, nullptr);
 }
 
@@ -336,10 +338,14 @@ bool TNetz::sendPile(int32_t stack) {
   r.subKind = _STAPEL;
   r.valueA = stack;
   r.seatFlags[0] = uint8_t(ownSeat);  // the dealer's seat; older peers send 0
+  // The leader's stock opens the next deal, everywhere with the same number.
+  beginDeal(dealNumber + 1);
+  setMoveTag(r, TMoveTag{ownSeat, dealNumber, 0});
   std::string text;
   encodeSeatPile(stack, text);
   r.text = text;
   r.routing = ownRouting(*this, routeOthers);
+  dealLog.push_back(r);
   return send(r, nullptr);
 }
 
@@ -379,6 +385,7 @@ bool TNetz::sendBlock() {
 
 bool TNetz::sendGameStart(int32_t value) {
   if (value == 0) phase = 2;
+  if (value == 0) resetMoveOrder();
   TNetMessage r;
   initNetMessage(r);
   r.kind = STATUSPUSH;
@@ -504,18 +511,28 @@ TNetLinkPtr TNetz::linkOfSeat(int32_t seat) const {
 }
 
 bool TNetz::hasInput() const {
-  // At a new host the moves received as a client come first.
-  if (!isHost || queueHasItems(moveQueue)) return queueHasItems(moveQueue);
+  if (queueHasItems(moveQueue) || !isHost) return queueHasItems(moveQueue);
   TNetLinkPtr l = linkOfSeat(hooks.seatToAct());
   return l && !l->moves.empty();
 }
 
 bool TNetz::popInputRecord(TNetMessage& record) {
-  if (!isHost || queueHasItems(moveQueue)) return queuePop(moveQueue, record);
+  initNetMessage(record);
+  TNetLinkPtr from;
+  // At a new host the moves received as a client come first.
+  if (takeNextMove(moveQueue.items, record, &from)) {
+    // What the old host may not have passed on goes out again; the others drop what they
+    // have. A move of an older peer cannot be told from its copy and stays here.
+    if (isHost && moveTagOf(record).tagged()) {
+      TNetMessage relay = record;
+      relay.routing = routeOthers;
+      send(relay, from);
+    }
+    return true;
+  }
+  if (!isHost) return false;
   TNetLinkPtr l = linkOfSeat(hooks.seatToAct());
-  if (!l || l->moves.empty()) return false;
-  record = l->moves.front();
-  l->moves.pop_front();
+  if (!l || !takeNextLinkMove(*l, record)) return false;
   // Taken at its seat's turn, the move goes to the others now, so nobody answers a move
   // the host has not taken.
   TNetMessage relay = record;

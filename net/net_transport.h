@@ -43,7 +43,7 @@ struct TNetLink {
   int32_t seat = 0;           // host: the seat granted to this connection, 0 none
   uint32_t lastHeard = 0;     // tick of the last bytes received on it
   uint32_t lastSent = 0;      // tick of the last record queued on it
-  std::deque<TNetMessage> moves;  // host: CGINPUT of this seat, taken at its turn only
+  std::deque<TNetMessage> moves;  // host: CGINPUT of this seat, taken at its turn and number only
 };
 using TNetLinkPtr = std::shared_ptr<TNetLink>;
 
@@ -174,8 +174,9 @@ class TNetz {
   bool sendSync(bool allSynchronised);
   bool sendTimeLeft(int32_t netSeat, int32_t tenths);
   bool sendDisconnect(int32_t netSeat);
-  // Kind 1 carries cards, the core's selection when none are given.
-  bool sendMove(int kind, int32_t a, int32_t b, const THand* cards = nullptr);
+  // Kind 1 carries cards, the core's selection when none are given. A tagged move is kept
+  // in the deal's log.
+  bool sendMove(int kind, int32_t a, int32_t b, const THand* cards = nullptr, const TMoveTag& tag = {});
   bool sendKick(int32_t netSeat);
   bool sendRefreshRequest();
   bool sendBlock();
@@ -205,6 +206,21 @@ class TNetz {
   void pushEvent(int32_t localSeat, int32_t tenths);
   bool hasEvents() const { return !clockQueue.empty(); }
   bool popEvent(int32_t& localSeat, int32_t& tenths);
+
+  // [SECTION] move order
+  // Every machine numbers the deals of a network game and the moves of each deal alike, so
+  // a move reaches the game once, in order and for the seat to act, whoever relays it.
+  int32_t dealNumber = 0;     // deals begun; 0: no game here, moves are taken as they come
+  int32_t movesApplied = 0;   // moves of the deal this machine played or took, own ones included
+  std::vector<TNetMessage> dealLog;  // the deal's stock and moves in order, for a new host
+  void resetMoveOrder();
+  void beginDeal(int32_t deal);
+  // The tag of this machine's next move for the network seat, counted as played; untagged
+  // outside a deal.
+  TMoveTag nextOwnMove(int32_t netSeat);
+  // After a host change: the deal's records go to the new host (client) or to a seat that
+  // came back (host); each drops what it has.
+  void resendDealLog(const TNetLinkPtr& to);
 
   // [SECTION] seats
   int32_t assignSeat(int32_t wanted, bool rejoin);
@@ -285,6 +301,16 @@ class TNetz {
   void reconnectToSubstitute();
   void leaveTable();
   TNetLinkPtr linkOfSeat(int32_t seat) const;
+  // Where a tagged move stands against this machine's deal and count.
+  enum class MoveFit { untagged, stale, next, wrongSeat, later, beyond };
+  MoveFit fitOf(const TMoveTag& tag, int32_t seatToAct) const;
+  // Refuses, with one protocol line, a received move that can never be played here.
+  bool acceptMoveOnArrival(const TNetMessage& record, int32_t linkSeat);
+  // The next move for the seat to act from items; drops what was played or is not that
+  // seat's. from: the connection it came on.
+  bool takeNextMove(std::deque<std::pair<TNetMessage, TNetLinkPtr>>& items, TNetMessage& out, TNetLinkPtr* from);
+  bool takeNextLinkMove(TNetLink& link, TNetMessage& out);
+  void noteTaken(const TNetMessage& record, MoveFit fit);
 
   std::unique_ptr<NetListener> listener_;
   std::vector<TNetLinkPtr> links_;   // host: every accepted connection

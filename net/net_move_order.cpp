@@ -1,0 +1,132 @@
+// The order of moves at a network table. Every machine counts the deals of the game and the
+// moves of each deal; a move carries the seat it acts for and its place, so it is played
+// once, in order and only for the seat to act, whichever machine relays it and however often
+// it arrives. A record of an older peer carries no tag and is taken as it comes.
+// [SECTION] deals and own moves
+// [SECTION] fitting received moves
+// [SECTION] taking moves
+// [SECTION] the log after a host change
+#include "net/net_transport.h"
+
+// [SECTION] deals and own moves
+
+namespace {
+std::string tagText(const TMoveTag& t) {
+  return std::to_string(t.seat) + "/" + std::to_string(t.deal) + "." + std::to_string(t.number);
+}
+}  // namespace
+
+void TNetz::resetMoveOrder() {
+  dealNumber = 0;
+  movesApplied = 0;
+  dealLog.clear();
+}
+
+void TNetz::beginDeal(int32_t deal) {
+  dealNumber = deal;
+  movesApplied = 0;
+  dealLog.clear();
+}
+
+TMoveTag TNetz::nextOwnMove(int32_t netSeat) {
+  if (dealNumber <= 0 || !seats.inRange(netSeat)) return {};
+  return TMoveTag{netSeat, dealNumber, ++movesApplied};
+}
+
+// [SECTION] fitting received moves
+
+TNetz::MoveFit TNetz::fitOf(const TMoveTag& tag, int32_t seatToAct) const {
+  if (!tag.tagged() || dealNumber <= 0) return MoveFit::untagged;
+  if (tag.deal < dealNumber || (tag.deal == dealNumber && tag.number <= movesApplied)) return MoveFit::stale;
+  if (tag.deal == dealNumber && tag.number == movesApplied + 1)
+    return tag.seat == seatToAct ? MoveFit::next : MoveFit::wrongSeat;
+  // A move of the next deal may overtake its stock; nothing honest lies further ahead.
+  if (tag.deal > dealNumber + 1 || !seats.inRange(tag.seat)) return MoveFit::beyond;
+  return MoveFit::later;
+}
+
+bool TNetz::acceptMoveOnArrival(const TNetMessage& r, int32_t linkSeat) {
+  const TMoveTag tag = moveTagOf(r);
+  std::string why;
+  if (tag.tagged() && linkSeat != 0 && tag.seat != linkSeat && !isRelayMode()) {
+    why = "für Platz " + std::to_string(tag.seat) + " von Platz " + std::to_string(linkSeat);
+  } else {
+    switch (fitOf(tag, tag.seat)) {
+      case MoveFit::stale: why = "schon gespielt"; break;
+      case MoveFit::beyond: why = "außerhalb des Spiels"; break;
+      default: break;
+    }
+  }
+  if (why.empty()) return true;
+  log("Zug verworfen (" + why + "): " + tagText(tag));
+  return false;
+}
+
+// [SECTION] taking moves
+
+void TNetz::noteTaken(const TNetMessage& record, MoveFit fit) {
+  if (dealNumber <= 0) return;
+  // A move of an older peer counts too, so that this machine's own numbers stay in step.
+  if (fit == MoveFit::untagged) ++movesApplied;
+  else if (fit == MoveFit::next) ++movesApplied;
+  dealLog.push_back(record);
+}
+
+bool TNetz::takeNextMove(std::deque<std::pair<TNetMessage, TNetLinkPtr>>& items, TNetMessage& out, TNetLinkPtr* from) {
+  const int32_t toAct = hooks.seatToAct();
+  for (auto it = items.begin(); it != items.end();) {
+    const TMoveTag tag = moveTagOf(it->first);
+    const MoveFit fit = fitOf(tag, toAct);
+    if (fit == MoveFit::untagged || fit == MoveFit::next) {
+      out = it->first;
+      if (from) *from = it->second;
+      items.erase(it);
+      noteTaken(out, fit);
+      return true;
+    }
+    if (fit == MoveFit::later) {
+      ++it;
+      continue;
+    }
+    log(std::string("Zug verworfen (") +
+        (fit == MoveFit::stale ? "schon gespielt" : fit == MoveFit::wrongSeat ? "Platz nicht am Zug" : "außerhalb des Spiels") +
+        "): " + tagText(tag));
+    it = items.erase(it);
+  }
+  return false;
+}
+
+bool TNetz::takeNextLinkMove(TNetLink& link, TNetMessage& out) {
+  for (auto it = link.moves.begin(); it != link.moves.end();) {
+    TNetMessage& r = *it;
+    // A move of an older client: its connection names the seat, the host its place.
+    if (!moveTagOf(r).tagged() && dealNumber > 0) setMoveTag(r, TMoveTag{link.seat, dealNumber, movesApplied + 1});
+    const TMoveTag tag = moveTagOf(r);
+    const MoveFit fit = fitOf(tag, link.seat);
+    if (fit == MoveFit::untagged || fit == MoveFit::next) {
+      out = r;
+      link.moves.erase(it);
+      noteTaken(out, fit);
+      return true;
+    }
+    if (fit == MoveFit::later) {
+      ++it;
+      continue;
+    }
+    log("Zug verworfen (schon gespielt): " + tagText(tag));
+    it = link.moves.erase(it);
+  }
+  return false;
+}
+
+// [SECTION] the log after a host change
+
+void TNetz::resendDealLog(const TNetLinkPtr& to) {
+  if (!to) return;
+  for (TNetMessage r : dealLog) {
+    if (r.kind != CGINPUT) continue;  // the stock is the barrier's
+    r.routing = isHost ? uint8_t(routeOne) : uint8_t(routeToHost);
+    writeTo(to, r);
+  }
+  log("Züge des Spiels erneut gesendet: " + std::to_string(dealLog.size()));
+}
