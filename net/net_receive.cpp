@@ -168,11 +168,21 @@ void TNetz::onHostRead(const TNetLinkPtr& link) {
     dropLink(link);
     return;
   }
+  // A flood of any kind closes the connection; the computer plays its seat from then on.
+  if (tickDiff(getTickCount(), link->burstStart) >= 1000) {
+    link->burstStart = getTickCount();
+    link->burstCount = 0;
+  }
+  if (++link->burstCount > 2 * kRecordLimit) {
+    log("Verbindung geschlossen: zu viele Nachrichten (Platz " + std::to_string(link->seat) + ")");
+    dropLink(link);
+    return;
+  }
   if (!acceptAtHost(r, *link)) return;
   if (r.kind == CGINPUT) {
     if (!acceptMoveOnArrival(r, link->seat)) return;
     // Kept for its seat's turn; one connection cannot crowd out the others' moves.
-    if (link->moves.size() >= size_t(kQueueCapacity)) {
+    if (link->moves.size() >= size_t(kRecordLimit)) {
       trace("Verbindung geschlossen: zu viele Züge (Platz " + std::to_string(link->seat) + ")");
       dropLink(link);
       return;

@@ -491,7 +491,7 @@ bool TNetz::sendPlayerInfo(bool toNewcomer, int32_t newcomerSeat) {
 // [SECTION] queues
 
 void TNetz::queuePush(TNetMessageQueue& q, const TNetMessage& record, const TNetLinkPtr& link) {
-  if (q.items.size() >= size_t(kQueueCapacity)) {
+  if (q.items.size() >= size_t(kRecordLimit)) {
     showNetError(10);
     return;
   }

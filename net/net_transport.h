@@ -31,7 +31,10 @@ struct TNetzSpecialChecker {
   bool isErrorTimeout() const { return false; }
 };
 
-inline constexpr int kQueueCapacity = 40;
+// Records a queue or a connection may hold waiting, and a connection may send within a
+// second. An honest peer's whole deal fits many times over; only a flood reaches them, and a
+// flooding connection is closed.
+inline constexpr int kRecordLimit = 1000;
 inline constexpr int kReceiveBufferSize = 400;
 
 // One TCP connection of the transport with its own receive buffer; at the host also the
@@ -43,11 +46,13 @@ struct TNetLink {
   int32_t seat = 0;           // host: the seat granted to this connection, 0 none
   uint32_t lastHeard = 0;     // tick of the last bytes received on it
   uint32_t lastSent = 0;      // tick of the last record queued on it
+  uint32_t burstStart = 0;    // host: tick the current second of received records began
+  int32_t burstCount = 0;     // host: records received in it
   std::deque<TNetMessage> moves;  // host: CGINPUT of this seat, taken at its turn and number only
 };
 using TNetLinkPtr = std::shared_ptr<TNetLink>;
 
-// TNetMessageQueue: first in, first out, 40 records with the connection each belongs to.
+// TNetMessageQueue: first in, first out, kRecordLimit records with the connection each belongs to.
 struct TNetMessageQueue {
   std::deque<std::pair<TNetMessage, TNetLinkPtr>> items;
 };

@@ -345,13 +345,36 @@ TEST(NetSockets, MoveQueueOverflowClosesOnlyThatConnection) {
   h.host();
   a.join();
   h.toAct = 1;  // the host's own turn: nobody else's moves are taken
-  for (int m = 1; m <= kQueueCapacity; ++m) a.t->sendMove(0, m, 0);
-  ASSERT_TRUE(pumpUntil([&] { return h.t->seats[2].socket && h.t->seats[2].socket->moves.size() == size_t(kQueueCapacity); }));
+  for (int m = 1; m <= kRecordLimit; ++m) a.t->sendMove(0, m, 0);
+  ASSERT_TRUE(pumpUntil([&] { return h.t->seats[2].socket && h.t->seats[2].socket->moves.size() == size_t(kRecordLimit); }));
   TraceLines traces;
-  a.t->sendMove(0, 41, 0);
+  a.t->sendMove(0, kRecordLimit + 1, 0);
   ASSERT_TRUE(pumpUntil([&] { return h.t->seats[2].state == 3; }));
   EXPECT_EQ(traces.count("Verbindung geschlossen: zu viele Züge"), 1);
   EXPECT_TRUE(h.errors.empty()) << "no error box at the host";
+}
+
+// A flood of records of any kind in a running game closes that connection, and the computer
+// plays the seat; the other client keeps its seat.
+TEST(NetSockets, FloodClosesThatConnectionDuringAGame) {
+  const uint16_t port = 42692;
+  Machine h("127.0.0.1", port, "Anna"), a("127.0.0.2", port, "Bert"), b("127.0.0.3", port, "Cleo");
+  h.host();
+  a.join();
+  b.join();
+  h.t->phase = 2;
+  TNetMessage chat;
+  initMessageRecord(chat);
+  chat.kind = CHATMSG;
+  chat.routing = routeToHost;
+  chat.text = "x";
+  const auto bytes = wireOf(chat);
+  std::vector<uint8_t> flood;
+  for (int i = 0; i < 10000; ++i) flood.insert(flood.end(), bytes.begin(), bytes.end());
+  a.t->hostLink()->conn->write(flood.data(), flood.size());
+  ASSERT_TRUE(pumpUntil([&] { return h.t->seats[2].state == 4; }, 10000)) << "the computer plays the seat";
+  EXPECT_TRUE(h.logged("Verbindung geschlossen: zu viele Nachrichten (Platz 2)"));
+  EXPECT_EQ(h.t->seats[3].state, 1);
 }
 
 TEST(NetSockets, BytesAloneRenewASeatsLastTick) {

@@ -85,19 +85,23 @@ TEST(NetSeats, IsSeatLost) {
   for (const Case& c : cases) EXPECT_EQ(t.isSeatLost(c.seat, c.notSeat1, c.silent), c.lost) << c.seat;
 }
 
-TEST(NetQueues, FortyFirstRecordIsDroppedWithError10) {
+// An honest table never fills a queue: the records past 40 stay; only a flood meets the limit.
+TEST(NetQueues, RecordPastTheLimitIsDroppedWithError10) {
   TNetz t;
   std::vector<int> errors;
   t.hooks.showNetError = [&](int code) { errors.push_back(code); };
-  for (int i = 1; i <= 41; ++i) {
+  for (int i = 1; i <= kRecordLimit + 1; ++i) {
     TNetMessage r;
     initMessageRecord(r);
     r.valueA = i;
     t.queuePush(t.moveQueue, r, nullptr);
+    if (i == 41) {
+      EXPECT_TRUE(errors.empty()) << "the 41st record stays";
+    }
   }
   EXPECT_EQ(errors, std::vector<int>{10});
   TNetMessage r;
-  for (int i = 1; i <= 40; ++i) {
+  for (int i = 1; i <= kRecordLimit; ++i) {
     ASSERT_TRUE(t.queuePop(t.moveQueue, r));
     EXPECT_EQ(r.valueA, i);
   }
