@@ -128,6 +128,9 @@ bool computerPlaysSeat(const TCG& c) {
   bool lostAndSilent = kind == seatKindNetwork && netTransport.isSeatLost(c.gs.akspieler, false, true) &&
                        netTransport.getReconnectKind() == 0;
   if (kind != seatKindComputer && !lostAndSilent) return false;
+  // While the table waits for its seats after a host change their logs may still bring the
+  // moves the old host made; the own seat may go on, its moves are logged and resent.
+  if (isNetGame() && netTransport.isReconnecting() && c.gs.akspieler != 1) return false;
   return !isNetGame() || isGameMaster(netTransport) || (engineAutoPlay() && c.gs.akspieler == 1);
 }
 

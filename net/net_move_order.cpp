@@ -62,6 +62,12 @@ bool TNetz::acceptMoveOnArrival(const TNetMessage& r, int32_t linkSeat) {
   return false;
 }
 
+bool TNetz::takesLoggedMove(const TMoveTag& tag) const {
+  if (!isHost || phase != 2 || !reconnectPending || reconnectKind != 1 || !seats.inRange(tag.seat)) return false;
+  const uint8_t st = seats[tag.seat].state;
+  return st == 0 || st == 4;
+}
+
 // [SECTION] taking moves
 
 void TNetz::noteTaken(const TNetMessage& record, MoveFit fit) {

@@ -180,6 +180,12 @@ void TNetz::onHostRead(const TNetLinkPtr& link) {
   }
   if (!acceptAtHost(r, *link)) return;
   if (r.kind == CGINPUT) {
+    // After a host change a client passes on the moves of the seats this host now plays,
+    // which the old host may have sent to it alone.
+    if (const TMoveTag tag = moveTagOf(r); tag.tagged() && tag.seat != link->seat && takesLoggedMove(tag)) {
+      if (acceptMoveOnArrival(r, 0)) queuePush(moveQueue, r, link);
+      return;
+    }
     if (!acceptMoveOnArrival(r, link->seat)) return;
     // Kept for its seat's turn; one connection cannot crowd out the others' moves.
     if (link->moves.size() >= size_t(kRecordLimit)) {
@@ -335,16 +341,21 @@ void TNetz::grantSeat(const TNetMessage& request, const TNetLinkPtr& link) {
   if (!seat) return;
   sendGameInfo();
   sendPlayerInfo(true, seat);
+  // A seat back after a host change gets this deal's moves; it drops those it has.
+  if (phase == 2 && rejoin) resendDealLog(link);
   if (phase == 2) logNotAvailable("refreshGameScreenIfShown");
 }
 
 void TNetz::joinAnswered(const TNetMessage& r) {
   if (r.subKind == 1 && r.sender.view() == hooks.gameTag()) {
+    const bool afterHostChange = retrying_ && phase == 2;
     ownSeat = r.seatBytes[0];
     seats[ownSeat].name = stripNameTag(std::string(ownName.view())).substr(0, 20);
     joinPending_ = false;
     retrying_ = false;
     event(1);
+    // The deal's moves first: the old host may have died before passing some on.
+    if (afterHostChange) resendDealLog(client_);
     resendCached(resendCache);
     return;
   }

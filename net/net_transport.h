@@ -311,6 +311,8 @@ class TNetz {
   MoveFit fitOf(const TMoveTag& tag, int32_t seatToAct) const;
   // Refuses, with one protocol line, a received move that can never be played here.
   bool acceptMoveOnArrival(const TNetMessage& record, int32_t linkSeat);
+  // In the wait after a host change: a logged move of a seat this host plays now.
+  bool takesLoggedMove(const TMoveTag& tag) const;
   // The next move for the seat to act from items; drops what was played or is not that
   // seat's. from: the connection it came on.
   bool takeNextMove(std::deque<std::pair<TNetMessage, TNetLinkPtr>>& items, TNetMessage& out, TNetLinkPtr* from);

@@ -200,3 +200,43 @@ TEST(NetMigration, SubstituteThatCannotListenLeavesAndTheOthersGiveUpAfterTwelve
   EXPECT_LE(attempts, 13);
   EXPECT_FALSE(t.b.t->isClient);
 }
+
+// The old host sent its second move to Carl alone and died before relaying Carl's move.
+// After the change both machines resend the deal's moves: the new host plays the two it
+// lacks in order, and every copy drops on arrival.
+TEST(NetMigration, MovesTheOldHostDidNotPassOnAreResentAndCopiesDrop) {
+  Table t(42693);
+  t.startGame();
+  for (Machine* m : {t.h.get(), &t.a, &t.b}) m->t->beginDeal(1);
+  t.a.toAct = t.b.toAct = 1;
+  ASSERT_TRUE(t.h->t->sendMove(0, 10, 0, nullptr, t.h->t->nextOwnMove(1)));
+  ASSERT_TRUE(pumpUntil([&] { return t.a.takeMoves() == std::vector<int32_t>{10}; }));
+  ASSERT_TRUE(pumpUntil([&] { return t.b.takeMoves() == std::vector<int32_t>{10}; }));
+  TNetMessage second;
+  initMessageRecord(second);
+  second.kind = CGINPUT;
+  second.valueA = 11;
+  second.routing = routeOthers;
+  setMoveTag(second, t.h->t->nextOwnMove(1));
+  ASSERT_TRUE(sendMessageRecord(second, *t.h->t->seats[3].socket->conn));
+  ASSERT_TRUE(pumpUntil([&] { return t.b.takeMoves() == std::vector<int32_t>{11}; }));
+  t.b.toAct = 3;
+  ASSERT_TRUE(t.b.t->sendMove(0, 12, 0, nullptr, t.b.t->nextOwnMove(3)));
+  pumpFor(50);
+  t.h.reset();
+  ASSERT_TRUE(pumpUntil([&] { return t.a.t->isHost && t.b.t->getReconnectKind() == 2; }));
+  advanceFakeTick(3000);
+  t.b.t->tick();
+  ASSERT_TRUE(pumpUntil([&] { return t.a.t->seats[3].state == 1 && t.a.logged("Zug verworfen (schon gespielt): 1/1.1"); }));
+  pumpFor(50);
+  t.a.toAct = 1;
+  EXPECT_EQ(t.a.takeMoves(), std::vector<int32_t>{11});
+  t.a.toAct = 3;
+  EXPECT_EQ(t.a.takeMoves(), std::vector<int32_t>{12});
+  EXPECT_EQ(t.a.t->movesApplied, 3);
+  // The new host's log came back to Carl; the moves Carl sent do not.
+  ASSERT_TRUE(pumpUntil([&] { return t.b.logged("Zug verworfen (schon gespielt): 1/1.1"); }));
+  pumpFor(50);
+  EXPECT_TRUE(t.b.takeMoves().empty());
+  EXPECT_EQ(t.b.t->movesApplied, 3);
+}
