@@ -8,11 +8,15 @@
 //   nettable host|join --game skat|canasta [--machines N] [--options DIGITS] [--seed S]
 //     plays the game with the core (seat 1 by the computer) and prints "digest <game> <hex>"
 //     and "values ..." after each game, "list done" at the end.
+//     --kill-at-record N: the host kills itself (SIGKILL) on the Nth move it reads, before
+//     relaying it; --kill-at-step D.N: once it has played move N of deal D;
+//     --kill-in-barrier D: on entering the deal barrier before deal D.
 // Common: --exit-after S (always ends by itself), --silence-ms MS, --refresh-ms MS, --pace-ms MS,
 // --relay-mode.
 // Commands on stdin: "chat <text>", "move <n>", "start", "kick <seat>", "/1", "quit".
 // It prints events, errors, protocol lines and the numbers of the count game, one per line.
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -192,13 +196,54 @@ int runTable(const Options& o) {
   return 0;
 }
 
+// The moments a host may die at, for the tests of a host change; 0 never.
+struct KillPlan {
+  int32_t atRecord = 0;
+  int32_t stepDeal = 0, stepMove = 0;
+  int32_t inBarrier = 0;
+  int32_t recordsRead = 0, barriers = 0;
+};
+
+KillPlan killPlanOf(const Options& o) {
+  KillPlan k;
+  k.atRecord = o.num("kill-at-record", 0);
+  k.inBarrier = o.num("kill-in-barrier", 0);
+  const std::string step = o.get("kill-at-step", "0.0");
+  const size_t dot = step.find('.');
+  k.stepDeal = std::stoi(step.substr(0, dot));
+  k.stepMove = dot == std::string::npos ? 0 : std::stoi(step.substr(dot + 1));
+  return k;
+}
+
+void dieNow(const std::string& why) {
+  say("killed " + why);
+  raise(SIGKILL);
+}
+
+// Watches the host's protocol: a move read from a client, the barrier entered.
+void watchForKill(KillPlan& k, const std::string& line) {
+  if (!netTransport.isHost) return;
+  if (k.atRecord > 0 && line.rfind("h_c_read CGINPUT", 0) == 0 && ++k.recordsRead == k.atRecord) dieNow("at record");
+  if (k.inBarrier > 0 && line.rfind(">in - TRANSFER", 0) == 0 && ++k.barriers == k.inBarrier) dieNow("in barrier");
+}
+
+void checkStepKill(const KillPlan& k) {
+  const TNetz& t = netTransport;
+  if (k.stepDeal > 0 && t.isHost && t.dealNumber == k.stepDeal && t.movesApplied >= k.stepMove) dieNow("at step");
+}
+
 // A machine of a table that plays a real game on the program's transport.
 int runGameTable(const Options& o) {
   TNetz& t = netTransport;
   t.settings = settingsOf(o);
   t.ownName = o.get("name", o.command == "host" ? "Gastgeber" : "Gast");
   t.hooks.showNetError = [](int code) { say("error " + std::to_string(code)); };
-  t.hooks.protocol = [](const std::string& line) { say("proto " + line); };
+  static KillPlan kill;
+  kill = killPlanOf(o);
+  t.hooks.protocol = [](const std::string& line) {
+    say("proto " + line);
+    watchForKill(kill, line);
+  };
   t.hooks.addChatLine = [](const std::string& line) { say("chat " + line); };
   t.hooks.showNotice = [](const std::string& text) { say("notice " + text); };
   t.hooks.setFpsSuffix = [](const std::string&) {};
@@ -223,6 +268,7 @@ int runGameTable(const Options& o) {
     }
     if (tableGameReady()) startTableGame();
     tableGameFrame();
+    checkStepKill(kill);
     if (tableGameOver()) {
       say(t.gameEnded ? "game ended" : "list done");
       break;

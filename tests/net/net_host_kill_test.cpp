@@ -1,0 +1,58 @@
+// A host killed (SIGKILL) in the middle of a Skat list of three nettable machines: the two
+// that are left take the table over and must end the list in time, alike. Each moment is
+// chosen by the host's own count, so a run repeats.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "tests/net/nettable_process.h"
+
+namespace {
+
+struct KillCase {
+  const char* what;
+  const char* base;  // the machines' 127.0.x. addresses
+  uint16_t port;
+  std::vector<std::string> kill;  // the host's kill option and its value
+};
+
+std::vector<std::string> killArgs(const KillCase& c, const char* cmd, int machine) {
+  std::vector<std::string> a{cmd, "--game", "skat", "--addr", c.base + std::to_string(machine), "--port",
+                             std::to_string(c.port), "--host", std::string(c.base) + "1", "--machines", "3",
+                             "--options", "11442321", "--seed", std::to_string(200 + machine), "--exit-after",
+                             "150", "--name", "K" + std::to_string(machine)};
+  if (machine == 1) a.insert(a.end(), c.kill.begin(), c.kill.end());
+  return a;
+}
+
+std::vector<std::string> linesStarting(Proc& p, const std::string& start) {
+  std::vector<std::string> out;
+  for (auto& l : p.lines)
+    if (l.rfind(start, 0) == 0) out.push_back(l);
+  return out;
+}
+
+}  // namespace
+
+TEST(NetHostKilled, SurvivorsEndTheListAlike) {
+  const KillCase cases[] = {
+      {"in the bidding, a client's bid read and not relayed", "127.0.9.", 42694, {"--kill-at-record", "2"}},
+      {"mid-trick", "127.0.10.", 42695, {"--kill-at-step", "2.16"}},
+      {"a client's card read and not relayed", "127.0.11.", 42696, {"--kill-at-record", "40"}},
+      {"in the barrier", "127.0.12.", 42697, {"--kill-in-barrier", "4"}},
+  };
+  for (const KillCase& c : cases) {
+    Proc host(killArgs(c, "host", 1));
+    ASSERT_TRUE(waitFor([&] { return host.saw("ready"); }, 5000)) << c.what;
+    Proc a(killArgs(c, "join", 2)), b(killArgs(c, "join", 3));
+    ASSERT_TRUE(waitFor([&] { return host.saw("killed"); }, 60000)) << c.what << ": the host never reached its moment";
+    ASSERT_TRUE(waitFor([&] { return (a.saw("list done") || a.saw("game ended")) && (b.saw("list done") || b.saw("game ended")); }, 120000))
+        << c.what;
+    EXPECT_TRUE(a.saw("list done")) << c.what;
+    EXPECT_TRUE(b.saw("list done")) << c.what;
+    EXPECT_EQ(linesStarting(a, "digest ").size(), 12u) << c.what;
+    EXPECT_EQ(linesStarting(a, "digest "), linesStarting(b, "digest ")) << c.what;
+    EXPECT_EQ(linesStarting(a, "values "), linesStarting(b, "values ")) << c.what;
+    for (Proc* p : {&a, &b}) EXPECT_FALSE(p->saw("proto CHECKSUM-ERROR")) << c.what;
+  }
+}
