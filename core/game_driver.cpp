@@ -92,12 +92,14 @@ bool takeNetworkMove(TCG& c) {
   if (!fitsInt16(move.a) || !fitsInt16(move.b)) {
     netTransport.log("Zug verworfen: Wert außerhalb des Bereichs (" + std::to_string(move.a) + ", " +
                      std::to_string(move.b) + ")");
+    netTransport.refuseTakenMove();
     return true;
   }
   if (action == 1) {
     THand cards = c.gs.bl.selhand;
     if (!decodeHandText(move.cardText, cards) || !selectionHeldBySeat(cards, c.gs.akspieler)) {
       netTransport.log("Zug verworfen: Karten, die der Platz nicht hält");
+      netTransport.refuseTakenMove();
       return true;
     }
     c.gs.bl.selhand = cards;

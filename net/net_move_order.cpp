@@ -33,6 +33,12 @@ TMoveTag TNetz::nextOwnMove(int32_t netSeat) {
   return TMoveTag{netSeat, dealNumber, ++movesApplied};
 }
 
+void TNetz::refuseTakenMove() {
+  if (dealNumber <= 0 || movesApplied <= 0) return;
+  --movesApplied;
+  if (!dealLog.empty() && dealLog.back().kind == CGINPUT) dealLog.pop_back();
+}
+
 // [SECTION] fitting received moves
 
 TNetz::MoveFit TNetz::fitOf(const TMoveTag& tag, int32_t seatToAct) const {

@@ -120,6 +120,7 @@ bool TNetz::acceptReceived(const TNetMessage& r) {
   const std::string why = messageMalformed(r);
   if (why.empty()) return true;
   trace("Msg verworfen (" + why + "): " + describeMessage(r));
+  log("Msg verworfen (" + why + ")");
   return false;
 }
 
@@ -155,6 +156,7 @@ bool TNetz::acceptAtHost(const TNetMessage& r, const TNetLink& link) {
   else if (int32_t s = seatSpokenFor(r); s != 0 && s != link.seat) why = "fremder Platz";
   if (why.empty()) return acceptReceived(r);
   trace("Msg verworfen (" + why + "): " + describeMessage(r));
+  log("Msg verworfen (" + why + ")");
   return false;
 }
 

@@ -223,6 +223,9 @@ class TNetz {
   // The tag of this machine's next move for the network seat, counted as played; untagged
   // outside a deal.
   TMoveTag nextOwnMove(int32_t netSeat);
+  // The game refused the move just taken (cards not held, values out of range): every
+  // machine refuses it alike, so its number stays free for the seat's real move.
+  void refuseTakenMove();
   // After a host change: the deal's records go to the new host (client) or to a seat that
   // came back (host); each drops what it has.
   void resendDealLog(const TNetLinkPtr& to);

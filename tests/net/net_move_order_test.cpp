@@ -62,10 +62,18 @@ TEST(NetMoveOrder, NextNumberForTheSeatToActOnly) {
   EXPECT_EQ(protocol.size(), 4u) << "one line per refused record";
   EXPECT_EQ(protocol[2], "Zug verworfen (Platz nicht am Zug): 2/2.2");
   EXPECT_EQ(t.dealLog.size(), 2u);
+  // A move the game refuses for its content leaves its number to the seat's real move.
+  t.queuePush(t.moveQueue, taggedMove(8, {3, 2, 5}), nullptr);
+  t.queuePush(t.moveQueue, taggedMove(9, {3, 2, 5}), nullptr);
+  ASSERT_TRUE(t.popInput(m));
+  t.refuseTakenMove();
+  ASSERT_TRUE(t.popInput(m));
+  EXPECT_EQ(m.a, 9);
+  EXPECT_EQ(t.dealLog.size(), 3u);
   // An older peer's move is taken as it comes and counted.
   t.queuePush(t.moveQueue, taggedMove(7, {}), nullptr);
   ASSERT_TRUE(t.popInput(m));
-  EXPECT_EQ(t.movesApplied, 5);
+  EXPECT_EQ(t.movesApplied, 6);
 }
 
 TEST(NetMoveOrder, HostRelaysAClientsMoveOnlyForItsSeatAndStampsUntaggedOnes) {
