@@ -11,6 +11,7 @@
 //     --kill-at-record N: the host kills itself (SIGKILL) on the Nth move it reads, before
 //     relaying it; --kill-at-step D.N: once it has played move N of deal D;
 //     --kill-in-barrier D: on entering the deal barrier before deal D.
+//     --hostile N: a joining machine also sends a random hostile record every N frames.
 // Common: --exit-after S (always ends by itself), --silence-ms MS, --refresh-ms MS, --pace-ms MS,
 // --relay-mode.
 // Commands on stdin: "chat <text>", "move <n>", "start", "kick <seat>", "/1", "quit".
@@ -32,6 +33,7 @@
 #include "tools/nettable/fake_relay.h"
 #include "tools/nettable/nettable_count.h"
 #include "tools/nettable/nettable_game.h"
+#include "tools/nettable/nettable_hostile.h"
 
 namespace {
 
@@ -259,6 +261,8 @@ int runGameTable(const Options& o) {
   if (!openTable(t, o, 9)) return 1;
   const auto end = Clock::now() + std::chrono::seconds(o.num("exit-after", 120));
   bool informed = false;
+  const int32_t hostileEvery = o.num("hostile", 0);
+  uint32_t hostileRandom = uint32_t(g.seed), frame = 0;
   while (Clock::now() < end) {
     std::string line;
     if (readCommand(line) && line == "quit") break;
@@ -269,6 +273,7 @@ int runGameTable(const Options& o) {
     if (tableGameReady()) startTableGame();
     tableGameFrame();
     checkStepKill(kill);
+    if (hostileEvery > 0 && ++frame % uint32_t(hostileEvery) == 0) injectHostileRecord(t, hostileRandom);
     if (tableGameOver()) {
       say(t.gameEnded ? "game ended" : "list done");
       break;
