@@ -26,6 +26,8 @@ std::vector<std::vector<std::string>> playTable(const std::string& base, uint16_
   table.push_back(std::make_unique<Proc>(tableArgs(base, port, "host", 1)));
   EXPECT_TRUE(waitFor([&] { return table[0]->saw("ready"); }, 5000));
   table.push_back(std::make_unique<Proc>(tableArgs(base, port, "join", 2)));
+  // Seats go in the order of joining: both runs seat every machine alike.
+  EXPECT_TRUE(waitFor([&] { return table[1]->saw("event 1"); }, 5000));
   auto third = tableArgs(base, port, "join", 3);
   if (hostile) third.insert(third.end(), {"--hostile", "20"});
   table.push_back(std::make_unique<Proc>(third));

@@ -173,6 +173,15 @@ TEST(NetRelay, TwoMachinesThroughTheHubLowestSeatLeadsAndTheHubsEndEndsTheTable)
     return b.t->hasInput();
   }));
   EXPECT_EQ(b.takeMoves(), std::vector<int32_t>{3});
+  // The leader's move for a computer seat: in relay mode the seat is the sender's word.
+  for (Machine* m : {&a, &b}) m->t->beginDeal(1);
+  b.toAct = 3;
+  a.t->sendMove(0, 4, 0, nullptr, a.t->nextOwnMove(3));
+  ASSERT_TRUE(pumpUntil([&] {
+    hub->pump();
+    return b.t->hasInput();
+  }));
+  EXPECT_EQ(b.takeMoves(), std::vector<int32_t>{4});
   hub.reset();
   ASSERT_TRUE(pumpUntil([&] { return !a.t->isClient && !b.t->isClient; }));
   for (Machine* m : {&a, &b}) {

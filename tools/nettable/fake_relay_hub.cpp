@@ -24,6 +24,8 @@ FakeRelayHub::FakeRelayHub(const std::string& address, uint16_t port) : hub_(hub
   hub_.hooks.applyReceivedSync = [](const TNetMessage&) {};
   hub_.hooks.setFpsSuffix = [](const std::string&) {};
   hub_.hooks.resetSeatSyncFlags = [] {};
+  // A relay passes every seat's moves on as their senders name them.
+  hub_.hooks.isRelayMode = [] { return true; };
   hub_.openAllSeats();
   hub_.createHost(0, false);  // seats are granted in connection order, from seat 1
   hub_.discovery->stopDiscovery();
