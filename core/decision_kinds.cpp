@@ -33,10 +33,10 @@ using Opts = std::vector<TDecisionOption>;
 TDecisionBlock& bl() { return cg.gs.bl; }
 int32_t seatToAct() { return cg.gs.akspieler; }
 
-// A Skat computer seat's decision is never shown: its player reads the option values and
-// count only, so its captions are left bare ("!") instead of being looked up and built.
+// Bare captions ("!") for a computer seat of a game whose player reads only the values.
 bool captionsWanted() {
-  if (cg.gameId != gidSkat) return true;
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  if (!(t && t->computerDecisionsWithoutCaptions)) return true;
   const int32_t s = seatToAct();
   return !(s >= 1 && s <= seatRecordCount && cg.seatRecords[s].kind == seatKindComputer);
 }

@@ -134,6 +134,9 @@ struct TGameCallbacks {
   // A game that never reads the finished moves of a hand closing up behind a played card:
   // while moves land at once, the card table gives the cards their places without moves.
   bool handClosesWithoutMoves = false;
+  // A game whose computer player reads only its decisions' option values and count: a
+  // computer seat's decision is never shown, so its captions are not looked up and built.
+  bool computerDecisionsWithoutCaptions = false;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.

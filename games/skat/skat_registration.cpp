@@ -94,6 +94,7 @@ const TGameCallbacks skatGameCallbacks = {
     .areaImageIo = skatAreaImageIo,
     .keepsStacksAroundAIMove = true,
     .handClosesWithoutMoves = true,
+    .computerDecisionsWithoutCaptions = true,
 };
 
 void registerSkatGame() { registerGameCallbacks(gidSkat, &skatGameCallbacks); }
