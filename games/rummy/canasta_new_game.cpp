@@ -13,6 +13,7 @@
 #include "games/rummy/meld_sides.h"
 #include "games/rummy/meld_table.h"
 #include "net/net_sync.h"
+#include "net/net_transport.h"
 #include "platform/random.h"
 #include "shell/shell_globals.h"
 #include "table/stack_sync.h"
@@ -39,9 +40,12 @@ int32_t randomOtherSeat() {
   return std::min(seats, 2 + static_cast<int32_t>(randomReal() * (seats - 1)));
 }
 
+// Ties go to the first seat looked at; at a network table the seats are looked at in
+// network order, so every machine names the same one (partners always tie).
 int32_t previousRowSeat(bool highest) {
   int32_t best = 1, value = highest ? -9999999 : 9999999;
-  for (int32_t s = 1; s <= std::min(playerCount, 6); s++) {
+  for (int32_t n = 1; n <= std::min(playerCount, 6); n++) {
+    const int32_t s = isNetGame() ? netSeatToLocal(n) : n;
     int32_t v = gameListValue(cg.gs.gamesPlayed, s);
     if (highest ? v > value : v < value) {
       value = v;
@@ -71,7 +75,6 @@ void canastaBuildDeck() {
       }
   stock.count = slot;
   shuffleStack(stock);
-  k12.clear();
 }
 
 void canastaResetSeats() {
@@ -117,6 +120,8 @@ void canastaNewGame(bool newList) {
   g.meldTableInUse = 1;
   canastaInitSortKeys();
   netSyncNewRound(newList);
+  // Every machine, the ones dealing from a received stock too, starts without melds.
+  k12.clear();
   canastaClearTrace();
   canastaResetSeats();
   a.wentOutSeat = 0;

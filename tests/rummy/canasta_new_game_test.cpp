@@ -21,15 +21,12 @@ TEST_F(CanastaNewGameTest, OptionNumbers) {
 TEST_F(CanastaNewGameTest, StockHoldsEveryPackWithTwoJokersEach) {
   for (int packs : {1, 2, 3}) {
     canastaArea().options.packs = packs;
-    layMeld(1, "cK hK dK");
     canastaBuildDeck();
     EXPECT_EQ(sp[11].count, 54 * packs);
     syncHandFromSlots(sp[11]);
     EXPECT_EQ(countRank(sp[11].hand, rankJoker), 2 * packs);
     EXPECT_EQ(countCard(sp[11].hand, card("h3")), packs);
     EXPECT_EQ(countRank(sp[11].hand, rankAce), 4 * packs);
-    EXPECT_EQ(k12.ownMeldCount, 0);
-    sp[12].count = 0;
   }
 }
 
