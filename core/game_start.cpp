@@ -23,6 +23,7 @@
 #include "engine/elements.h"
 #include "engine/relayout.h"
 #include "games/casino/chips.h"
+#include "net/net_glue.h"
 #include "net/net_transport.h"
 #include "platform/random.h"
 #include "shell/env_param.h"
@@ -264,8 +265,9 @@ void readPlayers(TCG& c) {
   const int32_t g = strengthGame(c);
   const int32_t d = optionsDialog(g);
   if (d != 0 && g == gidGinRummy) user.name = getElementText(d, elPlayerNameEdit[gidGinRummy]);
+  // At a network table the table's seats say it, the same on every machine.
   for (int s = 1; s <= seatsInGame(); s++)
-    c.gs.seatProfiles[s].strength = d != 0 ? getTopIndex(d, elDifficultyList[g]) : 2;
+    c.gs.seatProfiles[s].strength = isNetGame() ? netSeatStrength(s) : d != 0 ? getTopIndex(d, elDifficultyList[g]) : 2;
   c.gs.seatProfiles[1].strength = 3;
 }
 

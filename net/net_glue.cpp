@@ -32,6 +32,14 @@ bool isSeatLostInGame(int32_t seat) {
   return cg.gs.gameCounter > 1 || cg.gs.gamesPlayed >= 1;
 }
 
+int32_t netSeatStrength(int32_t localSeat) {
+  const TNetz& t = netTransport;
+  const int32_t seat = localSeatToNet(localSeat);
+  if (!t.seats.inRange(seat) || t.seats[seat].state != 0) return 2;
+  const int32_t s = t.seats[seat].strength;
+  return s >= 1 && s <= 3 ? s : 2;
+}
+
 int32_t countTakenSeats(const TNetz& t) {
   int32_t n = 0;
   for (int s = 1; s <= t.seatCount && s <= 8; ++s)

@@ -10,6 +10,10 @@
 
 class TNetz;
 
+// The computer strength of a local seat at a network table: a computer seat's strength
+// from the table (1..3, "Normal" when none is set), every other seat "Normal", so a lost
+// player's seat plays "Normal".
+int32_t netSeatStrength(int32_t localSeat);
 // Seats 1..seatCount of the table with a state below 3 (a human or a computer sits there).
 int32_t countTakenSeats(const TNetz& transport);
 int32_t countTakenSeats();

@@ -89,7 +89,7 @@ void skatNewGame(bool newList) {
   skatTakeSpecialGameMarker();
   cg.seatCount = 3;
   playerCount = 3;
-  if (newList && !isNetGame()) skatReadOptions();
+  if (newList) skatReadOptions();
   cg.prepareNewGame();
   skatInitSortKeys();
   skatBuildBidValues(options().grandBase);

@@ -16,6 +16,7 @@
 #include "engine/engine_services.h"
 #include "games/skat/skat_profile.h"
 #include "games/skat/skat_state.h"
+#include "net/net_glue.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/shell_globals.h"
@@ -29,6 +30,7 @@ namespace {
 // The strength 1..3 chosen in Skat's options dialog ("Schwierigkeit"); without the dialog the
 // seat's strength in the game state; "Normal" when neither holds one.
 int32_t seatStrength(int32_t seat) {
+  if (isNetGame()) return netSeatStrength(seat);
   int32_t d = dlgGameOptions[gidSkat];
   int32_t s = d != 0 && elDifficultyList[gidSkat] != 0 ? getTopIndex(d, elDifficultyList[gidSkat]) : cg.gs.seatProfiles[seat].strength;
   return s >= 1 && s <= 3 ? s : 2;
@@ -202,11 +204,12 @@ bool skatIsStandardRules(const TSkatOptions& o) {
 }
 
 void skatReadOptions() {
-  if (isNetGame()) return;
   for (int32_t seat = 1; seat <= 3; seat++) {
     skatLoadSeatProfile(seat, seatStrength(seat));
     copyProfileToGameState(seat);
   }
+  // At a network table the options come from the table's rules.
+  if (isNetGame()) return;
   TSkatOptions& o = skatArea->options;
   if (dialogsBuilt()) readDialogs(o);
   keepRecordConsistent(o);

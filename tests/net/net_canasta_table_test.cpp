@@ -8,6 +8,9 @@
 #include "core/game_list.h"
 #include "engine/engine_events.h"
 #include "games/rummy/canasta_new_game.h"
+#include "games/skat/skat_options_io.h"
+#include "games/skat/skat_profile.h"
+#include "games/skat/skat_state.h"
 #include "net/net_glue.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
@@ -89,5 +92,38 @@ TEST_F(NetCanasta, NextDealerTiesGoToTheLowestNetworkSeat) {
       canastaArea().options.nextDealer = c.rule;
       EXPECT_EQ(localSeatToNet(canastaChooseDealer(false)), c.dealer) << "own seat " << own << ", rule " << c.rule;
     }
+  }
+}
+
+// The leader plays the table's computer seats at their strength, Skat's with the profile of
+// that strength; a lost player's seat plays "Normal" whatever it held before.
+TEST_F(NetCanasta, ComputerSeatsTakeTheTablesStrength) {
+  seats(4);
+  table(3, "10245555");  // network seat 2 a computer, 4 lost, this machine hosts seat 3
+  netTransport.isClient = false;
+  netTransport.isHost = true;
+  netTransport.seats[2].strength = 3;
+  netTransport.seats[4].strength = 1;
+  cg.prepareNewGame();
+  const int32_t expected[5] = {0, 2, 3, 2, 2};  // by network seat; the own seat counts as 3
+  for (int n = 1; n <= 4; n++)
+    if (n != 3) EXPECT_EQ(cg.gs.seatProfiles[netSeatToLocal(n)].strength, expected[n]) << "network seat " << n;
+  EXPECT_EQ(cg.gs.seatProfiles[1].strength, 3);
+
+  cg.gameId = gidSkat;
+  seats(3);
+  table(3, "10255555");
+  netTransport.isClient = false;
+  netTransport.isHost = true;
+  netTransport.seats[2].strength = 1;
+  skatAttachArea(skatGameArea());
+  skatReadOptions();
+  const int32_t computer = netSeatToLocal(2), human = netSeatToLocal(1);
+  const TSeatProfile read[2] = {cg.gs.seatProfiles[computer], cg.gs.seatProfiles[human]};
+  for (int k = 0; k < 2; k++) {
+    skatLoadSeatProfile(computer, k == 0 ? 1 : 2);
+    EXPECT_EQ(read[k].strength, k == 0 ? 1 : 2);
+    EXPECT_EQ(read[k].reizen, seatProfile[computer].fields.reizen) << k;
+    EXPECT_EQ(read[k].krafe, seatProfile[computer].fields.krafe) << k;
   }
 }
