@@ -7,7 +7,9 @@
 
 #include "core/cg.h"
 #include "core/word_digest.h"
+#include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_state.h"
+#include "games/rummy/meld_table.h"
 #include "games/skat/skat_state.h"
 #include "net/net_transport.h"
 #include "shell/shell_globals.h"
@@ -21,6 +23,8 @@ struct TDigest : TWordDigest {
     for (int c : codes) add(c);
   }
 };
+
+constexpr int32_t kMeldStack = 12;  // Canasta's melds, laid out differently on every machine
 
 int code(const TCard& c) { return c.f * 16 + c.t; }
 
@@ -59,8 +63,26 @@ void addCanasta(TDigest& d) {
   d.add(a.pileFrozen);
   for (int n = 1; n <= playerCount && n <= 6; n++) {
     const int32_t l = netSeatToLocal(n);
-    d.add(a.firstMeldMade[l]);
-    d.add(a.teamCanasta[l]);
+    // Kept by side: a team under its team number, which is the same on every machine.
+    const int32_t side = canastaSide(l);
+    d.add(a.firstMeldMade[side]);
+    d.add(a.teamCanasta[side]);
+  }
+  // Each machine lays its own side's melds out first: the melds go by network seat, each
+  // as a set of cards, the seat's melds in no particular order.
+  for (int n = 1; n <= playerCount && n <= 6; n++) {
+    THand list{}, meld{};
+    k12.meldsOfTeam(netSeatToLocal(n), list);
+    std::vector<std::vector<int>> melds;
+    for (int i = 1; i <= handUsed(list); i++) {
+      k12.getMeld(list.k[i].hi, meld);
+      std::vector<int> codes = handCodes(meld);
+      std::sort(codes.begin(), codes.end());
+      melds.push_back(codes);
+    }
+    std::sort(melds.begin(), melds.end());
+    d.add(int64_t(melds.size()));
+    for (auto& m : melds) d.addCards(m, false);
   }
 }
 }  // namespace
@@ -78,7 +100,8 @@ uint64_t netStateDigest() {
   // Skat keeps each seat's tricks in stack 6 + seat: those go by network seat too.
   const bool trickStacks = cg.gameId == gidSkat;
   for (int n = 1; trickStacks && n <= seats; n++) d.addCards(stackCodes(6 + netSeatToLocal(n)), true);
-  for (int s = trickStacks ? 7 + seats : 7; s <= stackCount; s++) d.addCards(stackCodes(s), false);
+  for (int s = trickStacks ? 7 + seats : 7; s <= stackCount; s++)
+    if (cg.gameId != gidCanasta || s != kMeldStack) d.addCards(stackCodes(s), false);
   if (cg.gameId == gidSkat) addSkat(d);
   else if (cg.gameId == gidCanasta) addCanasta(d);
   return d.value;
