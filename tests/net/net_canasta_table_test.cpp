@@ -106,8 +106,9 @@ TEST_F(NetCanasta, ComputerSeatsTakeTheTablesStrength) {
   netTransport.seats[4].strength = 1;
   cg.prepareNewGame();
   const int32_t expected[5] = {0, 2, 3, 2, 2};  // by network seat; the own seat counts as 3
-  for (int n = 1; n <= 4; n++)
+  for (int n = 1; n <= 4; n++) {
     if (n != 3) EXPECT_EQ(cg.gs.seatProfiles[netSeatToLocal(n)].strength, expected[n]) << "network seat " << n;
+  }
   EXPECT_EQ(cg.gs.seatProfiles[1].strength, 3);
 
   cg.gameId = gidSkat;

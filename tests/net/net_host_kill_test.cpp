@@ -45,8 +45,16 @@ TEST(NetHostKilled, SurvivorsEndTheListAlike) {
     Proc host(killArgs(c, "host", 1));
     ASSERT_TRUE(waitFor([&] { return host.saw("ready"); }, 5000)) << c.what;
     Proc a(killArgs(c, "join", 2)), b(killArgs(c, "join", 3));
-    ASSERT_TRUE(waitFor([&] { return host.saw("killed"); }, 60000)) << c.what << ": the host never reached its moment";
-    ASSERT_TRUE(waitFor([&] { return (a.saw("list done") || a.saw("game ended")) && (b.saw("list done") || b.saw("game ended")); }, 120000))
+    ASSERT_TRUE(waitFor([&] {
+      a.drain();
+      b.drain();
+      return host.saw("killed");
+    }, 60000)) << c.what << ": the host never reached its moment";
+    ASSERT_TRUE(waitFor([&] {
+      const bool endedA = a.saw("list done") || a.saw("game ended");  // read both every pass
+      const bool endedB = b.saw("list done") || b.saw("game ended");
+      return endedA && endedB;
+    }, 120000))
         << c.what;
     EXPECT_TRUE(a.saw("list done")) << c.what;
     EXPECT_TRUE(b.saw("list done")) << c.what;

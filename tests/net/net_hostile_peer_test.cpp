@@ -31,11 +31,7 @@ std::vector<std::vector<std::string>> playTable(const std::string& base, uint16_
   auto third = tableArgs(base, port, "join", 3);
   if (hostile) third.insert(third.end(), {"--hostile", "20"});
   table.push_back(std::make_unique<Proc>(third));
-  EXPECT_TRUE(waitFor([&] {
-    for (auto& p : table)
-      if (!p->saw("list done") && !p->saw("game ended")) return false;
-    return true;
-  }, 120000));
+  EXPECT_TRUE(waitFor([&] { return allEnded(table); }, 120000));
   std::vector<std::vector<std::string>> digests;
   for (auto& p : table) digests.push_back(linesStarting(*p, "digest "));
   return digests;

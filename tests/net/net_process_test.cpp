@@ -59,9 +59,9 @@ TEST(NetProcesses, HostKilledSubstituteHostsAndTheCountGoesOn) {
     const auto killed = Clock::now();
     const size_t alive = c.killClientToo ? 2 : 3;
     ASSERT_TRUE(waitFor([&] {
-      for (size_t i = 0; i < alive; ++i)
-        if (!t.clients[i]->saw("count done")) return false;
-      return true;
+      bool all = true;  // read every client each pass, so none fills its pipe
+      for (size_t i = 0; i < alive; ++i) all = t.clients[i]->saw("count done") && all;
+      return all;
     }, 30000)) << c.what;
     EXPECT_TRUE(t.clients[0]->saw("proto create ERSATZHOST erfolgreich")) << c.what;
     for (size_t i = 0; i < alive; ++i) EXPECT_EQ(t.clients[i]->counts(), oneToN(count)) << c.what << " client " << i;

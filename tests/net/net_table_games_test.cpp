@@ -3,6 +3,7 @@
 // summary after every game and the same list values, and none may report a checksum error.
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 
 #include "tests/net/nettable_process.h"
@@ -40,11 +41,12 @@ void playTable(const TableCase& c) {
   table.push_back(std::make_unique<Proc>(args("host", 1)));
   ASSERT_TRUE(waitFor([&] { return table[0]->saw("ready"); }, 5000)) << c.what;
   for (int m = 2; m <= c.machines; m++) table.push_back(std::make_unique<Proc>(args("join", m)));
-  ASSERT_TRUE(waitFor([&] {
-    for (auto& p : table)
-      if (!p->saw("list done") && !p->saw("game ended")) return false;
-    return true;
-  }, 90000)) << c.what;
+  const bool ended = waitFor([&] { return allEnded(table); }, 90000);
+  if (!ended)
+    for (size_t m = 0; m < table.size(); m++)
+      for (size_t i = table[m]->lines.size() > 8 ? table[m]->lines.size() - 8 : 0; i < table[m]->lines.size(); i++)
+        std::cerr << "machine " << m + 1 << ": " << table[m]->lines[i] << "\n";
+  ASSERT_TRUE(ended) << c.what;
   const auto digests = linesStarting(*table[0], "digest ");
   // Canasta plays to a point target: the whole list, and it must get past its second game.
   if (c.games > 0) EXPECT_EQ(int(digests.size()), c.games) << c.what;
@@ -87,10 +89,8 @@ TEST(NetTableGames, CanastaFirstGameAgreesOnBothMachines) {
 }
 
 // Whole Canasta lists to 2500 points: teams of four with two computers and the winner
-// dealing next, six seats on three machines, and three packs. Off for now: nettable run by
-// hand with these arguments plays each list to its end, but under this harness a list does
-// not finish within the limit.
-TEST(NetTableGames, DISABLED_CanastaListsAgreeOnEveryMachine) {
+// dealing next, six seats on three machines, and three packs.
+TEST(NetTableGames, CanastaListsAgreeOnEveryMachine) {
   const TableCase cases[] = {
       {"four, two machines, teams, winner deals", "canasta", "127.0.7.", 42684, 2, "31121121", 0},
       {"six on three machines", "canasta", "127.0.8.", 42685, 3, "51111141", 0},

@@ -9,6 +9,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -60,11 +62,20 @@ class Proc {
     (void)!write(in_, l.data(), l.size());
   }
   void signal(int sig) { kill(pid_, sig); }
-  // Reads what is there; true once a line begins with start.
+  // Takes in what the process wrote, so its pipe never fills while the test waits on others.
+  void drain() { read(); }
+  // Reads what is there; true once a line begins with start. Each call looks only at the
+  // lines it has not looked at for that start: a chatty table writes hundreds of thousands
+  // of lines, and a slow reader would fill the pipe and stall the process.
   bool saw(const std::string& start) {
     read();
-    for (auto& l : lines)
-      if (l.rfind(start, 0) == 0) return true;
+    size_t& from = scanned_[start];
+    if (from == kFound) return true;
+    for (; from < lines.size(); from++)
+      if (lines[from].rfind(start, 0) == 0) {
+        from = kFound;
+        return true;
+      }
     return false;
   }
   bool ended() {
@@ -92,6 +103,8 @@ class Proc {
       partial_.erase(0, nl + 1);
     }
   }
+  static constexpr size_t kFound = size_t(-1);
+  std::map<std::string, size_t> scanned_;
   pid_t pid_ = -1;
   int in_ = -1, out_ = -1;
   bool ended_ = false;
@@ -106,6 +119,14 @@ bool waitFor(F done, int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(10));
   }
   return done();
+}
+
+// True once every machine of a table ended its list or its game. Reads every machine on
+// every call: one left unread fills its pipe and stalls.
+inline bool allEnded(std::vector<std::unique_ptr<Proc>>& table) {
+  bool all = true;
+  for (auto& p : table) all = (p->saw("list done") || p->saw("game ended")) && all;
+  return all;
 }
 
 }  // namespace nettable_process
