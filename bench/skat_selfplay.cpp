@@ -355,6 +355,7 @@ int soundRun(int games, uint64_t seed) {
   int spoken = 0, ended = 0;
   double slowestTickMs = 0, slowestClockMs = 0;
   long waitingTicks = 0;
+  int slowestGame = 0, slowestFrame = 0;
   setVoiceStartListener([&](const std::string&, int32_t) { spoken++; });
   resetTableAndCore();
   for (int g = 0; g < games; g++) {
@@ -370,7 +371,7 @@ int soundRun(int games, uint64_t seed) {
       skatLoadSeatProfile(s, 2);
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (cg.gs.phase != 5 && std::chrono::steady_clock::now() < deadline) {
+    for (int frame = 0; cg.gs.phase != 5 && std::chrono::steady_clock::now() < deadline; frame++) {
       const auto start = std::chrono::steady_clock::now();
       const double thinking = decisionMsTotal, thinkingCpu = decisionCpuMsTotal, cpuStart = threadCpuMs();
       const long waits = threadWaits();
@@ -380,7 +381,11 @@ int soundRun(int games, uint64_t seed) {
       // work is its own processor time, and a frame that waited gave the processor up.
       const double cpu = threadCpuMs() - cpuStart - (decisionCpuMsTotal - thinkingCpu);
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      slowestTickMs = std::max(slowestTickMs, cpu);
+      if (cpu > slowestTickMs) {
+        slowestTickMs = cpu;
+        slowestGame = g + 1;
+        slowestFrame = frame;
+      }
       slowestClockMs = std::max(slowestClockMs, ms - (decisionMsTotal - thinking));
       if (threadWaits() != waits) waitingTicks++;
       advanceFakeTick(skatSelfPlayMsPerFrame);
@@ -394,9 +399,9 @@ int soundRun(int games, uint64_t seed) {
   soundContainer.destroy();
   sndSetBackend(SoundBackend::null);
   std::printf("games with sound: %d of %d ended, voice samples started: %d\n", ended, games, spoken);
-  std::printf("slowest tick (without the computer's decisions): %.3f ms of its own work, %.3f ms by the clock; "
-              "ticks that waited: %ld\n",
-              slowestTickMs, slowestClockMs, waitingTicks);
+  std::printf("slowest tick (without the computer's decisions): %.3f ms of its own work (game %d, frame %d), "
+              "%.3f ms by the clock; ticks that waited: %ld\n",
+              slowestTickMs, slowestGame, slowestFrame, slowestClockMs, waitingTicks);
   return ended == games ? 0 : 1;
 }
 
