@@ -169,6 +169,7 @@ void netGameListContinue() {
 
 void installNetGameHooks(TNetz& t) {
   // The host hands a client's move to the game only at that seat's turn.
+  t.hooks.continuePressed = [] { return netContinuePressed != 0; };
   t.hooks.seatToAct = [] {
     const int32_t local = cg.gs.akspieler;
     return local >= 1 && local <= playerCount ? localSeatToNet(local) : 0;

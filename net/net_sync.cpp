@@ -212,6 +212,7 @@ void runTransferSync(int32_t mode) {
     if ((t.syncDone == 1 && !t.isReconnecting()) || isTerminating() || t.gameEnded) break;
   }
   t.inTransfer = false;
+  netContinuePressed = 0;
   auto tf = [](bool b) { return std::string(b ? "T" : "F"); };
   std::string syncs, lives, out;
   for (int s = 1; s <= 8; s++) {

@@ -5,6 +5,9 @@
 #include "core/core_messages.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "net/net_events.h"
+#include "net/net_transport.h"
+#include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
@@ -12,7 +15,25 @@
 
 namespace {
 
+bool endsWith(const std::string& text, const std::string& end) {
+  return !end.empty() && text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// In a network game the next game is not started here: this seat only says it is ready, and
+// the table's deal barrier starts the game on every machine.
+void nextNetworkGame() {
+  netContinuePressed = 1;
+  for (int32_t s = 1; s <= playerCount && s <= tableSeatSlots; s++)
+    if (dlgIPanel != 0 && elSpeechBubble[s] != 0) setElementText(dlgIPanel, elSpeechBubble[s], "", 0);
+  hideDialog(dlgGameList);
+  netGameListContinue();  // refreshes the seats' status, stores the checksum, ready state 1
+}
+
 void nextGame() {
+  if (isNetGame()) {
+    nextNetworkGame();
+    return;
+  }
   hideDialog(dlgGameList);
   screenMode = 1;
   cg.startGame(cg.gameId, 1);
@@ -21,12 +42,13 @@ void nextGame() {
 void endOfList() {
   hideDialog(dlgGameList);
   cg.showMatchEnd();
-  std::string text = cg.enterHighscore();
+  const std::string text = isNetActive() ? std::string() : cg.enterHighscore();
   if (!text.empty()) {
     soundContainer.playEvent(18, 0, 0);
     coreShowMessage(text, coreLookupText("f_dialog_glückwunsch"), 0, "!" + coreLookupText("f_dialog_weiter"));
   }
   cg.setMenuButtonCaption(0);
+  if (isNetActive()) leaveNetGame();
   resetGameNames();
 }
 
@@ -37,7 +59,7 @@ void gameListContinuePressed() {
   std::string caption = getElementText(dlgGameList, elGameListContinue);
   if (caption == coreLookupText("*Zurück")) {
     closeDialog(dlgGameList);
-  } else if (caption == coreLookupText("f_dialog_weiter").substr(0, 26)) {
+  } else if (caption == coreLookupText("f_dialog_weiter").substr(0, 26) || endsWith(caption, coreLookupText("f_weiter3"))) {
     nextGame();
   } else {
     endOfList();

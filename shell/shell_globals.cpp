@@ -5,5 +5,6 @@
 
 int32_t dlgMessage = 0;
 int32_t playerCount = 0;
+uint8_t netContinuePressed = 0;
 
 bool isNetGame() { return netTransport.isHost || netTransport.isClient; }

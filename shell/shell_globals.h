@@ -10,6 +10,9 @@ extern int32_t playerCount;
 // text-dialog filler places that dialog's button differently.
 extern int32_t dlgMessage;
 
-// True while this machine hosts or has joined a network game. No network transport exists
-// yet, so never.
+// True while this machine hosts or has joined a network game.
 bool isNetGame();
+
+// Set when the user continues from the game list of a network game; the transport's tick
+// raises its clock event while it is set, and the next deal's barrier clears it.
+extern uint8_t netContinuePressed;

@@ -12,6 +12,7 @@
 #include "engine/dialogs.h"
 #include "engine/engine_events.h"
 #include "engine/elements.h"
+#include "net/net_transport.h"
 #include "platform/paths.h"
 #include "shell/game_list_screen.h"
 #include "shell/shell_globals.h"
@@ -302,4 +303,34 @@ TEST_F(GameFlowTest, ALoadedGameThatHadEndedPressesTheContinueButtonThroughTheEn
                                   std::make_pair(dlgGameList, elGameListContinue));
   EXPECT_EQ(pressed, 1) << "the continue button, once";
   EXPECT_EQ(cg.gs.dealer, 2) << "the next game started once";
+}
+
+// At a network table the game list's continue starts nothing here: the seat says it is ready
+// (its checksum stored, ready state 1) and the table's deal barrier starts the next game.
+TEST_F(GameFlowTest, NetworkGameListContinueOnlySaysTheSeatIsReady) {
+  startList();
+  playToGameEnd();
+  ASSERT_FALSE(HasFatalFailure());
+  const int32_t played = cg.gs.gamesPlayed;
+  TNetz& t = netTransport;
+  t.isClient = true;
+  t.ownSeat = 2;
+  t.ownSyncValue = 0;
+  t.clockRunning = true;
+  setDialogOpen(dlgGameList, 1);
+
+  gameListContinuePressed();
+  EXPECT_EQ(netContinuePressed, 1);
+  EXPECT_EQ(t.ownSyncValue, 1);
+  EXPECT_FALSE(t.clockRunning);
+  EXPECT_FALSE(t.ownChecksum.empty());
+  EXPECT_EQ(dialogOf(dlgGameList).open, 0);
+  EXPECT_EQ(cg.gs.gamesPlayed, played);
+  EXPECT_EQ(screenMode, 2) << "no game started on this machine";
+
+  t.isClient = false;
+  t.ownSeat = 0;
+  t.ownSyncValue = 0;
+  t.ownChecksum.clear();
+  netContinuePressed = 0;
 }
