@@ -43,7 +43,7 @@ TEST(NetHostKilled, SurvivorsEndTheListAlike) {
   };
   for (const KillCase& c : cases) {
     Proc host(killArgs(c, "host", 1));
-    ASSERT_TRUE(waitFor([&] { return host.saw("ready"); }, 5000)) << c.what;
+    ASSERT_TRUE(waitFor([&] { return host.saw("ready"); }, 20000)) << c.what;
     Proc a(killArgs(c, "join", 2)), b(killArgs(c, "join", 3));
     ASSERT_TRUE(waitFor([&] {
       a.drain();

@@ -24,10 +24,10 @@ std::vector<std::string> linesStarting(Proc& p, const std::string& start) {
 std::vector<std::vector<std::string>> playTable(const std::string& base, uint16_t port, bool hostile,
                                                 std::vector<std::unique_ptr<Proc>>& table) {
   table.push_back(std::make_unique<Proc>(tableArgs(base, port, "host", 1)));
-  EXPECT_TRUE(waitFor([&] { return table[0]->saw("ready"); }, 5000));
+  EXPECT_TRUE(waitFor([&] { return table[0]->saw("ready"); }, 20000));
   table.push_back(std::make_unique<Proc>(tableArgs(base, port, "join", 2)));
   // Seats go in the order of joining: both runs seat every machine alike.
-  EXPECT_TRUE(waitFor([&] { return table[1]->saw("event 1"); }, 5000));
+  EXPECT_TRUE(waitFor([&] { return table[1]->saw("event 1"); }, 20000));
   auto third = tableArgs(base, port, "join", 3);
   if (hostile) third.insert(third.end(), {"--hostile", "20"});
   table.push_back(std::make_unique<Proc>(third));

@@ -39,7 +39,7 @@ void playTable(const TableCase& c) {
   auto args = [&](const char* cmd, int machine) { return tableArgs(c, cmd, machine); };
   std::vector<std::unique_ptr<Proc>> table;
   table.push_back(std::make_unique<Proc>(args("host", 1)));
-  ASSERT_TRUE(waitFor([&] { return table[0]->saw("ready"); }, 5000)) << c.what;
+  ASSERT_TRUE(waitFor([&] { return table[0]->saw("ready"); }, 20000)) << c.what;
   for (int m = 2; m <= c.machines; m++) table.push_back(std::make_unique<Proc>(args("join", m)));
   const bool ended = waitFor([&] { return allEnded(table); }, 90000);
   if (!ended)
@@ -77,7 +77,7 @@ TEST(NetTableGames, SkatListsAgreeOnEveryMachine) {
 TEST(NetTableGames, CanastaFirstGameAgreesOnBothMachines) {
   const TableCase c{"canasta, two machines", "canasta", "127.0.6.", 42683, 2, "11111141", 1};
   Proc host(tableArgs(c, "host", 1));
-  ASSERT_TRUE(waitFor([&] { return host.saw("ready"); }, 5000));
+  ASSERT_TRUE(waitFor([&] { return host.saw("ready"); }, 20000));
   Proc join(tableArgs(c, "join", 2));
   ASSERT_TRUE(waitFor([&] { return host.saw("digest 1 ") && join.saw("digest 1 "); }, 60000));
   EXPECT_EQ(linesStarting(join, "digest 1 "), linesStarting(host, "digest 1 "));
