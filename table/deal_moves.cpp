@@ -95,7 +95,8 @@ void layOutCopy(int32_t stack, int32_t count) {
   l.stackNo = stack;
   // Cards that land at once are never seen in the copy's fan; the games that place the cards
   // of a seat themselves still do.
-  const bool placesCards = gameIs(gidBlackjack) || gameIs(gidOldMaid) || gameIs(gidWar);
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  const bool placesCards = t && t->placeSeat;
   if (!tableLandsAtOnce || placesCards) placeSeat(l, false, float(count));
 }
 
