@@ -74,6 +74,18 @@ int32_t clampedMs(uint32_t ms) {
 
 // [SECTION] computer and network section
 
+// Whether the decision open now takes an action of this kind.
+bool actionAccepted(const TDecisionBlock& bl, int kind) {
+  switch (kind) {
+    case 0: return bl.cardsSelectable != 0;
+    case 3: return bl.pilesSelectable != 0;
+    case 2:
+    case 4:
+    case 6: return true;
+    default: return false;  // kind 1 only carries cards; other kinds are unknown
+  }
+}
+
 bool fitsInt16(int32_t v) { return v >= std::numeric_limits<int16_t>::min() && v <= std::numeric_limits<int16_t>::max(); }
 
 // Replays the oldest received move of a seat played elsewhere, never forwarding it again.
@@ -92,6 +104,12 @@ bool takeNetworkMove(TCG& c) {
   if (!fitsInt16(move.a) || !fitsInt16(move.b)) {
     netTransport.log("Zug verworfen: Wert außerhalb des Bereichs (" + std::to_string(move.a) + ", " +
                      std::to_string(move.b) + ")");
+    netTransport.refuseTakenMove();
+    return true;
+  }
+  // Counted but not taken, a move would hold the seat's real move of that number back for good.
+  if (action != 1 && !actionAccepted(c.gs.bl, action)) {
+    netTransport.log("Zug verworfen: Aktion " + std::to_string(move.wireAction) + " passt nicht zur Entscheidung");
     netTransport.refuseTakenMove();
     return true;
   }
@@ -246,17 +264,6 @@ void TCG::gameTick() {
 
 namespace {
 
-bool actionAccepted(const TDecisionBlock& bl, int kind) {
-  switch (kind) {
-    case 0: return bl.cardsSelectable != 0;
-    case 3: return bl.pilesSelectable != 0;
-    case 2:
-    case 4:
-    case 6: return true;
-    default: return false;  // kind 1 only carries cards; other kinds are unknown
-  }
-}
-
 // Whether this machine sends the action to the others.
 bool forwardsAction(const TCG& c) {
   if (c.gs.akspieler == 1) return true;
@@ -282,7 +289,9 @@ void TCG::submitAction(int kind, int32_t a, int32_t b, const THand* cards, int32
   }
   // Whether and what goes to the others is settled before the game takes the action: the
   // cards are named by their place in the acting seat's hand as every machine sorts it.
-  const bool forward = isNetGame() && !noForward && forwardsAction(*this);
+  // An action the decision does not take goes to no one: the others would refuse it.
+  const bool accepted = actionAccepted(gs.bl, kind);
+  const bool forward = isNetGame() && !noForward && (accepted || kind == 1) && forwardsAction(*this);
   int32_t wireB = b;
   THand wireCards;  // read only when the move goes to the others
   TMoveTag tag;     // the move's place in the deal, taken before the game moves on
@@ -291,7 +300,7 @@ void TCG::submitAction(int kind, int32_t a, int32_t b, const THand* cards, int32
     wireCards = gs.bl.selhand;
     if (!moveToWirePositions(kind, a, wireB, wireCards)) netTransport.log("Zug nennt Karten, die der Platz nicht hält");
   }
-  if (actionAccepted(gs.bl, kind)) {
+  if (accepted) {
     gs.awaitingAction = 0;
     gs.getBlender = TGetBlender{int16_t(a), int16_t(b), uint8_t(kind)};
     if (dlgInGame != 0) hideDialog(dlgInGame);

@@ -35,9 +35,14 @@ void injectHostileRecord(TNetz& t, uint32_t& rng) {
   r.routing = routeToHost;
   // Card texts only as a selection move, which the game reads and refuses as a whole.
   const std::string notHeld = "002" + std::string(1, char(1 * 15 + 14)) + "\x01" + std::string(1, char(4 * 15 + 7)) + "\x02";
-  switch (nextRandom(rng) % 12) {
-    case 0: r = move(t, 1, 0, "", {other, deal, next}); break;            // for another seat
-    case 1: r = move(t, 1, 0, "", {own, deal, next > 1 ? next - 1 : 1}); break;  // played already
+  switch (nextRandom(rng) % 13) {
+    case 0: r = move(t, 1, 0, "", {other, deal, next}); break;  // for another seat
+    case 1:
+      // Played already; before the deal's first move there is none, and the seat's own next
+      // number would be a move its own game never made.
+      r = next > 1 ? move(t, 1, 0, "", {own, deal, next - 1}) : move(t, 1, 0, "", {own, deal + 5, 1});
+      break;
+    case 12: r = move(t, 8, 0, "", {own, deal, next}); break;  // its next number, a kind no decision takes
     case 2: r = move(t, 1, 0, "", {own, deal + 5, 1}); break;             // a deal far ahead
     case 3: r = move(t, 2, 0, "999", {}); break;                          // count 999
     case 4: r = move(t, 2, 0, "0051", {}); break;                         // too short for its count
