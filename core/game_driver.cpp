@@ -289,14 +289,15 @@ void TCG::submitAction(int kind, int32_t a, int32_t b, const THand* cards, int32
   }
   // Whether and what goes to the others is settled before the game takes the action: the
   // cards are named by their place in the acting seat's hand as every machine sorts it.
-  // An action the decision does not take goes to no one: the others would refuse it.
   const bool accepted = actionAccepted(gs.bl, kind);
-  const bool forward = isNetGame() && !noForward && (accepted || kind == 1) && forwardsAction(*this);
+  const bool forward = isNetGame() && !noForward && forwardsAction(*this);
   int32_t wireB = b;
   THand wireCards;  // read only when the move goes to the others
   TMoveTag tag;     // the move's place in the deal, taken before the game moves on
   if (forward) {
-    tag = netTransport.nextOwnMove(localSeatToNet(gs.akspieler));
+    // The others refuse an action the decision does not take: it takes no number of its own.
+    const int32_t seat = localSeatToNet(gs.akspieler);
+    tag = accepted || kind == 1 ? netTransport.nextOwnMove(seat) : netTransport.uncountedOwnMove(seat);
     wireCards = gs.bl.selhand;
     if (!moveToWirePositions(kind, a, wireB, wireCards)) netTransport.log("Zug nennt Karten, die der Platz nicht hält");
   }

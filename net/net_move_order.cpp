@@ -33,6 +33,11 @@ TMoveTag TNetz::nextOwnMove(int32_t netSeat) {
   return TMoveTag{netSeat, dealNumber, ++movesApplied};
 }
 
+TMoveTag TNetz::uncountedOwnMove(int32_t netSeat) const {
+  if (dealNumber <= 0 || !seats.inRange(netSeat)) return {};
+  return TMoveTag{netSeat, dealNumber, movesApplied + 1};
+}
+
 void TNetz::refuseTakenMove() {
   if (dealNumber <= 0 || movesApplied <= 0) return;
   --movesApplied;

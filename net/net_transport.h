@@ -223,7 +223,11 @@ class TNetz {
   // The tag of this machine's next move for the network seat, counted as played; untagged
   // outside a deal.
   TMoveTag nextOwnMove(int32_t netSeat);
-  // The game refused the move just taken (cards not held, values out of range): every
+  // The same tag, not counted: an action the open decision does not take still goes out,
+  // and every machine refuses it, so the seat's next real move keeps that number.
+  TMoveTag uncountedOwnMove(int32_t netSeat) const;
+  // The game refused the move just taken (cards not held, values out of range, an action the
+  // open decision does not take): every
   // machine refuses it alike, so its number stays free for the seat's real move.
   void refuseTakenMove();
   // After a host change: the deal's records go to the new host (client) or to a seat that

@@ -107,7 +107,8 @@ TEST_F(NetCanasta, ComputerSeatsTakeTheTablesStrength) {
   cg.prepareNewGame();
   const int32_t expected[5] = {0, 2, 3, 2, 2};  // by network seat; the own seat counts as 3
   for (int n = 1; n <= 4; n++) {
-    if (n != 3) EXPECT_EQ(cg.gs.seatProfiles[netSeatToLocal(n)].strength, expected[n]) << "network seat " << n;
+    if (n == 3) continue;
+    EXPECT_EQ(cg.gs.seatProfiles[netSeatToLocal(n)].strength, expected[n]) << "network seat " << n;
   }
   EXPECT_EQ(cg.gs.seatProfiles[1].strength, 3);
 
