@@ -610,6 +610,12 @@ void TNetz::getSubstituteInfo(bool asNumber, std::string& text) const {
 }
 
 int32_t TNetz::getHostSeat() const {
+  // Through a relay the lowest client seat leads the table.
+  if (isRelayMode()) {
+    for (int s = 1; s <= 7; ++s)
+      if (seats[s].state == 1) return s;
+    return 8;
+  }
   for (int s = 1; s <= 8; ++s)
     if (seats[s].state == 2) return s;
   return 0;

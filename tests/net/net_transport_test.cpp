@@ -73,6 +73,23 @@ TEST(NetSeats, SubstituteFlagGoesToTheLowestClientSeat) {
   EXPECT_EQ(t.getHostSeat(), 1);
 }
 
+// The seat whose final sync record opens the barrier: the host's, or through a relay the
+// lowest client seat of 1..7 (8 when none).
+TEST(NetSeats, HostSeatDirectAndThroughARelay) {
+  struct Case {
+    const char* states;
+    bool relay;
+    int32_t seat;
+  } cases[] = {{"12100000", false, 2}, {"11100000", false, 0}, {"41100000", true, 2},
+               {"21100000", true, 2}, {"00000001", true, 8}, {"33333333", true, 8}};
+  for (const Case& c : cases) {
+    TNetz t;
+    t.hooks.isRelayMode = [&] { return c.relay; };
+    setStates(t, c.states);
+    EXPECT_EQ(t.getHostSeat(), c.seat) << c.states << (c.relay ? " through a relay" : "");
+  }
+}
+
 TEST(NetSeats, IsSeatLost) {
   TNetz t;
   setStates(t, "21400000");
