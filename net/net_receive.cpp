@@ -138,9 +138,18 @@ bool clientMaySend(const TNetMessage& r) {
   }
 }
 
+// What the machine leading a relay table sends in a host's place: the rules, the start,
+// the deal's stock and a kick.
+bool leaderRecord(const TNetMessage& r) {
+  if (r.kind == STATUSPUSH) return r.subKind == _GAMESTART;
+  return r.kind == INFOPUSH && (r.subKind == _SPIELINFO || r.subKind == _STAPEL || r.subKind == _KICK);
+}
+
 // The seat a client's record speaks for, 0 when it names none.
 int32_t seatSpokenFor(const TNetMessage& r) {
   if (r.kind == INFOPUSH && r.subKind == _PLAYERINFO) return r.seatBytes[0];
+  if (r.kind == INFOPUSH && r.subKind == _SPIELINFO) return r.seatBytes[1];
+  if (r.kind == INFOPUSH && r.subKind == _STAPEL) return r.seatFlags[0];
   if (r.kind == SYNCHRONIZE) return r.valueA;
   if (r.kind == CHATMSG && r.subKind >= 2) return r.seatBytes[0];
   return 0;
@@ -150,7 +159,8 @@ int32_t seatSpokenFor(const TNetMessage& r) {
 bool TNetz::acceptAtHost(const TNetMessage& r, const TNetLink& link) {
   std::string why;
   if (r.magic != kMagic) why = "Hinweis an den Host";
-  else if (!clientMaySend(r)) why = "nicht vom Client";
+  else if (isRelayMode() && leaderRecord(r) && link.seat != getHostSeat()) why = "nicht vom Leiter des Tisches";
+  else if (!clientMaySend(r) && !(isRelayMode() && leaderRecord(r))) why = "nicht vom Client";
   else if (link.seat == 0 && r.kind != JOINREQ) why = "ohne Platz";
   else if (link.seat != 0 && r.kind == JOINREQ) why = "zweiter Platz";
   else if (int32_t s = seatSpokenFor(r); s != 0 && s != link.seat) why = "fremder Platz";
@@ -214,8 +224,25 @@ void TNetz::relayAtHost(TNetMessage& r, const TNetLinkPtr& link) {
   }
 }
 
+void TNetz::relayLeaderRecord(TNetMessage& r, const TNetLinkPtr& link) {
+  if (r.kind == INFOPUSH && r.subKind == _KICK) {
+    r.routing = routeOne;
+    if (TNetLinkPtr to = linkOfSeat(r.valueA)) send(r, to);
+    return;
+  }
+  // The leader has these already: its start again would start its game twice.
+  if (r.kind == STATUSPUSH && r.valueA == 0) {
+    phase = 2;
+    resetMoveOrder();
+  }
+  r.routing = routeOthers;
+  send(r, link);
+}
+
 void TNetz::dispatchMessage(TNetMessage& r, const TNetLinkPtr& link) {
-  if (isHost && r.routing == routeToHost) relayAtHost(r, link);
+  // The leader of a relay table sends these with a host's routing.
+  if (isHost && isRelayMode() && leaderRecord(r)) relayLeaderRecord(r, link);
+  else if (isHost && r.routing == routeToHost) relayAtHost(r, link);
   if (r.routing != routeDirect) handleCommon(r, link);
   if (isHost && r.kind == JOINREQ) grantSeat(r, link);
   if (isClient) handleAtClient(r);

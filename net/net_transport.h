@@ -301,6 +301,8 @@ class TNetz {
   bool acceptReceived(const TNetMessage& record);
   void dropLink(const TNetLinkPtr& link);
   void relayAtHost(TNetMessage& record, const TNetLinkPtr& link);
+  // A relay host passes the leading client's rules, start, stock and kick on.
+  void relayLeaderRecord(TNetMessage& record, const TNetLinkPtr& link);
   void grantSeat(const TNetMessage& request, const TNetLinkPtr& link);
   void joinAnswered(const TNetMessage& answer);
   void handleCommon(TNetMessage& record, const TNetLinkPtr& link);

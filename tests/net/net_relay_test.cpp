@@ -1,6 +1,7 @@
 // Lobby requests through a relay host, against our fake relay on loopback.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -150,8 +151,10 @@ TEST(NetRelay, ThreeExchangesOnThreeThreadsWhileTheMainThreadPolls) {
 
 TEST(NetRelay, TwoMachinesThroughTheHubLowestSeatLeadsAndTheHubsEndEndsTheTable) {
   const uint16_t port = 42659;
+  std::vector<std::string> hubLines;  // outlives the hub
   auto hub = std::make_unique<FakeRelayHub>("127.0.0.1", port);
   ASSERT_TRUE(hub->listening());
+  hub->transport().hooks.protocol = [&](const std::string& line) { hubLines.push_back(line); };
   Machine a("127.0.0.2", port, "Bert"), b("127.0.0.3", port, "Carl");
   for (Machine* m : {&a, &b}) {
     m->mirrorSeats();
@@ -164,8 +167,32 @@ TEST(NetRelay, TwoMachinesThroughTheHubLowestSeatLeadsAndTheHubsEndEndsTheTable)
   ASSERT_TRUE(pumpUntil([&] { return b.t->seats[1].state == 1 && a.t->seats[2].state == 1; }));
   EXPECT_TRUE(isGameMaster(*a.t));
   EXPECT_FALSE(isGameMaster(*b.t));
-  hub->transport().sendGameStart(0);
-  ASSERT_TRUE(pumpUntil([&] { return a.t->phase == 2 && b.t->phase == 2; }));
+  // The leader sends what a host would: the hub passes it to the others, not back, and
+  // refuses it from anyone else.
+  auto read = [](Machine& m, const std::string& start) {
+    return int(std::count_if(m.protocol.begin(), m.protocol.end(), [&](auto& l) { return l.rfind("c_read " + start, 0) == 0; }));
+  };
+  const int rulesAtB = read(b, "_SPIELINFO"), rulesAtA = read(a, "_SPIELINFO");
+  b.t->sendGameStart(0);
+  a.t->sendGameInfo();
+  ASSERT_TRUE(pumpUntil([&] { return read(b, "_SPIELINFO") > rulesAtB; }));
+  b.t->phase = 1;
+  a.t->sendGameStart(0);
+  ASSERT_TRUE(pumpUntil([&] { return b.t->phase == 2 && hub->transport().phase == 2; }));
+  pumpFor(100);
+  EXPECT_EQ(read(a, "_SPIELINFO"), rulesAtA);
+  EXPECT_EQ(a.count(a.events, 4), 0) << "the leader's own start does not come back";
+  EXPECT_EQ(b.count(b.events, 4), 1);
+  EXPECT_TRUE(hub->transport().seats[2].state == 1);
+  b.t->sendPile(11);
+  a.t->sendPile(11);
+  ASSERT_TRUE(pumpUntil([&] { return b.count(b.events, 11) == 1; }));
+  pumpFor(100);
+  EXPECT_EQ(a.count(a.events, 11), 0) << "a follower's stock goes nowhere";
+  EXPECT_EQ(b.t->pileSeat, 1);
+  a.t->sendKick(2);
+  ASSERT_TRUE(pumpUntil([&] { return b.count(b.errors, 7) == 1; }));
+  EXPECT_EQ(std::count(hubLines.begin(), hubLines.end(), "Msg verworfen (nicht vom Leiter des Tisches)"), 2);
   // The leading client's moves reach the other through the hub.
   a.t->sendMove(0, 3, 0);
   ASSERT_TRUE(pumpUntil([&] {
@@ -184,8 +211,9 @@ TEST(NetRelay, TwoMachinesThroughTheHubLowestSeatLeadsAndTheHubsEndEndsTheTable)
   EXPECT_EQ(b.takeMoves(), std::vector<int32_t>{4});
   hub.reset();
   ASSERT_TRUE(pumpUntil([&] { return !a.t->isClient && !b.t->isClient; }));
+  EXPECT_EQ(a.errors, std::vector<int>{1});
+  EXPECT_EQ(b.errors, (std::vector<int>{7, 1}));
   for (Machine* m : {&a, &b}) {
-    EXPECT_EQ(m->errors, std::vector<int>{1});
     EXPECT_EQ(m->count(m->events, 7), 1);
     EXPECT_FALSE(m->t->isHost) << "no takeover in relay mode";
   }

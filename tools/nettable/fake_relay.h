@@ -42,7 +42,8 @@ class FakeRelay {
 };
 
 // The hub of relay-mode tables: a host without a seat of its own that takes every client's
-// move at once and relays it.
+// move at once and relays it, and passes the lowest client seat's rules, start, stock and
+// kick on as a host would send them.
 class FakeRelayHub {
  public:
   FakeRelayHub(const std::string& address, uint16_t port);
