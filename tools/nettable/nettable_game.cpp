@@ -113,7 +113,9 @@ void setUpTableGame(const TableGameSettings& s, std::function<void(const std::st
 
 bool tableGameReady() {
   const TNetz& t = netTransport;
-  if (!t.isHost || started) return false;
+  // Through a relay the lowest client seat leads the table and starts it.
+  const bool leads = t.isHost || (t.isClient && t.isRelayMode() && t.ownSeat != 0 && isGameMaster(t));
+  if (!leads || started) return false;
   int32_t humans = 0;
   for (int s = 1; s <= 8; s++) humans += t.seats[s].state == 1 || t.seats[s].state == 2;
   return humans >= settings.machines;

@@ -17,7 +17,8 @@ struct TableGameSettings {
 
 // The core without a screen, the game's hooks on the program's transport, the frame handler.
 void setUpTableGame(const TableGameSettings& settings, std::function<void(const std::string&)> say);
-// At the host: every machine holds its seat; the table's rules go out and play starts.
+// At the machine that leads the table (the host, or through a relay the lowest client seat):
+// every machine holds its seat; the table's rules go out and play starts.
 bool tableGameReady();
 void startTableGame();
 // One frame of the main loop.
