@@ -327,6 +327,11 @@ void TNetz::handleAtClient(const TNetMessage& r) {
     }
   } else if (r.kind == INFOPUSH && r.subKind == _SPIELINFO) {
     hooks.applyRulesString(std::string(r.text.view()), r.seatBytes[1]);
+    // A relay host asks every machine for its infos: the leader's rules, each one's player.
+    if (isRelayMode() && r.seatBytes[0] == 7) {
+      if (isGameMaster(*this)) sendGameInfo();
+      sendPlayerInfo(false, 0);
+    }
   } else if (r.kind == JOINRESP) {
     joinAnswered(r);
   }

@@ -167,6 +167,17 @@ TEST(NetRelay, TwoMachinesThroughTheHubLowestSeatLeadsAndTheHubsEndEndsTheTable)
   ASSERT_TRUE(pumpUntil([&] { return b.t->seats[1].state == 1 && a.t->seats[2].state == 1; }));
   EXPECT_TRUE(isGameMaster(*a.t));
   EXPECT_FALSE(isGameMaster(*b.t));
+  // Once seats are taken the hub asks every machine for its infos: the leader answers with
+  // its rules, so the others hold the table's and not the hub's.
+  std::string bRules;
+  b.t->hooks.applyRulesString = [&](const std::string& rules, int) {
+    bRules = rules;
+    applySeatDigits(*b.t, rules);
+  };
+  ASSERT_TRUE(pumpUntil([&] {
+    hub->pump();
+    return bRules.ends_with("Tisch");
+  }));
   // The leader sends what a host would: the hub passes it to the others, not back, and
   // refuses it from anyone else.
   auto read = [](Machine& m, const std::string& start) {

@@ -52,6 +52,9 @@ class FakeRelayHub {
   TNetz& transport() { return hub_; }
 
  private:
+  // A _SPIELINFO asking every machine for its infos: the leader answers with its rules.
+  void askForInfos();
   TNetz hub_;
   int32_t toAct_ = 0;
+  int32_t seated_ = 0;  // client seats at the last pump
 };

@@ -31,7 +31,24 @@ FakeRelayHub::FakeRelayHub(const std::string& address, uint16_t port) : hub_(hub
   hub_.discovery->stopDiscovery();
 }
 
+void FakeRelayHub::askForInfos() {
+  TNetMessage r;
+  hub_.initNetMessage(r);
+  r.kind = INFOPUSH;
+  r.subKind = _SPIELINFO;
+  r.routing = routeAll;
+  r.marker = 4;
+  r.seatBytes[0] = 7;
+  r.text = hub_.hooks.buildRulesString();
+  hub_.send(r, nullptr);
+}
+
 void FakeRelayHub::pump() {
+  // A newcomer learns the table from its machines, as the hub keeps no options of its own.
+  int32_t seated = 0;
+  for (int s = 1; s <= 8; ++s) seated += hub_.seats[s].state == 1;
+  if (seated > seated_) askForInfos();
+  seated_ = seated;
   // Every seat's moves are relayed as they come: the hub plays no seat.
   TNetMessage r;
   for (toAct_ = 1; toAct_ <= 8; ++toAct_)
