@@ -17,7 +17,14 @@ inline bool skatIsDeckCard(const TCard& c) { return c.t >= 1 && c.t <= 8 && c.f 
 // The card's bit: (suit - 1) x 8 + rank - 1. Only for a deck card.
 inline int skatCardBit(const TCard& c) { return (c.f - 1) * 8 + (c.t - 1); }
 inline TSkatCardSet skatCardMask(const TCard& c) { return TSkatCardSet{1} << skatCardBit(c); }
-inline int skatSetSize(TSkatCardSet s) { return std::popcount(s); }
+// Counted inline: without a processor flag std::popcount is a library call, and the player
+// counts sets in its inner loops.
+inline int skatSetSize(TSkatCardSet s) {
+  s = s - ((s >> 1) & 0x55555555u);
+  s = (s & 0x33333333u) + ((s >> 2) & 0x33333333u);
+  s = (s + (s >> 4)) & 0x0F0F0F0Fu;
+  return static_cast<int>((s * 0x01010101u) >> 24);
+}
 
 // The set of a list's cards. False when the list is no set of deck cards (a card outside the
 // deck, or a card held twice): the caller then keeps to the list, which counts such cards.
