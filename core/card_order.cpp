@@ -208,8 +208,6 @@ void sortHand(THand& h, int32_t type) {
 
 // [SECTION] random draws and shuffling
 
-namespace {
-
 // The last position is drawn with weight 0.9 against 1 for the others; a draw of 0 would
 // round to position 0, so the position is kept within 1..n (n >= 1).
 int randomDrawPosition(int n) {
@@ -220,26 +218,27 @@ int randomDrawPosition(int n) {
   return p;
 }
 
-}  // namespace
-
 TCard drawRandomCard(THand& h) {
   int n = handUsed(h);
   if (n == 0) return noCard();
   return deleteCardAt(h, randomDrawPosition(n));
 }
 
-// The same draws as drawing the cards one by one from a copy of the list, but only the used
-// positions are copied: the computer player shuffles its unseen cards for every card.
+// The same draws as drawing the cards one by one from a copy of the list, done in place: the
+// drawn card moves to the front of the cards not yet drawn, which keep their order. The
+// computer player shuffles its unseen cards for every card.
+void shuffleCards(TCard* cards, int n) {
+  for (int out = 0; out < n; out++) {
+    int p = out + randomDrawPosition(n - out) - 1;
+    TCard drawn = cards[p];
+    for (int i = p; i > out; i--) cards[i] = cards[i - 1];
+    cards[out] = drawn;
+  }
+}
+
 void shuffleHand(THand& h) {
   int n = handUsed(h);
-  TCard rest[handCapacity];
-  for (int i = 0; i < n; i++) rest[i] = h.k[i + 1];
-  for (int out = 1; out <= n; out++) {
-    int left = n - out + 1;
-    int p = randomDrawPosition(left) - 1;
-    h.k[out] = rest[p];
-    for (int i = p; i + 1 < left; i++) rest[i] = rest[i + 1];
-  }
+  if (n > 0) shuffleCards(&h.k[1], n);
   h.anz = static_cast<int16_t>(n);
 }
 

@@ -37,8 +37,12 @@ void sortHand(THand& h, int32_t type);
 void setSkatSortWeights(int32_t type);
 
 int sortedInsertPos(const TSpieler& s, const TCard& c);
+// A position 1..n (n >= 1) as drawRandomCard and the shuffles draw it.
+int randomDrawPosition(int n);
 TCard drawRandomCard(THand& h);
 void shuffleHand(THand& h);
+// The first n cards of an array, with the same draws as shuffleHand on a list of them.
+void shuffleCards(TCard* cards, int n);
 void shuffleStack(TSpieler& s);
 void addCardToSpieler(TSpieler& s, const TCardSlot& src, bool atFront);
 int findCardInSpieler(const TCardSlot& slot, const TSpieler& s);

@@ -42,40 +42,70 @@ const THand& skatAISeatHand(int32_t seat) { return validSeat(seat) ? sp[seat].ha
 
 namespace {
 
-bool seatVoid(int32_t seat, int suit, int32_t observer, bool withSignals) {
-  const THand& h = skatAISeatHand(seat);
-  return skatSuitShownVoid(h, suit) || (withSignals && skatSuitSignalledVoid(h, suit, observer));
+// The model works on the pool's positions with each card's suit class beside it, and on the
+// other seats' voids as bits by class: it runs for every card, so no list is copied or
+// searched again. Cards go into the models by position: together they never hold more cards
+// than the pool did.
+constexpr unsigned classBits = 0x5Eu;  // the classes 1..4 and suitTrumps
+constexpr uint8_t noClass = 7;         // a card outside every class: never sent anywhere
+
+struct ModelWork {
+  const TSkatGameMasks* masks = skatGameMasks();
+  uint8_t cls[handCapacity + 1];  // by pool position
+  unsigned shown1 = 0, shown2 = 0, signalled1 = 0, signalled2 = 0;
+};
+
+void addTo(THand& h, const TCard& c) { h.k[++h.anz] = c; }
+
+void readVoids(const TSkatAIChoice& ch, ModelWork& w) {
+  const THand& h1 = skatAISeatHand(ch.o1);
+  const THand& h2 = skatAISeatHand(ch.o2);
+  for (int s : {1, 2, 3, 4, int(suitTrumps)}) {
+    unsigned bit = 1u << s;
+    if (skatSuitShownVoid(h1, s)) w.shown1 |= bit;
+    if (skatSuitShownVoid(h2, s)) w.shown2 |= bit;
+    if (skatSuitSignalledVoid(h1, s, ch.seat)) w.signalled1 |= bit;
+    if (skatSuitSignalledVoid(h2, s, ch.seat)) w.signalled2 |= bit;
+  }
+}
+
+void classifyPool(const TSkatAIChoice& ch, ModelWork& w) {
+  const int n = handUsed(ch.pool);
+  for (int i = 1; i <= n; i++) {
+    const TCard& c = ch.pool.k[i];
+    int k = skatIsTrumpBy(w.masks, c) ? int(suitTrumps) : int(c.f);
+    w.cls[i] = k < 0 || k > suitTrumps ? noClass : static_cast<uint8_t>(k);
+  }
 }
 
 // The pool is filled in place: this runs for every card.
-void collectUnseenCards(TSkatAIChoice& ch) {
+void collectUnseenCards(TSkatAIChoice& ch, ModelWork& w) {
   skatMergeTrickHands(ch.seat, skatAISeatHand(ch.o1), skatAISeatHand(ch.o2), ch.pool);
+  classifyPool(ch, w);
 }
 
 // Cards of a void suit go to the other model (to none when both are void), suit by suit in
 // pool order; the pool keeps the other suits' cards, in order.
-void applyVoids(TSkatAIChoice& ch, bool withSignals) {
-  static constexpr int suits[] = {1, 2, 3, 4, suitTrumps};
-  const TSkatGameMasks* masks = skatGameMasks();
-  auto classOf = [masks](const TCard& c) { return skatIsTrumpBy(masks, c) ? int(suitTrumps) : int(c.f); };
-  bool dropped[suitTrumps + 1] = {};
-  bool any = false;
+void applyVoids(TSkatAIChoice& ch, ModelWork& w, bool withSignals) {
+  const unsigned void1 = (w.shown1 | (withSignals ? w.signalled1 : 0)) & classBits;
+  const unsigned void2 = (w.shown2 | (withSignals ? w.signalled2 : 0)) & classBits;
+  const unsigned dropped = void1 | void2;
+  if (dropped == 0) return;
   const int n = handUsed(ch.pool);
-  for (int s : suits) {
-    bool void1 = seatVoid(ch.o1, s, ch.seat, withSignals);
-    bool void2 = seatVoid(ch.o2, s, ch.seat, withSignals);
-    if (!void1 && !void2) continue;
-    dropped[s] = any = true;
-    if (void1 == void2) continue;
-    THand& to = void1 ? ch.m2 : ch.m1;
-    for (int i = 1; i <= n; i++)
-      if (classOf(ch.pool.k[i]) == s) handaddk(to, ch.pool.k[i]);
+  if (unsigned one = void1 ^ void2) {
+    for (int s : {1, 2, 3, 4, int(suitTrumps)}) {
+      if (!(one & (1u << s))) continue;
+      THand& to = void1 & (1u << s) ? ch.m2 : ch.m1;
+      for (int i = 1; i <= n; i++)
+        if (w.cls[i] == s) addTo(to, ch.pool.k[i]);
+    }
   }
-  if (!any) return;
   int kept = 0;
   for (int i = 1; i <= n; i++) {
-    int c = classOf(ch.pool.k[i]);
-    if (c < 0 || c > suitTrumps || !dropped[c]) ch.pool.k[++kept] = ch.pool.k[i];
+    if (dropped & (1u << w.cls[i])) continue;
+    ++kept;
+    ch.pool.k[kept] = ch.pool.k[i];
+    w.cls[kept] = w.cls[i];
   }
   ch.pool.anz = static_cast<int16_t>(kept);
 }
@@ -89,43 +119,61 @@ int32_t declarerTrumpShare(int32_t m) {
   return skatRound(lowBid ? m / 2.5 : m / 3.0);
 }
 
-void assignDeclarerTrumps(TSkatAIChoice& ch) {
+// Drawn from the pool's trumps in pool order; each drawn card leaves the pool at its first
+// place of that rank and suit.
+void assignDeclarerTrumps(TSkatAIChoice& ch, ModelWork& w) {
   if (skatIsNullOrRamsch() || ch.seat == ch.declarer) return;
-  THand trumps = skatCardsOfClass(ch.pool, suitTrumps);
-  int32_t k = declarerTrumpShare(handUsed(trumps));
-  if (handUsed(ch.pool) <= k) k = handUsed(ch.pool) - 1;
+  int n = handUsed(ch.pool);
+  TCard trumps[handCapacity];
+  int t = 0;
+  for (int i = 1; i <= n; i++)
+    if (w.cls[i] == suitTrumps) trumps[t++] = ch.pool.k[i];
+  int32_t k = declarerTrumpShare(t);
+  if (n <= k) k = n - 1;
   THand& model = ch.o1 == ch.declarer ? ch.m1 : ch.m2;
-  for (int i = 0; i < k && handUsed(trumps) > 0; i++) {
-    TCard c = drawRandomCard(trumps);
-    handaddk(model, c);
-    removeFirstCard(ch.pool, c);
+  for (int i = 0; i < k && t > 0; i++) {
+    int p = randomDrawPosition(t) - 1;
+    TCard c = trumps[p];
+    for (int j = p; j + 1 < t; j++) trumps[j] = trumps[j + 1];
+    t--;
+    addTo(model, c);
+    for (int j = 1; j <= n; j++) {
+      if (!cardsEqual(ch.pool.k[j], c)) continue;
+      for (; j < n; j++) {
+        ch.pool.k[j] = ch.pool.k[j + 1];
+        w.cls[j] = w.cls[j + 1];
+      }
+      n--;
+      break;
+    }
   }
+  ch.pool.anz = static_cast<int16_t>(n);
 }
 
 // Pairs of each suit neither other seat has shown void in go one to each model; the rest to
 // the model with fewer cards.
-void dealRest(TSkatAIChoice& ch) {
-  shuffleHand(ch.pool);
-  const TSkatGameMasks* masks = skatGameMasks();
-  int n = handUsed(ch.pool);
-  // The pool holds each card once: a suit's plain cards are dealt in pairs in pool order and
-  // marked by their positions; the pool keeps the rest, in order. One pass finds each suit's
-  // plain positions.
+void dealRest(TSkatAIChoice& ch, ModelWork& w) {
+  const int n = handUsed(ch.pool);
+  if (n > 0) shuffleCards(&ch.pool.k[1], n);
+  classifyPool(ch, w);
+  // A suit's plain cards are dealt in pairs in pool order and marked by their positions; the
+  // pool keeps the rest, in order. One pass finds each suit's plain positions.
   int16_t plain[4][handCapacity];
   int plainCount[4] = {};
   for (int i = 1; i <= n; i++) {
-    const TCard& c = ch.pool.k[i];
-    if (c.f >= suitClubs && c.f <= suitDiamonds && !skatIsTrumpBy(masks, c))
-      plain[c.f - 1][plainCount[c.f - 1]++] = static_cast<int16_t>(i);
+    int c = w.cls[i];
+    if (c >= suitClubs && c <= suitDiamonds) plain[c - 1][plainCount[c - 1]++] = static_cast<int16_t>(i);
   }
-  bool dealt[handCapacity + 1] = {};
+  bool dealt[handCapacity + 1];
+  std::fill_n(dealt, n + 1, false);
   int left = n;
+  const unsigned shown = w.shown1 | w.shown2;
   for (int s = suitClubs; s <= suitDiamonds; s++) {
-    if (skatSuitShownVoid(skatAISeatHand(ch.o1), s) || skatSuitShownVoid(skatAISeatHand(ch.o2), s)) continue;
+    if (shown & (1u << s)) continue;
     for (int k = 0; k + 1 < plainCount[s - 1]; k += 2) {
       int a = plain[s - 1][k], b = plain[s - 1][k + 1];
-      handaddk(ch.m1, ch.pool.k[a]);
-      handaddk(ch.m2, ch.pool.k[b]);
+      addTo(ch.m1, ch.pool.k[a]);
+      addTo(ch.m2, ch.pool.k[b]);
       dealt[a] = dealt[b] = true;
       left -= 2;
     }
@@ -136,9 +184,8 @@ void dealRest(TSkatAIChoice& ch) {
   ch.pool.anz = static_cast<int16_t>(kept);
   ch.poolDealtOut = left == 0;
   for (int i = 1; i <= kept; i++) {
-    bool toFirst = handUsed(ch.m1) < handUsed(ch.m2) ||
-                   (handUsed(ch.m1) == handUsed(ch.m2) && randomReal() < 0.5);
-    handaddk(toFirst ? ch.m1 : ch.m2, ch.pool.k[i]);
+    bool toFirst = ch.m1.anz < ch.m2.anz || (ch.m1.anz == ch.m2.anz && randomReal() < 0.5);
+    addTo(toFirst ? ch.m1 : ch.m2, ch.pool.k[i]);
   }
 }
 
@@ -156,22 +203,24 @@ void applyOuvert(TSkatAIChoice& ch) {
 }
 
 void buildModel(TSkatAIChoice& ch) {
-  collectUnseenCards(ch);
+  ModelWork w;
+  collectUnseenCards(ch, w);
   clearHandFull(ch.m1);
   clearHandFull(ch.m2);
   int32_t wafe = seatProfile[ch.seat].fields.wafe;
   bool skipKnowledge = wafe != 0 && wafe >= 100 * randomReal();
+  readVoids(ch, w);
   if (!skipKnowledge) {
-    applyVoids(ch, true);
+    applyVoids(ch, w, true);
     if (handUsed(ch.pool) == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
-      collectUnseenCards(ch);
+      collectUnseenCards(ch, w);
       clearHandFull(ch.m1);
       clearHandFull(ch.m2);
-      applyVoids(ch, false);
+      applyVoids(ch, w, false);
     }
-    assignDeclarerTrumps(ch);
+    assignDeclarerTrumps(ch, w);
   }
-  dealRest(ch);
+  dealRest(ch, w);
   applyOuvert(ch);
 }
 
