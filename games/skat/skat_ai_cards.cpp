@@ -68,14 +68,31 @@ struct ClassTest {
 
 }  // namespace
 
-THand skatCardsOfClass(const THand& hand, int suitClass) {
-  THand out;
+namespace {
+
+// Only the used positions, the count and the extras are written: what lies past the count is
+// stale in every list, and these lists are built for every card played.
+void copyListInto(const THand& from, THand& out) {
+  int n = handUsed(from);
+  for (int i = 1; i <= n; i++) out.k[i] = from.k[i];
+  out.anz = from.anz;
+  out.extras = from.extras;
+}
+
+void classInto(const THand& hand, int suitClass, THand& out) {
   out.extras = hand.extras;
   ClassTest inClass{.suitClass = suitClass};
   int n = 0;
   for (int i = 1; i <= handUsed(hand); i++)
     if (inClass(hand.k[i])) out.k[++n] = hand.k[i];
   out.anz = static_cast<int16_t>(n);
+}
+
+}  // namespace
+
+THand skatCardsOfClass(const THand& hand, int suitClass) {
+  THand out;
+  classInto(hand, suitClass, out);
   return out;
 }
 
@@ -99,10 +116,16 @@ TCard skatStrongestOfClass(const THand& hand, int suitClass, int32_t& count) {
   return best;
 }
 
-THand skatAIFollowCards(int32_t, const THand& hand) {
+void skatAIFollowCardsInto(const THand& hand, THand& out) {
   int led = skatLedSuit();
-  if (led == 0 || skatCountOfClass(hand, led) == 0) return hand;
-  return skatCardsOfClass(hand, led);
+  if (led == 0 || skatCountOfClass(hand, led) == 0) copyListInto(hand, out);
+  else classInto(hand, led, out);
+}
+
+THand skatAIFollowCards(int32_t, const THand& hand) {
+  THand out;
+  skatAIFollowCardsInto(hand, out);
+  return out;
 }
 
 THand skatAISeatFollowCards(int32_t seat) {
@@ -112,9 +135,11 @@ THand skatAISeatFollowCards(int32_t seat) {
 
 THand skatAISeatLedSuitCards(int32_t seat) {
   if (!validSeat(seat)) return THand{};
+  THand out;
   int led = skatLedSuit();
-  if (led == 0) return sp[seat].hand;
-  return skatCardsOfClass(sp[seat].hand, led);
+  if (led == 0) copyListInto(sp[seat].hand, out);
+  else classInto(sp[seat].hand, led, out);
+  return out;
 }
 
 // [SECTION] seats and dice

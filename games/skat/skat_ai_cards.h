@@ -24,6 +24,8 @@ int skatSuitClass(const TCard& c);
 
 // The cards of hand of the led suit; the whole hand when it holds none or nothing was led.
 THand skatAIFollowCards(int32_t seat, const THand& hand);
+// The same written into out (only its used positions, count and extras).
+void skatAIFollowCardsInto(const THand& hand, THand& out);
 // The same for the seat's own hand copy.
 THand skatAISeatFollowCards(int32_t seat);
 // The seat's cards of the led suit, possibly none; the whole hand when nothing was led.

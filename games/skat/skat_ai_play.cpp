@@ -78,10 +78,33 @@ void classifyPool(const TSkatAIChoice& ch, ModelWork& w) {
   }
 }
 
-// The pool is filled in place: this runs for every card.
+// The unseen cards as skatMergeTrickHands lists them (o1's, o2's, then the pressed Skat unless
+// the seat knows it), classed in the same pass.
 void collectUnseenCards(TSkatAIChoice& ch, ModelWork& w) {
-  skatMergeTrickHands(ch.seat, skatAISeatHand(ch.o1), skatAISeatHand(ch.o2), ch.pool);
-  classifyPool(ch, w);
+  const THand& h1 = skatAISeatHand(ch.o1);
+  const THand& h2 = skatAISeatHand(ch.o2);
+  bool declarerKnowsSkat = ch.seat == skatGame->declarer && !skatGame->handGame;
+  const bool withSkat = !skatGame->rumGame && !declarerKnowsSkat;
+  const int n1 = handUsed(h1), n2 = handUsed(h2), n3 = withSkat ? handUsed(pressedSkat) : 0;
+  if (n1 + n2 + n3 > handCapacity) {  // the merge's own capacity alert
+    skatMergeTrickHands(ch.seat, h1, h2, ch.pool);
+    classifyPool(ch, w);
+    return;
+  }
+  int n = 0;
+  auto take = [&](const THand& h, int count) {
+    for (int i = 1; i <= count; i++) {
+      const TCard& c = h.k[i];
+      ch.pool.k[++n] = c;
+      int k = skatIsTrumpBy(w.masks, c) ? int(suitTrumps) : int(c.f);
+      w.cls[n] = k < 0 || k > suitTrumps ? noClass : static_cast<uint8_t>(k);
+    }
+  };
+  take(h1, n1);
+  take(h2, n2);
+  take(pressedSkat, n3);
+  ch.pool.anz = static_cast<int16_t>(n);
+  ch.pool.extras = h1.extras;
 }
 
 // Cards of a void suit go to the other model (to none when both are void), suit by suit in
@@ -414,7 +437,7 @@ TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
   ch.o2 = skatNextPlayer(ch.o1);
   ch.declarer = skatBid->declarer;
   ch.cardsToPlay = cardsToPlay;
-  ch.follow = skatAISeatFollowCards(ch.seat);
+  if (validSeat(ch.seat)) skatAIFollowCardsInto(sp[ch.seat].hand, ch.follow);
   ch.strengthPlay = seatProfile[ch.seat].fields.krafe > 100 * randomReal();
   if (ch.o1 != ch.declarer) ch.partner = ch.o1;
   if (ch.o2 != ch.declarer) ch.partner = ch.o2;
