@@ -116,10 +116,16 @@ TCard skatStrongestOfClass(const THand& hand, int suitClass, int32_t& count) {
   return best;
 }
 
+// One pass: the cards of the led class are gathered, and the whole hand is copied only when
+// there are none.
 void skatAIFollowCardsInto(const THand& hand, THand& out) {
   int led = skatLedSuit();
-  if (led == 0 || skatCountOfClass(hand, led) == 0) copyListInto(hand, out);
-  else classInto(hand, led, out);
+  if (led == 0) {
+    copyListInto(hand, out);
+    return;
+  }
+  classInto(hand, led, out);
+  if (out.anz == 0) copyListInto(hand, out);
 }
 
 THand skatAIFollowCards(int32_t, const THand& hand) {

@@ -58,15 +58,8 @@ struct ModelWork {
 void addTo(THand& h, const TCard& c) { h.k[++h.anz] = c; }
 
 void readVoids(const TSkatAIChoice& ch, ModelWork& w) {
-  const THand& h1 = skatAISeatHand(ch.o1);
-  const THand& h2 = skatAISeatHand(ch.o2);
-  for (int s : {1, 2, 3, 4, int(suitTrumps)}) {
-    unsigned bit = 1u << s;
-    if (skatSuitShownVoid(h1, s)) w.shown1 |= bit;
-    if (skatSuitShownVoid(h2, s)) w.shown2 |= bit;
-    if (skatSuitSignalledVoid(h1, s, ch.seat)) w.signalled1 |= bit;
-    if (skatSuitSignalledVoid(h2, s, ch.seat)) w.signalled2 |= bit;
-  }
+  skatSuitVoidBits(skatAISeatHand(ch.o1), ch.seat, w.shown1, w.signalled1);
+  skatSuitVoidBits(skatAISeatHand(ch.o2), ch.seat, w.shown2, w.signalled2);
 }
 
 void classifyPool(const TSkatAIChoice& ch, ModelWork& w) {

@@ -118,3 +118,12 @@ void skatSetSuitSignalledVoid(THand& hand, int suit, int observer, bool on) {
   if (!voidSuitInRange(suit) || observer < 1 || observer > 3) return;
   hand.extras.markers[signalledOffset + (suit - 1) * 3 + observer - 1] = on ? 1 : 0;
 }
+
+void skatSuitVoidBits(const THand& hand, int observer, unsigned& shown, unsigned& signalled) {
+  shown = signalled = 0;
+  const bool seen = observer >= 1 && observer <= 3;
+  for (int suit = 1; suit <= 6; suit++) {
+    if (hand.extras.markers[shownOffset + suit - 1] != 0) shown |= 1u << suit;
+    if (seen && hand.extras.markers[signalledOffset + (suit - 1) * 3 + observer - 1] != 0) signalled |= 1u << suit;
+  }
+}

@@ -61,3 +61,6 @@ void skatSetSuitShownVoid(THand& hand, int suit, bool on);
 // The seat has signalled to observer seat 1..3 that it holds no card of the suit.
 bool skatSuitSignalledVoid(const THand& hand, int suit, int observer);
 void skatSetSuitSignalledVoid(THand& hand, int suit, int observer, bool on);
+// The suits 1..6 shown void, and signalled void to the observer (1..3, else none), as bits
+// 1 << suit: one read for the card play's model instead of one call a suit.
+void skatSuitVoidBits(const THand& hand, int observer, unsigned& shown, unsigned& signalled);
