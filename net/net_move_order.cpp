@@ -6,6 +6,7 @@
 // [SECTION] fitting received moves
 // [SECTION] taking moves
 // [SECTION] the log after a host change
+// [SECTION] the stock after a host change
 #include "net/net_transport.h"
 
 // [SECTION] deals and own moves
@@ -20,6 +21,9 @@ void TNetz::resetMoveOrder() {
   dealNumber = 0;
   movesApplied = 0;
   dealLog.clear();
+  stockDealer = 0;
+  formerLeader = 0;
+  hasHeldStock = false;
 }
 
 void TNetz::beginDeal(int32_t deal) {
@@ -140,10 +144,44 @@ bool TNetz::takeNextLinkMove(TNetLink& link, TNetMessage& out) {
 
 void TNetz::resendDealLog(const TNetLinkPtr& to) {
   if (!to) return;
+  // The stock goes too: the old host may have died before every machine had it.
   for (TNetMessage r : dealLog) {
-    if (r.kind != CGINPUT) continue;  // the stock is the barrier's
     r.routing = isHost ? uint8_t(routeOne) : uint8_t(routeToHost);
     writeTo(to, r);
   }
   log("Züge des Spiels erneut gesendet: " + std::to_string(dealLog.size()));
+}
+
+// [SECTION] the stock after a host change
+
+void TNetz::receiveStock(const TNetMessage& r) {
+  const TMoveTag tag = moveTagOf(r);
+  pileSeat = r.seatFlags[0];
+  const std::string from = std::to_string(pileSeat) + "/" + std::to_string(tag.deal);
+  // A survivor's log may overtake this machine's own way into the barrier.
+  if (tag.tagged() && !inTransfer && tag.deal == dealNumber + 1) {
+    heldStock = r;
+    hasHeldStock = true;
+    log("Stapel gehalten bis zur Verteilung: " + from);
+    return;
+  }
+  // The stock this deal was dealt from, or an older deal's from a log that had no newer.
+  const bool thisDeal = tag.deal == dealNumber && pileSeat == stockDealer && (pileTaken || !inTransfer);
+  if (tag.tagged() && (tag.deal < dealNumber || thisDeal)) {
+    log("Stapel schon da: " + from);
+    return;
+  }
+  const int32_t before = stocksTaken;
+  event(11, std::string(r.text.view()));
+  if (stocksTaken == before) return;
+  beginDeal(tag.deal > 0 ? tag.deal : dealNumber + 1);
+  dealLog.push_back(r);
+}
+
+bool TNetz::passOnStock() {
+  if (!pileTaken || dealLog.empty() || dealLog.front().kind != INFOPUSH || dealLog.front().subKind != _STAPEL) return false;
+  TNetMessage r = dealLog.front();
+  r.routing = isHost ? uint8_t(routeOthers) : uint8_t(routeToHost);
+  log("Stapel weitergegeben: " + std::to_string(r.seatFlags[0]) + "/" + std::to_string(dealNumber));
+  return send(r, nullptr);
 }

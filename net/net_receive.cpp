@@ -190,6 +190,13 @@ void TNetz::onHostRead(const TNetLinkPtr& link) {
     dropLink(link);
     return;
   }
+  // After a host change a survivor passes on the stock of its deal from its log: the host
+  // takes one it lacks, named by the seat that dealt it, and relays none.
+  if (r.kind == INFOPUSH && r.subKind == _STAPEL && r.magic == kMagic && link->seat != 0 && formerLeader != 0 &&
+      r.seatFlags[0] == formerLeader) {
+    if (acceptReceived(r)) receiveStock(r);
+    return;
+  }
   if (!acceptAtHost(r, *link)) return;
   if (r.kind == CGINPUT) {
     // After a host change a client passes on the moves of the seats this host now plays,
@@ -279,17 +286,7 @@ void TNetz::handleCommon(TNetMessage& r, const TNetLinkPtr& link) {
           seats[s0].address = r.sender.view().substr(0, 20);
           event(2);
           break;
-        case _STAPEL: {
-          pileSeat = r.seatFlags[0];
-          const bool had = pileTaken;
-          event(11, std::string(r.text.view()));
-          if (!had && pileTaken) {
-            const TMoveTag tag = moveTagOf(r);
-            beginDeal(tag.deal > 0 ? tag.deal : dealNumber + 1);
-            dealLog.push_back(r);
-          }
-          break;
-        }
+        case _STAPEL: receiveStock(r); break;
         default: break;
       }
       break;
@@ -391,6 +388,8 @@ void TNetz::joinAnswered(const TNetMessage& r) {
     // The deal's moves first: the old host may have died before passing some on.
     if (afterHostChange) resendDealLog(client_);
     resendCached(resendCache);
+    // A machine already playing the deal says so (0): the new host cannot deal it again.
+    if (afterHostChange) sendSync(false);
     return;
   }
   const int code = r.subKind == 4 ? 5 : r.subKind == 3 ? 4 : r.subKind == 2 ? 2 : 3;

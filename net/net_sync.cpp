@@ -88,8 +88,15 @@ int32_t leadingSeat() {
 bool takeReceivedStock(int32_t senderSeat, const std::string& text) {
   TNetz& t = netTransport;
   std::string why;
-  if (senderSeat != leadingSeat()) why = "nicht vom Geber des Tisches";
-  else if (!t.inTransfer || t.pileTaken) why = "außerhalb der Verteilung";
+  const bool fromLeader = senderSeat == leadingSeat();
+  // The seat that led before a host change dealt the barrier's deal; its stock comes on
+  // from a survivor's log.
+  const bool fromFormer = senderSeat != 0 && senderSeat == t.formerLeader;
+  // A stock the leader deals replaces one passed on from the former leader: nothing was
+  // played from it yet while this machine waits in the barrier.
+  const bool replaces = t.pileTaken && fromLeader && t.stockDealer != senderSeat;
+  if (!fromLeader && !fromFormer) why = "nicht vom Geber des Tisches";
+  else if (!t.inTransfer || (t.pileTaken && !replaces)) why = "außerhalb der Verteilung";
   if (why.empty()) {
     std::map<int, int> got;
     const bool digits = text.size() >= 3 && std::all_of(text.begin(), text.begin() + 3, [](char c) { return c >= '0' && c <= '9'; });
@@ -101,7 +108,7 @@ bool takeReceivedStock(int32_t senderSeat, const std::string& text) {
   if (!why.empty()) {
     t.log("Stapel verworfen (" + why + ") von Platz " + std::to_string(senderSeat));
     // The leader's stock is the deal; without it this machine cannot play on with the others.
-    if (senderSeat == leadingSeat() && t.inTransfer && !t.pileTaken) {
+    if (fromLeader && t.inTransfer && !t.pileTaken) {
       t.gameEnded = true;
       showMessage("Der Stapel des Gebers war fehlerhaft; das Netzwerkspiel ist hier beendet.", "");
     }
@@ -109,6 +116,8 @@ bool takeReceivedStock(int32_t senderSeat, const std::string& text) {
   }
   decodeSeatPile(kStock, text);
   t.pileTaken = true;
+  t.stockDealer = senderSeat;
+  ++t.stocksTaken;
   return true;
 }
 
@@ -145,6 +154,22 @@ void resetSeatSyncFlags() {
   for (int s = 1; s <= 8; s++) netTransport.seats[s].syncValue = -1;
 }
 
+namespace {
+// The games-played part of a summary: up to and including its first "_".
+std::string listPrefix(const std::string& sum, const std::string& own) {
+  const size_t n = own.size() >= 2 && own[1] == '_' ? 2 : 3;
+  return sum.substr(0, n);
+}
+
+bool sameList(const std::string& sum, const std::string& own) { return listPrefix(sum, own) == listPrefix(own, own); }
+
+// After a host change: a seat that reports 0 in the same list has passed this barrier and
+// plays the deal already.
+bool passedThisBarrier(const TNetz& t, int32_t value, const std::string& sum) {
+  return t.formerLeader != 0 && value == 0 && sameList(sum, t.ownChecksum);
+}
+}  // namespace
+
 void applyReceivedSync(const TNetMessage& r) {
   TNetz& t = netTransport;
   const int32_t s = r.valueA;
@@ -155,17 +180,20 @@ void applyReceivedSync(const TNetMessage& r) {
   t.seats[s].syncValue = r.seatBytes[s];
   t.seats[s].allSynced = r.seatFlags[s];
   t.seats[s].checksum = r.text.view().substr(0, 32);
-  if (isGameMaster(t)) updateSeatSyncStatus();
-  else if (s == t.getHostSeat() && t.ownSyncValue == 1 && r.seatBytes[s] == 1 && r.seatFlags[s] != 0) t.syncDone = 1;
+  const std::string sum(r.text.view());
+  // After a host change a machine that plays this deal already answers one still waiting in
+  // its barrier: it reports 0, so that one goes on from the deal's stock.
+  if (t.formerLeader != 0 && !t.inTransfer && t.pileTaken && t.ownSyncValue == 0 && r.seatBytes[s] == 1 &&
+      sameList(sum, t.ownChecksum))
+    t.sendSync(false);
+  if (isGameMaster(t)) {
+    updateSeatSyncStatus();
+  } else if (s == t.getHostSeat() && t.ownSyncValue == 1) {
+    if (r.seatBytes[s] == 1 && r.seatFlags[s] != 0) t.syncDone = 1;
+    else if (t.inTransfer && t.pileTaken && passedThisBarrier(t, r.seatBytes[s], sum)) t.syncDone = 1;
+  }
 }
 
-namespace {
-// The games-played part of a summary: up to and including its first "_".
-std::string listPrefix(const std::string& sum, const std::string& own) {
-  const size_t n = own.size() >= 2 && own[1] == '_' ? 2 : 3;
-  return sum.substr(0, n);
-}
-}  // namespace
 
 void updateSeatSyncStatus() {
   TNetz& t = netTransport;
@@ -185,6 +213,9 @@ void updateSeatSyncStatus() {
         all = false;
         t.log("Überschneidung zweiter Art verhindert.");
       }
+    } else if (passedThisBarrier(t, seat.syncValue, std::string(seat.checksum.view()))) {
+      // It plays from the deal's stock: this machine must hold that stock, not deal anew.
+      if (!t.pileTaken) all = false;
     } else if (seat.syncValue != 1 || !samePrefix) {
       all = false;
       if (seat.syncValue == 1) t.log("Überschneidung erster Art verhindert.");
@@ -201,13 +232,20 @@ void runTransferSync(int32_t mode) {
   resetSeatSyncFlags();
   t.inTransfer = true;
   t.pileTaken = false;
+  if (t.hasHeldStock) {
+    t.hasHeldStock = false;
+    t.receiveStock(t.heldStock);
+  }
   const uint32_t passMs = cg.lobbyGame ? 450 : 280;
   for (int pass = 1;; pass++) {
     if (isSeatLostInGame(1) || !isSeatPlayable(1)) t.ownSyncValue = 1;
     if (pass == 1 || pass % 5 == 0) t.sendSync(false);
     updateSeatSyncStatus();
     const uint32_t start = getTickCount();
-    while (tickDiff(getTickCount(), start) < passMs && t.syncDone != 1 && !isTerminating() && !t.gameEnded)
+    // Frames run on while a reconnect is pending, also once the barrier may be passed: the
+    // host change itself needs them.
+    while (tickDiff(getTickCount(), start) < passMs && (t.syncDone != 1 || t.isReconnecting()) && !isTerminating() &&
+           !t.gameEnded)
       frameStep(true);
     if ((t.syncDone == 1 && !t.isReconnecting()) || isTerminating() || t.gameEnded) break;
   }
@@ -226,8 +264,11 @@ void runTransferSync(int32_t mode) {
   t.log(".spielerraus: " + out);
   if (!isNetGame() || t.gameEnded) return;
   if (isGameMaster(t)) {
-    buildRoundDeck();
-    t.sendPile(kStock);
+    // A deal whose stock some machines took before a host change is not dealt again.
+    if (!t.passOnStock()) {
+      buildRoundDeck();
+      t.sendPile(kStock);
+    }
     t.sendSync(true);
     t.ownSyncValue = 0;
     t.syncDone = 0;

@@ -137,6 +137,9 @@ class TNetz {
   bool inTransfer = false;
   bool pileTaken = false;          // the barrier's deal has its stock
   int32_t pileSeat = 0;            // the dealer's seat a received stock names, 0 an older peer
+  int32_t stockDealer = 0;         // the dealer's seat of the stock this barrier's deal took
+  int32_t stocksTaken = 0;         // stocks taken so far; the glue counts each one it takes
+  int32_t formerLeader = 0;        // the seat that led before the last host change, 0 none
   bool isHost = false;
   bool isClient = false;
   bool ownReady = false;
@@ -231,8 +234,17 @@ class TNetz {
   // machine refuses it alike, so its number stays free for the seat's real move.
   void refuseTakenMove();
   // After a host change: the deal's records go to the new host (client) or to a seat that
-  // came back (host); each drops what it has.
+  // came back (host), the stock first; each drops what it has.
   void resendDealLog(const TNetLinkPtr& to);
+  // A received stock: taken for the barrier's deal (the glue checks it), held when it comes
+  // before this machine's barrier, dropped when it is the one this deal was dealt from.
+  void receiveStock(const TNetMessage& record);
+  // The leader of a barrier whose deal already has its stock (taken before a host change, or
+  // from a survivor's log) passes that stock on instead of dealing anew. False without one.
+  bool passOnStock();
+  // A stock of the next deal that arrived before this machine's barrier.
+  bool hasHeldStock = false;
+  TNetMessage heldStock{};
 
   // [SECTION] seats
   int32_t assignSeat(int32_t wanted, bool rejoin);

@@ -154,6 +154,8 @@ void TNetz::onClientDisconnect() {
 void TNetz::takeOverTable() {
   log("c_disconnect:try reconnect to ersatz.");
   const int32_t hostSeat = getHostSeat();
+  // A stock that seat dealt may still come from a survivor's log.
+  if (phase == 2) formerLeader = hostSeat;
   if (phase == 2 && hostSeat) hooks.replaceSeatByComputer(hostSeat);
   // In the waiting room the old host's seat is open again, as any seat that left it.
   if (phase == 1 && hostSeat) seats[hostSeat].state = 3;

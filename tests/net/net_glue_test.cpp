@@ -219,6 +219,63 @@ TEST_F(NetGlue, BarrierRefusesSeatsOfAnotherList) {
   EXPECT_EQ(netTransport.syncDone, 1);
 }
 
+// After a host change a seat may report 0 in the same list: it passed this barrier and
+// plays the deal. The new leader goes on only when it holds that deal's stock; a client
+// whose new host passed goes on once it holds the stock too.
+TEST_F(NetGlue, AfterAHostChangeASeatThatPassedWaitsForNoDealAnew) {
+  const struct {
+    int32_t value;
+    const char* checksum;
+    bool pileTaken;
+    int32_t formerLeader;
+    int32_t syncDone;
+    const char* why;
+  } cases[] = {
+      {1, "2_2_00", false, 1, 1, "ready: the leader deals"},
+      {0, "2_2_00", false, 1, 0, "passed, and the leader lacks the stock"},
+      {0, "2_2_00", true, 1, 1, "passed, and the leader holds the stock"},
+      {0, "1_2_00", true, 1, 0, "0 from another list"},
+      {0, "2_2_00", true, 0, 0, "no host change: 0 is not ready"},
+  };
+  cg.gs.gamesPlayed = 2;
+  playerCount = 3;
+  for (const auto& c : cases) {
+    // Leader: network seat 2 hosts; seat 1 led before and is played by the computer now.
+    netTransport.isHost = true;
+    netTransport.isClient = false;
+    netTransport.ownSeat = 2;
+    setStates("02155555");
+    netTransport.ownSyncValue = 1;
+    netTransport.ownChecksum = "2_2_00";
+    netTransport.seats[2].checksum = "2_2_00";
+    netTransport.seats[3].syncValue = c.value;
+    netTransport.seats[3].checksum = c.checksum;
+    netTransport.pileTaken = c.pileTaken;
+    netTransport.formerLeader = c.formerLeader;
+    netTransport.inTransfer = true;
+    netTransport.syncDone = 0;
+    updateSeatSyncStatus();
+    EXPECT_EQ(netTransport.syncDone, c.syncDone) << "leader, " << c.why;
+    // Client: network seat 3, whose host (seat 2) reports the same.
+    netTransport.isHost = false;
+    netTransport.isClient = true;
+    netTransport.ownSeat = 3;
+    setStates("02155555");
+    netTransport.syncDone = 0;
+    TNetMessage r;
+    initMessageRecord(r);
+    r.kind = SYNCHRONIZE;
+    r.subKind = _STATE;
+    r.valueA = 2;
+    r.seatBytes[2] = int8_t(c.value);
+    r.text = c.checksum;
+    applyReceivedSync(r);
+    EXPECT_EQ(netTransport.syncDone, c.value == 0 ? c.syncDone : 0) << "client, " << c.why;
+  }
+  netTransport.formerLeader = 0;
+  netTransport.ownChecksum.clear();
+}
+
 TEST_F(NetGlue, StockOnlyFromTheLeaderInTheBarrier) {
   cg.gameId = gidSkat;
   netTransport.isClient = true;
@@ -253,6 +310,28 @@ TEST_F(NetGlue, StockOnlyFromTheLeaderInTheBarrier) {
   }
   EXPECT_EQ(sp[11].count, 32);
   EXPECT_FALSE(takeReceivedStock(1, deck)) << "a second stock for the same deal";
+  // Seat 3 leads after a host change; seat 1 dealt the barrier's deal before it was lost.
+  setStates("01255555");
+  netTransport.formerLeader = 1;
+  const struct {
+    int32_t sender;
+    bool pileTaken;
+    bool taken;
+    const char* why;
+  } changed[] = {
+      {1, false, true, "the former leader's stock from a survivor's log"},
+      {1, true, false, "the former leader's stock again"},
+      {3, true, true, "the new leader deals anew before anything was played"},
+      {3, true, false, "the new leader's stock again"},
+      {2, false, false, "neither leader"},
+  };
+  for (const auto& c : changed) {
+    netTransport.inTransfer = true;
+    netTransport.pileTaken = c.pileTaken;
+    EXPECT_EQ(takeReceivedStock(c.sender, deck), c.taken) << c.why;
+  }
+  EXPECT_FALSE(netTransport.gameEnded);
+  netTransport.formerLeader = netTransport.stockDealer = 0;
   std::string pile;
   sp[5].count = 0;
   fillStack(5, std::vector<TCard>(20, makeCard(rank9, suitSpades)));

@@ -240,3 +240,62 @@ TEST(NetMigration, MovesTheOldHostDidNotPassOnAreResentAndCopiesDrop) {
   EXPECT_TRUE(t.b.takeMoves().empty());
   EXPECT_EQ(t.b.t->movesApplied, 3);
 }
+
+// The old host sent the barrier's stock to Carl alone and died. Carl's log brings it to the
+// new host: taken there while it waits in its barrier, held until its barrier otherwise;
+// passed on, it drops at Carl as a copy.
+TEST(NetMigration, BarrierStockFromASurvivorsLogReachesTheNewHost) {
+  for (const bool inBarrier : {true, false}) {
+    Table t(42714);
+    t.startGame();
+    std::vector<std::string> taken[2];
+    Machine* machines[2] = {&t.a, &t.b};
+    for (int i = 0; i < 2; ++i) {
+      Machine* m = machines[i];
+      // What the glue does with a stock it takes.
+      m->t->hooks.event = [m, &list = taken[i]](int code, const std::string& text) {
+        m->events.push_back(code);
+        if (code != 11 || !m->t->inTransfer || m->t->pileTaken) return;
+        m->t->pileTaken = true;
+        m->t->stockDealer = m->t->pileSeat;
+        ++m->t->stocksTaken;
+        list.push_back(text);
+      };
+    }
+    t.a.t->inTransfer = inBarrier;
+    t.b.t->inTransfer = true;
+    TNetMessage stock;
+    initMessageRecord(stock);
+    stock.kind = INFOPUSH;
+    stock.subKind = _STAPEL;
+    stock.valueA = 11;
+    stock.seatFlags[0] = 1;
+    setMoveTag(stock, TMoveTag{1, 1, 0});
+    stock.text = "002AB";
+    stock.routing = routeOthers;
+    ASSERT_TRUE(sendMessageRecord(stock, *t.h->t->seats[3].socket->conn));
+    ASSERT_TRUE(pumpUntil([&] { return t.b.t->pileTaken; }));
+    EXPECT_EQ(t.b.t->dealNumber, 1);
+    t.h.reset();
+    ASSERT_TRUE(pumpUntil([&] { return t.a.t->isHost && t.b.t->getReconnectKind() == 2; }));
+    EXPECT_EQ(t.a.t->formerLeader, 1);
+    advanceFakeTick(3000);
+    t.b.t->tick();
+    ASSERT_TRUE(pumpUntil([&] { return t.a.t->seats[3].state == 1 && (t.a.t->pileTaken || t.a.t->hasHeldStock); }))
+        << "in the barrier: " << inBarrier;
+    if (!inBarrier) {
+      EXPECT_TRUE(t.a.logged("Stapel gehalten bis zur Verteilung: 1/1"));
+      EXPECT_TRUE(taken[0].empty());
+      continue;
+    }
+    EXPECT_EQ(taken[0], std::vector<std::string>{"002AB"});
+    EXPECT_EQ(t.a.t->dealNumber, 1);
+    t.a.t->tick();  // every seat is back: the wait ends
+    ASSERT_EQ(t.a.t->getReconnectKind(), 0);
+    ASSERT_TRUE(t.a.t->passOnStock());
+    ASSERT_TRUE(pumpUntil([&] { return t.b.logged("Stapel schon da: 1/1"); }));
+    EXPECT_EQ(taken[1].size(), 1u);
+    EXPECT_TRUE(t.a.errors.empty());
+    EXPECT_TRUE(t.b.errors.empty());
+  }
+}
