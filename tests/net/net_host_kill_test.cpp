@@ -32,6 +32,33 @@ std::vector<std::string> linesStarting(Proc& p, const std::string& start) {
   return out;
 }
 
+// Both survivors end the list with the same twelve digests and values and no checksum error.
+void expectSameLists(Proc& a, Proc& b, const char* what) {
+  EXPECT_TRUE(a.saw("list done")) << what;
+  EXPECT_TRUE(b.saw("list done")) << what;
+  EXPECT_EQ(linesStarting(a, "digest ").size(), 12u) << what;
+  EXPECT_EQ(linesStarting(a, "digest "), linesStarting(b, "digest ")) << what;
+  EXPECT_EQ(linesStarting(a, "values "), linesStarting(b, "values ")) << what;
+  for (Proc* p : {&a, &b}) EXPECT_FALSE(p->saw("proto CHECKSUM-ERROR")) << what;
+}
+
+// Starts the host, then the two clients; false when the host never reached its moment.
+bool runUntilKilled(Proc& host, Proc& a, Proc& b) {
+  return waitFor([&] {
+    a.drain();
+    b.drain();
+    return host.saw("killed");
+  }, 60000);
+}
+
+bool bothEnded(Proc& a, Proc& b) {
+  return waitFor([&] {
+    const bool endedA = a.saw("list done") || a.saw("game ended");  // read both every pass
+    const bool endedB = b.saw("list done") || b.saw("game ended");
+    return endedA && endedB;
+  }, 120000);
+}
+
 }  // namespace
 
 TEST(NetHostKilled, SurvivorsEndTheListAlike) {
@@ -45,22 +72,28 @@ TEST(NetHostKilled, SurvivorsEndTheListAlike) {
     Proc host(killArgs(c, "host", 1));
     ASSERT_TRUE(waitFor([&] { return host.saw("ready"); }, 20000)) << c.what;
     Proc a(killArgs(c, "join", 2)), b(killArgs(c, "join", 3));
-    ASSERT_TRUE(waitFor([&] {
-      a.drain();
-      b.drain();
-      return host.saw("killed");
-    }, 60000)) << c.what << ": the host never reached its moment";
-    ASSERT_TRUE(waitFor([&] {
-      const bool endedA = a.saw("list done") || a.saw("game ended");  // read both every pass
-      const bool endedB = b.saw("list done") || b.saw("game ended");
-      return endedA && endedB;
-    }, 120000))
-        << c.what;
-    EXPECT_TRUE(a.saw("list done")) << c.what;
-    EXPECT_TRUE(b.saw("list done")) << c.what;
-    EXPECT_EQ(linesStarting(a, "digest ").size(), 12u) << c.what;
-    EXPECT_EQ(linesStarting(a, "digest "), linesStarting(b, "digest ")) << c.what;
-    EXPECT_EQ(linesStarting(a, "values "), linesStarting(b, "values ")) << c.what;
-    for (Proc* p : {&a, &b}) EXPECT_FALSE(p->saw("proto CHECKSUM-ERROR")) << c.what;
+    ASSERT_TRUE(runUntilKilled(host, a, b)) << c.what << ": the host never reached its moment";
+    ASSERT_TRUE(bothEnded(a, b)) << c.what;
+    expectSameLists(a, b, c.what);
+  }
+}
+
+// The host dies in a barrier after some or all machines took the stock: the new host passes
+// that stock on, from its own log or from the other survivor's, and deals nothing anew.
+TEST(NetHostKilled, StockOfTheBarrierIsPassedOnFromASurvivor) {
+  const KillCase cases[] = {
+      {"stock sent to seat 3 alone, not to the substitute", "127.0.22.", 42713, {"--kill-at-stock", "3.3"}},
+      {"stock sent to every seat, before the sync", "127.0.22.1", 42713, {"--kill-at-sync", "3.0"}},
+      {"stock sent to every seat, the sync to the substitute alone", "127.0.22.2", 42713, {"--kill-at-sync", "3.1"}},
+  };
+  for (const KillCase& c : cases) {
+    Proc host(killArgs(c, "host", 1));
+    ASSERT_TRUE(waitFor([&] { return host.saw("ready"); }, 20000)) << c.what;
+    Proc a(killArgs(c, "join", 2)), b(killArgs(c, "join", 3));
+    ASSERT_TRUE(runUntilKilled(host, a, b)) << c.what << ": the host never reached its moment";
+    ASSERT_TRUE(bothEnded(a, b)) << c.what;
+    expectSameLists(a, b, c.what);
+    EXPECT_TRUE(a.saw("proto Stapel weitergegeben: 1/3") || b.saw("proto Stapel weitergegeben: 1/3")) << c.what;
+    for (Proc* p : {&a, &b}) EXPECT_FALSE(p->saw("proto Stapel verworfen")) << c.what;
   }
 }

@@ -10,7 +10,9 @@
 //     and "values ..." after each game, "list done" at the end.
 //     --kill-at-record N: the host kills itself (SIGKILL) on the Nth move it reads, before
 //     relaying it; --kill-at-step D.N: once it has played move N of deal D;
-//     --kill-in-barrier D: on entering the deal barrier before deal D.
+//     --kill-in-barrier D: on entering the deal barrier before deal D; --kill-at-stock D.S:
+//     in that barrier, once the stock went to seat S alone; --kill-at-sync D.N: once the
+//     stock went to every seat and the host's last sync record of the barrier to N of them.
 //     --hostile N: a joining machine also sends a random hostile record every N frames.
 // Common: --exit-after S (always ends by itself), --silence-ms MS, --refresh-ms MS, --pace-ms MS,
 // --relay-mode.
@@ -203,30 +205,73 @@ struct KillPlan {
   int32_t atRecord = 0;
   int32_t stepDeal = 0, stepMove = 0;
   int32_t inBarrier = 0;
-  int32_t recordsRead = 0, barriers = 0;
+  int32_t stockBarrier = 0, stockSeat = 0;
+  int32_t syncBarrier = 0, syncSeats = 0;
+  int32_t recordsRead = 0, barriers = 0, syncsSent = 0;
 };
+
+// "D.N" as two numbers.
+void dottedPair(const std::string& text, int32_t& a, int32_t& b) {
+  const size_t dot = text.find('.');
+  a = std::stoi(text.substr(0, dot));
+  b = dot == std::string::npos ? 0 : std::stoi(text.substr(dot + 1));
+}
 
 KillPlan killPlanOf(const Options& o) {
   KillPlan k;
   k.atRecord = o.num("kill-at-record", 0);
   k.inBarrier = o.num("kill-in-barrier", 0);
-  const std::string step = o.get("kill-at-step", "0.0");
-  const size_t dot = step.find('.');
-  k.stepDeal = std::stoi(step.substr(0, dot));
-  k.stepMove = dot == std::string::npos ? 0 : std::stoi(step.substr(dot + 1));
+  dottedPair(o.get("kill-at-stock", "0.0"), k.stockBarrier, k.stockSeat);
+  dottedPair(o.get("kill-at-sync", "0.0"), k.syncBarrier, k.syncSeats);
+  dottedPair(o.get("kill-at-step", "0.0"), k.stepDeal, k.stepMove);
   return k;
 }
 
+// Lets what the host wrote so far reach its clients first (at most two seconds).
+void flushHostLinks() {
+  const auto end = Clock::now() + std::chrono::seconds(2);
+  auto queued = [] {
+    size_t n = 0;
+    for (auto& l : netTransport.hostLinks()) n += l->conn->isOpen() ? l->conn->queuedBytes() : 0;
+    return n;
+  };
+  while (queued() > 0 && Clock::now() < end) {
+    netPoll();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
 void dieNow(const std::string& why) {
+  static bool dying = false;  // flushing reads too, and the protocol comes back here
+  if (dying) return;
+  dying = true;
+  flushHostLinks();
   say("killed " + why);
   raise(SIGKILL);
 }
 
-// Watches the host's protocol: a move read from a client, the barrier entered.
+// The stock of the barrier to seat S alone: the record the host is about to send everyone.
+void sendStockToOneSeat(int32_t seat) {
+  TNetz& t = netTransport;
+  if (!t.seats.inRange(seat) || !t.seats[seat].socket || t.dealLog.empty()) return;
+  sendMessageRecord(t.dealLog.back(), *t.seats[seat].socket->conn);
+}
+
+// Watches the host's protocol: a move read from a client, the barrier entered, its stock
+// and its last sync record going out.
 void watchForKill(KillPlan& k, const std::string& line) {
   if (!netTransport.isHost) return;
   if (k.atRecord > 0 && line.rfind("h_c_read CGINPUT", 0) == 0 && ++k.recordsRead == k.atRecord) dieNow("at record");
-  if (k.inBarrier > 0 && line.rfind(">in - TRANSFER", 0) == 0 && ++k.barriers == k.inBarrier) dieNow("in barrier");
+  if (line.rfind(">in - TRANSFER", 0) == 0 && ++k.barriers == k.inBarrier) dieNow("in barrier");
+  if (k.stockBarrier > 0 && k.barriers == k.stockBarrier && line.rfind("send_msg _STAPEL", 0) == 0) {
+    sendStockToOneSeat(k.stockSeat);
+    dieNow("with the stock at seat " + std::to_string(k.stockSeat) + " alone");
+  }
+  // Each line comes before its write: the Nth + 1 comes once N seats have the record.
+  if (k.syncBarrier > 0 && k.barriers == k.syncBarrier &&
+      line.rfind("send_msg _STATE(" + std::to_string(netTransport.ownSeat) + "): 1 alls:TRUE", 0) == 0 &&
+      k.syncsSent++ == k.syncSeats)
+    dieNow("with the stock at every seat and the last sync at " + std::to_string(k.syncSeats));
 }
 
 void checkStepKill(const KillPlan& k) {
