@@ -194,7 +194,6 @@ void applyReceivedSync(const TNetMessage& r) {
   }
 }
 
-
 void updateSeatSyncStatus() {
   TNetz& t = netTransport;
   bool all = true;
