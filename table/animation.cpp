@@ -127,14 +127,14 @@ void updateStackGlide(int32_t stack) {
 
 // [SECTION] moves
 
-namespace {
-
-void appendFinished(const TCardSlot& slot, uint8_t kind) {
+void reportFinishedMove(const TCardSlot& slot, uint8_t kind) {
   if (finishedMoves.count >= moveQueueCapacity) return;
   finishedMoves.count++;
   finishedMoves.moves[finishedMoves.count] = TFinishedMove{
       absStack(slot.srcStack), absStack(slot.dstStack), slot.srcIndex, slot.dstIndex, kind};
 }
+
+namespace {
 
 uint8_t queuedKind(const TCardSlot& slot) {
   int32_t q = slot.queueIndex;
@@ -161,7 +161,7 @@ void advanceMove(TCardSlot& slot, const TMoveLanding& f) {
   }
   if (slot.t > 0.99999f && !slot.reported) {
     slot.reported = 1;
-    appendFinished(slot, f.kind);
+    reportFinishedMove(slot, f.kind);
   }
   if (slot.t > 0.99999f) landCard(slot, f);
 }
@@ -365,7 +365,7 @@ void shuffleEffect(TCardSlot& slot) {
   if (slot.srcIndex >= 1 && slot.srcIndex <= 3)
     soundContainer.playEvent(soundCardLands, 12, pickedPileIndex);
   slot.moving = 0;
-  appendFinished(slot, queuedKind(slot));
+  reportFinishedMove(slot, queuedKind(slot));
   completeQueuedMove(slot.queueIndex);
 }
 

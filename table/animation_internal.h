@@ -23,5 +23,7 @@ struct TMoveLanding {
   int32_t meldPos;
 };
 inline TMoveLanding landingOf(const TMoveFrame& f) { return TMoveLanding{f.kind, f.r0.card, f.r0.meldNo, f.r0.meldPos}; }
+// Appends the slot's move to the finished moves the frame handler hands to the core.
+void reportFinishedMove(const TCardSlot& slot, uint8_t kind);
 // Writes the card into its target, completes the queued move and tells the game.
 void landCard(TCardSlot& slot, const TMoveLanding& m);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/cg.h"
+#include "table/move_queue.h"
 #include "table/stacks.h"
 
 struct TMoveArgs {
@@ -25,6 +26,13 @@ void chooseMotion(TCardSlot& slot, const TMoveArgs& a);
 // A card re-laid within its seat lands in its layout copy's slot at once, as its queued move
 // would land: slot srcIndex's card goes to the place laid out for it at dstIndex.
 void landRelayoutAtOnce(int32_t seat, int32_t srcIndex, int32_t dstIndex);
+
+// The end of a move as its entry leaves the queue: the landing sound, the last-move record and
+// the source slot's move cleared.
+void settleFinishedMove(const TPendingMove& m);
+// Lands a move that was started (movecard's checks and start) but never queued, as the
+// animation's walk would land its queue entry m: the finished-move report, the landing.
+void landMoveNow(TCardSlot& slot, const TPendingMove& m);
 
 // Highest seat stack and highest pile the animation walks (seats from 1, piles from 11).
 int32_t animatedSeatTop();

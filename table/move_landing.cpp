@@ -255,20 +255,51 @@ void landRelayoutAtOnce(int32_t seat, int32_t srcIndex, int32_t dstIndex) {
   landIntoLayout(TLanding{seat, srcIndex, -seat, dstIndex, 0, 0, moveRelayout, card, 0, 0, card, false});
 }
 
-void landCard(TCardSlot& slot, const TMoveLanding& f) {
+namespace {
+
+TLanding landingFacts(TCardSlot& slot, const TMoveLanding& f, const TCard& started) {
   slot.t = 1;
   slot.moving = 0;
-  const bool queued = slot.queueIndex >= 1 && slot.queueIndex <= pendingMoveCount;
   TLanding l{slot.srcStack, slot.srcIndex, slot.dstStack, slot.dstIndex,
-             slot.moveMark, slot.option, f.kind, f.card, f.meldNo, f.meldPos,
-             queued ? pendingMoves[slot.queueIndex].card : noCard(), false};
+             slot.moveMark, slot.option, f.kind, f.card, f.meldNo, f.meldPos, started, false};
   l.refilled = isSeatStack(l.src) && l.started.t != 0 && !cardsEqual(l.card, l.started);
   if (l.refilled) l.card = l.started;
   // A card re-laid within a pile (any but the stock) goes into the layout copy's slot, which
   // holds it; into the pile itself it would keep its old slot and be lost above the count.
   bool pile = l.src >= 12 && l.src <= stackCount;
   if (l.kind == moveRelayout && pile && l.dst == l.src) l.dst = -l.src;
+  return l;
+}
+
+void landByFacts(const TLanding& l);
+
+}  // namespace
+
+void landCard(TCardSlot& slot, const TMoveLanding& f) {
+  const bool queued = slot.queueIndex >= 1 && slot.queueIndex <= pendingMoveCount;
+  const TLanding l = landingFacts(slot, f, queued ? pendingMoves[slot.queueIndex].card : noCard());
   completeQueuedMove(slot.queueIndex);
+  landByFacts(l);
+}
+
+void landMoveNow(TCardSlot& slot, const TPendingMove& m) {
+  // As the walk advances a move that lands at once: no delay or hold, reported, landed.
+  slot.startDelay = 0;
+  slot.endHold = 0;
+  slot.started = 1;
+  slot.t = 1;
+  slot.reported = 1;
+  reportFinishedMove(slot, m.kind);
+  const TLanding l = landingFacts(slot, TMoveLanding{m.kind, slot.card, slot.meldNo, slot.meldPos}, m.card);
+  settleFinishedMove(m);
+  // The queue's first entry, where each such move would have landed from.
+  slot.queueIndex = 1;
+  landByFacts(l);
+}
+
+namespace {
+
+void landByFacts(const TLanding& l) {
   // Every branch writes inside the arrays; a damaged record lands nowhere.
   if (validStackNo(l.src) && validStackNo(l.dst) && validSlotNo(l.srcIndex) && validSlotNo(l.dstIndex))
     landByKind(l);
@@ -279,3 +310,5 @@ void landCard(TCardSlot& slot, const TMoveLanding& f) {
   hoveredCard = 0;
   prevHoveredCard = 0;
 }
+
+}  // namespace

@@ -157,6 +157,21 @@ void startSlotMove(TCardSlot& slot, const TMoveArgs& a) {
   slot.queueIndex = pendingMoveCount;
 }
 
+// What a move does to the table as it starts, before its card is on the way.
+void prepareMove(const TMoveArgs& a, const TCardSlot& slot) {
+  if (gameIs(gidBlackjack) || gameIs(gidWar))
+    setCardTargetPositions(a.dstStack, a.dstIndex, 1, gameCardFaceUp(a.dstStack, a.dstIndex) ? 3 : 2,
+                           a.animType);
+  if (a.dstStack == 11 && !(a.kind == moveRelayout && a.srcStack == 11)) prepareStockSlot(a.dstIndex);
+  inputState = 2;
+  if (a.dstStack == 12) {
+    markStackTouched(14);
+    sp[14].count = 1;
+    sp[14].slots[1].card.t = slot.card.t;
+    sp[14].slots[1].card.f = slot.card.f;
+  }
+}
+
 }  // namespace
 
 bool movecard(int32_t srcStack, int32_t srcIndex, int32_t dstStack, int32_t dstIndex,
@@ -165,23 +180,58 @@ bool movecard(int32_t srcStack, int32_t srcIndex, int32_t dstStack, int32_t dstI
   TMoveArgs a{srcStack, srcIndex, dstStack, dstIndex, curved, animType, kind,
               startDelay, option, endHold};
   if (!moveCanLand(a)) return false;
-  if (gameIs(gidBlackjack) || gameIs(gidWar))
-    setCardTargetPositions(dstStack, dstIndex, 1, gameCardFaceUp(dstStack, dstIndex) ? 3 : 2,
-                           animType);
-  if (dstStack == 11 && !(kind == moveRelayout && srcStack == 11)) prepareStockSlot(dstIndex);
-  inputState = 2;
   TCardSlot& slot = stackOf(srcStack).slots[srcIndex];
-  if (dstStack == 12) {
-    markStackTouched(14);
-    sp[14].count = 1;
-    sp[14].slots[1].card.t = slot.card.t;
-    sp[14].slots[1].card.f = slot.card.f;
-  }
+  prepareMove(a, slot);
   pendingMoveCount++;
   pendingMoves[pendingMoveCount] = TPendingMove{kind, srcStack, srcIndex, dstStack, dstIndex, slot.card};
   if (drawsFromPile(a)) soundContainer.playEvent(soundCardDrawn, srcStack, srcIndex);
   startSlotMove(slot, a);
   return true;
+}
+
+namespace {
+
+// A pile's cards land in one step where their queued moves would all land on the next walk
+// of the animation, in the walk's order (the pile's slots upwards), and nothing else is under
+// way: no queue entries are written and no frame walks the pile for them.
+bool pileLandsNow(int32_t srcStack, int32_t dstStack, uint8_t kind) {
+  if (!tableLandsAtOnce || tableCardLifted || pendingMoveCount != 0 || cg.gs.meldTableInUse) return false;
+  const bool pileKind = kind == moveCollect || kind == movePileToPile || kind == moveCount;
+  return pileKind && srcStack >= 11 && srcStack <= stackCount && dstStack >= 1 &&
+         dstStack <= stackCount && dstStack != srcStack && !sp[srcStack].gliding;
+}
+
+}  // namespace
+
+int32_t movePileOnto(int32_t srcStack, int32_t dstStack, uint8_t animType, uint8_t kind) {
+  if (!validStackNo(srcStack) || !validStackNo(dstStack) || srcStack < 1 || dstStack < 1) {
+    tableError("Fehler: Bereichsüberschreitung bei glu.movecard:" + place(srcStack, 0) + ":spi" +
+               place(dstStack, 0));
+    return 0;
+  }
+  const int32_t n = stackUsed(sp[srcStack]);
+  const int32_t base = stackUsed(sp[dstStack]);
+  if (!pileLandsNow(srcStack, dstStack, kind)) {
+    for (int32_t k = 1; k <= n; k++) movecard(srcStack, k, dstStack, base + k, 0, animType, kind, 0.0f, 0, 0.0f);
+    return n;
+  }
+  // Every move starts as movecard would start it, before the first lands: the sounds of the
+  // cards drawn from the pile's top read the pile as it stands.
+  LArray<TPendingMove, 1, moveQueueCapacity> moves;
+  int32_t started = 0;
+  for (int32_t k = 1; k <= n && started < moveQueueCapacity; k++) {
+    TMoveArgs a{srcStack, k, dstStack, base + k, 0, animType, kind, 0.0f, 0, 0.0f};
+    if (!moveCanLand(a)) continue;
+    TCardSlot& slot = sp[srcStack].slots[k];
+    prepareMove(a, slot);
+    moves[++started] = TPendingMove{kind, srcStack, k, dstStack, base + k, slot.card};
+    if (drawsFromPile(a)) soundContainer.playEvent(soundCardDrawn, srcStack, k);
+    startSlotMove(slot, a);
+  }
+  if (started == 0) return n;
+  updateStackGlide(srcStack);
+  for (int32_t q = 1; q <= started; q++) landMoveNow(sp[srcStack].slots[moves[q].srcIndex], moves[q]);
+  return n;
 }
 
 void noteCoreMove(int32_t stack, int32_t slot) {
@@ -219,15 +269,18 @@ bool landingSounds(const TPendingMove& m) {
 
 }  // namespace
 
-void completeQueuedMove(int32_t n) {
-  if (n < 1 || n > pendingMoveCount) return;
-  const TPendingMove m = pendingMoves[n];
+void settleFinishedMove(const TPendingMove& m) {
   if (landingSounds(m)) soundContainer.playEvent(soundCardLands, m.dstStack, m.dstIndex);
   TCardSlot& src = stackOf(m.srcStack).slots[m.srcIndex];
   lastMove = TLastMove{src.card, m.dstStack, m.dstIndex, m.srcStack, m.srcIndex};
   src.moving = 0;
   src.motion = 0;
   src.moveMark = 0;
+}
+
+void completeQueuedMove(int32_t n) {
+  if (n < 1 || n > pendingMoveCount) return;
+  settleFinishedMove(pendingMoves[n]);
   for (int32_t i = n; i < pendingMoveCount; i++) {
     pendingMoves[i] = pendingMoves[i + 1];
     const TPendingMove& moved = pendingMoves[i];

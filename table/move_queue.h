@@ -77,6 +77,11 @@ bool movecard(int32_t srcStack, int32_t srcIndex, int32_t dstStack, int32_t dstI
 bool moveCardNoted(int32_t srcStack, int32_t srcIndex, int32_t dstStack, int32_t dstIndex,
                    uint8_t curved, uint8_t animType, uint8_t kind, float startDelay,
                    int32_t option);
+// Moves every card of pile srcStack onto pile dstStack above its cards, bottom card first, as
+// movecard(srcStack, k, dstStack, top + k, 0, animType, kind, 0, 0, 0) would for each k.
+// Where moves land at once and nothing else is under way the cards land here, in the order and
+// with the reports the animation's next walk would give them. Returns the number of cards.
+int32_t movePileOnto(int32_t srcStack, int32_t dstStack, uint8_t animType, uint8_t kind);
 // Notes a move for the core: pendingMove 3, the stack and the slot.
 void noteCoreMove(int32_t stack, int32_t slot);
 

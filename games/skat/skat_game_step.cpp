@@ -105,10 +105,7 @@ void putSkatAside() {
 // The Skat comes back onto the stock, which from now on is the Skat. A pile gives its cards
 // from the top: both leave together, so neither is left below a lowered count.
 void takeSkatBack() {
-  int32_t base = stackUsed(sp[skatStockStack]);
-  int32_t n = stackUsed(sp[skatPacketStack]);
-  for (int32_t k = 1; k <= n; k++)
-    movecard(skatPacketStack, k, skatStockStack, base + k, 0, 3, moveCollect, 0.0f, 0, 0.0f);
+  int32_t n = movePileOnto(skatPacketStack, skatStockStack, 3, moveCollect);
   if (n >= 1) skatWaitFor(skatPacketStack, n);
 }
 

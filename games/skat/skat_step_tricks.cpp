@@ -87,11 +87,7 @@ void trickReaction(int32_t winner, int32_t points) {
 
 // The trick's cards move to the winner's won pile; the step waits for the third.
 void moveTrickToWinner(int32_t winner) {
-  int32_t pile = winner + skatWonPileOffset;
-  int32_t base = stackUsed(sp[pile]);
-  int32_t n = stackUsed(sp[skatTrickStack]);
-  for (int32_t k = 1; k <= n; k++)
-    movecard(skatTrickStack, k, pile, base + k, 0, 2, moveCollect, 0.0f, 0, 0.0f);
+  int32_t n = movePileOnto(skatTrickStack, winner + skatWonPileOffset, 2, moveCollect);
   if (n >= 1) skatWaitFor(skatTrickStack, n);
 }
 
