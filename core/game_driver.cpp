@@ -10,6 +10,7 @@
 // [SECTION] cardDone
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/auto_decide.h"
@@ -199,8 +200,22 @@ void endBubble(TGameState& gs, int i) {
     setElementVisible(b.dialog, b.element, 0);
 }
 
+// The states read as two words: every frame asks.
+bool noBubbleShown(const TGameState& gs) {
+  static_assert(sizeof gs.bubbleState == bubbleSeats + 1 && bubbleSeats + 1 <= 16);
+  uint64_t low = 0, high = 0;
+  std::memcpy(&low, &gs.bubbleState, 8);
+  std::memcpy(&high, reinterpret_cast<const uint8_t*>(&gs.bubbleState) + 8, sizeof gs.bubbleState - 8);
+  return (low | high) == 0;
+}
+
 // A timed bubble ends after its duration, but not while its seat still speaks.
 void endTimedBubbles(TGameState& gs, uint32_t now) {
+  // Most frames show no bubble: nothing to end or look for.
+  if (noBubbleShown(gs)) {
+    gs.anyBubble = 0;
+    return;
+  }
   for (int i = 0; i <= bubbleSeats; i++) {
     if (gs.bubbleState[i] != 3) continue;
     const TBubbleEntry& b = gs.bubbles[i];
