@@ -244,13 +244,7 @@ void closeHand(int32_t seat, int32_t index) {
     sortHandByValueN0(rest, 1, 0, false);
   }
   if (!jassSorted && closesAtOnce(seat, index)) {
-    // Slot by slot upwards: each target lies at or below its source, whose card is still there.
-    for (int32_t k = 1; k <= stackUsed(s); k++) {
-      if (k == index) continue;
-      int32_t target = k < index ? k : k - 1;
-      spLayout[seat].slots[target].card = s.slots[k].card;
-      landRelayoutAtOnce(seat, k, target);
-    }
+    landHandClosingAtOnce(seat, index);
     return;
   }
   for (int32_t k = 1; k <= stackUsed(s); k++) {

@@ -26,6 +26,9 @@ void chooseMotion(TCardSlot& slot, const TMoveArgs& a);
 // A card re-laid within its seat lands in its layout copy's slot at once, as its queued move
 // would land: slot srcIndex's card goes to the place laid out for it at dstIndex.
 void landRelayoutAtOnce(int32_t seat, int32_t srcIndex, int32_t dstIndex);
+// The seat's cards other than slot index close up at once, each as landRelayoutAtOnce(seat,
+// k, its place below) lands it: slot k's card goes through the layout copy's slot below it.
+void landHandClosingAtOnce(int32_t seat, int32_t index);
 
 // The end of a move as its entry leaves the queue: the landing sound, the last-move record and
 // the source slot's move cleared.

@@ -255,6 +255,32 @@ void landRelayoutAtOnce(int32_t seat, int32_t srcIndex, int32_t dstIndex) {
   landIntoLayout(TLanding{seat, srcIndex, -seat, dstIndex, 0, 0, moveRelayout, card, 0, 0, card, false});
 }
 
+void landHandClosingAtOnce(int32_t seat, int32_t index) {
+  if (seat < 1 || seat > stackCount) return;
+  TSpieler& s = sp[seat];
+  TSpieler& lay = spLayout[seat];
+  // Only Rommé and Mau-Mau hear of a card landing in a hand's layout place.
+  const bool heard = gameIs(gidRomme) || gameIs(gidMauMau);
+  // Slot by slot upwards: each target lies at or below its source, whose card is still there.
+  for (int32_t k = 1; k <= stackUsed(s); k++) {
+    if (k == index) continue;
+    const int32_t target = k < index ? k : k - 1;
+    lay.slots[target].card = s.slots[k].card;
+    if (heard || !tableLandsAtOnce) {
+      landRelayoutAtOnce(seat, k, target);
+      continue;
+    }
+    // What landIntoLayout writes for a card that lands at once.
+    markStackTouched(seat);
+    TCardSlot& into = s.slots[target];
+    const TCardSlot& from = lay.slots[target];
+    into.tag = from.tag;
+    into.meldNo = from.meldNo;
+    into.meldPos = from.meldPos;
+    into.card = from.card;
+  }
+}
+
 namespace {
 
 TLanding landingFacts(TCardSlot& slot, const TMoveLanding& f, const TCard& started) {
