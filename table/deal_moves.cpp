@@ -193,9 +193,11 @@ int32_t hidePlayedSlot(int32_t seat, int32_t index) {
   int32_t n = stackUsed(s);
   if (n < 1 || index < 1 || index > n) return index;
   int32_t r = 1 + randomBelow(n);
-  syncHandFromSlots(s);
-  swapCards(s.hand.k[index], s.hand.k[r]);
-  syncSlotsFromHand(s);
+  // The two slots swap their cards, each card numbered by the slot it left, as a swap in the
+  // hand copy written back to the slots leaves them; the copy is then taken afresh.
+  for (int32_t i = 1; i <= n; i++) s.slots[i].card.hi = static_cast<int16_t>(i);
+  swapCards(s.slots[index].card, s.slots[r].card);
+  s.count = n;
   syncHandFromSlots(s);
   return r;
 }
@@ -274,8 +276,9 @@ int32_t playCardToTrick(int32_t seat, int32_t index, int32_t dstStack, int32_t d
   TMoveArgs play{seat, index, target, dstIndex, 1, animType, movePlay, 0.0f, 0, 0.0f};
   // Refused before the trick slot is laid out: nothing changes for a card that cannot go.
   if (!moveCanLand(play)) return 0;
+  // Laying out the trick slot leaves what the check read as it was.
   layTrickCard(seat, target, dstIndex, givenAsMinusOne);
-  if (!movecard(seat, index, target, dstIndex, 1, animType, movePlay, 0.0f, 0, 0.0f)) return 0;
+  queueCheckedMove(play);
   closeHand(seat, index);
   return index;
 }

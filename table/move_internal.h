@@ -19,6 +19,9 @@ struct TMoveArgs {
 // False, after the refusal's message, for a move that could never land.
 bool moveCanLand(const TMoveArgs& a);
 
+// movecard for a move moveCanLand passed, with nothing changed since.
+void queueCheckedMove(const TMoveArgs& a);
+
 // Sets the slot's motion, variation and, for some kinds, option, moveMark and startDelay. A
 // move that lands at once gets motion 0 and only the option.
 void chooseMotion(TCardSlot& slot, const TMoveArgs& a);

@@ -174,18 +174,22 @@ void prepareMove(const TMoveArgs& a, const TCardSlot& slot) {
 
 }  // namespace
 
+void queueCheckedMove(const TMoveArgs& a) {
+  TCardSlot& slot = stackOf(a.srcStack).slots[a.srcIndex];
+  prepareMove(a, slot);
+  pendingMoveCount++;
+  pendingMoves[pendingMoveCount] = TPendingMove{a.kind, a.srcStack, a.srcIndex, a.dstStack, a.dstIndex, slot.card};
+  if (drawsFromPile(a)) soundContainer.playEvent(soundCardDrawn, a.srcStack, a.srcIndex);
+  startSlotMove(slot, a);
+}
+
 bool movecard(int32_t srcStack, int32_t srcIndex, int32_t dstStack, int32_t dstIndex,
               uint8_t curved, uint8_t animType, uint8_t kind, float startDelay, int32_t option,
               float endHold) {
   TMoveArgs a{srcStack, srcIndex, dstStack, dstIndex, curved, animType, kind,
               startDelay, option, endHold};
   if (!moveCanLand(a)) return false;
-  TCardSlot& slot = stackOf(srcStack).slots[srcIndex];
-  prepareMove(a, slot);
-  pendingMoveCount++;
-  pendingMoves[pendingMoveCount] = TPendingMove{kind, srcStack, srcIndex, dstStack, dstIndex, slot.card};
-  if (drawsFromPile(a)) soundContainer.playEvent(soundCardDrawn, srcStack, srcIndex);
-  startSlotMove(slot, a);
+  queueCheckedMove(a);
   return true;
 }
 
