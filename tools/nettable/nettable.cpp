@@ -14,6 +14,8 @@
 //     in that barrier, once the stock went to seat S alone; --kill-at-sync D.N: once the
 //     stock went to every seat and the host's last sync record of the barrier to N of them.
 //     --hostile N: a joining machine also sends a random hostile record every N frames.
+//     --shuffle-slots SEAT: this machine keeps that network seat's card slots in an order
+//     of its own, shuffled after every deal and draw ("slots shuffled").
 // Common: --exit-after S (always ends by itself), --silence-ms MS, --refresh-ms MS, --pace-ms MS,
 // --relay-mode.
 // Commands on stdin: "chat <text>", "move <n>", "start", "kick <seat>", "/1", "quit".
@@ -36,6 +38,7 @@
 #include "tools/nettable/nettable_count.h"
 #include "tools/nettable/nettable_game.h"
 #include "tools/nettable/nettable_hostile.h"
+#include "tools/nettable/nettable_shuffle.h"
 
 namespace {
 
@@ -302,6 +305,7 @@ int runGameTable(const Options& o) {
   g.options = o.get("options", "");
   g.seed = static_cast<uint64_t>(std::stoull(o.get("seed", "1")));
   setUpTableGame(g, say);
+  setUpSlotShuffle(o.num("shuffle-slots", 0), g.seed);
   t.hooks.isRelayMode = [relay = o.has("relay-mode")] { return relay; };
   if (!openTable(t, o, 9)) return 1;
   const auto end = Clock::now() + std::chrono::seconds(o.num("exit-after", 120));
@@ -317,6 +321,7 @@ int runGameTable(const Options& o) {
     }
     if (tableGameReady()) startTableGame();
     tableGameFrame();
+    if (shuffleSlotsAfterDeal()) say("slots shuffled");
     checkStepKill(kill);
     if (hostileEvery > 0 && ++frame % uint32_t(hostileEvery) == 0) injectHostileRecord(t, hostileRandom);
     if (tableGameOver()) {
