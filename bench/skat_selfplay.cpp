@@ -8,14 +8,17 @@
 // hands with its own set right after the deal.
 //
 // Usage: skat_selfplay [--games N] [--seed S] [--duel] [--tables DIR] [--strengths P1,P2,P3]
-//                      [--all-rules] [--digest] [--sound]
+//                      [--all-rules] [--digest] [--sound [--null-device] [--sound-calls]]
 // --all-rules plays with Rum, Spitze, Kontra up to Hirsch, Bock and Ramsch rounds with the
 // Schieben round, Jungfrau and Grand Hand, so every question of the game reaches the seats.
 // --digest prints one checksum over every deal, answer, pressed and played card and booked
 // value of the run: a change that keeps it plays the same games.
 // --sound plays a few games (10 unless --games) with voices and effects on SDL's dummy audio
 // driver and the voices made at build time, and prints the slowest tick: the frame never
-// waits for audio.
+// waits for audio, and whether the system kept the processor from it meanwhile. --sound-calls
+// times the sound calls too (which adds a little to each), naming those of the slowest ticks
+// and the longest of each over the run. --null-device plays the games with no audio device,
+// for the ticks without sound.
 //
 // [SECTION] the table without a screen
 // [SECTION] each seat's rule tables
@@ -58,6 +61,7 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/sound.h"
+#include "platform/sound_timing.h"
 #include "platform/tick.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
@@ -96,13 +100,6 @@ double threadCpuMs() {
   return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
-// Times the calling thread gave up the processor to wait (a lock, the disk, a sleep).
-long threadWaits() {
-  rusage r{};
-  getrusage(RUSAGE_THREAD, &r);
-  return r.ru_nvcsw;
-}
-
 // Set before each game of a duel of tables: the seats are rated again with their own tables
 // before the first decision.
 bool rateDue = false;
@@ -115,9 +112,17 @@ void timedAIMove() {
   }
   auto start = std::chrono::steady_clock::now();
   const double cpuStart = threadCpuMs();
+  const size_t soundCallsBefore = soundTimingCalls().size();
   skatAIMove();
   decisionCpuMsTotal += threadCpuMs() - cpuStart;
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  // What the seat's say cost is the frame's sound work, not the decision's.
+  for (size_t i = soundCallsBefore; i < soundTimingCalls().size(); i++) {
+    const TSoundCallTime& c = soundTimingCalls()[i];
+    if (c.depth != 0) continue;
+    decisionCpuMsTotal -= c.cpuMs;
+    ms -= c.wallMs;
+  }
   slowestDecisionMs = std::max(slowestDecisionMs, ms);
   decisionMsTotal += ms;
   decisions++;
@@ -334,7 +339,91 @@ std::array<int, 4> parseStrengths(const char* text) {
 
 namespace {
 
-int soundRun(int games, uint64_t seed) {
+double clockMs(clockid_t id) {
+  timespec t{};
+  clock_gettime(id, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// One frame as measured, with the sound calls it made.
+struct TTickRecord {
+  int game = 0, frame = 0;
+  double wallMs = 0;     // by the clock, without the computer's decisions
+  double cpuMs = 0;      // the main thread's own processor time, the same without them
+  double processMs = 0;  // every thread's processor time meanwhile (the mixer's and the loader's too)
+  double queuedMs = 0;   // time the main thread was ready to run but waited for a processor
+  long waits = 0;        // times the main thread gave the processor up (a lock, the disk)
+  long preempted = 0;    // times the system took it away for another thread or program
+  std::vector<TSoundCallTime> calls;
+};
+
+void printTick(const char* title, const TTickRecord& t) {
+  double soundWall = 0, soundCpu = 0;
+  for (const TSoundCallTime& c : t.calls)
+    if (c.depth == 0) {
+      soundWall += c.wallMs;
+      soundCpu += c.cpuMs;
+    }
+  std::printf("%s: game %d, frame %d: %.3f ms by the clock, %.3f ms of its own work, %.3f ms of the process's, "
+              "%.3f ms waiting for a processor; waited %ld, preempted %ld times\n",
+              title, t.game, t.frame, t.wallMs, t.cpuMs, t.processMs, t.queuedMs, t.waits, t.preempted);
+  if (t.calls.empty()) return;  // not timed, or none made
+  std::printf("  sound calls %.3f ms by the clock, %.3f ms of own work; the tick without them %.3f / %.3f ms\n",
+              soundWall, soundCpu, t.wallMs - soundWall, t.cpuMs - soundCpu);
+  // Each call's name once: how often, its clock and work time summed, its longest.
+  struct TSum {
+    int count = 0;
+    double wall = 0, cpu = 0, longest = 0;
+    int32_t depth = 0;
+  };
+  std::map<std::string, TSum> sums;
+  for (const TSoundCallTime& c : t.calls) {
+    TSum& x = sums[c.name];
+    x.count++;
+    x.wall += c.wallMs;
+    x.cpu += c.cpuMs;
+    x.longest = std::max(x.longest, c.wallMs);
+    x.depth = x.count == 1 ? c.depth : std::min(x.depth, c.depth);
+  }
+  std::vector<std::pair<std::string, TSum>> sorted(sums.begin(), sums.end());
+  std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.second.wall > b.second.wall; });
+  for (size_t i = 0; i < sorted.size() && i < 12; i++) {
+    const TSum& x = sorted[i].second;
+    std::printf("  %*s%-28s x%-3d %.3f ms clock (longest %.3f), %.3f ms work\n", 2 * x.depth, "",
+                sorted[i].first.c_str(), x.count, x.wall, x.longest, x.cpu);
+  }
+}
+
+// The main thread's time ready to run but not running, in milliseconds (the scheduler's
+// statistics; 0 where the system keeps none).
+double threadQueuedMs() {
+  static FILE* f = std::fopen("/proc/thread-self/schedstat", "r");
+  if (!f) return 0;
+  unsigned long long run = 0, queued = 0;
+  std::rewind(f);
+  std::fflush(f);
+  if (std::fscanf(f, "%llu %llu", &run, &queued) != 2) return 0;
+  return double(queued) / 1e6;
+}
+
+// Each sound call over the whole run: how often, its longest by the clock and by its own work,
+// and how often it took 0.5 ms or more by the clock.
+struct TCallStats {
+  long count = 0, over = 0;
+  double wall = 0, longestWall = 0, longestCpu = 0;
+};
+
+void printCallStats(const std::map<std::string, TCallStats>& stats) {
+  std::vector<std::pair<std::string, TCallStats>> sorted(stats.begin(), stats.end());
+  std::sort(sorted.begin(), sorted.end(),
+            [](const auto& a, const auto& b) { return a.second.longestWall > b.second.longestWall; });
+  std::printf("sound calls over the run (longest first):\n");
+  for (const auto& [name, x] : sorted)
+    std::printf("  %-28s x%-7ld mean %.4f ms, longest %.3f ms clock / %.3f ms work, 0.5 ms or more: %ld\n",
+                name.c_str(), x.count, x.wall / double(x.count), x.longestWall, x.longestCpu, x.over);
+}
+
+int soundRun(int games, uint64_t seed, bool nullDevice, bool listCalls) {
   const std::string voices = std::string(SKAT_APP_DIR) + "/data/sound";
   if (!fs::exists(voices + "/2/Ja.wav")) {
     std::fprintf(stderr, "no voices in %s (espeak-ng missing?)\n", voices.c_str());
@@ -342,9 +431,9 @@ int soundRun(int games, uint64_t seed) {
   }
   fs::create_directory_symlink(voices, programDir + "/data/sound");
   setenv("SDL_AUDIODRIVER", "dummy", 0);
-  sndSetBackend(SoundBackend::sdl);
+  if (!nullDevice) sndSetBackend(SoundBackend::sdl);
   soundContainer.create();
-  if (soundContainer.noDevice) {
+  if (soundContainer.noDevice && !nullDevice) {
     std::fprintf(stderr, "no audio device\n");
     return 1;
   }
@@ -353,10 +442,11 @@ int soundRun(int games, uint64_t seed) {
   appopt.musicLevel = 6;
   soundContainer.applyVolumes(false);
   int spoken = 0, ended = 0;
-  double slowestTickMs = 0, slowestClockMs = 0;
-  long waitingTicks = 0;
-  int slowestGame = 0, slowestFrame = 0;
+  long waitingTicks = 0, preemptedTicks = 0, ticks = 0, ticksOver2Cpu = 0, ticksOver2Clock = 0;
+  TTickRecord slowestCpu, slowestClock;
+  std::map<std::string, TCallStats> callStats;
   setVoiceStartListener([&](const std::string&, int32_t) { spoken++; });
+  soundTimingEnable(listCalls);
   resetTableAndCore();
   for (int g = 0; g < games; g++) {
     randomSeed(seed * 1000003ULL + static_cast<uint64_t>(g));
@@ -372,22 +462,46 @@ int soundRun(int games, uint64_t seed) {
     }
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int frame = 0; cg.gs.phase != 5 && std::chrono::steady_clock::now() < deadline; frame++) {
-      const auto start = std::chrono::steady_clock::now();
-      const double thinking = decisionMsTotal, thinkingCpu = decisionCpuMsTotal, cpuStart = threadCpuMs();
-      const long waits = threadWaits();
+      soundTimingClear();
+      rusage before{};
+      getrusage(RUSAGE_THREAD, &before);
+      const double thinking = decisionMsTotal, thinkingCpu = decisionCpuMsTotal;
+      const double queuedStart = threadQueuedMs(), wallStart = clockMs(CLOCK_MONOTONIC), cpuStart = threadCpuMs(),
+                   processStart = clockMs(CLOCK_PROCESS_CPUTIME_ID);
       headlessFrame();
       // The computer's own decision is the player's time, not the frame's wait for audio. The
       // clock also counts what other programs of a busy machine ran meanwhile: the frame's
       // work is its own processor time, and a frame that waited gave the processor up.
-      const double cpu = threadCpuMs() - cpuStart - (decisionCpuMsTotal - thinkingCpu);
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-      if (cpu > slowestTickMs) {
-        slowestTickMs = cpu;
-        slowestGame = g + 1;
-        slowestFrame = frame;
+      TTickRecord t;
+      t.cpuMs = threadCpuMs() - cpuStart - (decisionCpuMsTotal - thinkingCpu);
+      t.wallMs = clockMs(CLOCK_MONOTONIC) - wallStart - (decisionMsTotal - thinking);
+      t.processMs = clockMs(CLOCK_PROCESS_CPUTIME_ID) - processStart - (decisionCpuMsTotal - thinkingCpu);
+      t.queuedMs = threadQueuedMs() - queuedStart;
+      rusage after{};
+      getrusage(RUSAGE_THREAD, &after);
+      for (const TSoundCallTime& c : soundTimingCalls()) {
+        TCallStats& x = callStats[c.name];
+        x.count++;
+        x.wall += c.wallMs;
+        x.longestWall = std::max(x.longestWall, c.wallMs);
+        x.longestCpu = std::max(x.longestCpu, c.cpuMs);
+        if (c.wallMs >= 0.5) x.over++;
       }
-      slowestClockMs = std::max(slowestClockMs, ms - (decisionMsTotal - thinking));
-      if (threadWaits() != waits) waitingTicks++;
+      t.waits = after.ru_nvcsw - before.ru_nvcsw;
+      t.preempted = after.ru_nivcsw - before.ru_nivcsw;
+      ticks++;
+      if (t.waits) waitingTicks++;
+      if (t.preempted) preemptedTicks++;
+      if (t.cpuMs >= 2) ticksOver2Cpu++;
+      if (t.wallMs >= 2) ticksOver2Clock++;
+      const bool cpuWorst = t.cpuMs > slowestCpu.cpuMs, clockWorst = t.wallMs > slowestClock.wallMs;
+      if (cpuWorst || clockWorst) {
+        t.game = g + 1;
+        t.frame = frame;
+        t.calls = soundTimingCalls();
+        if (cpuWorst) slowestCpu = t;
+        if (clockWorst) slowestClock = std::move(t);
+      }
       advanceFakeTick(skatSelfPlayMsPerFrame);
       // The game waits for the voice in real time; the frames need not spin meanwhile.
       if (cg.gs.voicePlaying != 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -395,13 +509,20 @@ int soundRun(int games, uint64_t seed) {
     if (cg.gs.phase == 5) ended++;
     else std::fprintf(stderr, "game %d stalled in phase %d step %d\n", g, int(cg.gs.phase), cg.gs.step);
   }
+  soundTimingEnable(false);
   setVoiceStartListener({});
   soundContainer.destroy();
   sndSetBackend(SoundBackend::null);
-  std::printf("games with sound: %d of %d ended, voice samples started: %d\n", ended, games, spoken);
+  std::printf("games with sound%s: %d of %d ended, voice samples started: %d\n", nullDevice ? " (no device)" : "",
+              ended, games, spoken);
   std::printf("slowest tick (without the computer's decisions): %.3f ms of its own work (game %d, frame %d), "
               "%.3f ms by the clock; ticks that waited: %ld\n",
-              slowestTickMs, slowestGame, slowestFrame, slowestClockMs, waitingTicks);
+              slowestCpu.cpuMs, slowestCpu.game, slowestCpu.frame, slowestClock.wallMs, waitingTicks);
+  std::printf("ticks: %ld, preempted: %ld, 2 ms or more of own work: %ld, by the clock: %ld\n", ticks, preemptedTicks,
+              ticksOver2Cpu, ticksOver2Clock);
+  printTick("slowest by own work", slowestCpu);
+  printTick("slowest by the clock", slowestClock);
+  if (listCalls) printCallStats(callStats);
   return ended == games ? 0 : 1;
 }
 
@@ -414,7 +535,7 @@ int main(int argc, char** argv) {
   uint64_t seed = 1;
   bool duel = false;
   bool digest = false;
-  bool sound = false;
+  bool sound = false, nullDevice = false, listCalls = false;
   std::string tablesDir;
   std::array<int, 4> strengths{0, 3, 2, 1};
   for (int i = 1; i < argc; i++) {
@@ -427,9 +548,11 @@ int main(int argc, char** argv) {
     else if (a == "--all-rules") allRules = true;
     else if (a == "--digest") digest = true;
     else if (a == "--sound") sound = true;
+    else if (a == "--null-device") nullDevice = true;
+    else if (a == "--sound-calls") listCalls = true;
     else {
       std::fprintf(stderr, "usage: skat_selfplay [--games N] [--seed S] [--duel] [--tables DIR] [--strengths P1,P2,P3] "
-                           "[--all-rules] [--digest] [--sound]\n");
+                           "[--all-rules] [--digest] [--sound [--null-device] [--sound-calls]]\n");
       return 2;
     }
   }
@@ -456,7 +579,7 @@ int main(int argc, char** argv) {
   skatAISubmitHook = skatSelfPlaySubmit;
   registerGameCallbacks(gidSkat, &benchCallbacks);
   if (sound) {
-    const int failed = soundRun(games < 0 ? 10 : games, seed);
+    const int failed = soundRun(games < 0 ? 10 : games, seed, nullDevice, listCalls);
     registerGameCallbacks(gidSkat, nullptr);
     fs::remove_all(programDir);
     return failed;

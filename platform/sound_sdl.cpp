@@ -14,6 +14,7 @@
 #include "platform/sound.h"
 #include "platform/sound_convert.h"
 #include "platform/sound_driver.h"
+#include "platform/sound_timing.h"
 
 namespace {
 
@@ -48,8 +49,15 @@ std::array<Voice, kChannelCount> voices;
 // the mixer must not be called then.
 bool mixerAlive() { return device.open && SDL_WasInit(SDL_INIT_AUDIO) != 0; }
 
+// The mixer calls that take SDL's audio lock wait while the audio thread mixes: timed.
+template <class Call>
+auto timed(const char* name, Call call) {
+  TSoundCallTimer timer(name);
+  return call();
+}
+
 void freeChunk(Mix_Chunk* chunk) {
-  if (chunk && mixerAlive()) Mix_FreeChunk(chunk);
+  if (chunk && mixerAlive()) timed("Mix_FreeChunk", [&] { Mix_FreeChunk(chunk); });
 }
 
 ChunkPtr owned(Mix_Chunk* chunk) { return chunk ? ChunkPtr(chunk, freeChunk) : ChunkPtr(); }
@@ -74,8 +82,8 @@ Voice* voiceOf(int32_t id, SndResult& result) {
 }
 
 void dropChunk(int channel, Voice& v) {
-  Mix_HaltChannel(channel);
-  Mix_UnregisterAllEffects(channel);
+  timed("Mix_HaltChannel", [&] { return Mix_HaltChannel(channel); });
+  timed("Mix_UnregisterAllEffects", [&] { return Mix_UnregisterAllEffects(channel); });
   v.chunk.reset();
 }
 
@@ -168,6 +176,7 @@ void sdlSoundClose() {
       v.chunk.reset();  // not freed: SDL is gone
       v.lost = v.used;
     }
+
     device = Device{};
     return;
   }
@@ -186,6 +195,7 @@ bool sndDeviceOpen() { return device.open; }
 
 // [SECTION] voices
 int32_t sndCreateVoice(SndResult& result) {
+  TSoundCallTimer timer("sndCreateVoice");
   result = SndResult::noDevice;
   if (!device.open) return 0;
   for (int c = 0; c < kChannelCount; c++) {
@@ -249,6 +259,7 @@ SndPrepared::~SndPrepared() { freeChunk(static_cast<Mix_Chunk*>(sound_)); }
 size_t SndPrepared::deviceBytes() const { return sound_ ? static_cast<Mix_Chunk*>(sound_)->alen : 0; }
 
 SndPrepared sndPreparePcm(const SndFormat& f, const uint8_t* bytes, size_t size) {
+  TSoundCallTimer timer("sndPreparePcm");
   SndPrepared p;
   if (!device.open || f.rate < 1 || (f.channels != 1 && f.channels != 2) || (f.bits != 8 && f.bits != 16)) return p;
   Mix_Chunk* chunk = convertedChunk(f, bytes, size);
@@ -262,6 +273,7 @@ SndPrepared sndPreparePcm(const SndFormat& f, const uint8_t* bytes, size_t size)
 }
 
 SndPrepared sndPrepareFile(const std::string& path, SndFormat& format, size_t& size) {
+  TSoundCallTimer timer("sndPrepareFile");
   SndPrepared p;
   if (!device.open) return p;
   Mix_Chunk* chunk = fileChunk(path);
@@ -274,6 +286,7 @@ SndPrepared sndPrepareFile(const std::string& path, SndFormat& format, size_t& s
 }
 
 SndResult sndLoadPrepared(int32_t id, SndPrepared&& prepared) {
+  TSoundCallTimer timer("sndLoadPrepared");
   SndResult r;
   Voice* v = voiceOf(id, r);
   if (!v) return r;
@@ -307,25 +320,26 @@ SndResult sndPlay(int32_t id, bool loop) {
   if (!v->chunk) return SndResult::failed;
   const int c = id - 1;
   // A halt or the end of a sound drops the channel's effects: set them up for each play.
-  Mix_HaltChannel(c);
-  Mix_UnregisterAllEffects(c);
+  timed("Mix_HaltChannel", [&] { return Mix_HaltChannel(c); });
+  timed("Mix_UnregisterAllEffects", [&] { return Mix_UnregisterAllEffects(c); });
   v->playedBytes = 0;
-  if (v->left != 255 || v->right != 255) Mix_SetPanning(c, v->left, v->right);
-  Mix_RegisterEffect(c, countPlayed, nullptr, v);
-  Mix_Volume(c, v->volume);
-  return Mix_PlayChannel(c, v->chunk.get(), loop ? -1 : 0) == c ? SndResult::ok : SndResult::failed;
+  if (v->left != 255 || v->right != 255) timed("Mix_SetPanning", [&] { return Mix_SetPanning(c, v->left, v->right); });
+  timed("Mix_RegisterEffect", [&] { return Mix_RegisterEffect(c, countPlayed, nullptr, v); });
+  timed("Mix_Volume", [&] { return Mix_Volume(c, v->volume); });
+  const int played = timed("Mix_PlayChannel", [&] { return Mix_PlayChannel(c, v->chunk.get(), loop ? -1 : 0); });
+  return played == c ? SndResult::ok : SndResult::failed;
 }
 
 SndResult sndStop(int32_t id) {
   SndResult r;
   if (!voiceOf(id, r)) return r;
-  Mix_HaltChannel(id - 1);
+  timed("Mix_HaltChannel", [&] { return Mix_HaltChannel(id - 1); });
   return SndResult::ok;
 }
 
 bool sndIsPlaying(int32_t id) {
   SndResult r;
-  return voiceOf(id, r) && Mix_Playing(id - 1) != 0;
+  return voiceOf(id, r) && timed("Mix_Playing", [&] { return Mix_Playing(id - 1); }) != 0;
 }
 
 SndResult sndSetVolume(int32_t id, int32_t volume) {
@@ -333,7 +347,7 @@ SndResult sndSetVolume(int32_t id, int32_t volume) {
   Voice* v = voiceOf(id, r);
   if (!v) return r;
   v->volume = volume < 0 ? 0 : volume > MIX_MAX_VOLUME ? MIX_MAX_VOLUME : volume;
-  Mix_Volume(id - 1, v->volume);
+  timed("Mix_Volume", [&] { return Mix_Volume(id - 1, v->volume); });
   return SndResult::ok;
 }
 
@@ -343,7 +357,8 @@ SndResult sndSetPanning(int32_t id, uint8_t left, uint8_t right) {
   if (!v) return r;
   v->left = left;
   v->right = right;
-  if (Mix_Playing(id - 1)) Mix_SetPanning(id - 1, left, right);
+  if (timed("Mix_Playing", [&] { return Mix_Playing(id - 1); }))
+    timed("Mix_SetPanning", [&] { return Mix_SetPanning(id - 1, left, right); });
   return SndResult::ok;
 }
 

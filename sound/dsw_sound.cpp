@@ -10,6 +10,7 @@
 #include "engine/error_log.h"
 #include "platform/errors.h"
 #include "platform/sound.h"
+#include "platform/sound_timing.h"
 
 namespace {
 
@@ -112,6 +113,7 @@ TDSWSoundBuffer::TDSWSoundBuffer(TDSWSound& device, const char* className)
 TDSWSoundBuffer::~TDSWSoundBuffer() { releaseBuffer(); }
 
 void TDSWSoundBuffer::releaseBuffer() {
+  TSoundCallTimer timer("buffer release");
   sndFreeVoice(voice_);
   voice_ = 0;
   memory_.clear();
@@ -255,6 +257,7 @@ TDSWSoundSample::TDSWSoundSample(TDSWSound& device, TPreparedSoundFile&& file, u
 
 TDSWSoundSample::TDSWSoundSample(TDSWSound& device, TDSWSoundSample& same, const char* className)
     : TDSWSoundBuffer(device, className), fileName_(same.fileName_) {
+  TSoundCallTimer timer("sample share");
   if (same.voice_ == 0) return;
   SndResult r;
   const int32_t voice = sndCreateVoice(r);
@@ -270,6 +273,7 @@ TDSWSoundSample::TDSWSoundSample(TDSWSound& device, TDSWSoundSample& same, const
 }
 
 void TDSWSoundSample::adopt(TPreparedSoundFile&& file, uint8_t capabilities) {
+  TSoundCallTimer timer("sample adopt");
   fileName_ = file.fileName;
   if (!file.refusal.empty()) {
     logRefusedFile(file.fileName, file.refusal);

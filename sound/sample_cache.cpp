@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/sound_timing.h"
+
 TSampleCache::TEntry* TSampleCache::keptEntry(const std::string& path) {
+  TSoundCallTimer timer("cache keptEntry (stat)");
   for (size_t i = 0; i < entries_.size(); i++) {
     if (entries_[i].path != path) continue;
     std::error_code ec;
@@ -19,6 +22,7 @@ TSampleCache::TEntry* TSampleCache::keptEntry(const std::string& path) {
 }
 
 std::shared_ptr<TDSWSoundFileSample> TSampleCache::take(TDSWSound& device, const std::string& path) {
+  TSoundCallTimer timer("cache take");
   collect(device);
   if (TEntry* e = keptEntry(path)) {
     e->lastUse = ++useClock_;
@@ -36,18 +40,21 @@ std::shared_ptr<TDSWSoundFileSample> TSampleCache::take(TDSWSound& device, const
 }
 
 bool TSampleCache::ready(TDSWSound& device, const std::string& path) {
+  TSoundCallTimer timer("cache ready");
   collect(device);
   if (keptEntry(path)) return true;
   return std::any_of(handOvers_.begin(), handOvers_.end(), [&](const auto& s) { return s->fileName() == path; });
 }
 
 void TSampleCache::prefetch(const std::string& path) {
+  TSoundCallTimer timer("cache prefetch");
   for (const TEntry& e : entries_)
     if (e.path == path) return;
   loader_.request(path);
 }
 
 void TSampleCache::collect(TDSWSound& device) {
+  TSoundCallTimer timer("cache collect");
   for (TLoadedSoundFile& loaded : loader_.collect()) {
     loads++;
     const std::string path = loaded.file.fileName;
@@ -80,6 +87,7 @@ void TSampleCache::collect(TDSWSound& device) {
 }
 
 void TSampleCache::evictUntilRoomFor(int64_t bytes) {
+  TSoundCallTimer timer("cache evict");
   // A slot may still play an evicted sample: it lives on until the slot lets go of it.
   while (!entries_.empty() &&
          (int32_t(entries_.size()) >= sampleCacheSamples || bytes_ + bytes > sampleCacheBytes)) {

@@ -5,7 +5,10 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/sound_timing.h"
+
 bool TSampleLoader::request(const std::string& path) {
+  TSoundCallTimer timer("loader request");
   {
     std::lock_guard<std::mutex> lock(mutex_);
     if (int32_t(underWay_.size()) >= sampleLoaderCapacity ||
@@ -15,7 +18,10 @@ bool TSampleLoader::request(const std::string& path) {
     waiting_.push_back(path);
     stopping_ = false;
   }
-  if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
+  if (!worker_.joinable()) {
+    TSoundCallTimer timer("loader thread start");
+    worker_ = std::thread([this] { run(); });
+  }
   wake_.notify_one();
   return true;
 }
@@ -31,6 +37,7 @@ int32_t TSampleLoader::pending() const {
 }
 
 std::vector<TLoadedSoundFile> TSampleLoader::collect() {
+  TSoundCallTimer timer("loader collect");
   std::vector<TLoadedSoundFile> done;
   std::lock_guard<std::mutex> lock(mutex_);
   done.swap(finished_);

@@ -17,6 +17,7 @@
 #include "engine/engine_services.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
+#include "platform/sound_timing.h"
 #include "core/cg.h"
 #include "shell/shell_globals.h"
 #include "shell/tutorial_state.h"
@@ -91,9 +92,13 @@ std::string lookupSoundFile(const std::string& name, bool& found) {
 
 }  // namespace
 
-std::string baseSoundFile(const std::string& name, bool& found) { return toLocalPath(lookupSoundFile(name, found)); }
+std::string baseSoundFile(const std::string& name, bool& found) {
+  TSoundCallTimer timer("baseSoundFile (stat)");
+  return toLocalPath(lookupSoundFile(name, found));
+}
 
 std::string findSoundFile(const std::string& name, bool& found) {
+  TSoundCallTimer timer("findSoundFile (stat)");
   std::string path = lookupSoundFile(name, found);
   if (path.size() < 4) return path;
   const std::string stem = path.substr(0, path.size() - 4), ext = path.substr(path.size() - 4);
@@ -195,13 +200,17 @@ bool TSoundContainer::playSound(const std::string& name, int32_t seat, const std
 
 bool TSoundContainer::playFile(const std::string& path, bool found, int32_t seat, int32_t volume, int32_t pan,
                                bool isVoice) {
+  TSoundCallTimer timer("playFile");
   if (!found || noDevice || !device || isTerminating()) return found;
   servePendingPlays();
   slotCounter = slotCounter + 1 >= 10 ? 1 : slotCounter + 1;
   const int32_t slot = slotCounter;
   // Whatever the slot still plays or waits for stops; a kept sample stays loaded for its next play.
-  if (samples[slot]) samples[slot]->stop();
-  samples[slot].reset();
+  {
+    TSoundCallTimer timer("slot release");
+    if (samples[slot]) samples[slot]->stop();
+    samples[slot].reset();
+  }
   slotKinds[slot] = 0;
   slotSeats[slot] = 0;
   pendingPlays[slot] = {};
@@ -222,6 +231,7 @@ bool TSoundContainer::playFile(const std::string& path, bool found, int32_t seat
 
 void TSoundContainer::startOnSlot(int32_t slot, std::shared_ptr<TDSWSoundFileSample> taken, int32_t volume,
                                   int32_t pan, int32_t seat, bool isVoice) {
+  TSoundCallTimer timer("startOnSlot");
   // A kept sample that finished in an older slot moves here: that slot is empty now, and
   // reusing it later cannot stop this play.
   for (int32_t other = 1; other <= soundSlotCount; other++) {
@@ -242,6 +252,7 @@ void TSoundContainer::startOnSlot(int32_t slot, std::shared_ptr<TDSWSoundFileSam
 }
 
 void TSoundContainer::servePendingPlays() {
+  TSoundCallTimer timer("servePendingPlays");
   if (noDevice || !device) return;
   for (int32_t slot = 1; slot <= soundSlotCount; slot++) {
     TPendingPlay& p = pendingPlays[slot];
@@ -282,6 +293,7 @@ void TSoundContainer::playSeatSound(const std::string& name, int32_t seat) {
 }
 
 void TSoundContainer::playEvent(int32_t code, int32_t stack, int32_t slot) {
+  TSoundCallTimer timer("playEvent");
   if (listener()) listener()(code, stack, slot);
   // A failed music player ends the music only; effects go on.
   if (effectsVolume < 1 || engineFastMode()) return;

@@ -17,6 +17,7 @@
 #include "engine/engine_services.h"
 #include "games/casino/chips.h"
 #include "net/net_transport.h"
+#include "platform/sound_timing.h"
 #include "platform/tick.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
@@ -151,6 +152,7 @@ std::string sayCatalogue(const std::string& text, int32_t seat, int32_t code, st
 // [SECTION] say
 
 void say(const std::string& text, int32_t seat, int32_t kind, bool keep) {
+  TSoundCallTimer timer("say");
   if (seat < 0 || seat > bubbleSeats) {
     trace("say: no seat " + std::to_string(seat));
     return;
@@ -182,6 +184,7 @@ void say(const std::string& text, int32_t seat, int32_t kind, bool keep) {
 // [SECTION] the voice queue
 
 void TSoundContainer::queueVoice(const std::string& path, std::string& subtitle, int32_t seat, int32_t code) {
+  TSoundCallTimer timer("queueVoice");
   if (queueCount >= queueCapacity) return;
   if (envParam.voiceMode < 2) return;
   if (envParam.voiceMode == 2) {
@@ -200,6 +203,7 @@ void TSoundContainer::queueVoice(const std::string& path, std::string& subtitle,
 }
 
 uint8_t TSoundContainer::processVoiceQueue(int32_t seat) {
+  TSoundCallTimer timer("processVoiceQueue");
   if (noDevice) return 0;
   servePendingPlays();
   uint8_t result = 0;
@@ -264,6 +268,7 @@ bool oneCommentPerMove(TGameId id) { return id == gidMauMau || id == gidRomme ||
 }  // namespace
 
 bool TSoundContainer::sayComment(int32_t seat, int32_t kind, int32_t firstCode, int32_t secondCode, int32_t chance) {
+  TSoundCallTimer timer("sayComment");
   if (secondCode != 0 && secondCode < firstCode) std::swap(firstCode, secondCode);
   // (0, n) is how the games pass a single code n.
   if (firstCode == 0 && secondCode != 0) std::swap(firstCode, secondCode);

@@ -13,6 +13,7 @@
 #include "core/cg.h"
 #include "engine/error_log.h"
 #include "platform/paths.h"
+#include "platform/sound_timing.h"
 #include "sound/sound_events.h"
 
 TSCReader scReader;
@@ -96,6 +97,7 @@ int32_t seatVoiceOf(int32_t seat) {
 std::string speechFilePath(const std::string& name, int32_t seat) { return voiceFilePath(name, seatVoiceOf(seat)); }
 
 std::string speechSamplePath(std::string& name, const std::string& text, int32_t seat) {
+  TSoundCallTimer timer("speechSamplePath");
   return samplePathIn(name, text, seatVoiceOf(seat));
 }
 
@@ -164,6 +166,7 @@ void TSCReader::create() {
 // [SECTION] picking
 
 void TSCReader::pickSample(int32_t code, int32_t voice, std::string& text) {
+  TSoundCallTimer timer("pickSample");
   if (voice < 1 || voice > voiceCount || code < firstSoundCode || code > lastSoundCode) {
     logErrorLine("Error: Ungültiger Sound (" + std::to_string(voice) + "." + std::to_string(code) + ")");
     return;
