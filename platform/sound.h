@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 // The null backend has no device: opening fails, so nothing above it ever plays. Tests and
@@ -86,3 +87,11 @@ SndResult sndLoadPrepared(int32_t voice, SndPrepared&& sound);
 // Gives the voice the sound of another without a copy: both play it, each on its own
 // channel, volume and pan. Main thread.
 SndResult sndShareSound(int32_t fromVoice, int32_t toVoice);
+
+// Freeing a sound no voice holds any more takes the mixer's lock and gives its memory back,
+// which a busy machine can make slow. With a collector set, the thread that set it only hands
+// such sounds over and tells the collector, who frees them with sndFreeDropped on any thread
+// while the device is open. An empty collector frees what is handed over, and from then on
+// frees at once; closing the device frees what is left.
+void sndSetDropCollector(std::function<void()> wake);
+void sndFreeDropped();

@@ -7,6 +7,8 @@
 #include <atomic>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -56,8 +58,35 @@ auto timed(const char* name, Call call) {
   return call();
 }
 
+// Sounds handed over to the drop collector, and who it is.
+std::mutex droppedMutex;
+std::vector<Mix_Chunk*> droppedChunks;  // guarded by droppedMutex
+std::function<void()> dropCollector;    // the setting thread's only
+std::thread::id dropCollectorThread;
+
+void freeDroppedChunks() {
+  std::vector<Mix_Chunk*> chunks;
+  {
+    std::lock_guard<std::mutex> lock(droppedMutex);
+    chunks.swap(droppedChunks);
+  }
+  for (Mix_Chunk* chunk : chunks)
+    if (mixerAlive()) Mix_FreeChunk(chunk);
+}
+
 void freeChunk(Mix_Chunk* chunk) {
-  if (chunk && mixerAlive()) timed("Mix_FreeChunk", [&] { Mix_FreeChunk(chunk); });
+  if (!chunk || !mixerAlive()) return;
+  if (dropCollector && std::this_thread::get_id() == dropCollectorThread) {
+    timed("sound handed to collector", [&] {
+      {
+        std::lock_guard<std::mutex> lock(droppedMutex);
+        droppedChunks.push_back(chunk);
+      }
+      dropCollector();
+    });
+    return;
+  }
+  timed("Mix_FreeChunk", [&] { Mix_FreeChunk(chunk); });
 }
 
 ChunkPtr owned(Mix_Chunk* chunk) { return chunk ? ChunkPtr(chunk, freeChunk) : ChunkPtr(); }
@@ -176,7 +205,10 @@ void sdlSoundClose() {
       v.chunk.reset();  // not freed: SDL is gone
       v.lost = v.used;
     }
-
+    {
+      std::lock_guard<std::mutex> lock(droppedMutex);
+      droppedChunks.clear();
+    }
     device = Device{};
     return;
   }
@@ -185,6 +217,7 @@ void sdlSoundClose() {
     dropChunk(c, voices[c]);
     voices[c].lost = true;
   }
+  freeDroppedChunks();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -311,6 +344,14 @@ SndResult sndShareSound(int32_t fromId, int32_t toId) {
   to->sourceRate = from->sourceRate;
   return SndResult::ok;
 }
+
+void sndSetDropCollector(std::function<void()> wake) {
+  dropCollector = std::move(wake);
+  dropCollectorThread = std::this_thread::get_id();
+  if (!dropCollector) freeDroppedChunks();
+}
+
+void sndFreeDropped() { freeDroppedChunks(); }
 
 // [SECTION] playing
 SndResult sndPlay(int32_t id, bool loop) {

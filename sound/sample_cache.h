@@ -32,6 +32,8 @@ class TSampleCache {
   void prefetch(const std::string& path);
   // Makes samples of what the loader finished and keeps them.
   void collect(TDSWSound& device);
+  // Has the loader's worker free the sounds the main thread dropped.
+  void freeDropped() { loader_.freeDropped(); }
   // Files asked of the loader and not yet collected.
   bool loading() const { return loader_.pending() > 0; }
   // Stops the loader and lets go of every kept sample; the container's destroy calls it

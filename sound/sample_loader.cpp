@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/sound.h"
 #include "platform/sound_timing.h"
 
 bool TSampleLoader::request(const std::string& path) {
@@ -18,12 +19,25 @@ bool TSampleLoader::request(const std::string& path) {
     waiting_.push_back(path);
     stopping_ = false;
   }
-  if (!worker_.joinable()) {
-    TSoundCallTimer timer("loader thread start");
-    worker_ = std::thread([this] { run(); });
-  }
+  startWorker();
   wake_.notify_one();
   return true;
+}
+
+void TSampleLoader::startWorker() {
+  if (worker_.joinable()) return;
+  TSoundCallTimer timer("loader thread start");
+  worker_ = std::thread([this] { run(); });
+}
+
+void TSampleLoader::freeDropped() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (freeDue_) return;  // told already; the worker frees all handed over by then
+    freeDue_ = true;
+  }
+  startWorker();
+  wake_.notify_one();
 }
 
 bool TSampleLoader::underWay(const std::string& path) const {
@@ -54,18 +68,27 @@ void TSampleLoader::stop() {
     wake_.notify_one();
     worker_.join();
   }
+  std::vector<TLoadedSoundFile> dropped;
   std::lock_guard<std::mutex> lock(mutex_);
   waiting_.clear();
-  finished_.clear();
+  dropped.swap(finished_);  // freed after the lock: freeing may hand sounds to freeDropped
   underWay_.clear();
   stopping_ = false;
+  freeDue_ = false;
 }
 
 void TSampleLoader::run() {
   std::unique_lock<std::mutex> lock(mutex_);
   while (true) {
-    wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+    wake_.wait(lock, [this] { return stopping_ || freeDue_ || !waiting_.empty(); });
     if (stopping_) return;
+    if (freeDue_) {
+      freeDue_ = false;
+      lock.unlock();
+      sndFreeDropped();
+      lock.lock();
+      continue;
+    }
     const std::string path = std::move(waiting_.front());
     waiting_.pop_front();
     lock.unlock();

@@ -1,5 +1,6 @@
 // The sample loader: a worker thread reads sound files and converts them to the device's
-// layout for the sample cache, so the main thread never waits for the disk or a conversion.
+// layout for the sample cache, so the main thread never waits for the disk or a conversion,
+// and frees the sounds the main thread let go of, so it never waits for their freeing either.
 // Files are read in the order asked; at most sampleLoaderCapacity are under way or finished
 // and not yet collected, which bounds the memory the loader holds.
 #pragma once
@@ -35,6 +36,8 @@ class TSampleLoader {
   bool underWay(const std::string& path) const;
   // The files finished since the last call, in the order asked (main thread).
   std::vector<TLoadedSoundFile> collect();
+  // Has the worker free the sounds the main thread dropped (sndFreeDropped); main thread.
+  void freeDropped();
   // Files asked for and not yet collected.
   int32_t pending() const;
   // Ends and joins the worker and drops what it had not handed over; must run before the
@@ -42,6 +45,7 @@ class TSampleLoader {
   void stop();
 
  private:
+  void startWorker();  // main thread
   void run();
 
   mutable std::mutex mutex_;  // guards every field below but worker_
@@ -50,5 +54,6 @@ class TSampleLoader {
   std::vector<TLoadedSoundFile> finished_;
   std::vector<std::string> underWay_;  // waiting, being read, or finished
   bool stopping_ = false;
+  bool freeDue_ = false;  // dropped sounds wait to be freed
   std::thread worker_;  // main thread only
 };

@@ -170,10 +170,13 @@ void TSoundContainer::create() {
     return;
   }
   device->setCooperativeLevel(0, 0);
+  // The samples the slots and the cache let go of are freed by the loader's worker.
+  sndSetDropCollector([this] { sampleCache.freeDropped(); });
   musicThread.start();
 }
 
 void TSoundContainer::destroy() {
+  sndSetDropCollector({});  // closing: what is let go of from here on is freed at once
   // The worker closes its track and ends before the mixer goes.
   musicThread.terminate();
   for (auto& s : samples) s.reset();

@@ -1,10 +1,12 @@
 // The kept samples: a sound not kept is read by the loader's worker and starts when ready,
 // a sound played again is not read again, a repeat of a sound still playing gets a sample of
-// its own sharing the sound, a changed file is read again, and the cache stays bounded.
+// its own sharing the sound, a changed file is read again, the cache stays bounded, and the
+// sounds it lets go of are freed by the loader's worker.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "platform/sound_timing.h"
 #include "sound/sound_events.h"
 #include "tests/sound/audio_fixture.h"
 
@@ -90,6 +92,26 @@ TEST_F(SampleCache, BoundedAndEmptiedWithTheContainer) {
   soundContainer.destroy();
   EXPECT_EQ(soundContainer.sampleCache.sampleCount(), 0);
   EXPECT_EQ(soundContainer.sampleCache.byteCount(), 0);
+}
+
+TEST_F(SampleCache, SoundsLetGoOfAreFreedByTheLoaderNotTheFrame) {
+  // The cache's bound evicts the first sounds; the timed calls show who freed them.
+  soundTimingEnable(true);
+  int handedOver = 0, freedHere = 0;
+  for (int i = 0; i < sampleCacheSamples + 4; i++) {
+    const std::string name = "f" + std::to_string(i) + ".wav";
+    writeSound(name, toneWave(22050, 10));
+    soundContainer.playSound(soundPath(name), 2, "", 100, 0, true);
+    settleSounds();
+    for (const TSoundCallTime& c : soundTimingCalls()) {
+      handedOver += std::string(c.name) == "sound handed to collector";
+      freedHere += std::string(c.name) == "Mix_FreeChunk";
+    }
+    soundTimingClear();
+  }
+  soundTimingEnable(false);
+  EXPECT_GT(handedOver, 0);
+  EXPECT_EQ(freedHere, 0);
 }
 
 TEST_F(SampleCache, ClosingWhileTheLoaderReadsDropsItsWork) {
