@@ -59,16 +59,20 @@ auto timed(const char* name, Call call) {
 }
 
 // Sounds handed over to the drop collector, and who it is.
-std::mutex droppedMutex;
-std::vector<Mix_Chunk*> droppedChunks;  // guarded by droppedMutex
-std::function<void()> dropCollector;    // the setting thread's only
-std::thread::id dropCollectorThread;
+// Never destroyed: the voices of program-wide objects may let go of sounds at exit.
+struct DropList {
+  std::mutex mutex;
+  std::vector<Mix_Chunk*> chunks;  // guarded by mutex
+  std::function<void()> collector;  // the setting thread's only
+  std::thread::id collectorThread;
+};
+DropList& dropped = *new DropList;
 
 void freeDroppedChunks() {
   std::vector<Mix_Chunk*> chunks;
   {
-    std::lock_guard<std::mutex> lock(droppedMutex);
-    chunks.swap(droppedChunks);
+    std::lock_guard<std::mutex> lock(dropped.mutex);
+    chunks.swap(dropped.chunks);
   }
   for (Mix_Chunk* chunk : chunks)
     if (mixerAlive()) Mix_FreeChunk(chunk);
@@ -76,13 +80,13 @@ void freeDroppedChunks() {
 
 void freeChunk(Mix_Chunk* chunk) {
   if (!chunk || !mixerAlive()) return;
-  if (dropCollector && std::this_thread::get_id() == dropCollectorThread) {
+  if (dropped.collector && std::this_thread::get_id() == dropped.collectorThread) {
     timed("sound handed to collector", [&] {
       {
-        std::lock_guard<std::mutex> lock(droppedMutex);
-        droppedChunks.push_back(chunk);
+        std::lock_guard<std::mutex> lock(dropped.mutex);
+        dropped.chunks.push_back(chunk);
       }
-      dropCollector();
+      dropped.collector();
     });
     return;
   }
@@ -206,8 +210,8 @@ void sdlSoundClose() {
       v.lost = v.used;
     }
     {
-      std::lock_guard<std::mutex> lock(droppedMutex);
-      droppedChunks.clear();
+      std::lock_guard<std::mutex> lock(dropped.mutex);
+      dropped.chunks.clear();
     }
     device = Device{};
     return;
@@ -346,9 +350,9 @@ SndResult sndShareSound(int32_t fromId, int32_t toId) {
 }
 
 void sndSetDropCollector(std::function<void()> wake) {
-  dropCollector = std::move(wake);
-  dropCollectorThread = std::this_thread::get_id();
-  if (!dropCollector) freeDroppedChunks();
+  dropped.collector = std::move(wake);
+  dropped.collectorThread = std::this_thread::get_id();
+  if (!dropped.collector) freeDroppedChunks();
 }
 
 void sndFreeDropped() { freeDroppedChunks(); }

@@ -175,6 +175,8 @@ void TSoundContainer::create() {
   musicThread.start();
 }
 
+TSoundContainer::~TSoundContainer() { sndSetDropCollector({}); }
+
 void TSoundContainer::destroy() {
   sndSetDropCollector({});  // closing: what is let go of from here on is freed at once
   // The worker closes its track and ends before the mixer goes.

@@ -56,6 +56,8 @@ class TSoundContainer {
   void create();
   // Frees the samples and the device, at close.
   void destroy();
+  // A container never destroyed: no sound let go of at exit is handed to its loader.
+  ~TSoundContainer();
 
   // Plays a sound file on the next slot; answers whether the file was found. name is a path,
   // or an effect name looked up in "\data\sound\". The text is not used.
