@@ -278,21 +278,26 @@ int32_t schnapsenAISeat() { return schnapsenPrecomputePending() ? 2 : std::clamp
 
 void schnapsenAIMove() {
   tBaumBuilder& t = tree();
+  // Every call, the root's and the move choice's too, counts against the frame's allowance.
+  if (!t.beginCall()) return;
   // A tree of another seat or position is no answer here.
   if (t.state != 0 && !schnapsenPrecomputePending() && (t.searchSeat != schnapsenAISeat() || treeKey != currentKey()))
     t.state = 0;
   switch (t.state) {
     case 0:
       startTreeSearch(st().variant ? 8 : 10);
+      t.endCall(TSearchCall::root);
       break;
     case 1:
     case 2:
     case 4:
       t.treeTimeSlice(fixedBudget > 0 ? fixedBudget : searchNodeBudget(vtlInfo.fps));
       if (t.state == 3) st().precomputeSeat = st().precomputeCard = 0;
+      t.endCall(TSearchCall::slice);
       break;
     default:
       chooseMove();
+      t.endCall(TSearchCall::choice);
       break;
   }
 }

@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "core/card_order.h"
@@ -309,11 +310,16 @@ bool tBaumBuilder::finishChecks() {
 namespace {
 
 // The frame the search last ran in and its use of it: once 20 nodes are done a frame gives
-// the search at most 4 ms, however often it is called in that frame. A step is taken only
-// when the frame's longest step so far still fits.
+// the search at most 4 ms, however often it is called in that frame and whatever the call
+// does. A step is taken only when the frame's longest step so far still fits.
+constexpr int64_t frameAllowanceUs = 4000;
 uint64_t frameKey = 0;
 int64_t frameUs = 0, frameLongestStepUs = 0;
 int32_t frameNodes = 0;
+uint32_t frameSerial = 0;
+// The open call: where its time was last booked to the frame, and the thread's faults then.
+int64_t callStartUs = 0, callBookedUs = 0, callStepsUs = 0;
+long callFaults = 0;
 
 // Under the main loop a frame is its count: the tick moves on within a frame, and a second
 // call in the same frame (the frame handler's after the game tick's, or fastMode's many
@@ -324,19 +330,59 @@ uint64_t currentFrameKey() {
   return frameClock.loopStartTick != 0 ? frames : (frames << 32) | getTickCount();
 }
 
+// Another step of the frame's longest would leave the call no time to close within 4 ms.
+bool frameSpent() { return frameUs + frameLongestStepUs >= frameAllowanceUs && frameNodes >= 20; }
+
+long minorFaults() {
+  rusage u{};
+  return getrusage(RUSAGE_THREAD, &u) == 0 ? u.ru_minflt : 0;
+}
+
+// Books the open call's time up to `now` to the frame.
+void bookCallTime(int64_t now) {
+  frameUs += now - callBookedUs;
+  callBookedUs = now;
+}
+
 }  // namespace
 
-void tBaumBuilder::treeTimeSlice(int32_t budget) {
+bool tBaumBuilder::beginCall() {
   const uint64_t key = currentFrameKey();
-  if (key != frameKey) frameKey = key, frameUs = 0, frameLongestStepUs = 0, frameNodes = 0, frameStats = {};
+  if (key != frameKey) {
+    frameKey = key, frameUs = 0, frameLongestStepUs = 0, frameNodes = 0;
+    frameStats = {};
+    frameStats.frame = ++frameSerial;
+  }
+  frameStats.calls++;
+  // A spent frame reads no clock: a call that would do nothing costs nothing.
+  if (frameSpent()) {
+    frameStats.refused++;
+    return false;
+  }
+  callFaults = minorFaults();
+  callStartUs = callBookedUs = searchClockUs();
+  callStepsUs = 0;
+  return true;
+}
+
+void tBaumBuilder::endCall(TSearchCall kind) {
+  const int64_t now = searchClockUs(), whole = now - callStartUs;
+  bookCallTime(now);
+  frameStats.callUs += whole;
+  if (kind == TSearchCall::root) frameStats.rootUs += whole, frameStats.roots++;
+  if (kind == TSearchCall::choice) frameStats.chooseUs += whole, frameStats.choices++;
+  if (kind == TSearchCall::slice) frameStats.otherUs += whole - callStepsUs;
+  frameStats.pageFaults += minorFaults() - callFaults;
+}
+
+void tBaumBuilder::treeTimeSlice(int32_t budget) {
   frameStats.slices++;
   frameStats.budget = budget;
-  int64_t last = searchClockUs(), sliceUs = 0;
+  // The first step's time holds the call's opening (the tree check): one reading fewer, and
+  // that part counts against the frame like the rest.
+  int64_t last = callBookedUs, sliceUs = 0;
   int32_t done = 0;
-  auto allowed = [&] {
-    return !(sliceUs >= 50000 && done >= 20) && !(frameUs + frameLongestStepUs > 4000 && frameNodes >= 20) &&
-           done < budget;
-  };
+  auto allowed = [&] { return !(sliceUs >= 50000 && done >= 20) && !frameSpent() && done < budget; };
   // One step done: a node expanded, or backUpStep nodes backed up.
   auto account = [&](int32_t stepState) {
     done++;
@@ -346,7 +392,8 @@ void tBaumBuilder::treeTimeSlice(int32_t budget) {
     if (spent > frameStats.longestStepUs) frameStats.longestStepUs = spent, frameStats.longestStepState = stepState;
     last = now;
     sliceUs += spent;
-    frameUs += spent;
+    callStepsUs += spent;
+    bookCallTime(now);
     frameLongestStepUs = std::max(frameLongestStepUs, spent);
     elapsedUs += spent;
   };

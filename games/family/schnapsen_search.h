@@ -57,16 +57,28 @@ struct TSearchNode {
 // What the search did in the frame it last ran in, by phase: for finding what makes a frame
 // long. Times are the search clock's, in microseconds.
 struct TSearchFrameStats {
-  int32_t slices = 0;     // calls in the frame
-  int32_t budget = 0;     // the last call's node budget
+  uint32_t frame = 0;     // counts the frames the search ran in, so a reader tells a stale record
+  int32_t calls = 0;      // search calls in the frame, refused ones too
+  int32_t refused = 0;    // calls that found the frame's allowance spent and did nothing
+  int32_t slices = 0;     // calls that ran a slice
+  int32_t budget = 0;     // the last slice's node budget
   int32_t expanded = 0;   // nodes taken from the queue and expanded
   int32_t created = 0;    // children written
   int32_t skipped = 0;    // queue entries the finishing pass passed over
   int32_t backedUp = 0;   // nodes backed up
+  int32_t roots = 0;      // roots built (hidden cards guessed, the root's children written)
+  int32_t choices = 0;    // moves taken from a finished tree
   int64_t expandUs = 0, finishUs = 0, backUpUs = 0;
+  int64_t rootUs = 0, chooseUs = 0;
+  int64_t otherUs = 0;    // the slices' time outside their steps: the tree check, the finish rules
+  int64_t callUs = 0;     // the whole of the frame's search calls
   int64_t longestStepUs = 0;
   int32_t longestStepState = 0;  // the state the longest step ran in
+  int64_t pageFaults = 0;        // minor page faults of the thread within the search calls
 };
+
+// What a search call did besides slicing, for the frame's record.
+enum class TSearchCall { slice, root, choice };
 
 // What the search reads of the game besides the stacks.
 struct TSearchRules {
@@ -117,6 +129,12 @@ class tBaumBuilder {
   // by the slice's and the frame's time allowances. Backing up the finished tree runs in the
   // same slices, a few nodes (backUpStep) counting as one.
   void treeTimeSlice(int32_t budget);
+  // Opens a search call of the frame loop: a new frame gets a fresh allowance and record.
+  // False when the frame's 4 ms are spent: the call then does nothing, not even build a root
+  // or take a move, and the next frame goes on.
+  bool beginCall();
+  // Closes the call opened by beginCall, booking its time to the frame and to `kind`.
+  void endCall(TSearchCall kind);
   // The best root child (highest win * 1000 + avg, the first of equals), -1 none.
   int32_t bestRootChild() const;
   std::string treeStatsText(bool comma) const;

@@ -1,8 +1,9 @@
 // The computer's search: node budgets by frame rate, guesses by strength, the back-up pass
 // and the closing scale, the node limit, slicing that never changes the move, the back-up
-// spread over frames, a frame's 4 ms (also over two calls in one frame of the main loop), trees of another position or seat left unused, the
-// trump exchange taken first, and endgames (the talon run out or closed) where its move
-// reaches what an exhaustive minimax finds.
+// spread over frames, a frame's 4 ms (also over two calls in one frame of the main loop), every
+// call booked to its frame's record and no root built in a spent frame, trees of another
+// position or seat left unused, the trump exchange taken first, and endgames (the talon run
+// out or closed) where its move reaches what an exhaustive minimax finds.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -212,7 +213,8 @@ TEST_F(SchnapsenSearch, AFrameGivesTheSearchAtMostFourMilliseconds) {
     const int64_t before = fakeUs;
     backUpFrames += t.state == 4;
     schnapsenAIMove();
-    // One reading opens the slice; the steps it counts fill 4 ms at most.
+    // One reading opens the call, one follows each step, one closes it: all within 4 ms of
+    // the opening one.
     EXPECT_LE(fakeUs - before, 4000 + 10) << "frame " << f;
   }
   EXPECT_NE(cg.gs.awaitingAction, 2);
@@ -239,6 +241,52 @@ TEST_F(SchnapsenSearch, TwoCallsInOneFrameOfTheMainLoopShareItsFourMilliseconds)
     EXPECT_GT(fakeUs - before, 2000) << "frame " << frame;
     EXPECT_LE(fakeUs - before, 4000 + 20) << "frame " << frame;
   }
+  frameClock.loopStartTick = savedLoopStart;
+}
+
+TEST_F(SchnapsenSearch, EveryCallIsBookedToItsFrameAndASpentFrameBuildsNoRoot) {
+  randomSeed(6);
+  midGame();
+  ASSERT_TRUE(toDecision());
+  cg.gs.seatProfiles[2].strength = 3;
+  setSearchSliceBudget(1000000);
+  tBaumBuilder& t = baumBuilder;
+  int32_t roots = 0, choices = 0, expanded = 0;
+  for (int f = 0; f < 100000 && cg.gs.awaitingAction == 2; f++) {
+    advanceFakeTick(1);
+    const int64_t before = fakeUs;
+    schnapsenAIMove();
+    const TSearchFrameStats& r = t.frameStats;
+    // The opening reading's own 10 us lie before the call.
+    EXPECT_EQ(r.callUs, fakeUs - before - 10) << "frame " << f;
+    EXPECT_EQ(r.callUs, r.rootUs + r.chooseUs + r.expandUs + r.finishUs + r.backUpUs + r.otherUs) << "frame " << f;
+    roots += r.roots, choices += r.choices, expanded += r.expanded;
+  }
+  EXPECT_EQ(roots, 1);
+  EXPECT_EQ(choices, 1);
+  EXPECT_EQ(expanded, t.processed);
+
+  // Under the main loop a frame whose 4 ms a slice spent builds no root in a later call.
+  randomSeed(6);
+  midGame();
+  ASSERT_TRUE(toDecision());
+  const uint32_t savedLoopStart = frameClock.loopStartTick;
+  frameClock.loopStartTick = 1;
+  vtlInfo.totalFrames++;
+  schnapsenAIMove();
+  ASSERT_EQ(t.state, 1);
+  schnapsenAIMove();
+  ASSERT_EQ(t.frameStats.refused, 0);
+  schnapsenResetSearch();
+  const int64_t spent = fakeUs;
+  schnapsenAIMove();
+  EXPECT_EQ(t.state, 0);
+  EXPECT_EQ(fakeUs, spent) << "a refused call reads no clock";
+  EXPECT_EQ(t.frameStats.refused, 1);
+  vtlInfo.totalFrames++;
+  schnapsenAIMove();
+  EXPECT_EQ(t.state, 1);
+  EXPECT_EQ(t.frameStats.roots, 1);
   frameClock.loopStartTick = savedLoopStart;
 }
 
