@@ -6,7 +6,9 @@
 // Schnapsen and Sechsundsechzig: seat 2 searches at --strengths (seat 1 random answers; with
 // --vs-random also the computer's mean lead in game points and its z-score), or with --duel
 // "Profi" against "Anfänger", each deal with the seats swapped; also the search's nodes per
-// second, its time per move and the slowest frame's search time, in wall and processor time;
+// second, its time per move and the slowest frame's search time, in wall and processor time,
+// with what the search did in it by phase, the frame whose search calls took longest by the
+// search's own clock, and how many search frames went over 4 ms by each of the three;
 // --digest one checksum over every finished search's nodes and choice and every game's points,
 // so that runs before and after a change compare by one number. The search's time limits make
 // a timed run depend on the machine's load; --untimed stops the search's clock, so that only
@@ -68,6 +70,11 @@ struct TFigures {
   // What the search did in that frame, and its states before and after it.
   TSearchFrameStats slowestStats;
   int32_t slowestStates[2] = {0, 0};
+  // The search's own time in a frame by its clock, without the game's step around it.
+  int64_t slowestSearchCallsUs = 0;
+  TSearchFrameStats slowestCallsStats;
+  // Search frames over 4 ms by wall, processor and the search's own time.
+  int overFourWall = 0, overFourCpu = 0, overFourCalls = 0;
   int timeLimited = 0;  // searches ended by their time limit
   int64_t nodes = 0;
   int searchMoves = 0;
@@ -178,6 +185,7 @@ std::vector<int32_t> playSchnapsen(bool variant, const std::vector<int>& strengt
     }
     // A search frame is one that starts, continues or ends a search, or takes its move.
     const int32_t stateBefore = baumBuilder.state;
+    const uint32_t recordBefore = baumBuilder.frameStats.frame;
     auto t0 = std::chrono::steady_clock::now();
     const double cpu0 = threadCpuMs();
     headlessFrame();
@@ -188,12 +196,17 @@ std::vector<int32_t> playSchnapsen(bool variant, const std::vector<int>& strengt
       idle = 0;
       figures.searchMs += ms;
       figures.slowestSearchFrameMs = std::max(figures.slowestSearchFrameMs, ms);
+      // A frame without a search call keeps the record of an older one.
+      const TSearchFrameStats record = baumBuilder.frameStats.frame != recordBefore ? baumBuilder.frameStats : TSearchFrameStats{};
       if (cpuMs > figures.slowestSearchFrameCpuMs) {
         figures.slowestSearchFrameCpuMs = cpuMs;
-        // Stats of an older frame when the search took no step in this one.
-        figures.slowestStats = baumBuilder.frameStats;
+        figures.slowestStats = record;
         figures.slowestStates[0] = stateBefore, figures.slowestStates[1] = baumBuilder.state;
       }
+      if (record.callUs > figures.slowestSearchCallsUs) figures.slowestSearchCallsUs = record.callUs, figures.slowestCallsStats = record;
+      figures.overFourWall += ms > 4;
+      figures.overFourCpu += cpuMs > 4;
+      figures.overFourCalls += record.callUs > 4000;
     }
     if (stateBefore != 3 && baumBuilder.state == 3) {
       figures.nodes += baumBuilder.processed, figures.searchMoves++;
@@ -246,6 +259,19 @@ void printLeads() {
   std::printf("mean lead %.2f\nz-score %.2f\n", lead.mean, lead.z);
 }
 
+// What the search did in a frame, by phase: calls, work and the search clock's time.
+void printFrameRecord(const char* label, const TSearchFrameStats& f, const int32_t* states) {
+  std::printf("%s: %d calls (%d refused, %d slices of %d, %d roots, %d choices)", label, f.calls, f.refused, f.slices, f.budget,
+              f.roots, f.choices);
+  if (states) std::printf(", states %d to %d", states[0], states[1]);
+  std::printf(", expanded %d, children %d, skipped %d, backed up %d, page faults %lld; us: calls %lld, root %lld, expanding %lld, "
+              "finishing %lld, backing up %lld, choice %lld, other %lld, longest step %lld in state %d\n",
+              f.expanded, f.created, f.skipped, f.backedUp, static_cast<long long>(f.pageFaults), static_cast<long long>(f.callUs),
+              static_cast<long long>(f.rootUs), static_cast<long long>(f.expandUs), static_cast<long long>(f.finishUs),
+              static_cast<long long>(f.backUpUs), static_cast<long long>(f.chooseUs), static_cast<long long>(f.otherUs),
+              static_cast<long long>(f.longestStepUs), f.longestStepState);
+}
+
 int runSchnapsen(const TArgs& a) {
   useFakeTick(1000);
   registerSchnapsenGame();
@@ -274,13 +300,11 @@ int runSchnapsen(const TArgs& a) {
               "slowest search frame processor ms %.2f\n",
               figures.nodes / std::max(figures.searchMs / 1000, 1e-9), figures.searchMs / std::max(1, figures.searchMoves),
               figures.slowestSearchFrameMs, figures.slowestSearchFrameCpuMs);
-  const TSearchFrameStats& f = figures.slowestStats;
-  std::printf("slowest search frame: %d slices of %d, states %d to %d, expanded %d, children %d, skipped %d, backed up %d, "
-              "us expanding %lld finishing %lld backing up %lld, longest step us %lld in state %d\n"
-              "searches ended by time %d\n",
-              f.slices, f.budget, figures.slowestStates[0], figures.slowestStates[1], f.expanded, f.created, f.skipped, f.backedUp,
-              static_cast<long long>(f.expandUs), static_cast<long long>(f.finishUs), static_cast<long long>(f.backUpUs),
-              static_cast<long long>(f.longestStepUs), f.longestStepState, figures.timeLimited);
+  printFrameRecord("slowest search frame", figures.slowestStats, figures.slowestStates);
+  std::printf("slowest search calls of a frame ms %.2f (search clock)\n", double(figures.slowestSearchCallsUs) / 1000);
+  printFrameRecord("their frame", figures.slowestCallsStats, nullptr);
+  std::printf("search frames over 4 ms: %d wall, %d processor, %d search clock\nsearches ended by time %d\n", figures.overFourWall,
+              figures.overFourCpu, figures.overFourCalls, figures.timeLimited);
   printLeads();
   if (a.digest) std::printf("digest: %016llx\n", static_cast<unsigned long long>(figures.digest.value));
   return figures.stalls > 0 || figures.alerts > 0 ? 1 : 0;
