@@ -70,14 +70,14 @@ struct TSearchFrameStats {
   int32_t choices = 0;    // moves taken from a finished tree
   int64_t expandUs = 0, finishUs = 0, backUpUs = 0;
   int64_t rootUs = 0, chooseUs = 0;
-  int64_t otherUs = 0;    // the slices' time outside their steps: the tree check, the finish rules
+  int64_t otherUs = 0;    // slice calls' time after their last step (the tree check when none ran)
   int64_t callUs = 0;     // the whole of the frame's search calls
   int64_t longestStepUs = 0;
   int32_t longestStepState = 0;  // the state the longest step ran in
   int64_t pageFaults = 0;        // minor page faults of the thread within the search calls
 };
 
-// What a search call did besides slicing, for the frame's record.
+// What a search call did, for the frame's record.
 enum class TSearchCall { slice, root, choice };
 
 // What the search reads of the game besides the stacks.
