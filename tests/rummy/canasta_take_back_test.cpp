@@ -137,7 +137,7 @@ TEST_F(CanastaTakeBackTest, TheStepsOwnLayDownsStayDown) {
     } else {
       canastaArea().spielmit2zwang = handOf("d9").k[1];
     }
-    apply("c9#1 h9#2 d9#3", c.kind, c.kind == 3 ? 12 : 0, c.kind == 3 ? int16_t(sp[12].count) : canastaAnswerMeld);
+    apply("c9#1 h9#2 d9#3", c.kind, c.kind == 3 ? 12 : 0, c.kind == 3 ? int16_t(sp[12].count) : int16_t(canastaAnswerMeld));
     EXPECT_EQ(canastaArea().hcount, 0);
     apply("cK#1 hK#2 dK#3", 2, 0, canastaAnswerMeld);
     apply("", 2, 0, canastaAnswerTakeBack);
