@@ -59,6 +59,19 @@ bool bothEnded(Proc& a, Proc& b) {
   }, 120000);
 }
 
+// Plays one case to its end: the host dies at its moment, both survivors end the list alike;
+// `more` checks what else the case asks of them.
+template <class More>
+void playKillCase(const KillCase& c, More more) {
+  Proc host(killArgs(c, "host", 1));
+  ASSERT_TRUE(waitFor([&] { return host.saw("ready"); }, 20000)) << c.what;
+  Proc a(killArgs(c, "join", 2)), b(killArgs(c, "join", 3));
+  ASSERT_TRUE(runUntilKilled(host, a, b)) << c.what << ": the host never reached its moment";
+  ASSERT_TRUE(bothEnded(a, b)) << c.what;
+  expectSameLists(a, b, c.what);
+  more(a, b);
+}
+
 }  // namespace
 
 TEST(NetHostKilled, SurvivorsEndTheListAlike) {
@@ -68,14 +81,7 @@ TEST(NetHostKilled, SurvivorsEndTheListAlike) {
       {"a client's card read and not relayed", "127.0.11.", 42696, {"--kill-at-record", "40"}},
       {"in the barrier", "127.0.12.", 42697, {"--kill-in-barrier", "4"}},
   };
-  for (const KillCase& c : cases) {
-    Proc host(killArgs(c, "host", 1));
-    ASSERT_TRUE(waitFor([&] { return host.saw("ready"); }, 20000)) << c.what;
-    Proc a(killArgs(c, "join", 2)), b(killArgs(c, "join", 3));
-    ASSERT_TRUE(runUntilKilled(host, a, b)) << c.what << ": the host never reached its moment";
-    ASSERT_TRUE(bothEnded(a, b)) << c.what;
-    expectSameLists(a, b, c.what);
-  }
+  for (const KillCase& c : cases) playKillCase(c, [](Proc&, Proc&) {});
 }
 
 // The host dies in a barrier after some or all machines took the stock: the new host passes
@@ -87,13 +93,9 @@ TEST(NetHostKilled, StockOfTheBarrierIsPassedOnFromASurvivor) {
       {"stock sent to every seat, the sync to the substitute alone", "127.0.22.2", 42713, {"--kill-at-sync", "3.1"}},
   };
   for (const KillCase& c : cases) {
-    Proc host(killArgs(c, "host", 1));
-    ASSERT_TRUE(waitFor([&] { return host.saw("ready"); }, 20000)) << c.what;
-    Proc a(killArgs(c, "join", 2)), b(killArgs(c, "join", 3));
-    ASSERT_TRUE(runUntilKilled(host, a, b)) << c.what << ": the host never reached its moment";
-    ASSERT_TRUE(bothEnded(a, b)) << c.what;
-    expectSameLists(a, b, c.what);
-    EXPECT_TRUE(a.saw("proto Stapel weitergegeben: 1/3") || b.saw("proto Stapel weitergegeben: 1/3")) << c.what;
-    for (Proc* p : {&a, &b}) EXPECT_FALSE(p->saw("proto Stapel verworfen")) << c.what;
+    playKillCase(c, [&](Proc& a, Proc& b) {
+      EXPECT_TRUE(a.saw("proto Stapel weitergegeben: 1/3") || b.saw("proto Stapel weitergegeben: 1/3")) << c.what;
+      for (Proc* p : {&a, &b}) EXPECT_FALSE(p->saw("proto Stapel verworfen")) << c.what;
+    });
   }
 }
