@@ -6,6 +6,8 @@
 #include "net/net_events.h"
 
 #include <algorithm>
+#include <deque>
+#include <utility>
 
 #include "core/cg.h"
 #include "engine/engine_services.h"
@@ -141,6 +143,30 @@ void handleNetEvent(int32_t code, const std::string& text) {
   }
 }
 
+namespace {
+// Events taken from the transport that wait for the next frame that is not nested.
+std::deque<std::pair<int32_t, std::string>> pendingEvents;
+}  // namespace
+
+void takeNetEvent(int32_t code, const std::string& text) {
+  // The start of play runs the first deal's barrier, whose frames must read the socket again:
+  // from inside the read that brought _GAMESTART they could not.
+  if (code == 4) pendingEvents.emplace_back(code, text);
+  else handleNetEvent(code, text);
+}
+
+void handleQueuedNetEvents() {
+  while (!pendingEvents.empty()) {
+    const auto [code, text] = pendingEvents.front();
+    pendingEvents.pop_front();
+    // A start announced by a table this machine has left since is not played.
+    if (code == 4 && !isNetGame()) continue;
+    handleNetEvent(code, text);
+  }
+}
+
+bool hasQueuedNetEvents() { return !pendingEvents.empty(); }
+
 // [SECTION] continue reactions
 
 void netResultContinue() {
@@ -174,7 +200,7 @@ void installNetGameHooks(TNetz& t) {
     const int32_t local = cg.gs.akspieler;
     return local >= 1 && local <= playerCount ? localSeatToNet(local) : 0;
   };
-  t.hooks.event = [](int code, const std::string& text) { handleNetEvent(code, text); };
+  t.hooks.event = [](int code, const std::string& text) { takeNetEvent(code, text); };
   t.hooks.applyReceivedSync = [](const TNetMessage& r) { applyReceivedSync(r); };
   t.hooks.resetSeatSyncFlags = [] { resetSeatSyncFlags(); };
   t.hooks.startNetworkGame = [] { startNetworkGame(); };

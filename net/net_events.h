@@ -8,6 +8,11 @@
 class TNetz;
 
 void handleNetEvent(int32_t code, const std::string& text);
+// The transport's event hook: the start of play waits for handleQueuedNetEvents, which a
+// frame that is not nested calls; every other event is handled at once.
+void takeNetEvent(int32_t code, const std::string& text);
+void handleQueuedNetEvents();
+bool hasQueuedNetEvents();
 // Starts play on this machine when the start countdown has run out.
 bool startNetworkGame();
 // Seats and options of the game from the table: seat kinds, computer names and strengths.

@@ -16,6 +16,7 @@
 #include "engine/frame_rate.h"
 #include "engine/texts.h"
 #include "engine/window_layout.h"
+#include "net/net_events.h"
 #include "platform/tick.h"
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
@@ -148,6 +149,8 @@ void Tglapp::main(bool nested) {
   setEnterCallback(networkList ? TVTLEnterCallback(Tglapp::specialKey13) : TVTLEnterCallback());
   frameTick = getTickCount();
   handOverFinishedMoves([](const TFinishedMove& m) { carddone(m.srcStack, m.dstStack, m.srcIndex, m.dstIndex); });
+  // The table's start of play waits here, outside the socket read that announced it.
+  if (!nested) handleQueuedNetEvents();
   gameTicks(nested);
   // The music worker's messages wait for a frame of the main thread; a box opened from a
   // nested frame would nest once more.

@@ -8,6 +8,7 @@
 #include "core/cg.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/skat/skat_state.h"
+#include "net/net_events.h"
 #include "net/net_glue.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
@@ -350,4 +351,20 @@ TEST_F(NetGlue, SeatToActInNetworkSeats) {
     cg.gs.akspieler = local;
     EXPECT_EQ(netTransport.hooks.seatToAct(), expected[local]) << "local seat " << local;
   }
+}
+
+// _GAMESTART is read inside the socket's read, and play starts with the first deal's barrier,
+// whose frames must read the socket again: the start waits for the next frame of its own.
+TEST_F(NetGlue, StartOfPlayWaitsForAFrameOutsideTheRead) {
+  netTransport.isClient = true;
+  netTransport.countdownRunning = true;
+  netTransport.hooks.event(4, "");
+  EXPECT_TRUE(netTransport.countdownRunning);
+  EXPECT_TRUE(hasQueuedNetEvents());
+  EXPECT_FALSE(logged("Start verweigert"));
+  // Without a player count the table does not start; that it tried is what counts here.
+  handleQueuedNetEvents();
+  EXPECT_FALSE(hasQueuedNetEvents());
+  EXPECT_FALSE(netTransport.countdownRunning);
+  EXPECT_TRUE(logged("Start verweigert"));
 }
