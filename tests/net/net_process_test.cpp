@@ -83,3 +83,22 @@ TEST(NetProcesses, StoppedHostIsCountedLostAfterTheSilence) {
   for (auto& p : t.clients) EXPECT_EQ(p->counts(), oneToN(count));
   t.host->signal(SIGKILL);
 }
+
+// A machine held in the first deal's barrier, its host stopped there, still ends at its time
+// limit: the limit holds in the frames of a wait, not only between the main loop's frames.
+TEST(NetProcesses, TimeLimitHoldsInTheDealBarrier) {
+  const std::vector<std::string> table = {"--game", "skat", "--port", "42731", "--machines", "2", "--options", "11442321"};
+  auto args = [&](std::vector<std::string> own) {
+    own.insert(own.end(), table.begin(), table.end());
+    return own;
+  };
+  Proc host(args({"host", "--addr", "127.0.31.1", "--seed", "101", "--exit-after", "30", "--stop-in-barrier", "1"}));
+  ASSERT_TRUE(waitFor([&] { return host.saw("ready"); }, 20000));
+  Proc join(args({"join", "--addr", "127.0.31.2", "--host", "127.0.31.1", "--seed", "102", "--exit-after", "3"}));
+  ASSERT_TRUE(waitFor([&] { return host.saw("stopped in barrier"); }, 10000));
+  EXPECT_TRUE(waitFor([&] { return join.ended(); }, 8000));
+  EXPECT_TRUE(join.saw("proto >in - TRANSFER"));
+  EXPECT_FALSE(join.saw("proto >out - TRANSFER"));
+  EXPECT_TRUE(join.saw("time limit in a wait"));
+  host.signal(SIGKILL);
+}

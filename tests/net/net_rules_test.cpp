@@ -97,6 +97,31 @@ TEST_F(NetRules, MalformedStringsAreRefusedAndTheLastGoodRulesStay) {
   }
 }
 
+// A host's rules go to a joining machine as soon as it connects: once the waiting room is set
+// up they hold a value for every option, so the joining machine takes them.
+TEST_F(NetRules, ASetUpWaitingRoomSendsRulesEveryReceiverTakes) {
+  for (TGameId game : {gidSkat, gidCanasta}) {
+    cg.gameId = game;
+    netTransport.isHost = true;
+    netTransport.ownSeat = 1;
+    setStates("23355555");
+    for (int o = 1; o <= 8; o++) waitingRoom.option[o] = 0;
+    std::string text;
+    buildRulesString(text);
+    EXPECT_NE(rulesStringFault(text), "") << "options never set, game " << int(game);
+    drawOptionRows(true);
+    buildRulesString(text);
+    EXPECT_EQ(rulesStringFault(text), "") << text << ", game " << int(game);
+    netTransport.isHost = false;
+    netTransport.isClient = true;
+    netTransport.ownSeat = 2;
+    netTransport.rules = tUniRegelStruktur{};
+    applyRulesString(text, 1);
+    EXPECT_EQ(netTransport.rules.options[2], 1) << "game " << int(game);
+    netTransport.isClient = false;
+  }
+}
+
 TEST_F(NetRules, DuringPlayOnlyHumanAndLostSeatsChange) {
   cg.gameId = gidSkat;
   netTransport.isClient = true;

@@ -57,6 +57,7 @@ void playTable(const TableCase& c) {
     EXPECT_EQ(linesStarting(p, "digest "), digests) << c.what << ", machine " << m + 1;
     EXPECT_EQ(linesStarting(p, "values "), linesStarting(*table[0], "values ")) << c.what << ", machine " << m + 1;
     EXPECT_FALSE(p.saw("proto CHECKSUM-ERROR")) << c.what << ", machine " << m + 1;
+    EXPECT_FALSE(p.saw("proto Regeln verworfen")) << c.what << ", machine " << m + 1;
   }
 }
 

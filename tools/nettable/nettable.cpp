@@ -13,10 +13,12 @@
 //     --kill-in-barrier D: on entering the deal barrier before deal D; --kill-at-stock D.S:
 //     in that barrier, once the stock went to seat S alone; --kill-at-sync D.N: once the
 //     stock went to every seat and the host's last sync record of the barrier to N of them.
+//     --stop-in-barrier D: the host stops itself (SIGSTOP) in that barrier on a client's
+//     sync record, holding the others in theirs.
 //     --hostile N: a joining machine also sends a random hostile record every N frames.
 //     --shuffle-slots SEAT: this machine keeps that network seat's card slots in an order
 //     of its own, shuffled after every deal and draw ("slots shuffled").
-// Common: --exit-after S (always ends by itself), --silence-ms MS, --refresh-ms MS, --pace-ms MS,
+// Common: --exit-after S (always ends by itself, also from within a wait), --silence-ms MS, --refresh-ms MS, --pace-ms MS,
 // --relay-mode.
 // Commands on stdin: "chat <text>", "move <n>", "start", "kick <seat>", "/1", "quit".
 // It prints events, errors, protocol lines and the numbers of the count game, one per line.
@@ -210,6 +212,7 @@ struct KillPlan {
   int32_t inBarrier = 0;
   int32_t stockBarrier = 0, stockSeat = 0;
   int32_t syncBarrier = 0, syncSeats = 0;
+  int32_t stopInBarrier = 0;
   int32_t recordsRead = 0, barriers = 0, syncsSent = 0;
 };
 
@@ -224,6 +227,7 @@ KillPlan killPlanOf(const Options& o) {
   KillPlan k;
   k.atRecord = o.num("kill-at-record", 0);
   k.inBarrier = o.num("kill-in-barrier", 0);
+  k.stopInBarrier = o.num("stop-in-barrier", 0);
   dottedPair(o.get("kill-at-stock", "0.0"), k.stockBarrier, k.stockSeat);
   dottedPair(o.get("kill-at-sync", "0.0"), k.syncBarrier, k.syncSeats);
   dottedPair(o.get("kill-at-step", "0.0"), k.stepDeal, k.stepMove);
@@ -275,6 +279,11 @@ void watchForKill(KillPlan& k, const std::string& line) {
       line.rfind("send_msg _STATE(" + std::to_string(netTransport.ownSeat) + "): 1 alls:TRUE", 0) == 0 &&
       k.syncsSent++ == k.syncSeats)
     dieNow("with the stock at every seat and the last sync at " + std::to_string(k.syncSeats));
+  // Stopped once a machine's sync record of that barrier came in: it is waiting there too.
+  if (k.stopInBarrier > 0 && k.barriers == k.stopInBarrier && line.rfind("h_c_read _STATE", 0) == 0) {
+    say("stopped in barrier");
+    raise(SIGSTOP);
+  }
 }
 
 void checkStepKill(const KillPlan& k) {
@@ -304,11 +313,12 @@ int runGameTable(const Options& o) {
   g.machines = o.num("machines", 1);
   g.options = o.get("options", "");
   g.seed = static_cast<uint64_t>(std::stoull(o.get("seed", "1")));
+  const auto end = Clock::now() + std::chrono::seconds(o.num("exit-after", 120));
+  g.endAt = end;
   setUpTableGame(g, say);
   setUpSlotShuffle(o.num("shuffle-slots", 0), g.seed);
   t.hooks.isRelayMode = [relay = o.has("relay-mode")] { return relay; };
   if (!openTable(t, o, 9)) return 1;
-  const auto end = Clock::now() + std::chrono::seconds(o.num("exit-after", 120));
   bool informed = false;
   const int32_t hostileEvery = o.num("hostile", 0);
   uint32_t hostileRandom = uint32_t(g.seed), frame = 0;

@@ -2,4 +2,8 @@
 #include "engine/frame_loop.h"
 #include "tools/nettable/nettable_game.h"
 
-void tableGameFrame() { frameStep(false); }
+void tableGameFrame() {
+  markMainLoopFrame(true);
+  frameStep(false);
+  markMainLoopFrame(false);
+}

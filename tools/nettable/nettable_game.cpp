@@ -2,7 +2,8 @@
 // frames as the main window handles them, the continue reactions, and one line per game.
 #include "tools/nettable/nettable_game.h"
 
-#include <deque>
+#include <unistd.h>
+
 #include <utility>
 
 #include "core/cg.h"
@@ -23,7 +24,6 @@
 namespace {
 TableGameSettings settings;
 std::function<void(const std::string&)> say;
-std::deque<std::pair<int, std::string>> events;
 uint32_t frames = 0;
 int32_t lastReported = 0;   // games of the list already printed
 int32_t lastContinued = -1; // games played when the continue reactions were last pressed
@@ -48,15 +48,6 @@ std::string reportingListText(const TGameResult& r) {
   return originalListText ? originalListText(r) : std::string();
 }
 
-void handleEvents(bool nested) {
-  if (nested) return;
-  while (!events.empty()) {
-    auto [code, text] = events.front();
-    events.pop_front();
-    handleNetEvent(code, text);
-  }
-}
-
 void pressContinueBetweenGames() {
   TNetz& t = netTransport;
   if (!t.inTransfer || cg.gs.gamesPlayed < 1 || lastContinued == cg.gs.gamesPlayed) return;
@@ -65,11 +56,28 @@ void pressContinueBetweenGames() {
   netGameListContinue();
 }
 
+// Frames the main loop did not run itself: the first frame event of its frame step is its
+// own; any other (within a frame event, in the reading of a record, at the start of play)
+// runs inside a wait.
+bool inMainLoopFrame = false;
+int32_t mainLoopFrameEvents = 0;
+int32_t frameDepth = 0;
+
+void keepTimeLimitInWaits(bool engineNested) {
+  const bool waiting = engineNested || frameDepth > 1 || !inMainLoopFrame || mainLoopFrameEvents > 1;
+  if (!waiting || std::chrono::steady_clock::now() < settings.endAt) return;
+  say("time limit in a wait");
+  _exit(0);
+}
+
 void frameEvent(uint8_t, int32_t x, int32_t y) {
   if (x != evFrame) return;
   const bool nested = y == 0;
+  frameDepth++;
+  if (inMainLoopFrame && frameDepth == 1) mainLoopFrameEvents++;
+  keepTimeLimitInWaits(nested);
   if (++frames % 3 == 0 && isNetGame()) netTransport.tick();
-  handleEvents(nested);
+  if (!nested) handleQueuedNetEvents();
   if (isNetGame() && screenMode != 0) cg.seatRecords[1].kind = seatKindComputer;
   pressContinueBetweenGames();
   if (!nested && screenMode != 0) {
@@ -77,6 +85,12 @@ void frameEvent(uint8_t, int32_t x, int32_t y) {
     cg.gameTick();
   }
   animationStep();
+  frameDepth--;
+}
+
+void setUpWaitingRoomOptions() {
+  drawOptionRows(true);
+  for (size_t o = 0; o < settings.options.size() && o < 8; o++) waitingRoom.option[int(o + 1)] = settings.options[o] - '0';
 }
 
 TGameId gameOf(const std::string& name) { return name == "canasta" ? gidCanasta : gidSkat; }
@@ -100,13 +114,13 @@ void setUpTableGame(const TableGameSettings& s, std::function<void(const std::st
   originalListText = wrapped.listText;
   wrapped.listText = &reportingListText;
   registerGameCallbacks(id, &wrapped);
+  // The waiting room is set up as the table opens: every rules string sent before the start
+  // (the answer to a joining machine included) then carries option values a receiver takes.
+  setUpWaitingRoomOptions();
   TNetz& t = netTransport;
   t.hooks.event = [](int code, const std::string& text) {
     if (code != 25 && code != 26 && code != 27) say("event " + std::to_string(code) + (text.empty() ? "" : " " + text.substr(0, 40)));
-    // Play starts from the main loop, not from inside the socket's read; the rest at once,
-    // as the program's transport hands them over.
-    if (code == 4) events.emplace_back(code, text);
-    else handleNetEvent(code, text);
+    takeNetEvent(code, text);
   };
   setEngineEventHandler(frameEvent);
 }
@@ -124,8 +138,7 @@ bool tableGameReady() {
 void startTableGame() {
   TNetz& t = netTransport;
   started = true;
-  drawOptionRows(true);
-  for (size_t o = 0; o < settings.options.size() && o < 8; o++) waitingRoom.option[int(o + 1)] = settings.options[o] - '0';
+  setUpWaitingRoomOptions();
   t.rules.players = 0;
   std::string rules;
   buildRulesString(rules);
@@ -142,4 +155,9 @@ void startTableGame() {
 bool tableGameOver() {
   const TNetz& t = netTransport;
   return (lastReported >= 1 && cg.gs.listOver != 0) || t.gameEnded;
+}
+
+void markMainLoopFrame(bool inside) {
+  inMainLoopFrame = inside;
+  mainLoopFrameEvents = 0;
 }

@@ -4,6 +4,7 @@
 // summary and the list values in network seat order, so that a test can compare machines.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -13,6 +14,9 @@ struct TableGameSettings {
   int32_t machines = 1;      // host: the machines that must hold a seat before the start
   std::string options;       // the table's eight option digits; empty: the game's defaults
   uint64_t seed = 1;
+  // The machine's time limit (--exit-after): the main loop keeps it between its frames, the
+  // frame handler in the frames of a wait (the deal barrier, a box), where the process ends.
+  std::chrono::steady_clock::time_point endAt = std::chrono::steady_clock::time_point::max();
 };
 
 // The core without a screen, the game's hooks on the program's transport, the frame handler.
@@ -21,7 +25,9 @@ void setUpTableGame(const TableGameSettings& settings, std::function<void(const 
 // every machine holds its seat; the table's rules go out and play starts.
 bool tableGameReady();
 void startTableGame();
-// One frame of the main loop.
+// One frame of the main loop; the frame handler is told where the main loop's frame begins
+// and ends, so it knows every other frame for one nested in a wait.
 void tableGameFrame();
+void markMainLoopFrame(bool inside);
 // The list is over on this machine, or its network game ended.
 bool tableGameOver();
