@@ -10,7 +10,6 @@
 // [SECTION] cardDone
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "core/auto_decide.h"
@@ -200,13 +199,8 @@ void endBubble(TGameState& gs, int i) {
     setElementVisible(b.dialog, b.element, 0);
 }
 
-// The states read as two words: every frame asks.
 bool noBubbleShown(const TGameState& gs) {
-  static_assert(sizeof gs.bubbleState == bubbleSeats + 1 && bubbleSeats + 1 <= 16);
-  uint64_t low = 0, high = 0;
-  std::memcpy(&low, &gs.bubbleState, 8);
-  std::memcpy(&high, reinterpret_cast<const uint8_t*>(&gs.bubbleState) + 8, sizeof gs.bubbleState - 8);
-  return (low | high) == 0;
+  return std::all_of(std::begin(gs.bubbleState), std::end(gs.bubbleState), [](auto state) { return state == 0; });
 }
 
 // A timed bubble ends after its duration, but not while its seat still speaks.
