@@ -25,6 +25,14 @@
 #include "tests/support/cards.h"
 #include "tests/support/headless_skat.h"
 
+// A wrong answer leaves the decision open, the step where it was and the acting hand whole.
+inline void expectRefusedWithoutEffect(int32_t step, int32_t count, int& refused) {
+  EXPECT_EQ(cg.gs.awaitingAction, 2);
+  EXPECT_EQ(cg.gs.step, step);
+  EXPECT_EQ(stackUsed(sp[cg.gs.akspieler]), count);
+  refused++;
+}
+
 class CanastaPlayFixture : public ::testing::Test {
  public:
   void SetUp() override {

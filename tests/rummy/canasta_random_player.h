@@ -133,10 +133,7 @@ inline void tryIllegalAnswer(int& refused) {
     case canastaDecisionDiscard: cg.submitAction(0, 0, count + 1); break;
     default: return;
   }
-  EXPECT_EQ(cg.gs.awaitingAction, 2);
-  EXPECT_EQ(cg.gs.step, step);
-  EXPECT_EQ(stackUsed(sp[seat()]), count);
-  refused++;
+  expectRefusedWithoutEffect(step, count, refused);
 }
 
 struct TRun {

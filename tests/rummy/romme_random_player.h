@@ -61,10 +61,7 @@ inline void tryIllegalAnswer(int& refused) {
   else if (step == 3 && r == 0) cg.submitAction(3, 12, stackUsed(sp[12]) + 1);
   else if (step == 3 && !rommeIsGin()) cg.submitAction(0, 0, 1);
   else return;
-  EXPECT_EQ(cg.gs.awaitingAction, 2);
-  EXPECT_EQ(cg.gs.step, step);
-  EXPECT_EQ(stackUsed(sp[seat()]), count);
-  refused++;
+  expectRefusedWithoutEffect(step, count, refused);
 }
 
 struct TRun {
