@@ -110,17 +110,22 @@ void landPlayed(const TLanding& l) {
   meldMarkedCardLeaves(target.card, l.srcIndex);
 }
 
-void landIntoLayout(const TLanding& l) {
-  int32_t n = -l.dst;
-  TCardSlot& into = sp[n].slots[l.dstIndex];
-  const TCardSlot& lay = spLayout[n].slots[l.dstIndex];
+// The card of hand n's layout place lands there from the hand's slot srcIndex; Rommé's marks
+// follow it and Mau-Mau lights the user's card if it may be played.
+void landInLayoutPlace(int32_t n, int32_t srcIndex, int32_t dstIndex) {
+  TCardSlot& into = sp[n].slots[dstIndex];
+  const TCardSlot& lay = spLayout[n].slots[dstIndex];
   takePlace(into, lay);
   into.card = lay.card;
   if (gameIs(gidRomme) && !rommeIsGinVariant() && cg.gs.step != 1 && cg.gs.step != 2)
-    meldMarkedCardFollows(l.srcIndex, l.dstIndex);
+    meldMarkedCardFollows(srcIndex, dstIndex);
+  if (gameIs(gidMauMau) && n == 1)
+    showHandCardHighlight(dstIndex, isLegalFollow(sp[1].slots[dstIndex].card, sp[14].slots[1].card));
+}
+
+void landIntoLayout(const TLanding& l) {
+  landInLayoutPlace(-l.dst, l.srcIndex, l.dstIndex);
   if (l.option == -1) sp[absStack(l.src)].count = spLayout[absStack(l.src)].count;
-  if (gameIs(gidMauMau) && l.dst == -1)
-    showHandCardHighlight(l.dstIndex, isLegalFollow(sp[1].slots[l.dstIndex].card, sp[14].slots[1].card));
 }
 
 void landRelayout(const TLanding& l) {
@@ -258,26 +263,13 @@ void landRelayoutAtOnce(int32_t seat, int32_t srcIndex, int32_t dstIndex) {
 void landHandClosingAtOnce(int32_t seat, int32_t index) {
   if (seat < 1 || seat > stackCount) return;
   TSpieler& s = sp[seat];
-  TSpieler& lay = spLayout[seat];
-  // Only Rommé and Mau-Mau hear of a card landing in a hand's layout place.
-  const bool heard = gameIs(gidRomme) || gameIs(gidMauMau);
+  markStackTouched(seat);
   // Slot by slot upwards: each target lies at or below its source, whose card is still there.
   for (int32_t k = 1; k <= stackUsed(s); k++) {
     if (k == index) continue;
     const int32_t target = k < index ? k : k - 1;
-    lay.slots[target].card = s.slots[k].card;
-    if (heard || !tableLandsAtOnce) {
-      landRelayoutAtOnce(seat, k, target);
-      continue;
-    }
-    // What landIntoLayout writes for a card that lands at once.
-    markStackTouched(seat);
-    TCardSlot& into = s.slots[target];
-    const TCardSlot& from = lay.slots[target];
-    into.tag = from.tag;
-    into.meldNo = from.meldNo;
-    into.meldPos = from.meldPos;
-    into.card = from.card;
+    spLayout[seat].slots[target].card = s.slots[k].card;
+    landInLayoutPlace(seat, k, target);
   }
 }
 
