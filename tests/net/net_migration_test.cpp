@@ -41,7 +41,7 @@ size_t countKind(NetConnection& c, uint8_t* buf, int32_t& fill, uint8_t kind) {
 }  // namespace
 
 TEST(NetMigration, SilentClientIsDroppedAndAnnouncedWhileARefreshingOneStays) {
-  Table t(42641);
+  Table t(42719);
   t.startGame();
   for (int step = 1; step <= 6; ++step) {
     advanceFakeTick(5000);
