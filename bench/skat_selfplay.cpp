@@ -89,6 +89,9 @@ int alertCount = 0;
 double slowestDecisionMs = 0;
 double decisionMsTotal = 0;
 double decisionCpuMsTotal = 0;  // the same in the main thread's own processor time
+// Processor time per decision is only read in the sound run: here the thread's processor clock
+// is a system call, and reading it twice per decision cost a third of the plain run.
+bool timeDecisionCpu = false;
 long decisions = 0;
 long decisionsLeftOpen = 0;
 
@@ -111,10 +114,10 @@ void timedAIMove() {
     rateWithSeatTables();
   }
   auto start = std::chrono::steady_clock::now();
-  const double cpuStart = threadCpuMs();
+  const double cpuStart = timeDecisionCpu ? threadCpuMs() : 0;
   const size_t soundCallsBefore = soundTimingCalls().size();
   skatAIMove();
-  decisionCpuMsTotal += threadCpuMs() - cpuStart;
+  if (timeDecisionCpu) decisionCpuMsTotal += threadCpuMs() - cpuStart;
   double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   // What the seat's say cost is the frame's sound work, not the decision's.
   for (size_t i = soundCallsBefore; i < soundTimingCalls().size(); i++) {
@@ -447,6 +450,7 @@ int soundRun(int games, uint64_t seed, bool nullDevice, bool listCalls) {
   std::map<std::string, TCallStats> callStats;
   setVoiceStartListener([&](const std::string&, int32_t) { spoken++; });
   soundTimingEnable(listCalls);
+  timeDecisionCpu = true;
   resetTableAndCore();
   for (int g = 0; g < games; g++) {
     randomSeed(seed * 1000003ULL + static_cast<uint64_t>(g));
