@@ -18,7 +18,9 @@
 // waits for audio, and whether the system kept the processor from it meanwhile. --sound-calls
 // times the sound calls too (which adds a little to each), naming those of the slowest ticks
 // and the longest of each over the run. --null-device plays the games with no audio device,
-// for the ticks without sound.
+// for the ticks without sound. The sound run keeps its threads on the processor it starts on:
+// on a virtual machine each processor's clock can stand apart from the others', and a thread
+// moved between them was charged milliseconds of work it never did.
 //
 // [SECTION] the table without a screen
 // [SECTION] each seat's rule tables
@@ -26,6 +28,8 @@
 // [SECTION] printing
 // [SECTION] a run with sound
 // [SECTION] main
+#include <pthread.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <time.h>
 
@@ -426,6 +430,18 @@ void printCallStats(const std::map<std::string, TCallStats>& stats) {
                 name.c_str(), x.count, x.wall / double(x.count), x.longestWall, x.longestCpu, x.over);
 }
 
+// Keeps the calling thread, and the threads it starts later, on the processor it runs on now.
+void stayOnThisProcessor() {
+  const int cpu = sched_getcpu();
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  if (cpu >= 0) CPU_SET(cpu, &one);
+  if (cpu < 0 || pthread_setaffinity_np(pthread_self(), sizeof one, &one) != 0)
+    std::printf("threads not kept on one processor: own work may be charged across processors' clocks\n");
+  else
+    std::printf("threads kept on processor %d\n", cpu);
+}
+
 int soundRun(int games, uint64_t seed, bool nullDevice, bool listCalls) {
   const std::string voices = std::string(SKAT_APP_DIR) + "/data/sound";
   if (!fs::exists(voices + "/2/Ja.wav")) {
@@ -434,6 +450,7 @@ int soundRun(int games, uint64_t seed, bool nullDevice, bool listCalls) {
   }
   fs::create_directory_symlink(voices, programDir + "/data/sound");
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  stayOnThisProcessor();
   if (!nullDevice) sndSetBackend(SoundBackend::sdl);
   soundContainer.create();
   if (soundContainer.noDevice && !nullDevice) {
