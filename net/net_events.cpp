@@ -127,6 +127,7 @@ void handleNetEvent(int32_t code, const std::string& text) {
       else t.startStartCountdown(0, std::atoi(text.c_str()));
       break;
     case 7:
+      t.gameEnded = true;  // the relay's table is lost: the game ends here, a barrier too
       screenMode = 0;
       t.isHost = t.isClient = false;
       t.phase = 0;
@@ -192,6 +193,8 @@ void netGameListContinue() {
 }
 
 // [SECTION] hooks
+
+bool netTickDue() { return isNetGame() || netTransport.isReconnecting(); }
 
 void installNetGameHooks(TNetz& t) {
   // The host hands a client's move to the game only at that seat's turn.

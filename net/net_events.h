@@ -21,5 +21,9 @@ void fillEmptySeatsWithComputers();
 // 4, sent) and the game list's continue button (state summary stored, ready state 1).
 void netResultContinue();
 void netGameListContinue();
+// The transport's tick is due every third frame of a network game, and while this machine
+// tries to reach a new host: it is then neither host nor client, and only the tick retries
+// and gives up in time.
+bool netTickDue();
 // The game's hooks on the program's transport.
 void installNetGameHooks(TNetz& transport);

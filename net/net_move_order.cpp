@@ -167,7 +167,10 @@ void TNetz::receiveStock(const TNetMessage& r) {
   }
   // The stock this deal was dealt from, or an older deal's from a log that had no newer.
   const bool thisDeal = tag.deal == dealNumber && pileSeat == stockDealer && (pileTaken || !inTransfer);
-  if (tag.tagged() && (tag.deal < dealNumber || thisDeal)) {
+  // In the barrier before its stock this machine's deal is played out: that deal's stock
+  // (from a survivor's log) would deal it again.
+  const bool playedOut = inTransfer && !pileTaken && tag.deal <= dealNumber;
+  if (tag.tagged() && (tag.deal < dealNumber || thisDeal || playedOut)) {
     log("Stapel schon da: " + from);
     return;
   }

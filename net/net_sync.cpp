@@ -23,6 +23,7 @@
 #include "net/net_transport.h"
 #include "platform/tick.h"
 #include "shell/shell_globals.h"
+#include "shell/shell_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 
@@ -223,6 +224,11 @@ void updateSeatSyncStatus() {
   if (isGameMaster(t) && all && !t.isReconnecting()) t.syncDone = 1;
 }
 
+namespace {
+// This machine has left the table for good (no host change pending): nobody ends the barrier.
+bool tableGone(const TNetz& t) { return !isNetGame() && !t.isReconnecting(); }
+}  // namespace
+
 void runTransferSync(int32_t mode) {
   if (mode != 1) return;
   TNetz& t = netTransport;
@@ -244,9 +250,9 @@ void runTransferSync(int32_t mode) {
     // Frames run on while a reconnect is pending, also once the barrier may be passed: the
     // host change itself needs them.
     while (tickDiff(getTickCount(), start) < passMs && (t.syncDone != 1 || t.isReconnecting()) && !isTerminating() &&
-           !t.gameEnded)
+           !t.gameEnded && !tableGone(t))
       frameStep(true);
-    if ((t.syncDone == 1 && !t.isReconnecting()) || isTerminating() || t.gameEnded) break;
+    if ((t.syncDone == 1 && !t.isReconnecting()) || isTerminating() || t.gameEnded || tableGone(t)) break;
   }
   t.inTransfer = false;
   netContinuePressed = 0;
@@ -297,11 +303,16 @@ bool netSyncNewRound(bool newList) {
   runTransferSync(1);
   engineSkipPresentOnce();
   t.ownSyncValue = 0;
-  checkStateChecksums();
-  if (!t.gameEnded && isNetGame()) {
-    const uint8_t meld = cg.gs.meldTableInUse;
-    cg.prepareNewGame();
-    cg.gs.meldTableInUse = meld;
+  // The game ended in the barrier (the table lost or closed, the list over): no stock came,
+  // and a deal from the empty stock would fail. The table stays idle.
+  if (t.gameEnded || !isNetGame() || stackUsed(sp[kStock]) == 0) {
+    t.log("Keine Verteilung: das Netzwerkspiel ist beendet");
+    if (screenMode != 0) screenMode = 2;
+    return true;
   }
+  checkStateChecksums();
+  const uint8_t meld = cg.gs.meldTableInUse;
+  cg.prepareNewGame();
+  cg.gs.meldTableInUse = meld;
   return false;
 }

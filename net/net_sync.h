@@ -9,6 +9,7 @@
 #include "net/net_message.h"
 
 // Before every deal of Skat and Canasta: outside a network game only the deck is built.
+// True when the network game ended in the barrier: nothing is dealt, the table stays idle.
 bool netSyncNewRound(bool newList);
 // The deck of a new deal, shuffled, in the stock (stack 11).
 void buildRoundDeck();

@@ -741,8 +741,13 @@ int32_t localSeatToNet(int32_t seat) {
 
 bool hasHumanNetSeat() {
   if (!isNetGame()) return false;
-  for (int s = 1; s <= 8; ++s)
-    if (s != netTransport.ownSeat && (netTransport.seats[s].state == 1 || netTransport.seats[s].state == 2)) return true;
+  // The own seat counts: a machine whose other players are lost for the moment (a host
+  // change under way) still plays the list on.
+  for (int s = 1; s <= playerCount; ++s) {
+    const int32_t net = localSeatToNet(s);
+    if (!isSeatPlayable(s) || isSeatLostInGame(s) || !netTransport.seats.inRange(net)) continue;
+    if (netTransport.seats[net].state == 1 || netTransport.seats[net].state == 2) return true;
+  }
   return false;
 }
 

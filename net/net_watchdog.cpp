@@ -181,6 +181,8 @@ void TNetz::takeOverTable() {
 }
 
 void TNetz::leaveTable() {
+  // Lost in a game, the table is gone for this machine: its game ends here.
+  if (phase == 2) gameEnded = true;
   retrying_ = false;
   reconnectPending = false;
   reconnectKind = 0;

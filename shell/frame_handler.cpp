@@ -91,7 +91,7 @@ void keepCanastaTeamsOption() {
 }
 
 void everyThirdFrame() {
-  if (isNetGame()) netTick();
+  if (netTickDue()) netTick();
   keepCanastaTeamsOption();
   if (dlgGameMenu != 0 && elGameMenuSave != 0)
     setElementVisible(dlgGameMenu, elGameMenuSave, cg.gs.tutorialMode == 0 && !isNetGame() ? 1 : 0);

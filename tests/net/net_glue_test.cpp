@@ -13,6 +13,7 @@
 #include "net/net_sync.h"
 #include "net/net_transport.h"
 #include "shell/shell_globals.h"
+#include "shell/shell_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 
@@ -176,6 +177,29 @@ TEST_F(NetGlue, LostSeats) {
   markRemoteSeatsLost();
   EXPECT_EQ(netTransport.seats[1].state, 4);
   EXPECT_EQ(netTransport.seats[2].state, 1);
+  // Every other player lost (a host change under way): this machine's own seat still plays
+  // the list on, so the end of a game starts the next one.
+  EXPECT_TRUE(hasHumanNetSeat());
+  netTransport.isClient = false;
+  EXPECT_FALSE(hasHumanNetSeat()) << "the table is gone";
+}
+
+// The game ended in the deal barrier: no stock came, and nothing is dealt from the empty
+// stock; the table stays idle.
+TEST_F(NetGlue, BarrierTheGameEndedInDealsNothing) {
+  cg.gameId = gidSkat;
+  netTransport.isClient = true;
+  netTransport.ownSeat = 2;
+  playerCount = 3;
+  setStates("21155555");
+  netTransport.gameEnded = true;
+  const uint8_t savedMode = screenMode;
+  screenMode = 1;
+  EXPECT_TRUE(netSyncNewRound(false));
+  EXPECT_EQ(sp[11].count, 0);
+  EXPECT_EQ(screenMode, 2);
+  EXPECT_TRUE(logged("Keine Verteilung"));
+  screenMode = savedMode;
 }
 
 TEST_F(NetGlue, StateChecksum) {

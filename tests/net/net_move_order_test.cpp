@@ -104,3 +104,35 @@ TEST(NetMoveOrder, HostRelaysAClientsMoveOnlyForItsSeatAndStampsUntaggedOnes) {
   EXPECT_EQ(stamp.seat, 2);
   EXPECT_EQ(stamp.number, 1);
 }
+
+// In the barrier after deal 2, a survivor's log may bring deal 2's stock again: dealt from, it
+// would replay that deal. Only the next deal's stock is taken.
+TEST(NetMoveOrder, BarrierTakesOnlyTheNextDealsStock) {
+  TNetz t;
+  std::vector<std::string> protocol;
+  t.hooks.protocol = [&](const std::string& l) { protocol.push_back(l); };
+  std::vector<int> events;
+  t.hooks.event = [&](int code, const std::string&) {
+    events.push_back(code);
+    t.pileTaken = true;
+    ++t.stocksTaken;
+  };
+  t.isClient = true;
+  t.beginDeal(2);
+  t.stockDealer = 1;
+  t.formerLeader = 1;
+  t.inTransfer = true;
+  for (const int32_t deal : {1, 2, 3}) {
+    TNetMessage stock;
+    initMessageRecord(stock);
+    stock.kind = INFOPUSH;
+    stock.subKind = _STAPEL;
+    stock.seatFlags[0] = 1;
+    setMoveTag(stock, TMoveTag{1, deal, 0});
+    stock.text = "002AB";
+    t.receiveStock(stock);
+  }
+  EXPECT_EQ(events, std::vector<int>{11});
+  EXPECT_EQ(t.dealNumber, 3);
+  EXPECT_EQ(protocol, (std::vector<std::string>{"Stapel schon da: 1/1", "Stapel schon da: 1/2"}));
+}

@@ -13,6 +13,9 @@
 //     --kill-in-barrier D: on entering the deal barrier before deal D; --kill-at-stock D.S:
 //     in that barrier, once the stock went to seat S alone; --kill-at-sync D.N: once the
 //     stock went to every seat and the host's last sync record of the barrier to N of them.
+//     A joining machine given these dies by them once it hosts in a host change, so a
+//     second host can be lost in one barrier; --kill-at-takeover: it dies as it becomes the
+//     host, before anyone came back to it.
 //     --stop-in-barrier D: the host stops itself (SIGSTOP) in that barrier on a client's
 //     sync record, holding the others in theirs.
 //     --hostile N: a joining machine also sends a random hostile record every N frames.
@@ -213,6 +216,7 @@ struct KillPlan {
   int32_t stockBarrier = 0, stockSeat = 0;
   int32_t syncBarrier = 0, syncSeats = 0;
   int32_t stopInBarrier = 0;
+  bool atTakeover = false;
   int32_t recordsRead = 0, barriers = 0, syncsSent = 0;
 };
 
@@ -228,6 +232,7 @@ KillPlan killPlanOf(const Options& o) {
   k.atRecord = o.num("kill-at-record", 0);
   k.inBarrier = o.num("kill-in-barrier", 0);
   k.stopInBarrier = o.num("stop-in-barrier", 0);
+  k.atTakeover = o.has("kill-at-takeover");
   dottedPair(o.get("kill-at-stock", "0.0"), k.stockBarrier, k.stockSeat);
   dottedPair(o.get("kill-at-sync", "0.0"), k.syncBarrier, k.syncSeats);
   dottedPair(o.get("kill-at-step", "0.0"), k.stepDeal, k.stepMove);
@@ -267,9 +272,12 @@ void sendStockToOneSeat(int32_t seat) {
 // Watches the host's protocol: a move read from a client, the barrier entered, its stock
 // and its last sync record going out.
 void watchForKill(KillPlan& k, const std::string& line) {
+  // Barriers count on every machine: a substitute becomes the host within one.
+  if (line.rfind(">in - TRANSFER", 0) == 0) ++k.barriers;
   if (!netTransport.isHost) return;
+  if (k.atTakeover && line.rfind("create ERSATZHOST erfolgreich", 0) == 0) dieNow("at the takeover");
   if (k.atRecord > 0 && line.rfind("h_c_read CGINPUT", 0) == 0 && ++k.recordsRead == k.atRecord) dieNow("at record");
-  if (line.rfind(">in - TRANSFER", 0) == 0 && ++k.barriers == k.inBarrier) dieNow("in barrier");
+  if (line.rfind(">in - TRANSFER", 0) == 0 && k.barriers == k.inBarrier) dieNow("in barrier");
   if (k.stockBarrier > 0 && k.barriers == k.stockBarrier && line.rfind("send_msg _STAPEL", 0) == 0) {
     sendStockToOneSeat(k.stockSeat);
     dieNow("with the stock at seat " + std::to_string(k.stockSeat) + " alone");

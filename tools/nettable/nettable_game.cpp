@@ -16,6 +16,7 @@
 #include "net/net_rules.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
+#include "platform/alert.h"
 #include "platform/random.h"
 #include "shell/channel_parts.h"
 #include "shell/shell_globals.h"
@@ -76,7 +77,7 @@ void frameEvent(uint8_t, int32_t x, int32_t y) {
   frameDepth++;
   if (inMainLoopFrame && frameDepth == 1) mainLoopFrameEvents++;
   keepTimeLimitInWaits(nested);
-  if (++frames % 3 == 0 && isNetGame()) netTransport.tick();
+  if (++frames % 3 == 0 && netTickDue()) netTransport.tick();
   if (!nested) handleQueuedNetEvents();
   if (isNetGame() && screenMode != 0) cg.seatRecords[1].kind = seatKindComputer;
   pressContinueBetweenGames();
@@ -123,6 +124,8 @@ void setUpTableGame(const TableGameSettings& s, std::function<void(const std::st
     takeNetEvent(code, text);
   };
   setEngineEventHandler(frameEvent);
+  // A table error (a deal from an empty stock, say) would otherwise go to a box nobody sees.
+  setAlertSink([](const std::string& text) { say("alert " + text); });
 }
 
 bool tableGameReady() {
