@@ -46,7 +46,8 @@ class FakeRelay {
 // kick on as a host would send them.
 class FakeRelayHub {
  public:
-  FakeRelayHub(const std::string& address, uint16_t port);
+  // tag: the game's five letters, which a joining machine checks in its answer.
+  FakeRelayHub(const std::string& address, uint16_t port, const std::string& tag = "skata");
   bool listening() const { return hub_.isHost; }
   void pump();
   TNetz& transport() { return hub_; }

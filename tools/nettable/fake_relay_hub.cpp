@@ -13,10 +13,11 @@ NetSettings hubSettings(const std::string& address, uint16_t port) {
 }
 }  // namespace
 
-FakeRelayHub::FakeRelayHub(const std::string& address, uint16_t port) : hub_(hubSettings(address, port)) {
+FakeRelayHub::FakeRelayHub(const std::string& address, uint16_t port, const std::string& tag)
+    : hub_(hubSettings(address, port)) {
   hub_.hooks.event = [](int, const std::string&) {};
   hub_.hooks.showNetError = [](int) {};
-  hub_.hooks.gameTag = [] { return std::string("skata"); };
+  hub_.hooks.gameTag = [tag] { return tag; };
   hub_.hooks.buildRulesString = [this] { return "11111111" + buildSeatDigits(hub_) + "Relais"; };
   hub_.hooks.applyRulesString = [](const std::string&, int) {};
   hub_.hooks.addChatLine = [](const std::string&) {};

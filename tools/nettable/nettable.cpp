@@ -4,7 +4,7 @@
 //   nettable join   --addr A --port P --host H [--name N] [--count N]
 //   nettable search --addr A --udp P --answer Q [--bcast B] [--tag T] [--wait-ms MS]
 //   nettable probe  --addr A --port P --host H
-//   nettable relay  --addr A --port P [--entries a,b,c] [--pieces N] [--no-end] [--bad-magic]
+//   nettable relay  --addr A --port P [--entries a,b,c] [--pieces N] [--no-end] [--bad-magic] [--tag T]
 //   nettable host|join --game skat|canasta [--machines N] [--options DIGITS] [--seed S]
 //     plays the game with the core (seat 1 by the computer) and prints "digest <game> <hex>"
 //     and "values ..." after each game, "list done" at the end.
@@ -394,7 +394,7 @@ int runRelay(const Options& o) {
   reply.withEnd = !o.has("no-end");
   reply.badMagic = o.has("bad-magic");
   FakeRelay relay(addr, static_cast<uint16_t>(port + 1), reply);
-  FakeRelayHub hub(addr, port);
+  FakeRelayHub hub(addr, port, o.get("tag", "skata"));
   if (!relay.listening() || !hub.listening()) {
     say("error listen");
     return 1;
