@@ -8,6 +8,7 @@
 //   nettable host|join --game skat|canasta [--machines N] [--options DIGITS] [--seed S]
 //     plays the game with the core (seat 1 by the computer) and prints "digest <game> <hex>"
 //     and "values ..." after each game, "list done" at the end.
+//     Through a relay the leading client stands for the host.
 //     --kill-at-record N: the host kills itself (SIGKILL) on the Nth move it reads, before
 //     relaying it; --kill-at-step D.N: once it has played move N of deal D;
 //     --kill-in-barrier D: on entering the deal barrier before deal D; --kill-at-stock D.S:
@@ -208,6 +209,12 @@ int runTable(const Options& o) {
   return 0;
 }
 
+// This machine leads the table: the host, or through a relay the leading client.
+bool leadsTable() {
+  const TNetz& t = netTransport;
+  return t.isHost || (t.isClient && t.isRelayMode() && isGameMaster(t));
+}
+
 // The moments a host may die at, for the tests of a host change; 0 never.
 struct KillPlan {
   int32_t atRecord = 0;
@@ -274,7 +281,7 @@ void sendStockToOneSeat(int32_t seat) {
 void watchForKill(KillPlan& k, const std::string& line) {
   // Barriers count on every machine: a substitute becomes the host within one.
   if (line.rfind(">in - TRANSFER", 0) == 0) ++k.barriers;
-  if (!netTransport.isHost) return;
+  if (!leadsTable()) return;
   if (k.atTakeover && line.rfind("create ERSATZHOST erfolgreich", 0) == 0) dieNow("at the takeover");
   if (k.atRecord > 0 && line.rfind("h_c_read CGINPUT", 0) == 0 && ++k.recordsRead == k.atRecord) dieNow("at record");
   if (line.rfind(">in - TRANSFER", 0) == 0 && k.barriers == k.inBarrier) dieNow("in barrier");
@@ -296,7 +303,7 @@ void watchForKill(KillPlan& k, const std::string& line) {
 
 void checkStepKill(const KillPlan& k) {
   const TNetz& t = netTransport;
-  if (k.stepDeal > 0 && t.isHost && t.dealNumber == k.stepDeal && t.movesApplied >= k.stepMove) dieNow("at step");
+  if (k.stepDeal > 0 && leadsTable() && t.dealNumber == k.stepDeal && t.movesApplied >= k.stepMove) dieNow("at step");
 }
 
 // A machine of a table that plays a real game on the program's transport.
