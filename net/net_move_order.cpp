@@ -18,6 +18,8 @@ std::string tagText(const TMoveTag& t) {
 }  // namespace
 
 void TNetz::resetMoveOrder() {
+  // Summaries of an earlier game say nothing of this one's deals.
+  for (auto& s : seats) s.checksum = "";
   dealNumber = 0;
   movesApplied = 0;
   dealLog.clear();
@@ -142,8 +144,38 @@ bool TNetz::takeNextLinkMove(TNetLink& link, TNetMessage& out) {
 
 // [SECTION] the log after a host change
 
+namespace {
+// The games played a state summary begins with ("12_..."), -1 for none.
+int32_t gamesOfSummary(std::string_view sum) {
+  const size_t end = sum.find('_');
+  if (end == 0 || end == std::string_view::npos || end > 4) return -1;
+  int32_t n = 0;
+  for (size_t i = 0; i < end; i++) {
+    if (sum[i] < '0' || sum[i] > '9') return -1;
+    n = n * 10 + (sum[i] - '0');
+  }
+  return n;
+}
+}  // namespace
+
+bool TNetz::seatPlayedDealOut(int32_t seat) const {
+  if (!seats.inRange(seat) || seat == ownSeat) return false;
+  const int32_t peer = gamesOfSummary(seats[seat].checksum.view());
+  const int32_t own = gamesOfSummary(ownChecksum);
+  if (peer < 0 || own < 0) return false;
+  // Waiting in the barrier for the next stock this machine has played its deal out, and so
+  // has a seat that counts as many games; otherwise the deal is still on here, and only a
+  // seat that counts more games is past it.
+  return inTransfer && !pileTaken ? peer >= own : peer > own;
+}
+
 void TNetz::resendDealLog(const TNetLinkPtr& to) {
   if (!to) return;
+  const int32_t seat = isHost ? to->seat : getHostSeat();
+  if (!dealLog.empty() && seatPlayedDealOut(seat)) {
+    log("Züge des Spiels nicht erneut gesendet: Platz " + std::to_string(seat) + " hat es zu Ende gespielt");
+    return;
+  }
   // The stock goes too: the old host may have died before every machine had it.
   for (TNetMessage r : dealLog) {
     r.routing = isHost ? uint8_t(routeOne) : uint8_t(routeToHost);

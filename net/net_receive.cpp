@@ -292,6 +292,10 @@ void TNetz::handleCommon(TNetMessage& r, const TNetLinkPtr& link) {
       break;
     case SYNCHRONIZE:
       if (r.subKind == _STATE) hooks.applyReceivedSync(r);
+      if (isHost && link && link->owesDealLog && r.valueA == link->seat) {
+        link->owesDealLog = false;
+        resendDealLog(link);
+      }
       break;
     case CGINPUT:
       ageSeatMessages(10);
@@ -372,8 +376,12 @@ void TNetz::grantSeat(const TNetMessage& request, const TNetLinkPtr& link) {
   if (!seat) return;
   sendGameInfo();
   sendPlayerInfo(true, seat);
-  // A seat back after a host change gets this deal's moves; it drops those it has.
-  if (phase == 2 && rejoin) resendDealLog(link);
+  // A seat back after a host change gets this deal's moves, once its state summary says
+  // whether it still plays the deal; it drops those it has.
+  if (phase == 2 && rejoin) {
+    link->owesDealLog = true;
+    link->owedSince = getTickCount();
+  }
   if (phase == 2) logNotAvailable("refreshGameScreenIfShown");
 }
 

@@ -49,6 +49,8 @@ struct TNetLink {
   uint32_t burstStart = 0;    // host: tick the current second of received records began
   int32_t burstCount = 0;     // host: records received in it
   std::deque<TNetMessage> moves;  // host: CGINPUT of this seat, taken at its turn and number only
+  bool owesDealLog = false;       // host: a seat back after a host change; its state summary comes first
+  uint32_t owedSince = 0;         // host: tick it came back; without a summary the log goes after 2 s
 };
 using TNetLinkPtr = std::shared_ptr<TNetLink>;
 
@@ -234,8 +236,13 @@ class TNetz {
   // machine refuses it alike, so its number stays free for the seat's real move.
   void refuseTakenMove();
   // After a host change: the deal's records go to the new host (client) or to a seat that
-  // came back (host), the stock first; each drops what it has.
+  // came back (host), the stock first; each drops what it has. None go to a seat whose last
+  // state summary shows it has played this machine's deal out: the host waits for the
+  // summary a seat sends as it comes back, two seconds at most.
   void resendDealLog(const TNetLinkPtr& to);
+  // By the games its last state summary counts, the seat's machine is past this machine's
+  // deal: it holds every record of it.
+  bool seatPlayedDealOut(int32_t seat) const;
   // A received stock: taken for the barrier's deal (the glue checks it), held when it comes
   // before this machine's barrier, dropped when it is the one this deal was dealt from.
   void receiveStock(const TNetMessage& record);

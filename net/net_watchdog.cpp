@@ -90,6 +90,12 @@ void TNetz::tickWatchdogs() {
     return;
   }
   if (!isHost) return;
+  // A seat back after a host change that sent no state summary gets the deal's moves all the same.
+  for (auto& l : links_)
+    if (l->owesDealLog && tickDiff(now, l->owedSince) >= 2000) {
+      l->owesDealLog = false;
+      resendDealLog(l);
+    }
   for (int s = 1; s <= 8; ++s) {
     TNetSeat& seat = seats[s];
     if (seat.state != 1 || !seat.socket) continue;
