@@ -299,3 +299,38 @@ TEST(NetMigration, BarrierStockFromASurvivorsLogReachesTheNewHost) {
     EXPECT_TRUE(t.b.errors.empty());
   }
 }
+
+// Every machine played deal 1 out and waits in its barrier when the host dies. Each survivor
+// knows from the other's state summary that it holds the whole deal: no record of it goes
+// again, and none comes back to be dropped.
+TEST(NetMigration, DealPlayedOutEverywhereIsNotResent) {
+  Table t(42739);
+  t.startGame();
+  for (Machine* m : {t.h.get(), &t.a, &t.b}) m->t->beginDeal(1);
+  for (Machine* m : {&t.a, &t.b})  // the summaries, as the glue keeps them
+    m->t->hooks.applyReceivedSync = [m](const TNetMessage& r) {
+      if (m->t->seats.inRange(r.valueA)) m->t->seats[r.valueA].checksum = r.text.view().substr(0, 32);
+    };
+  t.a.toAct = t.b.toAct = 1;
+  ASSERT_TRUE(t.h->t->sendMove(0, 10, 0, nullptr, t.h->t->nextOwnMove(1)));
+  ASSERT_TRUE(pumpUntil([&] { return t.a.takeMoves() == std::vector<int32_t>{10}; }));
+  ASSERT_TRUE(pumpUntil([&] { return t.b.takeMoves() == std::vector<int32_t>{10}; }));
+  for (Machine* m : {&t.a, &t.b}) {
+    m->t->inTransfer = true;
+    m->t->ownChecksum = "1_11_000";
+  }
+  // Bert's summary reaches Carl through the old host; Carl's reaches Bert as Carl comes back.
+  t.a.t->sendSync(false);
+  ASSERT_TRUE(pumpUntil([&] { return t.b.t->seats[2].checksum.str() == "1_11_000"; }));
+  t.h.reset();
+  ASSERT_TRUE(pumpUntil([&] { return t.a.t->isHost && t.b.t->getReconnectKind() == 2; }));
+  advanceFakeTick(3000);
+  t.b.t->tick();
+  ASSERT_TRUE(pumpUntil([&] { return t.a.logged("Züge des Spiels nicht erneut gesendet: Platz 3"); }));
+  EXPECT_TRUE(t.b.logged("Züge des Spiels nicht erneut gesendet: Platz 2"));
+  pumpFor(50);
+  for (Machine* m : {&t.a, &t.b}) {
+    EXPECT_FALSE(m->logged("Zug verworfen")) << m->t->ownName.str();
+    EXPECT_FALSE(m->logged("Züge des Spiels erneut gesendet")) << m->t->ownName.str();
+  }
+}
