@@ -115,9 +115,9 @@ TEST(NetHostKilled, NewHostLostInTheSameBarrier) {
   };
   const SecondCase cases[] = {
       {{"skat: the new host deals to seat 3 alone and dies", "127.0.31.", 42721, {"--kill-in-barrier", "3"},
-        {"--kill-at-stock", "3.3"}, {}}, "list done"},
+        {"--kill-at-stock", "3.3"}}, "list done"},
       {{"skat: both die after sending the stock", "127.0.31.1", 42722, {"--kill-at-sync", "3.0"},
-        {"--kill-at-sync", "3.0"}, {}}, "list done"},
+        {"--kill-at-sync", "3.0"}}, "list done"},
       {{"skat: the new host dies as it takes over", "127.0.31.2", 42723, {"--kill-in-barrier", "3"},
         {"--kill-at-takeover"}}, "game ended"},
       {{"canasta at four: the new host deals to seat 3 alone and dies", "127.0.32.", 42724,
