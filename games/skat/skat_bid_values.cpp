@@ -26,14 +26,24 @@ std::vector<int32_t> allGameValues(int32_t grandBase) {
   return v;
 }
 
-}  // namespace
-
-void skatBuildBidValues(int32_t grandBase) {
-  std::vector<int32_t> v = allGameValues(grandBase);
+// The sorted list of distinct values for a Grand base; every game starts with one, so the
+// list of the base asked last is kept.
+const std::vector<int32_t>& bidValuesFor(int32_t grandBase) {
+  static int32_t base = 0;
+  static std::vector<int32_t> v;
+  if (base == grandBase && !v.empty()) return v;
+  v = allGameValues(grandBase);
   std::sort(v.begin(), v.end());
   v.erase(std::unique(v.begin(), v.end()), v.end());
   if (v.size() > size_t(skatBidListCapacity)) v.resize(skatBidListCapacity);
+  base = grandBase;
+  return v;
+}
 
+}  // namespace
+
+void skatBuildBidValues(int32_t grandBase) {
+  const std::vector<int32_t>& v = bidValuesFor(grandBase);
   TSkatArea& a = *skatArea;
   for (int i = 1; i <= skatBidListCapacity; i++)
     a.skatBidList[i] = i <= int(v.size()) ? v[i - 1] : 0;
