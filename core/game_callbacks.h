@@ -137,6 +137,9 @@ struct TGameCallbacks {
   // A game whose computer player reads only its decisions' option values and count: a
   // computer seat's decision is never shown, so its captions are not looked up and built.
   bool computerDecisionsWithoutCaptions = false;
+  // With keepsStacksAroundAIMove: the stacks (bit n for sp[n]) whose hand copies the computer
+  // player reads, the only ones refreshed before its move; 0 refreshes every stack.
+  uint32_t stacksReadByAIMove = 0;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.

@@ -50,7 +50,7 @@ void snapshotStacks(TCG& c) {
   const TGameCallbacks* t = registeredGameCallbacks(c.gameId);
   const bool restored = !(t && t->keepsStacksAroundAIMove);
   if (!restored) {
-    refreshChangedHands();
+    refreshChangedHands(t->stacksReadByAIMove != 0 ? t->stacksReadByAIMove : ~0u);
     return;
   }
   for (int i = 1; i <= stackCount; i++) {

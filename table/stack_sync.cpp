@@ -12,8 +12,9 @@ int32_t spNumberOf(const TSpieler& stack) {
 
 void markStackTouched(const TSpieler& stack) { markStackTouched(spNumberOf(stack)); }
 
-void refreshChangedHands() {
+void refreshChangedHands(uint32_t stacks) {
   for (int i = 1; i <= stackCount; i++) {
+    if (!(stacks & (1u << i))) continue;
     TSpieler& s = sp[i];
     const bool inStep = !(stacksTouched & (1u << i)) && s.hand.anz == stackUsed(s) &&
                         s.hand.extras.owner == static_cast<uint8_t>(s.stackNo);

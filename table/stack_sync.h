@@ -23,8 +23,9 @@ inline void markStackTouched(int32_t n) {
   if (n >= 1 && n <= stackCount) stacksTouched |= 1u << n;
 }
 // Refreshes the hand copy of every marked stack and of every stack whose copy holds another
-// count than its slots; the others are in step already.
-void refreshChangedHands();
+// count than its slots; the others are in step already. Only the stacks of `stacks` (bit n
+// for sp[n]) are looked at.
+void refreshChangedHands(uint32_t stacks = ~0u);
 
 // The stack number kept beside the hand copy by syncHandFromSlots (the seat, for Skat's seats).
 inline int32_t handOwner(const TSpieler& stack) { return stack.hand.extras.owner; }

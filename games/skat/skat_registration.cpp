@@ -95,6 +95,8 @@ const TGameCallbacks skatGameCallbacks = {
     .keepsStacksAroundAIMove = true,
     .handClosesWithoutMoves = true,
     .computerDecisionsWithoutCaptions = true,
+    // The seats' hands, their copies kept for a resumed game, and the Skat.
+    .stacksReadByAIMove = 0x7Eu | (1u << 11),
 };
 
 void registerSkatGame() { registerGameCallbacks(gidSkat, &skatGameCallbacks); }
