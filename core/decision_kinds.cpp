@@ -619,7 +619,8 @@ bool buildFamilyKind(int32_t kind) {
 }  // namespace
 
 void buildDecisionKind(int32_t kind) {
-  if (buildFixedKind(kind) || buildPlainKind(kind) || buildSpecialKind(kind) || buildFamilyKind(kind)) return;
+  // The plain kinds first: they are the card decisions, most of all decisions.
+  if (buildPlainKind(kind) || buildFixedKind(kind) || buildSpecialKind(kind) || buildFamilyKind(kind)) return;
   // A kind without a branch leaves the options as they were.
   gameAreas.maumauPenaltyCounter() = 0;
   gameAreas.maumauLastDecision() = 0;

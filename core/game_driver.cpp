@@ -10,6 +10,7 @@
 // [SECTION] cardDone
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "core/auto_decide.h"
@@ -199,8 +200,10 @@ void endBubble(TGameState& gs, int i) {
     setElementVisible(b.dialog, b.element, 0);
 }
 
+// Asked every tick: the states compare as one block of bytes.
 bool noBubbleShown(const TGameState& gs) {
-  return std::all_of(std::begin(gs.bubbleState), std::end(gs.bubbleState), [](auto state) { return state == 0; });
+  static constexpr uint8_t none[sizeof gs.bubbleState] = {};
+  return std::memcmp(&gs.bubbleState, none, sizeof none) == 0;
 }
 
 // A timed bubble ends after its duration, but not while its seat still speaks.

@@ -1,6 +1,8 @@
 // Slot and hand synchronisation of the card table's stacks.
 #include "table/stack_sync.h"
 
+#include <bit>
+
 uint32_t stacksTouched = ~0u;
 
 namespace {
@@ -13,8 +15,8 @@ int32_t spNumberOf(const TSpieler& stack) {
 void markStackTouched(const TSpieler& stack) { markStackTouched(spNumberOf(stack)); }
 
 void refreshChangedHands(uint32_t stacks) {
-  for (int i = 1; i <= stackCount; i++) {
-    if (!(stacks & (1u << i))) continue;
+  for (uint32_t left = stacks & (((1u << stackCount) - 1) << 1); left != 0; left &= left - 1) {
+    const int i = std::countr_zero(left);
     TSpieler& s = sp[i];
     const bool inStep = !(stacksTouched & (1u << i)) && s.hand.anz == stackUsed(s) &&
                         s.hand.extras.owner == static_cast<uint8_t>(s.stackNo);

@@ -101,7 +101,7 @@ void collect() {
   TGameState& gs = cg.gs;
   int32_t winner = skatTrickWinner(trickBySeat, skatArea->trickLeader);
   gs.akspieler = skatArea->trickLeader = winner;
-  THand trick = trickBySeat;
+  const THand& trick = trickBySeat;  // read before the trick is cleared below
   trickReaction(winner, skatPoints(trick));
   appendHand(winner == skatGame->declarer ? declarerTricks : defenderTricks, trick);
   appendHand(wonCards[winner], trick);
