@@ -14,14 +14,23 @@ int32_t spNumberOf(const TSpieler& stack) {
 
 void markStackTouched(const TSpieler& stack) { markStackTouched(spNumberOf(stack)); }
 
+namespace {
+bool handInStep(const TSpieler& s, int32_t n) {
+  return !(stacksTouched & (1u << n)) && s.hand.anz == stackUsed(s) &&
+         s.hand.extras.owner == static_cast<uint8_t>(s.stackNo);
+}
+}  // namespace
+
 void refreshChangedHands(uint32_t stacks) {
   for (uint32_t left = stacks & (((1u << stackCount) - 1) << 1); left != 0; left &= left - 1) {
     const int i = std::countr_zero(left);
-    TSpieler& s = sp[i];
-    const bool inStep = !(stacksTouched & (1u << i)) && s.hand.anz == stackUsed(s) &&
-                        s.hand.extras.owner == static_cast<uint8_t>(s.stackNo);
-    if (!inStep) syncHandFromSlots(s);
+    if (!handInStep(sp[i], i)) syncHandFromSlots(sp[i]);
   }
+}
+
+void refreshChangedHand(TSpieler& stack) {
+  const int32_t n = spNumberOf(stack);
+  if (n == 0 || !handInStep(stack, n)) syncHandFromSlots(stack);
 }
 
 void syncHandFromSlots(TSpieler& stack) {

@@ -26,6 +26,8 @@ inline void markStackTouched(int32_t n) {
 // count than its slots; the others are in step already. Only the stacks of `stacks` (bit n
 // for sp[n]) are looked at.
 void refreshChangedHands(uint32_t stacks = ~0u);
+// The same for one stack; a stack that is not one of sp is always refreshed.
+void refreshChangedHand(TSpieler& stack);
 
 // The stack number kept beside the hand copy by syncHandFromSlots (the seat, for Skat's seats).
 inline int32_t handOwner(const TSpieler& stack) { return stack.hand.extras.owner; }

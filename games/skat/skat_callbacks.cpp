@@ -195,7 +195,7 @@ std::string cardRefusal(int32_t slot) {
   if (slot < 1 || slot > stackUsed(sp[seat])) return "keine Karte an Stelle " + std::to_string(slot);
   int32_t kind = cg.gs.bl.decisionKind;
   if (kind != 58 && !isPressing()) return "die Entscheidung " + std::to_string(kind) + " nimmt keine Karte";
-  syncHandFromSlots(sp[seat]);
+  refreshChangedHand(sp[seat]);
   if (!skatIsLegalCard(sp[seat].slots[slot].card)) return "die Karte darf jetzt nicht gegeben werden";
   return {};
 }
