@@ -101,6 +101,21 @@ void animationStep() {
   }
 }
 
+bool landLoneMoveNow() {
+  if (!tableLandsAtOnce || tableCardLifted || pendingMoveCount != 1 || cg.gs.meldTableInUse || meldTablePlacing())
+    return false;
+  const TPendingMove& m = pendingMoves[1];
+  const int32_t s = absStack(m.srcStack);
+  const bool seat = s >= 1 && s <= animatedSeatTop() && !gameFastPlay();
+  const bool pile = m.srcStack >= 11 && m.srcStack <= animatedPileTop();
+  if (!(seat || pile) || m.srcIndex < 1 || m.srcIndex > stackUsed(sp[s])) return false;
+  TCardSlot& slot = stackOf(m.srcStack).slots[m.srcIndex];
+  const bool move = slot.animType == 2 || slot.animType == 3 || slot.animType == 6;
+  if (slot.moving != 1 || !move || slot.queueIndex != 1) return false;
+  animateCard(slot);
+  return true;
+}
+
 // [SECTION] glides
 
 void updateStackGlide(int32_t stack) {

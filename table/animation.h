@@ -20,6 +20,9 @@ extern float wobblePhase;  // degrees, 30 per second, back to 0 past 360; rocks 
 // Once per frame, after the core's tick: glides, then every animating slot of the seats (and
 // their layout copies) and of the piles.
 void animationStep();
+// Where moves land at once and a single move is queued, nothing else moving, it lands now as
+// the next frame's walk would land it, which would reach only its slot; true when it landed.
+bool landLoneMoveNow();
 // Advances one card slot: a lift, a move (path, timing, landing) or the shuffle effect.
 void animateCard(TCardSlot& slot);
 // Advances the glide of one stack and copies its poses to its layout copy.

@@ -24,6 +24,7 @@
 #include "games/skat/skat_step_internal.h"
 #include "net/net_transport.h"
 #include "shell/shell_globals.h"
+#include "table/animation.h"
 #include "table/deal_moves.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
@@ -60,6 +61,8 @@ void skatGameStep(TGameState& gs) {
   idle = gs.awaitingAction == 0 && gs.pendingMove == 0;
   if (gs.phase == skatPhaseTricks && idle) skatStepTricks();
   skatUpdatePlayerLabels();
+  // A card played alone lands before the frame's walk of the table looks for it.
+  landLoneMoveNow();
 }
 
 // [SECTION] phase 0: start
