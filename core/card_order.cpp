@@ -90,12 +90,35 @@ void sortListByValue(List& h, int capacity, int start, int n, bool ascending, Cm
 // The slot sorts move rank, suit and tag; the slot number and everything else stay. The
 // sweeps run over a compact copy of the sorted range, which is written back once: the slots
 // are large records and the deal sorts the whole stock.
+struct TSlotSortItem {
+  TCard card;
+  int32_t tag;
+  int32_t value;  // the table's value of the card, read once
+};
+
+// Sorts items lo..hi by value; false, with the items as they were, when two values are equal.
+bool insertionSortsDistinct(TSlotSortItem* items, int lo, int hi, bool ascending) {
+  TSlotSortItem before[slotCapacity + 1];
+  std::copy(items + lo, items + hi + 1, before + lo);
+  for (int i = lo + 1; i <= hi; i++) {
+    const TSlotSortItem x = items[i];
+    int j = i - 1;
+    while (j >= lo && (ascending ? items[j].value > x.value : items[j].value < x.value)) {
+      items[j + 1] = items[j];
+      j--;
+    }
+    items[j + 1] = x;
+  }
+  for (int i = lo; i < hi; i++)
+    if (items[i].value == items[i + 1].value) {
+      std::copy(before + lo, before + hi + 1, items + lo);
+      return false;
+    }
+  return true;
+}
+
 void sortSlots(TSpieler& s, int start, int n, bool ascending, const TCardValueTable& table, const char* routine) {
-  struct Item {
-    TCard card;
-    int32_t tag;
-    int32_t value;  // the table's value of the card, read once
-  };
+  using Item = TSlotSortItem;
   markStackTouched(s);
   if (n == 0) {
     start = 1;
@@ -118,12 +141,14 @@ void sortSlots(TSpieler& s, int start, int n, bool ascending, const TCardValueTa
     std::swap(items[i].tag, items[i + 1].tag);
     std::swap(items[i].value, items[i + 1].value);
   };
-  // Cards outside the table compare through beats, which raises its alert for them.
-  if (allInTable)
-    bubbleByValue(n, hi, start, n, ascending, [&](int i) { return items[i + 1].value > items[i].value; }, swap);
-  else
+  // Cards outside the table compare through beats, which raises its alert for them. Cards of
+  // distinct values (every card of one deck) have one sorted order, which the sweeps reach
+  // too: an insertion sort finds it in fewer steps. Equal values are left to the sweeps.
+  if (!allInTable)
     bubbleByValue(n, hi, start, n, ascending,
                   [&](int i) { return beats(table, items[i + 1].card, items[i].card, routine); }, swap);
+  else if (!insertionSortsDistinct(items, lo, hi, ascending))
+    bubbleByValue(n, hi, start, n, ascending, [&](int i) { return items[i + 1].value > items[i].value; }, swap);
   for (int i = lo; i <= hi; i++) {
     s.slots[i].card.t = items[i].card.t;
     s.slots[i].card.f = items[i].card.f;
