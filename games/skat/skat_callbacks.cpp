@@ -235,10 +235,11 @@ namespace {
 
 bool skatOnTable() { return cg.gameId == gidSkat; }
 
+// The first seat whose hand copy holds the card, 0 for none.
 int32_t seatHolding(const TCard& card) {
   for (int32_t s = 1; s <= 3; s++)
     if (hasCard(sp[s].hand, card)) return s;
-  return 1;
+  return 0;
 }
 
 }  // namespace
@@ -257,8 +258,9 @@ bool skatIsLegalCard(const TCard& card) {
   if (phase == skatPhaseSchieben && card.t == rankJack && !options().jacksMayBePushed) return false;
   // The card follows the led suit (or trumps), or its seat holds none of them: the answer
   // of the trick's legal cards, without building that list for every card pressed.
-  const THand& hand = sp[seatHolding(card)].hand;
-  if (!hasCard(hand, card)) return false;
+  const int32_t seat = seatHolding(card);
+  if (seat == 0) return false;
+  const THand& hand = sp[seat].hand;
   if (handUsed(trickCards) == 0) return true;
   const TCard& led = trickCards.k[1];
   const int wanted = isTrump(led) ? suitTrumps : led.f;
