@@ -172,6 +172,10 @@ void skatEnterHighscore(std::string& out) {
 
 namespace {
 
+// Whether the card may go now from the seat's hand copy; seat 0: from the first seat whose
+// copy holds it.
+bool legalCardOf(int32_t seat, const TCard& card);
+
 bool isOffered(int32_t value) {
   const TDecisionBlock& bl = cg.gs.bl;
   if (!bl.showOptions) return false;
@@ -196,7 +200,7 @@ std::string cardRefusal(int32_t slot) {
   int32_t kind = cg.gs.bl.decisionKind;
   if (kind != 58 && !isPressing()) return "die Entscheidung " + std::to_string(kind) + " nimmt keine Karte";
   refreshChangedHand(sp[seat]);
-  if (!skatIsLegalCard(sp[seat].slots[slot].card)) return "die Karte darf jetzt nicht gegeben werden";
+  if (!legalCardOf(seat, sp[seat].slots[slot].card)) return "die Karte darf jetzt nicht gegeben werden";
   return {};
 }
 
@@ -252,13 +256,18 @@ bool skatIsSeatHandOpen(int32_t seat, bool flag) {
   return seat == skatGame->declarer && skatGame->level == skatLevelOffen;
 }
 
-bool skatIsLegalCard(const TCard& card) {
+bool skatIsLegalCard(const TCard& card) { return legalCardOf(0, card); }
+
+namespace {
+
+bool legalCardOf(int32_t seat, const TCard& card) {
   uint8_t phase = cg.gs.phase;
   if (phase == skatPhaseDeal || phase == skatPhaseBidding || phase == skatPhaseDeclaring) return true;
   if (phase == skatPhaseSchieben && card.t == rankJack && !options().jacksMayBePushed) return false;
   // The card follows the led suit (or trumps), or its seat holds none of them: the answer
   // of the trick's legal cards, without building that list for every card pressed.
-  const int32_t seat = seatHolding(card);
+  if (seat == 0) seat = seatHolding(card);
+  else if (!hasCard(sp[seat].hand, card)) seat = 0;
   if (seat == 0) return false;
   const THand& hand = sp[seat].hand;
   if (handUsed(trickCards) == 0) return true;
@@ -273,6 +282,8 @@ bool skatIsLegalCard(const TCard& card) {
     if (follows(hand.k[i])) return false;
   return true;
 }
+
+}  // namespace
 
 bool skatIsLegalFollow() { return true; }
 
