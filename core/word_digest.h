@@ -7,10 +7,20 @@
 struct TWordDigest {
   uint64_t value = 0xcbf29ce484222325ULL;
 
+  // The eight bytes, lowest first, each one round; spelled out, the rounds need no counter
+  // and no shift by a register.
   void add(int64_t v) {
-    for (int i = 0; i < 8; i++) {
-      value ^= static_cast<uint64_t>(v >> (8 * i)) & 0xFF;
-      value *= 0x100000001b3ULL;
-    }
+    const uint64_t u = static_cast<uint64_t>(v);
+    round(u);
+    round(u >> 8);
+    round(u >> 16);
+    round(u >> 24);
+    round(u >> 32);
+    round(u >> 40);
+    round(u >> 48);
+    round(u >> 56);
   }
+
+ private:
+  void round(uint64_t byteInLow) { value = (value ^ (byteInLow & 0xFF)) * 0x100000001b3ULL; }
 };
