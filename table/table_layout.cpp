@@ -107,7 +107,8 @@ void placeStock() {
     r.x += 70;
     r.rotZ = -30;
   }
-  for (int32_t i = 1; i <= slotCapacity; i++) {
+  // Cards that land at once are never seen lying on the stock: its places are not laid out.
+  for (int32_t i = 1; i <= slotCapacity && !tableLandsAtOnce; i++) {
     TCardSlot& s = sp[11].slots[i];
     s.pose.rotX = 180;
     s.pose.rotZ = 20;
@@ -122,7 +123,7 @@ void placePile15() {
   if (gameIs(gidSkat) || gameIs(gidSchwimmen)) setAngles(r, -80, -6, 0);
   if (gameIs(gidSkat)) setPosition(r, 360, 274, -360);
   if (gameIs(gidSchwimmen)) setPosition(r, -160, 274, -550);
-  for (int32_t i = 1; i <= slotCapacity; i++) {
+  for (int32_t i = 1; i <= slotCapacity && !tableLandsAtOnce; i++) {
     TCardSlot& s = sp[15].slots[i];
     s.pose.rotX = 180;
     s.pose.rotZ = 2.0f * i - 60;
