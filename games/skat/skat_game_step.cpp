@@ -61,7 +61,8 @@ void skatGameStep(TGameState& gs) {
   idle = gs.awaitingAction == 0 && gs.pendingMove == 0;
   if (gs.phase == skatPhaseTricks && idle) skatStepTricks();
   skatUpdatePlayerLabels();
-  // A card played alone lands before the frame's walk of the table looks for it.
+  // A move queued alone, such as a card played, lands before the frame's walk of the table
+  // would look for it.
   landLoneMoveNow();
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "core/card_order.h"
 #include "core/cg.h"
@@ -219,6 +220,35 @@ TEST_F(CardOrderTest, SlotSortsMoveRankSuitAndTag) {
   EXPECT_EQ(cardText(s.slots[2].card), "sA");
   sortSlotsByValueN0(s, 0, 0, false);
   EXPECT_EQ(cardText(s.slots[1].card), "d9");
+}
+
+// The slot sort agrees card for card with the list sort, for equal values (the fixture's)
+// and for distinct ones, both ways and over part of the cards.
+TEST_F(CardOrderTest, SlotSortAgreesWithTheListSort) {
+  static TSpieler s;
+  for (bool distinct : {false, true}) {
+    if (distinct)
+      for (int f = 1; f <= 4; f++)
+        for (int t = 1; t <= 14; t++) cardValues[f][t] = 20 * f + t;
+    for (const char* cards : {"c7 hQ sA cJ d9 h10 s8 dK", "hA c9 sQ dJ c7 sK h8 d10 cA s9"})
+      for (bool ascending : {false, true})
+        for (std::pair<int, int> part : {std::pair{0, 0}, std::pair{3, 4}}) {
+          THand h = handOf(cards);
+          s = TSpieler{};
+          for (int i = 1; i <= h.anz; i++) {
+            h.k[i].hi = static_cast<int16_t>(i);
+            s.slots[i].card = h.k[i];
+            s.slots[i].tag = i;
+          }
+          s.count = h.anz;
+          sortHandByValue(h, part.first, part.second, ascending);
+          sortSlotsByValue(s, part.first, part.second, ascending);
+          for (int i = 1; i <= h.anz; i++) {
+            EXPECT_EQ(cardText(s.slots[i].card), cardText(h.k[i])) << cards << " slot " << i;
+            EXPECT_EQ(s.slots[i].tag, h.k[i].hi) << cards << " slot " << i;
+          }
+        }
+  }
 }
 
 TEST_F(CardOrderTest, StackSlotOperations) {

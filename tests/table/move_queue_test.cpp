@@ -1,6 +1,7 @@
 // movecard and the move queue: refusals, the stack-14 copy, reports, sounds, gethand,
 // playCardToTrick and the lift.
 #include "games/skat/skat_rules.h"
+#include "table/animation.h"
 #include "table/deal_moves.h"
 #include "table/stack_ops.h"
 #include "table/table_layout.h"
@@ -104,6 +105,40 @@ TEST_F(MoveQueueTest, MovesLandingInOneFrameAreReportedInWalkOrder) {
   }
   EXPECT_EQ(stackText(12), "d9");
   EXPECT_EQ(stackText(16), "h8");
+}
+
+// Where moves land at once, a move queued alone lands as the next frame's walk would land it;
+// with a second move queued nothing lands before the walk.
+TEST_F(MoveQueueTest, ALoneMoveLandsNowAsTheWalkWould) {
+  struct AtOnce {
+    AtOnce() { tableLandsAtOnce = true; }
+    ~AtOnce() { tableLandsAtOnce = false; }
+  } atOnce;
+  for (bool now : {false, true}) {
+    resetTable();
+    setGame(gidSkat, 3);
+    fill(2, "c7 c8 c9");
+    fill(12, "hA");
+    ASSERT_TRUE(movecard(2, 3, 12, 2, 0, 2, movePlay, 0, 0, 0));
+    if (now)
+      EXPECT_TRUE(landLoneMoveNow());
+    else
+      animationStep();
+    EXPECT_EQ(pendingMoveCount, 0) << (now ? "now" : "walked");
+    ASSERT_EQ(finishedMoves.count, 1);
+    EXPECT_EQ(finishedMoves.moves[1].srcStack, 2);
+    EXPECT_EQ(finishedMoves.moves[1].dstStack, 12);
+    EXPECT_EQ(stackText(12), "hA c9");
+    EXPECT_EQ(sp[2].slots[3].moving, 0);
+  }
+  resetTable();
+  setGame(gidSkat, 3);
+  fill(2, "c7 c8 c9");
+  ASSERT_TRUE(movecard(2, 3, 12, 1, 0, 2, movePlay, 0, 0, 0));
+  ASSERT_TRUE(movecard(2, 2, 12, 2, 0, 2, movePlay, 0, 0, 0));
+  EXPECT_FALSE(landLoneMoveNow());
+  EXPECT_EQ(pendingMoveCount, 2);
+  EXPECT_EQ(finishedMoves.count, 0);
 }
 
 TEST_F(MoveQueueTest, CompletingAnEntryRenumbersTheLaterOnes) {

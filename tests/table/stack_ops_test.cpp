@@ -1,5 +1,7 @@
-// Slot operations: the rank position, reading slots and stack poses, shifting pose parts.
+// Slot operations: the rank position, reading slots and stack poses, shifting pose parts,
+// refreshing hand copies.
 #include "table/stack_ops.h"
+#include "table/stack_sync.h"
 #include "tests/support/alerts.h"
 #include "tests/table/table_fixture.h"
 
@@ -29,6 +31,23 @@ TEST_F(StackOpsTest, SortintoFindsThePlaceAboveTheFirstLowerRank) {
     fill(5, c.pile);
     EXPECT_EQ(sortinto(5, slotOf(c.card)), c.want) << c.card << " into [" << c.pile << "]";
   }
+}
+
+TEST_F(StackOpsTest, HandCopiesAreRefreshedForTheStacksAskedForWhenTheirSlotsChanged) {
+  fill(2, "c7 c8");
+  fill(12, "hA");
+  refreshChangedHands(1u << 2);
+  EXPECT_EQ(handText(sp[2].hand), "c7 c8");
+  EXPECT_EQ(sp[12].hand.anz, 0) << "not asked for";
+  refreshChangedHands();
+  EXPECT_EQ(handText(sp[12].hand), "hA");
+  // A copy in step whose stack is unmarked is trusted; a marked stack is copied again.
+  sp[12].slots[1].card = card("sK");
+  refreshChangedHand(sp[12]);
+  EXPECT_EQ(handText(sp[12].hand), "hA");
+  markStackTouched(12);
+  refreshChangedHand(sp[12]);
+  EXPECT_EQ(handText(sp[12].hand), "sK");
 }
 
 TEST_F(StackOpsTest, GetCardRecordWithoutAnIndexOnlyClearsTheMoveFields) {
