@@ -235,14 +235,6 @@ void sortHand(THand& h, int32_t type) {
 
 // The last position is drawn with weight 0.9 against 1 for the others; a draw of 0 would
 // round to position 0, so the position is kept within 1..n (n >= 1).
-int randomDrawPosition(int n) {
-  double u = randomReal();
-  int p = static_cast<int>(std::nearbyint(u * (n - 0.1) + 0.5));
-  if (p < 1) p = 1;
-  if (p > n) p = n;
-  return p;
-}
-
 TCard drawRandomCard(THand& h) {
   int n = handUsed(h);
   if (n == 0) return noCard();

@@ -2,9 +2,11 @@
 // draws, and the few operations that put a card into a stack or find one there.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/cards.h"
+#include "platform/random.h"
 #include "platform/records.h"
 #include "table/stacks.h"
 
@@ -37,8 +39,15 @@ void sortHand(THand& h, int32_t type);
 void setSkatSortWeights(int32_t type);
 
 int sortedInsertPos(const TSpieler& s, const TCard& c);
-// A position 1..n (n >= 1) as drawRandomCard and the shuffles draw it.
-int randomDrawPosition(int n);
+// A position 1..n (n >= 1) as drawRandomCard and the shuffles draw it. Inline: the computer
+// players shuffle for every card they choose.
+inline int randomDrawPosition(int n) {
+  double u = randomReal();
+  int p = static_cast<int>(std::nearbyint(u * (n - 0.1) + 0.5));
+  if (p < 1) p = 1;
+  if (p > n) p = n;
+  return p;
+}
 TCard drawRandomCard(THand& h);
 void shuffleHand(THand& h);
 // The first n cards of an array, with the same draws as shuffleHand on a list of them.
