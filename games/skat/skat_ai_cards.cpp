@@ -32,17 +32,6 @@ int32_t skatRound(double x) { return static_cast<int32_t>(std::nearbyint(x)); }
 
 TCard skatLedCard() { return handUsed(trickCards) > 0 ? trickCards.k[1] : noCard(); }
 
-int skatSuitClass(const TCard& c) { return skatIsTrump(c) ? suitTrumps : c.f; }
-
-int skatLedSuit() {
-  TCard led = skatLedCard();
-  return isNoCard(led) ? 0 : skatSuitClass(led);
-}
-
-int32_t skatCardWorth(const TCard& c) {
-  return c.t >= 1 && c.t <= 15 ? skatCardPoints[c.t] : 0;
-}
-
 // Picks the cards into a fresh list rather than deleting from a copy: this runs in every
 // rule of the card play.
 namespace {

@@ -11,16 +11,21 @@
 #include <cstdint>
 
 #include "core/cards.h"
+#include "core/skat_codes.h"
+#include "games/skat/skat_rules.h"
 
 // R(x): x rounded to the nearest integer, halves to the even neighbour.
 int32_t skatRound(double x);
 
 // The led card (the first card of trickCards) or noCard() before the first card of a trick.
 TCard skatLedCard();
-// The led suit: the led card's suit, suitTrumps (6) when it is a trump; 0 when nothing was led.
-int skatLedSuit();
 // A card's suit class: its suit, or suitTrumps for a trump of the current game.
-int skatSuitClass(const TCard& c);
+inline int skatSuitClass(const TCard& c) { return skatIsTrump(c) ? suitTrumps : c.f; }
+// The led suit: the led card's suit, suitTrumps (6) when it is a trump; 0 when nothing was led.
+inline int skatLedSuit() {
+  if (handUsed(trickCards) == 0 || isNoCard(trickCards.k[1])) return 0;
+  return skatSuitClass(trickCards.k[1]);
+}
 
 // The cards of hand of the led suit; the whole hand when it holds none or nothing was led.
 THand skatAIFollowCards(int32_t seat, const THand& hand);
@@ -62,8 +67,8 @@ int32_t skatCountRanksBelow(const THand& hand, int rank, bool below);
 TCard skatNextHigherCard(const TCard& c);
 TCard skatNextLowerCard(const TCard& c);
 
-// Card points of one card, of no card 0.
-int32_t skatCardWorth(const TCard& c);
+// Card points of one card, of no card 0. Inline: the card play sums points in its loops.
+inline int32_t skatCardWorth(const TCard& c) { return c.t >= 1 && c.t <= 15 ? skatCardPoints[c.t] : 0; }
 // The list holds a card of that rank and suit.
 inline bool skatHolds(const THand& hand, const TCard& c) { return !isNoCard(c) && hasCard(hand, c); }
 // The cards of the list of a suit class (1..4 plain cards of the suit, 6 the trumps).

@@ -28,7 +28,26 @@ inline int skatSetSize(TSkatCardSet s) {
 
 // The set of a list's cards. False when the list is no set of deck cards (a card outside the
 // deck, or a card held twice): the caller then keeps to the list, which counts such cards.
-bool skatCardSetOf(const THand& h, TSkatCardSet& out);
+// Inline: the player converts the hands for every card it chooses.
+inline bool skatCardSetOf(const THand& h, TSkatCardSet& out) {
+  TSkatCardSet s = 0;
+  const int n = handUsed(h);
+  for (int i = 1; i <= n; i++) {
+    const TCard c = h.k[i];
+    if (static_cast<unsigned>(c.t - 1) > 7u || static_cast<unsigned>(c.f - 1) > 3u) {
+      out = s;
+      return false;
+    }
+    const TSkatCardSet bit = TSkatCardSet{1} << ((c.f - 1) * 8 + (c.t - 1));
+    if (s & bit) {
+      out = s;
+      return false;
+    }
+    s |= bit;
+  }
+  out = s;
+  return true;
+}
 
 // The current game's sets, as skatIsTrump and skatCardBeats answer under the bid record's game
 // type and the rank order in force.

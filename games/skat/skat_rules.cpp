@@ -145,18 +145,6 @@ const TSkatGameMasks* skatGameMasks() {
   return last;
 }
 
-bool skatCardSetOf(const THand& h, TSkatCardSet& out) {
-  out = 0;
-  for (int i = 1; i <= handUsed(h); i++) {
-    const TCard& c = h.k[i];
-    if (!skatIsDeckCard(c)) return false;
-    TSkatCardSet bit = skatCardMask(c);
-    if (out & bit) return false;
-    out |= bit;
-  }
-  return true;
-}
-
 void skatShowCardCodeError(const TCard& c, const char* caller) {
   skatShowError(std::string("ConstructError, Caller: ") + caller + "\n\r" + "Values t: " +
                 std::to_string(c.t) + " f: " + std::to_string(c.f));
