@@ -241,17 +241,7 @@ TCard drawRandomCard(THand& h) {
   return deleteCardAt(h, randomDrawPosition(n));
 }
 
-// The same draws as drawing the cards one by one from a copy of the list, done in place: the
-// drawn card moves to the front of the cards not yet drawn, which keep their order. The
-// computer player shuffles its unseen cards for every card.
-void shuffleCards(TCard* cards, int n) {
-  for (int out = 0; out < n; out++) {
-    int p = out + randomDrawPosition(n - out) - 1;
-    TCard drawn = cards[p];
-    for (int i = p; i > out; i--) cards[i] = cards[i - 1];
-    cards[out] = drawn;
-  }
-}
+void shuffleCards(TCard* cards, int n) { shuffleItems(cards, n); }
 
 void shuffleHand(THand& h) {
   int n = handUsed(h);

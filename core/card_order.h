@@ -52,6 +52,18 @@ TCard drawRandomCard(THand& h);
 void shuffleHand(THand& h);
 // The first n cards of an array, with the same draws as shuffleHand on a list of them.
 void shuffleCards(TCard* cards, int n);
+// The same for an array of any items (a card with what a caller keeps beside it): the same
+// draws as drawing them one by one from a copy, done in place. The drawn item moves to the
+// front of the items not yet drawn, which keep their order.
+template <typename T>
+void shuffleItems(T* items, int n) {
+  for (int out = 0; out < n; out++) {
+    int p = out + randomDrawPosition(n - out) - 1;
+    T drawn = items[p];
+    for (int i = p; i > out; i--) items[i] = items[i - 1];
+    items[out] = drawn;
+  }
+}
 void shuffleStack(TSpieler& s);
 void addCardToSpieler(TSpieler& s, const TCardSlot& src, bool atFront);
 int findCardInSpieler(const TCardSlot& slot, const TSpieler& s);

@@ -44,15 +44,27 @@ namespace {
 
 // The model works on the pool's positions with each card's suit class beside it, and on the
 // other seats' voids as bits by class: it runs for every card, so no list is copied or
-// searched again. Cards go into the models by position: together they never hold more cards
-// than the pool did.
+// searched again, and a card keeps its class through the shuffle. Cards go into the models by
+// position: together they never hold more cards than the pool did. ch.pool gets the cards
+// left after the pairs were dealt.
 constexpr unsigned classBits = 0x5Eu;  // the classes 1..4 and suitTrumps
 constexpr uint8_t noClass = 7;         // a card outside every class: never sent anywhere
 
+struct PoolCard {
+  TCard c;
+  uint8_t cls;
+};
+
 struct ModelWork {
   const TSkatGameMasks* masks = skatGameMasks();
-  uint8_t cls[handCapacity + 1];  // by pool position
+  int n = 0;
+  PoolCard pool[handCapacity];
   unsigned shown1 = 0, shown2 = 0, signalled1 = 0, signalled2 = 0;
+
+  uint8_t classOf(const TCard& c) const {
+    int k = skatIsTrumpBy(masks, c) ? int(suitTrumps) : int(c.f);
+    return k < 0 || k > suitTrumps ? noClass : static_cast<uint8_t>(k);
+  }
 };
 
 void addTo(THand& h, const TCard& c) { h.k[++h.anz] = c; }
@@ -60,15 +72,6 @@ void addTo(THand& h, const TCard& c) { h.k[++h.anz] = c; }
 void readVoids(const TSkatAIChoice& ch, ModelWork& w) {
   skatSuitVoidBits(skatAISeatHand(ch.o1), ch.seat, w.shown1, w.signalled1);
   skatSuitVoidBits(skatAISeatHand(ch.o2), ch.seat, w.shown2, w.signalled2);
-}
-
-void classifyPool(const TSkatAIChoice& ch, ModelWork& w) {
-  const int n = handUsed(ch.pool);
-  for (int i = 1; i <= n; i++) {
-    const TCard& c = ch.pool.k[i];
-    int k = skatIsTrumpBy(w.masks, c) ? int(suitTrumps) : int(c.f);
-    w.cls[i] = k < 0 || k > suitTrumps ? noClass : static_cast<uint8_t>(k);
-  }
 }
 
 // The unseen cards as skatMergeTrickHands lists them (o1's, o2's, then the pressed Skat unless
@@ -79,25 +82,22 @@ void collectUnseenCards(TSkatAIChoice& ch, ModelWork& w) {
   bool declarerKnowsSkat = ch.seat == skatGame->declarer && !skatGame->handGame;
   const bool withSkat = !skatGame->rumGame && !declarerKnowsSkat;
   const int n1 = handUsed(h1), n2 = handUsed(h2), n3 = withSkat ? handUsed(pressedSkat) : 0;
-  if (n1 + n2 + n3 > handCapacity) {  // the merge's own capacity alert
-    skatMergeTrickHands(ch.seat, h1, h2, ch.pool);
-    classifyPool(ch, w);
-    return;
-  }
   int n = 0;
   auto take = [&](const THand& h, int count) {
     for (int i = 1; i <= count; i++) {
       const TCard& c = h.k[i];
-      ch.pool.k[++n] = c;
-      int k = skatIsTrumpBy(w.masks, c) ? int(suitTrumps) : int(c.f);
-      w.cls[n] = k < 0 || k > suitTrumps ? noClass : static_cast<uint8_t>(k);
+      w.pool[n++] = {c, w.classOf(c)};
     }
   };
-  take(h1, n1);
-  take(h2, n2);
-  take(pressedSkat, n3);
-  ch.pool.anz = static_cast<int16_t>(n);
-  ch.pool.extras = h1.extras;
+  if (n1 + n2 + n3 > handCapacity) {  // the merge's own capacity alert
+    skatMergeTrickHands(ch.seat, h1, h2, ch.pool);
+    take(ch.pool, handUsed(ch.pool));
+  } else {
+    take(h1, n1);
+    take(h2, n2);
+    take(pressedSkat, n3);
+  }
+  w.n = n;
 }
 
 // Cards of a void suit go to the other model (to none when both are void), suit by suit in
@@ -107,23 +107,21 @@ void applyVoids(TSkatAIChoice& ch, ModelWork& w, bool withSignals) {
   const unsigned void2 = (w.shown2 | (withSignals ? w.signalled2 : 0)) & classBits;
   const unsigned dropped = void1 | void2;
   if (dropped == 0) return;
-  const int n = handUsed(ch.pool);
+  const int n = w.n;
   if (unsigned one = void1 ^ void2) {
     for (int s : {1, 2, 3, 4, int(suitTrumps)}) {
       if (!(one & (1u << s))) continue;
       THand& to = void1 & (1u << s) ? ch.m2 : ch.m1;
-      for (int i = 1; i <= n; i++)
-        if (w.cls[i] == s) addTo(to, ch.pool.k[i]);
+      for (int i = 0; i < n; i++)
+        if (w.pool[i].cls == s) addTo(to, w.pool[i].c);
     }
   }
   int kept = 0;
-  for (int i = 1; i <= n; i++) {
-    if (dropped & (1u << w.cls[i])) continue;
-    ++kept;
-    ch.pool.k[kept] = ch.pool.k[i];
-    w.cls[kept] = w.cls[i];
+  for (int i = 0; i < n; i++) {
+    if (dropped & (1u << w.pool[i].cls)) continue;
+    w.pool[kept++] = w.pool[i];
   }
-  ch.pool.anz = static_cast<int16_t>(kept);
+  w.n = kept;
 }
 
 // The declarer's share of the unseen trumps, by how many there are and how high the bid went.
@@ -139,11 +137,11 @@ int32_t declarerTrumpShare(int32_t m) {
 // place of that rank and suit.
 void assignDeclarerTrumps(TSkatAIChoice& ch, ModelWork& w) {
   if (skatIsNullOrRamsch() || ch.seat == ch.declarer) return;
-  int n = handUsed(ch.pool);
+  int n = w.n;
   TCard trumps[handCapacity];
   int t = 0;
-  for (int i = 1; i <= n; i++)
-    if (w.cls[i] == suitTrumps) trumps[t++] = ch.pool.k[i];
+  for (int i = 0; i < n; i++)
+    if (w.pool[i].cls == suitTrumps) trumps[t++] = w.pool[i].c;
   int32_t k = declarerTrumpShare(t);
   if (n <= k) k = n - 1;
   THand& model = ch.o1 == ch.declarer ? ch.m1 : ch.m2;
@@ -153,50 +151,46 @@ void assignDeclarerTrumps(TSkatAIChoice& ch, ModelWork& w) {
     for (int j = p; j + 1 < t; j++) trumps[j] = trumps[j + 1];
     t--;
     addTo(model, c);
-    for (int j = 1; j <= n; j++) {
-      if (!cardsEqual(ch.pool.k[j], c)) continue;
-      for (; j < n; j++) {
-        ch.pool.k[j] = ch.pool.k[j + 1];
-        w.cls[j] = w.cls[j + 1];
-      }
+    for (int j = 0; j < n; j++) {
+      if (!cardsEqual(w.pool[j].c, c)) continue;
+      for (; j + 1 < n; j++) w.pool[j] = w.pool[j + 1];
       n--;
       break;
     }
   }
-  ch.pool.anz = static_cast<int16_t>(n);
+  w.n = n;
 }
 
 // Pairs of each suit neither other seat has shown void in go one to each model; the rest to
 // the model with fewer cards.
 void dealRest(TSkatAIChoice& ch, ModelWork& w) {
-  const int n = handUsed(ch.pool);
-  if (n > 0) shuffleCards(&ch.pool.k[1], n);
-  classifyPool(ch, w);
+  const int n = w.n;
+  if (n > 0) shuffleItems(w.pool, n);
   // A suit's plain cards are dealt in pairs in pool order and marked by their positions; the
   // pool keeps the rest, in order. One pass finds each suit's plain positions.
   int16_t plain[4][handCapacity];
   int plainCount[4] = {};
-  for (int i = 1; i <= n; i++) {
-    int c = w.cls[i];
+  for (int i = 0; i < n; i++) {
+    int c = w.pool[i].cls;
     if (c >= suitClubs && c <= suitDiamonds) plain[c - 1][plainCount[c - 1]++] = static_cast<int16_t>(i);
   }
-  bool dealt[handCapacity + 1];
-  std::fill_n(dealt, n + 1, false);
+  bool dealt[handCapacity];
+  std::fill_n(dealt, n, false);
   int left = n;
   const unsigned shown = w.shown1 | w.shown2;
   for (int s = suitClubs; s <= suitDiamonds; s++) {
     if (shown & (1u << s)) continue;
     for (int k = 0; k + 1 < plainCount[s - 1]; k += 2) {
       int a = plain[s - 1][k], b = plain[s - 1][k + 1];
-      addTo(ch.m1, ch.pool.k[a]);
-      addTo(ch.m2, ch.pool.k[b]);
+      addTo(ch.m1, w.pool[a].c);
+      addTo(ch.m2, w.pool[b].c);
       dealt[a] = dealt[b] = true;
       left -= 2;
     }
   }
   int kept = 0;
-  for (int i = 1; i <= n; i++)
-    if (!dealt[i]) ch.pool.k[++kept] = ch.pool.k[i];
+  for (int i = 0; i < n; i++)
+    if (!dealt[i]) ch.pool.k[++kept] = w.pool[i].c;
   ch.pool.anz = static_cast<int16_t>(kept);
   ch.poolDealtOut = left == 0;
   for (int i = 1; i <= kept; i++) {
@@ -228,7 +222,7 @@ void buildModel(TSkatAIChoice& ch) {
   readVoids(ch, w);
   if (!skipKnowledge) {
     applyVoids(ch, w, true);
-    if (handUsed(ch.pool) == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
+    if (w.n == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
       collectUnseenCards(ch, w);
       clearHandFull(ch.m1);
       clearHandFull(ch.m2);
@@ -322,19 +316,44 @@ bool signalsVoidByLists(const TSkatAIChoice& ch, const TCard& chosen, int32_t x,
   return cardsEqual(chosen, t1) && (cs != suitTrumps || cardsEqual(chosen, t2));
 }
 
+// The hands that decide what the card signals, as sets made once for both observers: the
+// seat's, the other two seats' and the pressed Skat. ok is false when a hand is no set of
+// deck cards, the seat does not hold the card or no game's sets are in force.
+struct SignalSets {
+  const TSkatGameMasks* m = skatGameMasks();
+  bool ok = false;
+  bool skatOk = false;
+  TSkatCardSet own = 0, skat = 0;
+  TSkatCardSet hand[4] = {};
+  bool handOk[4] = {};
+
+  SignalSets(const TSkatAIChoice& ch, const TCard& chosen) {
+    if (!m || !skatIsDeckCard(chosen) || !skatCardSetOf(skatAISeatHand(ch.seat), own) || !(own & skatCardMask(chosen)))
+      return;
+    for (int32_t s : {ch.o1, ch.o2}) handOk[s] = skatCardSetOf(skatAISeatHand(s), hand[s]);
+    skatOk = skatCardSetOf(pressedSkat, skat);
+    ok = true;
+  }
+};
+
 // The same from the hands as sets: the unseen cards are the seat's, the third seat's and the
 // pressed Skat unless x knows it (skatMergeTrickHands). Of equal card points the list order
 // picks the first, and the seat's own cards come first in it. False in ok when some hand is
 // no set of deck cards or the hands share a card: the lists decide then.
-bool signalsVoidBySets(const TSkatAIChoice& ch, const TCard& chosen, int32_t x, int cs, bool& ok) {
+bool signalsVoidBySets(const TSkatAIChoice& ch, const SignalSets& h, const TCard& chosen, int32_t x, int cs,
+                       bool& ok) {
   ok = false;
-  const TSkatGameMasks* m = skatGameMasks();
+  const int32_t third = 6 - ch.seat - x;
+  if (!h.ok || third < 1 || third > 3 || !h.handOk[third]) return false;
+  const TSkatGameMasks* m = h.m;
   const THand& own = skatAISeatHand(ch.seat);
-  TSkatCardSet ownSet = 0, thirdSet = 0, skatSet = 0;
-  if (!m || !skatIsDeckCard(chosen) || !skatCardSetOf(own, ownSet) || !(ownSet & skatCardMask(chosen))) return false;
-  if (!skatCardSetOf(skatAISeatHand(6 - ch.seat - x), thirdSet)) return false;
+  const TSkatCardSet ownSet = h.own, thirdSet = h.hand[third];
+  TSkatCardSet skatSet = 0;
   bool declarerKnowsSkat = x == skatGame->declarer && !skatGame->handGame;
-  if (!skatGame->rumGame && !declarerKnowsSkat && !skatCardSetOf(pressedSkat, skatSet)) return false;
+  if (!skatGame->rumGame && !declarerKnowsSkat) {
+    if (!h.skatOk) return false;
+    skatSet = h.skat;
+  }
   if ((ownSet & thirdSet) || (ownSet & skatSet) || (thirdSet & skatSet)) return false;
   ok = true;
   TSkatCardSet suit = (ownSet | thirdSet | skatSet) & skatClassSet(*m, cs);
@@ -354,9 +373,10 @@ bool signalsVoidBySets(const TSkatAIChoice& ch, const TCard& chosen, int32_t x, 
 
 void signalVoid(const TSkatAIChoice& ch, const TCard& chosen, int ledSuit) {
   int cs = skatSuitClass(chosen);
+  const SignalSets sets(ch, chosen);
   for (int32_t x : {ch.o2, ch.o1}) {
     bool ok = false;
-    bool match = signalsVoidBySets(ch, chosen, x, cs, ok);
+    bool match = signalsVoidBySets(ch, sets, chosen, x, cs, ok);
     if (!ok) match = signalsVoidByLists(ch, chosen, x, cs);
     if (match) skatSetSuitSignalledVoid(sp[ch.seat].hand, ledSuit, x, true);
   }
@@ -376,7 +396,7 @@ void recordVoids(const TSkatAIChoice& ch, const TCard& chosen) {
     int32_t winner = thirdCardWinner(ch, chosen);
     signal = winner != ch.seat && winner != ch.partner;
   } else {
-    signal = skatCardBeats(ch.led, chosen) && ch.o2 != ch.partner;
+    signal = skatBeatsBy(skatGameMasks(), ch.led, chosen) && ch.o2 != ch.partner;
   }
   if (signal) signalVoid(ch, chosen, ledSuit);
 }
