@@ -56,9 +56,23 @@ struct TSkatGameMasks {
   TSkatCardSet beatenBy[32];  // by card bit: the cards x with skatCardBeats(x, card)
 };
 
+// The last answer of skatGameMasks and the game type it was made for; the rank order's writers
+// empty it when they change the order. The player asks for the sets of every card it looks
+// at, so that answer is checked inline.
+struct TSkatMasksCache {
+  const TSkatGameMasks* last = nullptr;
+  int32_t type = -1;
+};
+extern TSkatMasksCache skatMasksCache;
+const TSkatGameMasks* skatGameMasksBuilt();
+
 // The sets of the current game, built at their first use and kept; nullptr while another
 // game than Skat is played (the shared trump test answers then).
-const TSkatGameMasks* skatGameMasks();
+inline const TSkatGameMasks* skatGameMasks() {
+  if (cg.gameId != gidSkat) return nullptr;
+  if (skatMasksCache.last && skatBid->gameType == skatMasksCache.type) return skatMasksCache.last;
+  return skatGameMasksBuilt();
+}
 
 // How many cards of `of` beat each card of `mine`, summed (the same count as comparing every
 // pair with skatCardBeats).

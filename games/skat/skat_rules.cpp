@@ -58,6 +58,7 @@ int rankOrderKind = 0;
 void skatInitTables() {
   skatBaseValue = baseValues;
   skatRankOrder = trumpGameOrder;
+  if (rankOrderKind != 0) skatMasksCache = {};
   rankOrderKind = 0;
   for (int i = 1; i <= 4; i++) kontraNames[i] = skatLookupText(kontraKeys[i - 1]);
   for (int i = 0; i <= 5; i++) skatLevelNames[i] = skatLookupText(levelKeys[i]);
@@ -66,7 +67,9 @@ void skatInitTables() {
 void skatSetRankOrder(int32_t type) {
   bool trumpGame = (type >= skatTypeClubs && type <= skatTypeDiamonds) || type == skatTypeGrand;
   skatRankOrder = trumpGame ? trumpGameOrder : type == skatTypeRamsch ? ramschOrder : nullOrder;
-  rankOrderKind = trumpGame ? 0 : type == skatTypeRamsch ? 2 : 1;
+  const int kind = trumpGame ? 0 : type == skatTypeRamsch ? 2 : 1;
+  if (kind != rankOrderKind) skatMasksCache = {};
+  rankOrderKind = kind;
   setSkatSortWeights(type);
 }
 
@@ -124,25 +127,20 @@ void buildGameMasks(TSkatGameMasks& m) {
 
 }  // namespace
 
-const TSkatGameMasks* skatGameMasks() {
+TSkatMasksCache skatMasksCache;
+
+// The sets for the bid record's game type and the rank order in force, kept as the last answer.
+const TSkatGameMasks* skatGameMasksBuilt() {
   static TSkatGameMasks masks[3][7];
   static bool built[3][7] = {};
-  // The player asks for every card it looks at: the last answer is kept for its game type
-  // and rank order.
-  static const TSkatGameMasks* last = nullptr;
-  static int32_t lastType = -1;
-  static int lastOrder = -1;
   if (cg.gameId != gidSkat) return nullptr;
-  if (last && skatBid->gameType == lastType && rankOrderKind == lastOrder) return last;
-  lastType = skatBid->gameType;
-  lastOrder = rankOrderKind;
   int c = comparisonClass(skatBid->gameType);
   if (!built[rankOrderKind][c]) {
     buildGameMasks(masks[rankOrderKind][c]);
     built[rankOrderKind][c] = true;
   }
-  last = &masks[rankOrderKind][c];
-  return last;
+  skatMasksCache = {&masks[rankOrderKind][c], skatBid->gameType};
+  return skatMasksCache.last;
 }
 
 void skatShowCardCodeError(const TCard& c, const char* caller) {
