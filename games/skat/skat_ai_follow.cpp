@@ -233,9 +233,7 @@ int throwBit(const TSkatAIChoice& ch, const FollowSets& h, TSkatCardSet list) {
   for (int i = 0; i < h.n; i++) {
     int p = h.order[i];
     if (!(list >> p & 1)) continue;
-    int32_t score = 0;
-    for (TSkatCardSet r = opp; r != 0; r &= r - 1) score += h.beats(p, std::countr_zero(r));
-    for (TSkatCardSet r = opp2; r != 0; r &= r - 1) score += h.beats(p, std::countr_zero(r));
+    int32_t score = skatSetSize(h.m->beats[p] & opp) + skatSetSize(h.m->beats[p] & opp2);
     int pt = h.card(p).t, kt = pick < 0 ? 0 : h.card(pick).t;
     bool lower = score < pickScore;
     bool sameLower = score == pickScore && pt < kt;

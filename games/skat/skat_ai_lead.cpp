@@ -52,7 +52,14 @@ struct LeadHands {
 
 // a stays above the opponent's strongest card, or the opponent is out of the suit and of trumps.
 bool coveredAgainst(const TCard& a, int32_t listSize, const TCard& top, const LeadHands& h, int which) {
-  if (listSize > 0) return skatCardBeats2(a, top);
+  if (listSize > 0) {
+    // Outside Ramsch the game's sets answer skatCardBeats2 for deck cards: its Jacks keep
+    // their order there.
+    const TSkatGameMasks* m = h.sf.masks;
+    if (m && skatBid->gameType != skatTypeRamsch && skatIsDeckCard(a) && skatIsDeckCard(top))
+      return (m->beatenBy[skatCardBit(top)] & skatCardMask(a)) != 0;
+    return skatCardBeats2(a, top);
+  }
   return !h.holdsTrump(which);
 }
 

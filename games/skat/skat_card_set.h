@@ -54,6 +54,7 @@ inline bool skatCardSetOf(const THand& h, TSkatCardSet& out) {
 struct TSkatGameMasks {
   TSkatCardSet trumps;
   TSkatCardSet beatenBy[32];  // by card bit: the cards x with skatCardBeats(x, card)
+  TSkatCardSet beats[32];     // by card bit: the cards y with skatCardBeats(card, y)
 };
 
 // The last answer of skatGameMasks and the game type it was made for; the rank order's writers

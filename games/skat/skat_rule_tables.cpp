@@ -33,13 +33,18 @@ TCard ruleCard(const TSkatRuleTable& table, int i, int32_t trumpSuit, int& suit)
 }  // namespace
 
 int32_t skatRuleTableSetValue(const TSkatRuleTable& table, TSkatCardSet set, int32_t trumpSuit) {
+  // The rating reads every table for every deal: the rule's card bits are made here directly,
+  // as ruleCard and skatCardMask would make them.
   int32_t sum = 0;
   int n = keptRules(table);
   for (int i = 1; i <= n; i++) {
-    int suit = 0;
-    TCard card = ruleCard(table, i, trumpSuit, suit);
-    if (!skatIsDeckCard(card)) continue;
-    TSkatCardSet bits = suit != skatRuleAnySuit ? skatCardMask(card) : TSkatCardSet{0x01010101} << (card.t - 1);
+    int suit = table.ruleSuit[i];
+    const int rank = table.ruleRank[i];
+    if (trumpSuit != 0 && suit == skatRuleTrumpSuit) suit = trumpSuit;
+    if (static_cast<unsigned>(rank - 1) > 7u) continue;
+    TSkatCardSet bits = 0;
+    if (suit == skatRuleAnySuit) bits = TSkatCardSet{0x01010101} << (rank - 1);
+    else if (static_cast<unsigned>(suit - 1) <= 3u) bits = TSkatCardSet{1} << ((suit - 1) * 8 + rank - 1);
     if (set & bits) sum += table.ruleValue[i];
   }
   return sum;

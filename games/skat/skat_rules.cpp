@@ -120,7 +120,9 @@ void buildGameMasks(TSkatGameMasks& m) {
     if (skatIsTrump(y)) m.trumps |= TSkatCardSet{1} << yb;
     for (int xb = 0; xb < 32; xb++) {
       TCard x = makeCard(xb % 8 + 1, xb / 8 + 1);
-      if (beatsByOrder(x, y, skatBid->gameType == skatTypeRamsch)) m.beatenBy[yb] |= TSkatCardSet{1} << xb;
+      if (!beatsByOrder(x, y, skatBid->gameType == skatTypeRamsch)) continue;
+      m.beatenBy[yb] |= TSkatCardSet{1} << xb;
+      m.beats[xb] |= TSkatCardSet{1} << yb;
     }
   }
 }
