@@ -72,6 +72,20 @@ struct DealSets {
 };
 
 int32_t countIn(TSkatCardSet s, TSkatCardSet of) { return skatSetSize(s & of); }
+
+// The tables' file names, made once: the rating reads the tables for every deal.
+const std::string& jacksTableName() {
+  static const std::string name = "buben.txt";
+  return name;
+}
+const std::string& cardsTableName() {
+  static const std::string name = "karten.txt";
+  return name;
+}
+const std::string& suitGameTableName() {
+  static const std::string name = "kartenf.txt";
+  return name;
+}
 TSkatCardSet rankSet(int rank) { return TSkatCardSet{0x01010101} << (rank - 1); }
 
 int32_t jacksIn(const THand& h) { return countRank(h, rankJack); }
@@ -86,8 +100,8 @@ namespace {
 int32_t rateSuitGame(const THand& hand, int32_t t, const THand& other1, const THand& other2, const DealSets& d) {
   makeCurrentGame(t);
   const TSkatGameMasks* m = d.ok ? skatGameMasks() : nullptr;
-  int32_t v = m ? skatReadRuleTableSet("kartenf.txt", d.hand, t, skatSlotSuitGame)
-                : skatReadRuleTable("kartenf.txt", hand, t, skatSlotSuitGame);
+  int32_t v = m ? skatReadRuleTableSet(suitGameTableName(), d.hand, t, skatSlotSuitGame)
+                : skatReadRuleTable(suitGameTableName(), hand, t, skatSlotSuitGame);
   int32_t mine = m ? countIn(d.hand, skatSuitSet(t)) : countSuit(hand, t);
   int32_t a = m ? countIn(d.other1, skatSuitSet(t)) : countSuit(other1, t);
   int32_t b = m ? countIn(d.other2, skatSuitSet(t)) : countSuit(other2, t);
@@ -413,11 +427,11 @@ TSkatSeatRating skatRateHand(const THand& hand, const THand& skat, const THand& 
   // The hands as sets once: every game below counts in them.
   const DealSets d(hand, full, other1, other2);
   r.cardPoints = static_cast<int16_t>(skatPoints(full));
-  int32_t jacks = d.ok ? skatReadRuleTableSet("buben.txt", d.full, 0, skatSlotJacks)
-                       : skatReadRuleTable("buben.txt", full, 0, skatSlotJacks);
+  int32_t jacks = d.ok ? skatReadRuleTableSet(jacksTableName(), d.full, 0, skatSlotJacks)
+                       : skatReadRuleTable(jacksTableName(), full, 0, skatSlotJacks);
   r.jackValue = static_cast<int16_t>(skatRound(jacks / 2.0));
-  r.cardValue = static_cast<int16_t>(d.ok ? skatReadRuleTableSet("karten.txt", d.full, 0, skatSlotCards)
-                                          : skatReadRuleTable("karten.txt", full, 0, skatSlotCards));
+  r.cardValue = static_cast<int16_t>(d.ok ? skatReadRuleTableSet(cardsTableName(), d.full, 0, skatSlotCards)
+                                          : skatReadRuleTable(cardsTableName(), full, 0, skatSlotCards));
   r.handValue = static_cast<int16_t>(r.jackValue * 6 + r.cardValue * 2 + r.cardPoints);
   for (int t = 1; t <= 4; t++) r.gameValues[t] = static_cast<int16_t>(rateSuitGame(hand, t, other1, other2, d));
   r.gameValues[skatTypeGrand] =

@@ -5,6 +5,8 @@
 // [SECTION] the cache
 #include "games/skat/skat_rule_tables.h"
 
+#include <bit>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -32,21 +34,60 @@ TCard ruleCard(const TSkatRuleTable& table, int i, int32_t trumpSuit, int& suit)
 
 }  // namespace
 
-int32_t skatRuleTableSetValue(const TSkatRuleTable& table, TSkatCardSet set, int32_t trumpSuit) {
-  // The rating reads every table for every deal: the rule's card bits are made here directly,
-  // as ruleCard and skatCardMask would make them.
-  int32_t sum = 0;
+namespace {
+
+// A table's rules for one trump suit as a set reads them: each card's value from the rules of
+// one card, each rank's value from the rules of any suit. The rating reads the same few tables
+// for every deal, so the sums are kept with a copy of the rules they were made from; a table
+// written since (a test, a new start) no longer matches its copy and is summed again.
+struct RuleSums {
+  const TSkatRuleTable* table = nullptr;
+  TSkatRuleTable rules{};
+  int32_t trumpSuit = 0;
+  int32_t byCard[32] = {};
+  int32_t byRank[8] = {};
+};
+
+bool sameRules(const TSkatRuleTable& a, const TSkatRuleTable& b) {
+  return a.ruleCount == b.ruleCount && std::memcmp(a.ruleSuit.v, b.ruleSuit.v, sizeof a.ruleSuit.v) == 0 &&
+         std::memcmp(a.ruleRank.v, b.ruleRank.v, sizeof a.ruleRank.v) == 0 &&
+         std::memcmp(a.ruleValue.v, b.ruleValue.v, sizeof a.ruleValue.v) == 0;
+}
+
+void makeSums(RuleSums& sums, const TSkatRuleTable& table, int32_t trumpSuit) {
+  sums = RuleSums{};
+  sums.table = &table;
+  sums.rules = table;
+  sums.trumpSuit = trumpSuit;
   int n = keptRules(table);
   for (int i = 1; i <= n; i++) {
-    int suit = table.ruleSuit[i];
-    const int rank = table.ruleRank[i];
-    if (trumpSuit != 0 && suit == skatRuleTrumpSuit) suit = trumpSuit;
-    if (static_cast<unsigned>(rank - 1) > 7u) continue;
-    TSkatCardSet bits = 0;
-    if (suit == skatRuleAnySuit) bits = TSkatCardSet{0x01010101} << (rank - 1);
-    else if (static_cast<unsigned>(suit - 1) <= 3u) bits = TSkatCardSet{1} << ((suit - 1) * 8 + rank - 1);
-    if (set & bits) sum += table.ruleValue[i];
+    int suit = 0;
+    TCard card = ruleCard(table, i, trumpSuit, suit);
+    if (!skatIsDeckCard(card)) continue;
+    if (suit != skatRuleAnySuit) sums.byCard[skatCardBit(card)] += table.ruleValue[i];
+    else sums.byRank[card.t - 1] += table.ruleValue[i];
   }
+}
+
+const RuleSums& sumsOf(const TSkatRuleTable& table, int32_t trumpSuit) {
+  static RuleSums kept[8];
+  static int next = 0;
+  for (RuleSums& k : kept)
+    if (k.table == &table && k.trumpSuit == trumpSuit && sameRules(k.rules, table)) return k;
+  RuleSums& k = kept[next];
+  next = (next + 1) % 8;
+  makeSums(k, table, trumpSuit);
+  return k;
+}
+
+}  // namespace
+
+int32_t skatRuleTableSetValue(const TSkatRuleTable& table, TSkatCardSet set, int32_t trumpSuit) {
+  const RuleSums& sums = sumsOf(table, trumpSuit);
+  int32_t sum = 0;
+  for (TSkatCardSet r = set; r != 0; r &= r - 1) sum += sums.byCard[std::countr_zero(r)];
+  for (int rank = 0; rank < 8; rank++)
+    if (set & (TSkatCardSet{0x01010101} << rank)) sum += sums.byRank[rank];
   return sum;
 }
 
