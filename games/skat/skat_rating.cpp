@@ -267,6 +267,27 @@ SuitHold suitHold(const THand& cards, int s) {
   return h;
 }
 
+// The lowest Null place among the ranks of an eight-bit rank set (bit r - 1 for rank r), 9 for
+// none.
+struct LowestPlaces {
+  int8_t of[256];
+  constexpr LowestPlaces() : of() {
+    for (int bits = 0; bits < 256; bits++) {
+      int lowest = 9;
+      for (int r = 1; r <= 8; r++)
+        if (bits & (1 << (r - 1))) lowest = std::min(lowest, int(nullPlace[r]));
+      of[bits] = static_cast<int8_t>(lowest);
+    }
+  }
+};
+constexpr LowestPlaces lowestPlaces;
+
+// The same from a hand's set: every deck card has a Null place.
+SuitHold suitHoldOfSet(TSkatCardSet cards, int s) {
+  const unsigned bits = (cards >> ((s - 1) * 8)) & 0xFFu;
+  return SuitHold{skatSetSize(bits), lowestPlaces.of[bits]};
+}
+
 // An opponent holding cards of the suit can duck under c for as long as it has cards left
 // beyond those c's lower partners draw.
 bool riskyAgainst(const TCard& c, const SuitHold& h, int32_t kept) {
@@ -357,8 +378,12 @@ int32_t skatAICountSureTricks(const THand& own, const THand& other1, const THand
     if (int k = keyOf(own.k[i]); k >= 0) sorted[start[k]++] = own.k[i];
   int32_t risky = 0;
   int next = 0;
+  // The other hands as sets when they are sets of deck cards: each suit is read from them.
+  TSkatCardSet set1 = 0, set2 = 0;
+  const bool sets = skatCardSetOf(other1, set1) && skatCardSetOf(other2, set2);
   for (int s = suitClubs; s <= suitDiamonds; s++) {
-    SuitHold h1 = suitHold(other1, s), h2 = suitHold(other2, s);
+    SuitHold h1 = sets ? suitHoldOfSet(set1, s) : suitHold(other1, s);
+    SuitHold h2 = sets ? suitHoldOfSet(set2, s) : suitHold(other2, s);
     int32_t kept = 0;
     for (; next < start[s * 8 - 1]; next++) {
       const TCard& c = sorted[next];
