@@ -272,9 +272,26 @@ void predictThirdCard(TSkatAIChoice& ch) {
   if (handUsed(x) == 0) x = skatCardsOfClass(skatAISeatHand(ch.o1), suitTrumps);
   ch.lowX = skatLowestRankCard(x);
   TCard pred = handUsed(x) > 0 ? x.k[1] : noCard();
+  ch.best = ch.led;
+  if (!isNoCard(ch.led) && ch.o1 != ch.partner) {
+    // The strongest card that beats the led one (skatStrongestCard of skatWinningCards) in
+    // one pass: only the partner's rule below needs the lists.
+    skatCheckCardCode(ch.led, "gewinnkarten");
+    skatCheckCardCode(ch.led, "verlierkarten");
+    const TSkatGameMasks* m = skatGameMasks();
+    bool any = false;
+    for (int i = 1; i <= handUsed(x); i++) {
+      const TCard& c = x.k[i];
+      if (!skatBeatsBy(m, c, ch.led)) continue;
+      if (!any || skatBeatsBy(m, c, pred)) pred = c;
+      any = true;
+    }
+    if (any && skatCardBeatsInTrick(pred, ch.led)) ch.best = pred;
+    ch.second = pred;
+    return;
+  }
   THand w = skatWinningCards(x, ch.led);
   THand l = skatLosingCards(x, ch.led);
-  ch.best = ch.led;
   if (handUsed(w) > 0) {
     pred = skatStrongestCard(w);
     if (ch.o1 == ch.partner) {
@@ -470,7 +487,9 @@ TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
     ch.best = !isNoCard(ch.second) && skatCardBeatsInTrick(ch.second, ch.led) ? ch.second : ch.led;
     skatAIFollowCard(ch);
   }
-  TCard chosen = skatAIEnsureLegal(ch.seat, ch.choice);
+  // A card of the follow cards is held and follows suit: the legality check has nothing to do.
+  const bool followsSuit = !isNoCard(ch.choice) && hasCard(ch.follow, ch.choice);
+  TCard chosen = followsSuit ? ch.choice : skatAIEnsureLegal(ch.seat, ch.choice);
   if (record && following) recordVoids(ch, chosen);
   return chosen;
 }
