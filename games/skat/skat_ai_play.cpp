@@ -50,7 +50,8 @@ namespace {
 constexpr unsigned classBits = 0x5Eu;  // the classes 1..4 and suitTrumps
 constexpr uint8_t noClass = 7;         // a card outside every class: never sent anywhere
 
-struct PoolCard {
+// Eight bytes: the shuffle moves the cards it passes as whole words.
+struct alignas(8) PoolCard {
   TCard c;
   uint8_t cls;
 };
