@@ -33,7 +33,24 @@ void followNullOrRamsch(TSkatAIChoice& ch) {
 
 // [SECTION] whether to take the trick
 
-bool anyBeats(const THand& of, const TCard& c) { return skatCountWinningCards(of, c) > 0; }
+// As skatCountWinningCards(of, c) > 0: after the first card that beats c only cards outside
+// the deck are compared still (their comparison reports them).
+bool anyBeats(const THand& of, const TCard& c) {
+  if (isNoCard(c)) return false;
+  skatCheckCardCode(c, "gewinnkarten");
+  const TSkatGameMasks* m = skatGameMasks();
+  const bool bySets = m && skatIsDeckCard(c);
+  bool found = false;
+  for (int i = 1; i <= handUsed(of); i++) {
+    const TCard& x = of.k[i];
+    if (bySets && skatIsDeckCard(x)) {
+      found = found || (m->beatenBy[skatCardBit(c)] & skatCardMask(x)) != 0;
+    } else if (skatCardBeats(x, c)) {
+      found = true;
+    }
+  }
+  return found;
+}
 
 int32_t pointsOf(const THand& h) { return skatPoints(h); }
 
@@ -41,10 +58,11 @@ bool partnerHoldsBest(const TSkatAIChoice& ch) {
   if (ch.partner == 0 || isNoCard(ch.best)) return false;
   if (skatAIUsesModel(ch.seat)) {
     // A model holds the card, or the partner played it to this trick.
+    // Only the partner's model is searched.
     auto played = [&](int32_t s) { return !isNoCard(trickBySeat.k[s]) && cardsEqual(trickBySeat.k[s], ch.best); };
-    bool in1 = hasCard(ch.m1, ch.best) || (ch.cardsToPlay == 0 && played(ch.o1));
-    bool in2 = hasCard(ch.m2, ch.best) || played(ch.o2);
-    return (ch.partner == ch.o1 && in1) || (ch.partner == ch.o2 && in2);
+    if (ch.partner == ch.o1) return hasCard(ch.m1, ch.best) || (ch.cardsToPlay == 0 && played(ch.o1));
+    if (ch.partner == ch.o2) return hasCard(ch.m2, ch.best) || played(ch.o2);
+    return false;
   }
   if (!hasCard(dealtHands[ch.partner], ch.best)) return false;
   return !(ch.cardsToPlay == 1 && ch.partner == ch.o2) || cardsEqual(ch.best, ch.led);
