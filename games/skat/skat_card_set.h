@@ -13,7 +13,11 @@
 
 using TSkatCardSet = uint32_t;
 
-inline bool skatIsDeckCard(const TCard& c) { return c.t >= 1 && c.t <= 8 && c.f >= 1 && c.f <= 4; }
+// Rank 1..8 and suit 1..4 in one test: rank - 1 < 8 and 2 x (suit - 1) < 8, neither with a
+// bit above the third (a negative difference sets them all).
+inline bool skatIsDeckCard(const TCard& c) {
+  return (static_cast<unsigned>(c.t - 1) | (static_cast<unsigned>(c.f - 1) << 1)) < 8u;
+}
 // The card's bit: (suit - 1) x 8 + rank - 1. Only for a deck card.
 inline int skatCardBit(const TCard& c) { return (c.f - 1) * 8 + (c.t - 1); }
 inline TSkatCardSet skatCardMask(const TCard& c) { return TSkatCardSet{1} << skatCardBit(c); }
