@@ -282,6 +282,13 @@ struct TakeSets {
   TSkatCardSet w = 0, l = 0;
   bool partnerWins = false;
   bool take = false;
+  int throwPick = -2;  // throwBit of l once asked (-2 before)
+
+  // The card to throw of l: the rules ask for it up to three times, it is searched once.
+  int throwOfLosers(const TSkatAIChoice& ch, const FollowSets& h) {
+    if (throwPick == -2) throwPick = throwBit(ch, h, l);
+    return throwPick;
+  }
 };
 
 void keepTheAceSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& s, TSkatCardSet& f) {
@@ -304,13 +311,13 @@ void decideTakeSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& s) {
   if (s.take && h.trump(h.cardOr(h.highestPoints(s.w)))) {
     int32_t v = ch.cardsToPlay == 0 ? skatCardWorth(ch.led) + skatCardWorth(ch.second)
                                     : skatCardWorth(ch.led) + skatCardWorth(ch.lowX);
-    if (v < 7 && s.l != 0 && skatCardWorth(h.cardOr(throwBit(ch, h, s.l))) < 4) s.take = false;
+    if (v < 7 && s.l != 0 && skatCardWorth(h.cardOr(s.throwOfLosers(ch, h))) < 4) s.take = false;
   }
   if (!s.take && !s.partnerWins) {
     s.take = true;
     for (int i = 0; i < h.n && s.take; i++)
       if ((s.l >> h.order[i] & 1) && opponentBeatsSet(ch, h, h.order[i])) s.take = false;
-    if (skatSetSize(s.w) >= skatSetSize(s.l) && skatCardWorth(h.cardOr(throwBit(ch, h, s.l))) >= 2) s.take = true;
+    if (skatSetSize(s.w) >= skatSetSize(s.l) && skatCardWorth(h.cardOr(s.throwOfLosers(ch, h))) >= 2) s.take = true;
   }
   int level = skatGame->level;
   bool announced = level == skatLevelSchneiderAnnounced || level == skatLevelSchwarzAnnounced || level == skatLevelOffen;
@@ -327,8 +334,9 @@ void decideTakeSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& s) {
   if (s.take && s.w == 0) s.take = false;
 }
 
-TCard throwOffSets(const TSkatAIChoice& ch, const FollowSets& h, TSkatCardSet l, TSkatCardSet f) {
-  TCard choice = h.cardOr(throwBit(ch, h, l));
+TCard throwOffSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& t, TSkatCardSet f) {
+  const TSkatCardSet l = t.l;
+  TCard choice = h.cardOr(t.throwOfLosers(ch, h));
   TCard weakest = h.cardOr(h.weakest(l));
   if (choice.t == rankJack && h.trump(choice) && weakest.t != rankTen && weakest.t != rankAce) choice = weakest;
   if (isNoCard(choice)) return choice;
@@ -405,7 +413,7 @@ bool followBySets(TSkatAIChoice& ch) {
       if (above < trumps - 1) ch.choice = raiseSets(ch, h, s.l, s.partnerWins);
     }
   } else {
-    ch.choice = throwOffSets(ch, h, s.l, f);
+    ch.choice = throwOffSets(ch, h, s, f);
   }
   if (isNoCard(ch.choice)) ch.choice = h.cardOr(h.first(f));
   return true;
