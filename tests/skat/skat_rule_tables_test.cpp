@@ -85,6 +85,10 @@ TEST(SkatRuleTables, ValuesOfHands) {
   EXPECT_EQ(skatRuleTableValue(trump, h, 1), 12 + 9 + 1) << "clubs trumps";
   EXPECT_EQ(skatRuleTableValue(trump, h, 3), 12 + 1) << "hearts trumps";
   EXPECT_EQ(skatRuleTableValue(trump, h, 0), 1) << "no trump suit: suit 5 never matches";
+  trump.ruleValue[1] = 20;
+  EXPECT_EQ(skatRuleTableValue(trump, h, 1), 20 + 9 + 1) << "a table written since is read anew";
+  trump = parsed("|data|#1(6,5)4#");
+  EXPECT_EQ(skatRuleTableValue(trump, handOf("hK cK"), 3), 4) << "another table in the same place";
 }
 
 // A program folder of its own with data/oldsk/, removed afterwards.
