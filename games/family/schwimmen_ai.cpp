@@ -43,13 +43,6 @@ TCards replaced(TCards cards, int32_t index, const TCard& card) {
   return cards;
 }
 
-TCards without(const TCards& cards, int32_t index) {
-  TCards out;
-  for (int32_t i = 0; i < cards.n; i++)
-    if (i != index) out.c[out.n++] = cards.c[i];
-  return out;
-}
-
 TCards with(TCards cards, const TCard& card) {
   if (cards.n < 4) cards.c[cards.n++] = card;
   return cards;
