@@ -63,7 +63,8 @@ struct ModelWork {
   unsigned shown1 = 0, shown2 = 0, signalled1 = 0, signalled2 = 0;
 
   uint8_t classOf(const TCard& c) const {
-    int k = skatIsTrumpBy(masks, c) ? int(suitTrumps) : int(c.f);
+    if (masks && skatIsDeckCard(c)) return masks->classOfBit[skatCardBit(c)];
+    int k = skatIsTrump(c) ? int(suitTrumps) : int(c.f);
     return k < 0 || k > suitTrumps ? noClass : static_cast<uint8_t>(k);
   }
 };
@@ -85,10 +86,10 @@ void collectUnseenCards(TSkatAIChoice& ch, ModelWork& w) {
   const int n1 = handUsed(h1), n2 = handUsed(h2), n3 = withSkat ? handUsed(pressedSkat) : 0;
   int n = 0;
   auto take = [&](const THand& h, int count) {
-    for (int i = 1; i <= count; i++) {
-      const TCard& c = h.k[i];
-      w.pool[n++] = {c, w.classOf(c)};
-    }
+    const TCard* cards = &h.k[1];
+    PoolCard* out = w.pool + n;
+    for (int i = 0; i < count; i++) out[i] = {cards[i], w.classOf(cards[i])};
+    n += count;
   };
   if (n1 + n2 + n3 > handCapacity) {  // the merge's own capacity alert
     skatMergeTrickHands(ch.seat, h1, h2, ch.pool);

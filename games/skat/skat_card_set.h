@@ -59,6 +59,7 @@ struct TSkatGameMasks {
   TSkatCardSet trumps;
   TSkatCardSet beatenBy[32];  // by card bit: the cards x with skatCardBeats(x, card)
   TSkatCardSet beats[32];     // by card bit: the cards y with skatCardBeats(card, y)
+  uint8_t classOfBit[32];     // by card bit: suitTrumps for a trump, else the card's suit
 };
 
 // The last answer of skatGameMasks and the game type it was made for; the rank order's writers

@@ -117,7 +117,9 @@ void buildGameMasks(TSkatGameMasks& m) {
   m = {};
   for (int yb = 0; yb < 32; yb++) {
     TCard y = makeCard(yb % 8 + 1, yb / 8 + 1);
-    if (skatIsTrump(y)) m.trumps |= TSkatCardSet{1} << yb;
+    const bool trump = skatIsTrump(y);
+    if (trump) m.trumps |= TSkatCardSet{1} << yb;
+    m.classOfBit[yb] = static_cast<uint8_t>(trump ? int(suitTrumps) : y.f);
     for (int xb = 0; xb < 32; xb++) {
       TCard x = makeCard(xb % 8 + 1, xb / 8 + 1);
       if (!beatsByOrder(x, y, skatBid->gameType == skatTypeRamsch)) continue;
