@@ -119,11 +119,18 @@ void skatSetSuitSignalledVoid(THand& hand, int suit, int observer, bool on) {
   hand.extras.markers[signalledOffset + (suit - 1) * 3 + observer - 1] = on ? 1 : 0;
 }
 
+// Read for both other seats at every card the player chooses: the six markers of either kind
+// are tested without a loop or a branch.
 void skatSuitVoidBits(const THand& hand, int observer, unsigned& shown, unsigned& signalled) {
-  shown = signalled = 0;
-  const bool seen = observer >= 1 && observer <= 3;
-  for (int suit = 1; suit <= 6; suit++) {
-    if (hand.extras.markers[shownOffset + suit - 1] != 0) shown |= 1u << suit;
-    if (seen && hand.extras.markers[signalledOffset + (suit - 1) * 3 + observer - 1] != 0) signalled |= 1u << suit;
+  const uint8_t* m = hand.extras.markers + shownOffset;
+  unsigned s = unsigned(m[0] != 0) << 1 | unsigned(m[1] != 0) << 2 | unsigned(m[2] != 0) << 3 |
+               unsigned(m[3] != 0) << 4 | unsigned(m[4] != 0) << 5 | unsigned(m[5] != 0) << 6;
+  unsigned g = 0;
+  if (observer >= 1 && observer <= 3) {
+    const uint8_t* o = hand.extras.markers + signalledOffset + observer - 1;
+    g = unsigned(o[0] != 0) << 1 | unsigned(o[3] != 0) << 2 | unsigned(o[6] != 0) << 3 |
+        unsigned(o[9] != 0) << 4 | unsigned(o[12] != 0) << 5 | unsigned(o[15] != 0) << 6;
   }
+  shown = s;
+  signalled = g;
 }
