@@ -50,7 +50,8 @@ struct ClassTest {
   const TSkatGameMasks* masks = skatGameMasks();
   int suitClass;
   bool operator()(const TCard& c) const {
-    bool trump = skatIsTrumpBy(masks, c);
+    if (masks && skatIsDeckCard(c)) return masks->classOfBit[skatCardBit(c)] == suitClass;
+    bool trump = skatIsTrump(c);
     return suitClass == suitTrumps ? trump : (c.f == suitClass && !trump);
   }
 };
@@ -72,7 +73,8 @@ void classInto(const THand& hand, int suitClass, THand& out) {
   out.extras = hand.extras;
   ClassTest inClass{.suitClass = suitClass};
   int n = 0;
-  for (int i = 1; i <= handUsed(hand); i++)
+  const int used = handUsed(hand);
+  for (int i = 1; i <= used; i++)
     if (inClass(hand.k[i])) out.k[++n] = hand.k[i];
   out.anz = static_cast<int16_t>(n);
 }
