@@ -408,7 +408,7 @@ void recordVoids(const TSkatAIChoice& ch, const TCard& chosen) {
   if (cs != ledSuit) {
     skatSetSuitShownVoid(own, ledSuit, true);
   } else {
-    for (int x = 1; x <= 3; x++) skatSetSuitSignalledVoid(own, ledSuit, x, false);
+    skatClearSuitSignalledVoid(own, ledSuit);
   }
   bool signal = false;
   if (ch.cardsToPlay == 0) {

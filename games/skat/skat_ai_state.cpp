@@ -119,6 +119,12 @@ void skatSetSuitSignalledVoid(THand& hand, int suit, int observer, bool on) {
   hand.extras.markers[signalledOffset + (suit - 1) * 3 + observer - 1] = on ? 1 : 0;
 }
 
+void skatClearSuitSignalledVoid(THand& hand, int suit) {
+  if (!voidSuitInRange(suit)) return;
+  uint8_t* byObserver = hand.extras.markers + signalledOffset + (suit - 1) * 3;
+  byObserver[0] = byObserver[1] = byObserver[2] = 0;
+}
+
 // Read for both other seats at every card the player chooses: the six markers of either kind
 // are tested without a loop or a branch.
 void skatSuitVoidBits(const THand& hand, int observer, unsigned& shown, unsigned& signalled) {

@@ -61,6 +61,8 @@ void skatSetSuitShownVoid(THand& hand, int suit, bool on);
 // The seat has signalled to observer seat 1..3 that it holds no card of the suit.
 bool skatSuitSignalledVoid(const THand& hand, int suit, int observer);
 void skatSetSuitSignalledVoid(THand& hand, int suit, int observer, bool on);
+// The suit is signalled void to no observer any more (a card of it was played).
+void skatClearSuitSignalledVoid(THand& hand, int suit);
 // The suits 1..6 shown void, and signalled void to the observer (1..3, else none), as bits
 // 1 << suit: one read for the card play's model instead of one call a suit.
 void skatSuitVoidBits(const THand& hand, int observer, unsigned& shown, unsigned& signalled);

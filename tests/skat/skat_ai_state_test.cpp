@@ -87,6 +87,13 @@ TEST(SkatAIState, VoidTablesLiveInTheMarkersAndClearHandEmptiesThem) {
   EXPECT_TRUE(skatSuitSignalledVoid(h, 2, 3));
   EXPECT_FALSE(skatSuitSignalledVoid(h, 2, 1));
   EXPECT_FALSE(skatSuitSignalledVoid(h, 3, 3));
+  skatSetSuitSignalledVoid(h, 3, 1, true);
+  skatSetSuitSignalledVoid(h, 3, 2, true);
+  skatClearSuitSignalledVoid(h, 3);
+  skatClearSuitSignalledVoid(h, 7);  // ignored
+  for (int x = 1; x <= 3; x++) EXPECT_FALSE(skatSuitSignalledVoid(h, 3, x)) << "observer " << x;
+  EXPECT_TRUE(skatSuitSignalledVoid(h, 2, 3)) << "another suit keeps its signal";
+  EXPECT_TRUE(skatSuitShownVoid(h, 3)) << "clearing the signals leaves the shown void";
   EXPECT_FALSE(skatSuitShownVoid(h, 0)) << "out of range reads as not void";
   EXPECT_FALSE(skatSuitSignalledVoid(h, 7, 1));
   skatSetSuitShownVoid(h, 9, true);  // ignored
