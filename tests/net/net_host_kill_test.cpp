@@ -43,7 +43,9 @@ std::vector<std::string> linesStarting(Proc& p, const std::string& start) {
 void expectSameLists(Proc& a, Proc& b, const char* what, size_t games = 12) {
   EXPECT_TRUE(a.saw("list done")) << what;
   EXPECT_TRUE(b.saw("list done")) << what;
-  if (games != 0) EXPECT_EQ(linesStarting(a, "digest ").size(), games) << what;
+  if (games != 0) {
+    EXPECT_EQ(linesStarting(a, "digest ").size(), games) << what;
+  }
   EXPECT_FALSE(linesStarting(a, "digest ").empty()) << what;
   EXPECT_EQ(linesStarting(a, "digest "), linesStarting(b, "digest ")) << what;
   EXPECT_EQ(linesStarting(a, "values "), linesStarting(b, "values ")) << what;
