@@ -1,4 +1,4 @@
-// The sound calls' timer: a thread-local switch, so a call costs one test while it is off.
+// The sound calls' timer: only a timer that is on comes here; the switch lives in the header.
 #include "platform/sound_timing.h"
 
 #include <time.h>
@@ -7,7 +7,6 @@ namespace {
 
 constexpr size_t kMaxCalls = 512;
 
-thread_local bool timingOn = false;
 thread_local int32_t depth = 0;
 thread_local std::vector<TSoundCallTime> calls;
 
@@ -20,7 +19,7 @@ double clockMs(clockid_t id) {
 }  // namespace
 
 void soundTimingEnable(bool on) {
-  timingOn = on;
+  soundTimingOn = on;
   depth = 0;
   calls.clear();
   if (on) calls.reserve(kMaxCalls);
@@ -30,15 +29,13 @@ void soundTimingClear() { calls.clear(); }
 
 const std::vector<TSoundCallTime>& soundTimingCalls() { return calls; }
 
-TSoundCallTimer::TSoundCallTimer(const char* name) : name_(name), on_(timingOn) {
-  if (!on_) return;
+void TSoundCallTimer::start() {
   depth++;
   cpuStart_ = clockMs(CLOCK_THREAD_CPUTIME_ID);
   wallStart_ = clockMs(CLOCK_MONOTONIC);
 }
 
-TSoundCallTimer::~TSoundCallTimer() {
-  if (!on_) return;
+void TSoundCallTimer::stop() {
   const double wall = clockMs(CLOCK_MONOTONIC) - wallStart_;
   const double cpu = clockMs(CLOCK_THREAD_CPUTIME_ID) - cpuStart_;
   depth--;

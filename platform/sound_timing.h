@@ -21,14 +21,24 @@ void soundTimingClear();
 // The calls recorded since the last clear, in the order they ended; at most the first 512.
 const std::vector<TSoundCallTime>& soundTimingCalls();
 
+// The switch soundTimingEnable sets. Defined here so a timer that is off costs one test
+// in its caller, without a call.
+inline thread_local bool soundTimingOn = false;
+
 class TSoundCallTimer {
  public:
-  explicit TSoundCallTimer(const char* name);
-  ~TSoundCallTimer();
+  explicit TSoundCallTimer(const char* name) : name_(name), on_(soundTimingOn) {
+    if (on_) start();
+  }
+  ~TSoundCallTimer() {
+    if (on_) stop();
+  }
   TSoundCallTimer(const TSoundCallTimer&) = delete;
   TSoundCallTimer& operator=(const TSoundCallTimer&) = delete;
 
  private:
+  void start();
+  void stop();
   const char* name_;
   bool on_;
   double wallStart_ = 0, cpuStart_ = 0;

@@ -77,6 +77,17 @@ std::string samplePathOf(const std::string& text, int32_t seat) {
   return speechSamplePath(name, text, seat);
 }
 
+// Whether queueVoice may still take a sample. Until say's next turn of the queue it only
+// fills, so a path looked for while it cannot take one would never be used.
+bool voiceQueueTakes() {
+  return envParam.voiceMode >= 2 && soundContainer.queueCount < TSoundContainer::queueCapacity;
+}
+
+// The sample path of a text, or nothing while the queue would not take it.
+std::string queueablePathOf(const std::string& text, int32_t seat) {
+  return voiceQueueTakes() ? samplePathOf(text, seat) : std::string();
+}
+
 std::vector<std::string> splitAt(const std::string& text, char mark) {
   std::vector<std::string> parts;
   size_t from = 0;
@@ -125,7 +136,7 @@ std::string sayCatalogue(const std::string& text, int32_t seat, int32_t code, st
     noBubble = true;
     pick.clear();
   }
-  const std::string pickPath = samplePathOf(pick, seat);
+  const std::string pickPath = queueablePathOf(pick, seat);
   if (code == 23 && pick.size() >= 2 && pick.ends_with("%?")) ownPath = questionVariant(ownPath);
   const size_t mark = pick.find('%');
   std::string composed;
@@ -167,7 +178,8 @@ void say(const std::string& text, int32_t seat, int32_t kind, bool keep) {
       heldBack = true;
       subtitle = text;
     }
-    const std::string ownPath = samplePathOf(text, seat);
+    // A solo's name looks its own sample up whatever the queue takes.
+    const std::string ownPath = kind == 100 ? samplePathOf(text, seat) : queueablePathOf(text, seat);
     if (kind == 1) soundContainer.queueVoice(ownPath, subtitle, seat, 0);
     else if (kind == 4) sayWords(text, seat, subtitle);
     else if (kind == 101) sayGameName(text, seat, subtitle);
@@ -197,9 +209,10 @@ void TSoundContainer::queueVoice(const std::string& path, std::string& subtitle,
   queuedSubtitles[queueCount] = std::exchange(subtitle, std::string());
   queuedSeats[queueCount] = seat;
   // The loader reads the sample meanwhile, so it is ready when its turn comes.
+  if (noDevice || !device || voiceVolume <= 0 || engineFastMode()) return;
   bool found = false;
   const std::string file = baseSoundFile(path, found);
-  if (found && !noDevice && device && voiceVolume > 0 && !engineFastMode()) sampleCache.prefetch(file);
+  if (found) sampleCache.prefetch(file);
 }
 
 uint8_t TSoundContainer::processVoiceQueue(int32_t seat) {
