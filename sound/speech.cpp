@@ -216,8 +216,9 @@ void TSoundContainer::queueVoice(const std::string& path, std::string& subtitle,
 }
 
 uint8_t TSoundContainer::processVoiceQueue(int32_t seat) {
-  TSoundCallTimer timer("processVoiceQueue");
+  // Asked twice a frame: without a device it is answered before anything is timed.
   if (noDevice) return 0;
+  TSoundCallTimer timer("processVoiceQueue");
   servePendingPlays();
   uint8_t result = 0;
   for (int32_t slot = 1; slot <= soundSlotCount && result == 0; slot++) {
