@@ -29,8 +29,6 @@ void setPlacement(TCardSlot& slot, const TPlacementBlock& b) {
   slot.meldPos = b.meldPos;
 }
 
-TSpieler& stackOf(int32_t n) { return n < 0 ? spLayout[-n] : sp[n]; }
-
 void getCardRecord(int32_t stack, int32_t index, int32_t asTarget, TCardSlot& out) {
   if (!validStackNo(stack) || !validSlotNo(index)) {
     out.moving = 0;

@@ -23,7 +23,8 @@ void setPlacement(TCardSlot& slot, const TPlacementBlock& block);
 
 // The stack of a signed number: sp[n] for 1..20, spLayout[-n] for -20..-1. The number must
 // be valid (validStackNo).
-TSpieler& stackOf(int32_t n);
+// Inline: every landing and move asks it.
+inline TSpieler& stackOf(int32_t n) { return n < 0 ? spLayout[-n] : sp[n]; }
 inline bool validStackNo(int32_t n) { return n != 0 && n >= -stackCount && n <= stackCount; }
 inline bool validSlotNo(int32_t i) { return i >= 1 && i <= slotCapacity; }
 inline int32_t absStack(int32_t n) { return n < 0 ? -n : n; }
