@@ -14,23 +14,21 @@
 
 // [SECTION] registered tables
 
-namespace {
-LArray<const TGameCallbacks*, 0, gidNone> registered{};
+const TGameCallbacks* registeredGameTables[gidNone + 1] = {};
 
+namespace {
 // The table for the current game, or nullptr.
 const TGameCallbacks* current() { return registeredGameCallbacks(cg.gameId); }
 }  // namespace
 
 void registerGameCallbacks(TGameId id, const TGameCallbacks* table) {
   if (id > gidNone) return;
-  registered[id] = table;
+  registeredGameTables[id] = table;
   if (table && table->areaAnswers) table->areaAnswers(gameAreas);
 }
 
-const TGameCallbacks* registeredGameCallbacks(TGameId id) { return id <= gidNone ? registered[id] : nullptr; }
-
 void applyRegisteredAreaAnswers(TGameAreaQueries& q) {
-  for (const TGameCallbacks* t : registered)
+  for (const TGameCallbacks* t : registeredGameTables)
     if (t && t->areaAnswers) t->areaAnswers(q);
 }
 
@@ -155,5 +153,5 @@ void gameAreasImageIo(TRecordIo& io, TGameState& gs) {
                                       gidSkat,     gidSchwimmen, gidRomme,  gidCanasta, gidDoppelkopf,
                                       gidSchafkopf, gidPoker,    gidSchnapsen, gidBlackjack, gidJass};
   for (TGameId id : order)
-    if (const TGameCallbacks* t = registered[id]; t && t->areaImageIo) t->areaImageIo(io, gs);
+    if (const TGameCallbacks* t = registeredGameTables[id]; t && t->areaImageIo) t->areaImageIo(io, gs);
 }

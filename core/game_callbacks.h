@@ -145,8 +145,13 @@ struct TGameCallbacks {
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.
 // The table must outlive its registration.
 void registerGameCallbacks(TGameId id, const TGameCallbacks* table);
-// The table registered for the id, or nullptr.
-const TGameCallbacks* registeredGameCallbacks(TGameId id);
+// The tables by game id; registerGameCallbacks fills them.
+extern const TGameCallbacks* registeredGameTables[gidNone + 1];
+// The table registered for the id, or nullptr. Inline: the driver and the card table ask it
+// on every tick and move.
+inline const TGameCallbacks* registeredGameCallbacks(TGameId id) {
+  return id <= gidNone ? registeredGameTables[id] : nullptr;
+}
 // The area answers of every registered table into `q` (resetGameAreaQueries, after the
 // neutral ones).
 void applyRegisteredAreaAnswers(TGameAreaQueries& q);
