@@ -94,7 +94,7 @@ bool fitsInt16(int32_t v) { return v >= std::numeric_limits<int16_t>::min() && v
 // when a move was taken.
 bool takeNetworkMove(TCG& c) {
   uint8_t kind = seatKindToAct(c);
-  bool remoteSeat = (kind == seatKindComputer && !isGameMaster(netTransport)) ||
+  bool remoteSeat = (kind == seatKindComputer && (!isGameMaster(netTransport) || netTransport.holdsLoggedMove())) ||
                     (kind == seatKindNetwork && c.gs.akspieler != 1);
   if (!isNetGame() || !remoteSeat) return false;
   if (!netTransport.hasInput() || netTransport.checker.isWaiting()) return false;
@@ -152,6 +152,8 @@ bool computerPlaysSeat(const TCG& c) {
   // While the table waits for its seats after a host change their logs may still bring the
   // moves the old host made; the own seat may go on, its moves are logged and resent.
   if (isNetGame() && netTransport.isReconnecting() && c.gs.akspieler != 1) return false;
+  // A new host plays its computer seats on from the moves the old host made for them.
+  if (isNetGame() && netTransport.holdsLoggedMove()) return false;
   return !isNetGame() || isGameMaster(netTransport) || (engineAutoPlay() && c.gs.akspieler == 1);
 }
 

@@ -87,6 +87,14 @@ bool TNetz::takesLoggedMove(const TMoveTag& tag) const {
 
 // [SECTION] taking moves
 
+bool TNetz::holdsLoggedMove() const {
+  if (!isHost || dealNumber <= 0) return false;
+  const int32_t toAct = hooks.seatToAct();
+  for (const auto& item : moveQueue.items)
+    if (fitOf(moveTagOf(item.first), toAct) == MoveFit::next) return true;
+  return false;
+}
+
 void TNetz::noteTaken(const TNetMessage& record, MoveFit fit) {
   if (dealNumber <= 0) return;
   // A move of an older peer counts too, so that this machine's own numbers stay in step.

@@ -208,6 +208,9 @@ class TNetz {
   void queueClear(TNetMessageQueue& q) { q.items.clear(); }
   // Moves for the core: at the host only those of the seat to act, relayed when taken.
   bool hasInput() const;
+  // At a host: a move the old host made for the seat to act waits to be taken (received as a
+  // client, or from a survivor's log). The own computer must not play that seat meanwhile.
+  bool holdsLoggedMove() const;
   bool popInput(TNetMove& move);
   bool popInputRecord(TNetMessage& record);
   void clearInputQueue();
