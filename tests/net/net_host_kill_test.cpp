@@ -1,6 +1,6 @@
-// A host killed (SIGKILL) in the middle of a Skat list of three nettable machines: the two
-// that are left take the table over and must end the list in time, alike; also when the new
-// host dies too. Each moment is chosen by the dying machine's own count, so a run repeats.
+// A host killed (SIGKILL) in the middle of a Skat or Canasta list of three nettable machines:
+// the two that are left take the table over and must end the list in time, alike; also when
+// the new host dies too. Each moment is chosen by the dying machine's own count, so a run repeats.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -18,6 +18,7 @@ struct KillCase {
   const char* game = "skat";
   const char* options = "11442321";
   int machines = 3;
+  size_t games = 12;  // the list's games; 0: as many as it takes (Canasta plays to points)
 };
 
 std::vector<std::string> killArgs(const KillCase& c, const char* cmd, int machine) {
@@ -37,11 +38,15 @@ std::vector<std::string> linesStarting(Proc& p, const std::string& start) {
   return out;
 }
 
-// Both survivors end the list with the same twelve digests and values and no checksum error.
-void expectSameLists(Proc& a, Proc& b, const char* what) {
+// Both survivors end the list with the same digests (as many as the list's games) and values
+// and no checksum error.
+void expectSameLists(Proc& a, Proc& b, const char* what, size_t games = 12) {
   EXPECT_TRUE(a.saw("list done")) << what;
   EXPECT_TRUE(b.saw("list done")) << what;
-  EXPECT_EQ(linesStarting(a, "digest ").size(), 12u) << what;
+  if (games != 0) {
+    EXPECT_EQ(linesStarting(a, "digest ").size(), games) << what;
+  }
+  EXPECT_FALSE(linesStarting(a, "digest ").empty()) << what;
   EXPECT_EQ(linesStarting(a, "digest "), linesStarting(b, "digest ")) << what;
   EXPECT_EQ(linesStarting(a, "values "), linesStarting(b, "values ")) << what;
   for (Proc* p : {&a, &b}) EXPECT_FALSE(p->saw("proto CHECKSUM-ERROR")) << what;
@@ -73,7 +78,7 @@ void playKillCase(const KillCase& c, More more) {
   Proc a(killArgs(c, "join", 2)), b(killArgs(c, "join", 3));
   ASSERT_TRUE(runUntilKilled(host, a, b)) << c.what << ": the host never reached its moment";
   ASSERT_TRUE(bothEnded(a, b)) << c.what;
-  expectSameLists(a, b, c.what);
+  expectSameLists(a, b, c.what, c.games);
   more(a, b);
 }
 
@@ -85,6 +90,8 @@ TEST(NetHostKilled, SurvivorsEndTheListAlike) {
       {"mid-trick", "127.0.10.", 42695, {"--kill-at-step", "2.16"}, {}},
       {"a client's card read and not relayed", "127.0.11.", 42696, {"--kill-at-record", "40"}, {}},
       {"in the barrier", "127.0.12.", 42697, {"--kill-in-barrier", "4"}, {}},
+      {"canasta at four, mid-deal", "127.0.47.", 42753, {"--kill-at-step", "1.60"}, {}, "canasta",
+       "31121121", 3, 0},
   };
   for (const KillCase& c : cases) playKillCase(c, [](Proc&, Proc&) {});
 }
