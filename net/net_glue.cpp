@@ -80,8 +80,12 @@ bool replaceSeatByComputer(int32_t netSeat) {
   TNetz& t = netTransport;
   if (!t.seats.inRange(netSeat)) return true;
   // The relay deals while the deal phases run; the seat is taken over once they are done.
+  // The moves its machine sent before it went came here before the notice: they are played
+  // first, as this machine may lead the table once the seat is lost and would play the seats
+  // its computer then holds on its own.
   if (t.isRelayMode())
-    while ((cg.gs.phase == 1 || cg.gs.phase == 2) && isNetActive() && !isTerminating()) frameStep(false);
+    while ((cg.gs.phase == 1 || cg.gs.phase == 2 || t.holdsNextMove()) && isNetActive() && !isTerminating())
+      frameStep(false);
   if (netSeat == t.ownSeat) return true;
   t.log("DISCONNECTED: " + std::string(t.seats[netSeat].name.view()) + "(" + std::to_string(netSeat) + ")");
   t.seats[netSeat].state = 4;

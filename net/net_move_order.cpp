@@ -50,6 +50,13 @@ void TNetz::refuseTakenMove() {
   if (!dealLog.empty() && dealLog.back().kind == CGINPUT) dealLog.pop_back();
 }
 
+bool TNetz::holdsNextMove() const {
+  const int32_t toAct = hooks.seatToAct();
+  for (const auto& item : moveQueue.items)
+    if (fitOf(moveTagOf(item.first), toAct) == MoveFit::next) return true;
+  return false;
+}
+
 // [SECTION] fitting received moves
 
 TNetz::MoveFit TNetz::fitOf(const TMoveTag& tag, int32_t seatToAct) const {

@@ -238,6 +238,8 @@ class TNetz {
   // open decision does not take): every
   // machine refuses it alike, so its number stays free for the seat's real move.
   void refuseTakenMove();
+  // A received move is queued that is the next one for the seat to act.
+  bool holdsNextMove() const;
   // After a host change: the deal's records go to the new host (client) or to a seat that
   // came back (host), the stock first; each drops what it has. None go to a seat whose last
   // state summary shows it has played this machine's deal out: the host waits for the

@@ -53,9 +53,11 @@ TEST(NetMoveOrder, NextNumberForTheSeatToActOnly) {
       {6, {3, 2, 2}},  // its copy
   };
   for (const Queued& q : queued) t.queuePush(t.moveQueue, taggedMove(q.value, q.tag), nullptr);
+  EXPECT_TRUE(t.holdsNextMove());
   std::vector<int32_t> taken;
   TNetMove m;
   while (t.popInput(m)) taken.push_back(m.a);
+  EXPECT_FALSE(t.holdsNextMove());
   EXPECT_EQ(taken, (std::vector<int32_t>{5, 4}));
   EXPECT_EQ(t.movesApplied, 3);
   EXPECT_EQ(t.nextOwnMove(1).number, 4);
@@ -74,6 +76,12 @@ TEST(NetMoveOrder, NextNumberForTheSeatToActOnly) {
   t.queuePush(t.moveQueue, taggedMove(7, {}), nullptr);
   ASSERT_TRUE(t.popInput(m));
   EXPECT_EQ(t.movesApplied, 6);
+  // Only the seat to act's next number counts as held: a later one or another seat's does not.
+  t.queuePush(t.moveQueue, taggedMove(10, {3, 2, 8}), nullptr);
+  t.queuePush(t.moveQueue, taggedMove(11, {2, 2, 7}), nullptr);
+  EXPECT_FALSE(t.holdsNextMove());
+  toAct = 2;
+  EXPECT_TRUE(t.holdsNextMove());
 }
 
 TEST(NetMoveOrder, HostRelaysAClientsMoveOnlyForItsSeatAndStampsUntaggedOnes) {
