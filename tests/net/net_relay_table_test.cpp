@@ -110,6 +110,7 @@ TEST(NetRelayTable, LeaderLostMidGameTheOthersEndAlike) {
       {"skat, in the bidding", "skat", "11442321", "skata", "127.0.34.", 42727, 3, {"--kill-at-step", "3.1"}, 12},
       {"skat, in the barrier", "skat", "11442321", "skata", "127.0.35.", 42729, 3, {"--kill-in-barrier", "3"}, 12},
       {"canasta, mid-game", "canasta", "31121121", "canas", "127.0.36.", 42731, 3, {"--kill-at-step", "1.20"}, 0},
+      {"canasta, in the barrier", "canasta", "31121121", "canas", "127.0.37.", 42733, 3, {"--kill-in-barrier", "2"}, 0},
   };
   for (const RelayCase& c : cases) playRelayTable(c);
 }
