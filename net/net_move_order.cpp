@@ -94,13 +94,7 @@ bool TNetz::takesLoggedMove(const TMoveTag& tag) const {
 
 // [SECTION] taking moves
 
-bool TNetz::holdsLoggedMove() const {
-  if (!isHost || dealNumber <= 0) return false;
-  const int32_t toAct = hooks.seatToAct();
-  for (const auto& item : moveQueue.items)
-    if (fitOf(moveTagOf(item.first), toAct) == MoveFit::next) return true;
-  return false;
-}
+bool TNetz::holdsLoggedMove() const { return isHost && dealNumber > 0 && holdsNextMove(); }
 
 void TNetz::noteTaken(const TNetMessage& record, MoveFit fit) {
   if (dealNumber <= 0) return;
