@@ -26,6 +26,7 @@
 
 bool tableLandsAtOnce = false;
 bool tableCardLifted = false;
+bool tableStackGlided = false;
 float frameStep = 0;
 float wobblePhase = 0;
 
@@ -55,10 +56,21 @@ bool walkSkips(int32_t stack) {
   return !hasQueuedMoveFrom(stack);
 }
 
+// Whether a stack may glide: only moveStackTo starts a glide and sets the flag, which goes
+// once no stack glides.
+bool anyStackMayGlide() {
+  if (!tableStackGlided) return false;
+  for (int32_t s = 1; s <= stackCount; s++)
+    if (sp[s].gliding) return true;
+  tableStackGlided = false;
+  return false;
+}
+
 // Between moves that land at once most frames have nothing queued: no stack is walked unless
 // one glides.
 bool nothingToWalk(int32_t seatTop, int32_t pileTop) {
   if (!tableLandsAtOnce || tableCardLifted || pendingMoveCount > 0) return false;
+  if (!anyStackMayGlide()) return true;
   for (int32_t s = 1; s <= seatTop; s++)
     if (sp[s].gliding) return false;
   for (int32_t s = 11; s <= pileTop; s++)
@@ -79,6 +91,9 @@ void animationStep() {
     if (wobblePhase > 360) wobblePhase = 0;
   }
   if (meldTablePlacing()) meldTableAdvancePlacement(frameStep * meldTablePlacingSpeed());
+  // Most frames of moves that land at once have nothing to walk: known before the walked
+  // ranges are asked for.
+  if (!tableStackGlided && nothingToWalk(0, 0)) return;
   const int32_t pileTop = animatedPileTop();
   if (nothingToWalk(gameFastPlay() ? 0 : animatedSeatTop(), pileTop)) return;
   if (!gameFastPlay()) {

@@ -13,6 +13,9 @@
 extern bool tableLandsAtOnce;
 // Set once a card was lifted: lifts are in no move queue, so the animation walks every slot.
 extern bool tableCardLifted;
+// Set when a stack starts to glide, cleared by the animation once none glides: while it is
+// clear no frame looks for a gliding stack.
+extern bool tableStackGlided;
 
 extern float frameStep;    // 1 / fps / 10, set by every animationStep
 extern float wobblePhase;  // degrees, 30 per second, back to 0 past 360; rocks raised cards

@@ -327,4 +327,5 @@ void moveStackTo(const TCardPose& pose, int32_t stack) {
   s.glideSpeed = static_cast<float>(envParam.animSpeed);
   s.glideT = 0;
   s.gliding = 1;
+  tableStackGlided = true;
 }

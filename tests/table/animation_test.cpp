@@ -143,6 +143,20 @@ TEST_F(AnimationTest, GlideEndsAtItsTargetAndBecomesTheRestPose) {
   EXPECT_NEAR(pos.y, 200, 0.01);
 }
 
+// Where moves land at once a frame with nothing queued still runs a glide, also one that
+// starts after an earlier glide ended.
+TEST_F(AnimationTest, GlidesRunWhereMovesLandAtOnce) {
+  tableLandsAtOnce = true;
+  for (float x : {100.0f, -50.0f}) {
+    moveStackTo(TCardPose{x, 0, 0, 0, 0, 0}, 2);
+    for (int frame = 1; frame <= 70; frame++) animationStep();
+    EXPECT_EQ(sp[2].gliding, 0) << x;
+    EXPECT_NEAR(sp[2].restPose.x, x, 0.01);
+    EXPECT_NEAR(spLayout[2].pose.x, x, 0.01);
+  }
+  tableLandsAtOnce = false;
+}
+
 TEST_F(AnimationTest, ShuffleEffectEndsInPlaceAndCompletesItsMoves) {
   for (int i = 1; i <= 3; i++) ASSERT_TRUE(movecard(13, i, 13, i, 0, 5, moveStraight, 0, 0, 0));
   animationStep();
