@@ -110,16 +110,27 @@ void landPlayed(const TLanding& l) {
   meldMarkedCardLeaves(target.card, l.srcIndex);
 }
 
-// The card of hand n's layout place lands there from the hand's slot srcIndex; Rommé's marks
-// follow it and Mau-Mau lights the user's card if it may be played.
-void landInLayoutPlace(int32_t n, int32_t srcIndex, int32_t dstIndex) {
+// Whether a card landing in hand n's layout place is heard beyond the stacks: Rommé's marks
+// follow it, Mau-Mau lights the user's card if it may be played.
+bool layoutLandingHeard(int32_t n) {
+  return (gameIs(gidRomme) && !rommeIsGinVariant() && cg.gs.step != 1 && cg.gs.step != 2) ||
+         (gameIs(gidMauMau) && n == 1);
+}
+
+// The card of hand n's layout place lands there, where no one hears it.
+inline void takeLayoutPlace(int32_t n, int32_t dstIndex) {
   TCardSlot& into = sp[n].slots[dstIndex];
   const TCardSlot& lay = spLayout[n].slots[dstIndex];
   takePlace(into, lay);
   into.card = lay.card;
-  if (gameIs(gidRomme) && !rommeIsGinVariant() && cg.gs.step != 1 && cg.gs.step != 2)
-    meldMarkedCardFollows(srcIndex, dstIndex);
-  if (gameIs(gidMauMau) && n == 1)
+}
+
+// The card of hand n's layout place lands there from the hand's slot srcIndex.
+void landInLayoutPlace(int32_t n, int32_t srcIndex, int32_t dstIndex) {
+  takeLayoutPlace(n, dstIndex);
+  if (!layoutLandingHeard(n)) return;
+  if (gameIs(gidRomme)) meldMarkedCardFollows(srcIndex, dstIndex);
+  if (gameIs(gidMauMau))
     showHandCardHighlight(dstIndex, isLegalFollow(sp[1].slots[dstIndex].card, sp[14].slots[1].card));
 }
 
@@ -263,13 +274,17 @@ void landRelayoutAtOnce(int32_t seat, int32_t srcIndex, int32_t dstIndex) {
 void landHandClosingAtOnce(int32_t seat, int32_t index) {
   if (seat < 1 || seat > stackCount) return;
   TSpieler& s = sp[seat];
+  TSpieler& lay = spLayout[seat];
   markStackTouched(seat);
+  const int32_t n = stackUsed(s);
+  const bool heard = layoutLandingHeard(seat);
   // Slot by slot upwards: each target lies at or below its source, whose card is still there.
-  for (int32_t k = 1; k <= stackUsed(s); k++) {
+  for (int32_t k = 1; k <= n; k++) {
     if (k == index) continue;
     const int32_t target = k < index ? k : k - 1;
-    spLayout[seat].slots[target].card = s.slots[k].card;
-    landInLayoutPlace(seat, k, target);
+    lay.slots[target].card = s.slots[k].card;
+    if (heard) landInLayoutPlace(seat, k, target);
+    else takeLayoutPlace(seat, target);
   }
 }
 
