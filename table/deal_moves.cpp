@@ -30,12 +30,14 @@ namespace {
 
 // The seat's cards in slot order with the new cards in front, last taken first; seat 1's
 // sorted by the game's card value. Each card carries its origin tag, so equal cards of
-// several decks stay apart when their places are looked up.
+// several decks stay apart when their places are looked up. Every card gets its tag; a seat
+// other than 1 that held no cards is given its new cards in taken order and needs no list.
 TSpieler& gatherHand(int32_t seat, int32_t count, int32_t offset, int32_t srcStack,
                      int32_t first) {
   static TSpieler scratch;
   scratch.count = 0;
   TSpieler& hand = sp[seat];
+  const bool ordered = seat == 1 || stackUsed(hand) > 0;
   for (int32_t k = 1; k <= stackUsed(hand); k++) {
     hand.slots[k].tag = seat * 50 + k;
     addCardToSpieler(scratch, hand.slots[k], false);
@@ -44,7 +46,7 @@ TSpieler& gatherHand(int32_t seat, int32_t count, int32_t offset, int32_t srcSta
   for (int32_t j = 1; j <= count; j++) {
     TCardSlot& c = src.slots[first - j + 1];
     c.tag = srcStack * 50 + (src.count - offset - j + 1);
-    addCardToSpieler(scratch, c, true);
+    if (ordered) addCardToSpieler(scratch, c, true);
   }
   if (seat == 1 && !gameIs(gidWar)) {
     if (gameIs(gidHearts)) sortSlotsByValueN0(scratch, 1, 0, false);

@@ -50,9 +50,9 @@ bool isTrickGame() {
 
 bool stackAnimates(int32_t stack) {
   int32_t n = absStack(stack);
-  bool seat = n >= 1 && n <= animatedSeatTop();
-  if (stack < 0) return seat;
-  return seat || (n >= 11 && n <= animatedPileTop());
+  // The seats' range ends below the piles: only one range holds the stack.
+  if (n >= 11) return stack > 0 && n <= animatedPileTop();
+  return n >= 1 && n <= animatedSeatTop();
 }
 
 namespace {
