@@ -45,8 +45,7 @@ namespace {
 // The model works on the pool's positions with each card's suit class beside it, and on the
 // other seats' voids as bits by class: it runs for every card, so no list is copied or
 // searched again, and a card keeps its class through the shuffle. Cards go into the models by
-// position: together they never hold more cards than the pool did. ch.pool gets the cards
-// left after the pairs were dealt.
+// position: together they never hold more cards than the pool did.
 constexpr unsigned classBits = 0x5Eu;  // the classes 1..4 and suitTrumps
 constexpr uint8_t noClass = 7;         // a card outside every class: never sent anywhere
 
@@ -92,8 +91,9 @@ void collectUnseenCards(TSkatAIChoice& ch, ModelWork& w) {
     n += count;
   };
   if (n1 + n2 + n3 > handCapacity) {  // the merge's own capacity alert
-    skatMergeTrickHands(ch.seat, h1, h2, ch.pool);
-    take(ch.pool, handUsed(ch.pool));
+    THand merged;
+    skatMergeTrickHands(ch.seat, h1, h2, merged);
+    take(merged, handUsed(merged));
   } else {
     take(h1, n1);
     take(h2, n2);
@@ -190,14 +190,130 @@ void dealRest(TSkatAIChoice& ch, ModelWork& w) {
       left -= 2;
     }
   }
-  int kept = 0;
-  for (int i = 0; i < n; i++)
-    if (!dealt[i]) ch.pool.k[++kept] = w.pool[i].c;
-  ch.pool.anz = static_cast<int16_t>(kept);
   ch.poolDealtOut = left == 0;
-  for (int i = 1; i <= kept; i++) {
+  for (int i = 0; i < n; i++) {
+    if (dealt[i]) continue;
     bool toFirst = ch.m1.anz < ch.m2.anz || (ch.m1.anz == ch.m2.anz && randomReal() < 0.5);
-    addTo(toFirst ? ch.m1 : ch.m2, ch.pool.k[i]);
+    addTo(toFirst ? ch.m1 : ch.m2, w.pool[i].c);
+  }
+}
+
+// Pools of up to 32 cards (every deal of the deck) keep their cards in place and mark them by
+// position in bit sets: a class's cards, the cards still in the pool. The voids, the trump
+// share and the pairs are set operations then, and the shuffle draws positions. The draws,
+// their order and the cards each model gets are those of the lists above.
+constexpr int poolSetLimit = 32;
+
+struct PoolSets {
+  int n = 0;
+  TCard card[poolSetLimit];
+  uint32_t cls[poolSetLimit];  // words: a byte store would make the compiler reload every pointer
+  uint32_t ofClass[8] = {};
+  uint32_t live = 0;
+};
+
+uint32_t lowPositions(int n) { return n >= 32 ? ~0u : (1u << n) - 1; }
+
+// The position of the set's p-th card (from 0) in position order.
+int nthPosition(uint32_t s, int p) {
+  for (; p > 0; p--) s &= s - 1;
+  return std::countr_zero(s);
+}
+
+void collectPoolSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, int n1, int n2, int n3) {
+  int n = 0;
+  uint32_t ofClass[8] = {};
+  auto take = [&](const THand& h, int count) {
+    for (int i = 1; i <= count; i++) {
+      const TCard c = h.k[i];
+      const uint32_t k = w.classOf(c);
+      p.card[n] = c;
+      p.cls[n] = k;
+      ofClass[k] |= 1u << n;
+      n++;
+    }
+  };
+  take(skatAISeatHand(ch.o1), n1);
+  take(skatAISeatHand(ch.o2), n2);
+  take(pressedSkat, n3);
+  p.n = n;
+  p.live = lowPositions(n);
+  std::copy_n(ofClass, 8, p.ofClass);
+}
+
+void applyVoidSets(TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, bool withSignals) {
+  const unsigned void1 = (w.shown1 | (withSignals ? w.signalled1 : 0)) & classBits;
+  const unsigned void2 = (w.shown2 | (withSignals ? w.signalled2 : 0)) & classBits;
+  const unsigned dropped = void1 | void2;
+  if (dropped == 0) return;
+  const unsigned one = void1 ^ void2;
+  for (int s : {1, 2, 3, 4, int(suitTrumps)}) {
+    if (!(dropped & (1u << s))) continue;
+    const uint32_t cards = p.ofClass[s] & p.live;
+    if (one & (1u << s)) {
+      THand& to = void1 & (1u << s) ? ch.m2 : ch.m1;
+      for (uint32_t r = cards; r != 0; r &= r - 1) addTo(to, p.card[std::countr_zero(r)]);
+    }
+    p.live &= ~cards;
+  }
+}
+
+// A drawn trump leaves the pool at the first place of its rank and suit, as in the lists.
+void assignDeclarerTrumpSets(TSkatAIChoice& ch, PoolSets& p) {
+  if (skatIsNullOrRamsch() || ch.seat == ch.declarer) return;
+  const int n = skatSetSize(p.live);
+  uint32_t trumps = p.ofClass[suitTrumps] & p.live;
+  int t = skatSetSize(trumps);
+  int32_t k = declarerTrumpShare(t);
+  if (n <= k) k = n - 1;
+  THand& model = ch.o1 == ch.declarer ? ch.m1 : ch.m2;
+  for (int i = 0; i < k && t > 0; i++) {
+    const int at = nthPosition(trumps, randomDrawPosition(t) - 1);
+    const TCard c = p.card[at];
+    trumps &= ~(1u << at);
+    t--;
+    addTo(model, c);
+    for (uint32_t r = p.live; r != 0; r &= r - 1) {
+      const int j = std::countr_zero(r);
+      if (!cardsEqual(p.card[j], c)) continue;
+      p.live &= ~(1u << j);
+      break;
+    }
+  }
+}
+
+// The shuffle draws each place's card from the cards not drawn yet in pool order, as
+// shuffleItems does on a list of them; each place of a plain suit is marked for the pairs.
+void dealRestSets(TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p) {
+  const int n = skatSetSize(p.live);
+  uint8_t order[poolSetLimit];
+  uint32_t plainAt[8] = {};
+  uint32_t left = p.live;
+  for (int out = 0; out < n; out++) {
+    const int at = nthPosition(left, randomDrawPosition(n - out) - 1);
+    left &= ~(1u << at);
+    order[out] = static_cast<uint8_t>(at);
+    plainAt[p.cls[at]] |= 1u << out;
+  }
+  const unsigned shown = w.shown1 | w.shown2;
+  uint32_t dealt = 0;
+  for (int s = suitClubs; s <= suitDiamonds; s++) {
+    if (shown & (1u << s)) continue;
+    for (uint32_t r = plainAt[s]; r & (r - 1);) {
+      const int a = std::countr_zero(r);
+      r &= r - 1;
+      const int b = std::countr_zero(r);
+      r &= r - 1;
+      addTo(ch.m1, p.card[order[a]]);
+      addTo(ch.m2, p.card[order[b]]);
+      dealt |= (1u << a) | (1u << b);
+    }
+  }
+  const uint32_t kept = lowPositions(n) & ~dealt;
+  ch.poolDealtOut = kept == 0;
+  for (uint32_t r = kept; r != 0; r &= r - 1) {
+    bool toFirst = ch.m1.anz < ch.m2.anz || (ch.m1.anz == ch.m2.anz && randomReal() < 0.5);
+    addTo(toFirst ? ch.m1 : ch.m2, p.card[order[std::countr_zero(r)]]);
   }
 }
 
@@ -216,23 +332,45 @@ void applyOuvert(TSkatAIChoice& ch) {
 
 void buildModel(TSkatAIChoice& ch) {
   ModelWork w;
-  collectUnseenCards(ch, w);
+  const THand& h1 = skatAISeatHand(ch.o1);
+  const THand& h2 = skatAISeatHand(ch.o2);
+  const bool declarerKnowsSkat = ch.seat == skatGame->declarer && !skatGame->handGame;
+  const int n1 = handUsed(h1), n2 = handUsed(h2);
+  const int n3 = !skatGame->rumGame && !declarerKnowsSkat ? handUsed(pressedSkat) : 0;
+  const bool bySets = n1 + n2 + n3 <= poolSetLimit;
+  PoolSets p;
+  if (bySets) collectPoolSets(ch, w, p, n1, n2, n3);
+  else collectUnseenCards(ch, w);
   clearHandFull(ch.m1);
   clearHandFull(ch.m2);
   int32_t wafe = seatProfile[ch.seat].fields.wafe;
   bool skipKnowledge = wafe != 0 && wafe >= 100 * randomReal();
   readVoids(ch, w);
-  if (!skipKnowledge) {
-    applyVoids(ch, w, true);
-    if (w.n == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
-      collectUnseenCards(ch, w);
-      clearHandFull(ch.m1);
-      clearHandFull(ch.m2);
-      applyVoids(ch, w, false);
+  if (bySets) {
+    if (!skipKnowledge) {
+      applyVoidSets(ch, w, p, true);
+      if (p.live == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
+        p.live = lowPositions(p.n);
+        clearHandFull(ch.m1);
+        clearHandFull(ch.m2);
+        applyVoidSets(ch, w, p, false);
+      }
+      assignDeclarerTrumpSets(ch, p);
     }
-    assignDeclarerTrumps(ch, w);
+    dealRestSets(ch, w, p);
+  } else {
+    if (!skipKnowledge) {
+      applyVoids(ch, w, true);
+      if (w.n == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
+        collectUnseenCards(ch, w);
+        clearHandFull(ch.m1);
+        clearHandFull(ch.m2);
+        applyVoids(ch, w, false);
+      }
+      assignDeclarerTrumps(ch, w);
+    }
+    dealRest(ch, w);
   }
-  dealRest(ch, w);
   applyOuvert(ch);
 }
 

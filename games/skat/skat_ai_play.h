@@ -17,7 +17,6 @@ struct TSkatAIChoice {
   int32_t cardsToPlay = 0;  // 2 lead, 1 second card, 0 third card
   bool strengthPlay = false;  // the second seat plays its strongest card
   THand follow;           // F: the seat's follow cards
-  THand pool;             // unseen cards left after the model was dealt
   THand m1;               // the model of o1's hand
   THand m2;               // the model of o2's hand
   bool poolDealtOut = false;  // every unseen card was placed before the final deal
