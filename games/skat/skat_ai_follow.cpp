@@ -193,7 +193,7 @@ struct FollowSets {
       byBit[skatCardBit(c)] = c;
     }
     for (int32_t s : {ch.o1, ch.o2})
-      if (s >= 1 && s <= 3 && !skatCardSetOf(skatAISeatHand(s), hand[s])) return;
+      if (s >= 1 && s <= 3 && !skatAIHandSet(ch, s, hand[s])) return;
     if (!skatCardSetOf(ch.follow, follow) || (follow & ~hand[ch.seat])) return;
     ok = true;
   }

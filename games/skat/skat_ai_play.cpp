@@ -30,13 +30,9 @@
 
 namespace {
 
-const THand emptyHand{};
-
 bool validSeat(int32_t s) { return s >= 1 && s <= 3; }
 
 }  // namespace
-
-const THand& skatAISeatHand(int32_t seat) { return validSeat(seat) ? sp[seat].hand : emptyHand; }
 
 // [SECTION] the model of the other hands
 
@@ -485,10 +481,11 @@ struct SignalSets {
   bool handOk[4] = {};
 
   SignalSets(const TSkatAIChoice& ch, const TCard& chosen) {
-    if (!m || !skatIsDeckCard(chosen) || !skatCardSetOf(skatAISeatHand(ch.seat), own) || !(own & skatCardMask(chosen)))
+    if (!m || !skatIsDeckCard(chosen) || !skatAIHandSet(ch, ch.seat, own) || !(own & skatCardMask(chosen)))
       return;
-    for (int32_t s : {ch.o1, ch.o2}) handOk[s] = skatCardSetOf(skatAISeatHand(s), hand[s]);
-    skatOk = skatCardSetOf(pressedSkat, skat);
+    for (int32_t s : {ch.o1, ch.o2})
+      if (s >= 1 && s <= 3) handOk[s] = skatAIHandSet(ch, s, hand[s]);
+    skatOk = skatAIHandSet(ch, 0, skat);
     ok = true;
   }
 };

@@ -6,6 +6,17 @@
 
 #include "core/cards.h"
 #include "games/skat/skat_ai_cards.h"
+#include "games/skat/skat_card_set.h"
+#include "games/skat/skat_state.h"
+#include "table/stacks.h"
+
+// The hands of one choice as sets, each made when a rule first asks for it: no hand changes
+// while a card is chosen, so the follow rules and the signals share them.
+struct TSkatAIHandSets {
+  uint8_t made = 0;         // bit 0: the pressed Skat's set is made; bit s: seat s's
+  uint8_t ok = 0;           // the same bits: that list is a set of deck cards
+  TSkatCardSet of[4] = {};  // [0] the pressed Skat, [1..3] the seats' hands
+};
 
 // One card choice of skatAIChooseCard, built anew for every card.
 struct TSkatAIChoice {
@@ -25,7 +36,29 @@ struct TSkatAIChoice {
   TCard best{};           // the trick's best card so far
   TCard lowX{};           // second seat: o1's lowest card that would follow, or no card
   TCard choice{};         // the card chosen
+  mutable TSkatAIHandSets handSets;
 };
+
+// The seat's real hand copy (an empty list for no seat). Inline: the rules ask for it at
+// every card.
+inline const THand skatAINoSeatHand{};
+inline const THand& skatAISeatHand(int32_t seat) {
+  return seat >= 1 && seat <= 3 ? sp[seat].hand : skatAINoSeatHand;
+}
+
+// The set of a seat's hand (who 1..3) or of the pressed Skat (who 0), as skatCardSetOf makes
+// it, kept in the choice for its other rules.
+inline bool skatAIHandSet(const TSkatAIChoice& ch, int32_t who, TSkatCardSet& out) {
+  if (who < 0 || who > 3) return skatCardSetOf(skatAISeatHand(who), out);
+  TSkatAIHandSets& c = ch.handSets;
+  const uint8_t bit = static_cast<uint8_t>(1u << who);
+  if (!(c.made & bit)) {
+    if (skatCardSetOf(who == 0 ? pressedSkat : skatAISeatHand(who), c.of[who])) c.ok |= bit;
+    c.made |= bit;
+  }
+  out = c.of[who];
+  return (c.ok & bit) != 0;
+}
 
 // The trump-game lead and the Null and Ramsch lead (noCard when it finds nothing).
 TCard skatAILeadCard(const TSkatAIChoice& ch);
@@ -51,5 +84,4 @@ void skatAIRecordVoids(int32_t seat, int32_t cardsToPlay, const TCard& led, cons
 // (30) looks at them more often than an "Anfänger" (0), as the profiles mean it.
 inline bool skatAIUsesModel(int32_t seat) { return !skatAIProfileChance(seat); }
 
-// The seat's real hand copy.
-const THand& skatAISeatHand(int32_t seat);
+
