@@ -210,10 +210,29 @@ struct PoolSets {
 
 uint32_t lowPositions(int n) { return n >= 32 ? ~0u : (1u << n) - 1; }
 
-// The position of the set's p-th card (from 0) in position order.
+// Per byte of a position set: how many positions it holds, and where its p-th one lies.
+struct BytePositions {
+  uint8_t count[256];
+  uint8_t at[256][8];
+  constexpr BytePositions() : count(), at() {
+    for (int b = 0; b < 256; b++) {
+      int n = 0;
+      for (int i = 0; i < 8; i++)
+        if (b >> i & 1) at[b][n++] = static_cast<uint8_t>(i);
+      count[b] = static_cast<uint8_t>(n);
+    }
+  }
+};
+constexpr BytePositions bytePositions;
+
+// The position of the set's p-th card (from 0) in position order; the set holds more than p.
 int nthPosition(uint32_t s, int p) {
-  for (; p > 0; p--) s &= s - 1;
-  return std::countr_zero(s);
+  for (int base = 0; base < 32; base += 8, s >>= 8) {
+    const unsigned b = s & 0xFFu;
+    if (p < bytePositions.count[b]) return base + bytePositions.at[b][p];
+    p -= bytePositions.count[b];
+  }
+  return 31;  // not reached: the draw is below the set's size
 }
 
 void collectPoolSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, int n1, int n2, int n3) {
