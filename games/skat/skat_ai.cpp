@@ -222,14 +222,14 @@ bool answerByKind(int32_t kind, TSpieler& stack, const TSkatSeatRating& r) {
   }
 }
 
+void answerCardPlay(TSpieler& stack) {
+  TCard c = skatAIChooseCard(stack, skatBid->cardsToPlay, 1);
+  int i = indexOfCard(stack.hand, c);
+  if (i >= 1) answerCard(i);
+}
+
 void answerByPhase(int32_t kind, TSpieler& stack, const TSkatSeatRating& r) {
   uint8_t phase = cg.gs.phase;
-  if (phase == 4 && kind == kindCard) {
-    TCard c = skatAIChooseCard(stack, skatBid->cardsToPlay, 1);
-    int i = indexOfCard(stack.hand, c);
-    if (i >= 1) answerCard(i);
-    return;
-  }
   if (phase != 7 && phase != 9) return;
   if (kind == kindJungfrau) answerOption(r.bestGame == skatTypeNull && r.nullKind > 0 ? 1 : 2);
   else if (kind == kindSkatFull) answerOption(1);
@@ -242,16 +242,19 @@ void skatAIBuiltIn() {
   int32_t seat = seatToAct();
   if (seat == 0) return;
   TSpieler& stack = sp[seat];
-  TSkatSeatRating r = skatSeatRating(stack);
   const TDecisionBlock& bl = cg.gs.bl;
   int32_t kind = bl.decisionKind;
-  if (bl.showOptions) {
-    if (bl.optionCount == 1) {
-      answerOption(1);
-      return;
-    }
-    if (answerByKind(kind, stack, r)) return;
+  if (bl.showOptions && bl.optionCount == 1) {
+    answerOption(1);
+    return;
   }
+  // A card to play needs no rating: it is read for the questions only.
+  if (cg.gs.phase == 4 && kind == kindCard) {
+    answerCardPlay(stack);
+    return;
+  }
+  TSkatSeatRating r = skatSeatRating(stack);
+  if (bl.showOptions && answerByKind(kind, stack, r)) return;
   answerByPhase(kind, stack, r);
 }
 
