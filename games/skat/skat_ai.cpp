@@ -222,9 +222,21 @@ bool answerByKind(int32_t kind, TSpieler& stack, const TSkatSeatRating& r) {
   }
 }
 
+// indexOfCard in one pass: the last identical card (slot number too), else the last of the
+// same rank and suit; 0 for none.
+int placeOfCard(const THand& h, const TCard& c) {
+  int equal = 0, identical = 0;
+  for (int i = 1; i <= handUsed(h); i++) {
+    if (!cardsEqual(h.k[i], c)) continue;
+    equal = i;
+    if (h.k[i].hi == c.hi) identical = i;
+  }
+  return identical ? identical : equal;
+}
+
 void answerCardPlay(TSpieler& stack) {
   TCard c = skatAIChooseCard(stack, skatBid->cardsToPlay, 1);
-  int i = indexOfCard(stack.hand, c);
+  int i = placeOfCard(stack.hand, c);
   if (i >= 1) answerCard(i);
 }
 
