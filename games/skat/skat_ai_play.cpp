@@ -421,6 +421,17 @@ TCard chooseLead(TSkatAIChoice& ch) {
   return c;
 }
 
+// skatLosingCards of a card (not noCard) without its card check.
+THand losingCards(const THand& hand, const TCard& card) {
+  const TSkatGameMasks* m = skatGameMasks();
+  THand out;
+  out.anz = 0;
+  out.extras = THandExtras{};
+  for (int i = 1; i <= handUsed(hand); i++)
+    if (!skatBeatsBy(m, hand.k[i], card)) out.k[++out.anz] = hand.k[i];
+  return out;
+}
+
 // The second seat guesses o1's answer to the led card.
 void predictThirdCard(TSkatAIChoice& ch) {
   THand x = skatAIUsesModel(ch.seat) ? skatAIFollowCards(ch.o1, ch.m1) : skatAISeatFollowCards(ch.o1);
@@ -446,12 +457,14 @@ void predictThirdCard(TSkatAIChoice& ch) {
     return;
   }
   THand w = skatWinningCards(x, ch.led);
-  THand l = skatLosingCards(x, ch.led);
+  // The losing cards are listed only when the partner's rule below reads them; their card
+  // check stays where skatLosingCards made it.
+  if (!isNoCard(ch.led)) skatCheckCardCode(ch.led, "verlierkarten");
   if (handUsed(w) > 0) {
     pred = skatStrongestCard(w);
     if (ch.o1 == ch.partner) {
       if (skatCardWorth(ch.led) >= 10) pred = skatWeakestCard(w);
-      else pred = handUsed(l) > 0 ? skatWeakestCard(l) : skatWeakestCard(w);
+      else pred = handUsed(w) < handUsed(x) ? skatWeakestCard(losingCards(x, ch.led)) : skatWeakestCard(w);
     }
     if (skatCardBeatsInTrick(pred, ch.led)) ch.best = pred;
   }
