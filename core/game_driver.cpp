@@ -163,7 +163,7 @@ void computerMove(TCG& c) {
   if (!computerPlaysSeat(c)) return;
   uint32_t now = getTickCount();
   if (c.gs.akspieler == 1 && tickDiff(now, decisionShownTick) <= uint32_t(2 * envParam.bubbleTime)) return;
-  markStopwatch(4);
+  markStopwatch(4, now);
   snapshotStacks(c);
   stopwatchElapsed(4);
   markStopwatch(3);
@@ -249,7 +249,7 @@ void runGameStep(TCG& c, uint32_t now) {
   c.gs.lastStepTick = now;
   // The card table may have moved meld cards since the last step.
   if (c.gs.meldTableInUse) meldTableRebuildFromSlots();
-  markStopwatch(2);
+  markStopwatch(2, now);
   gameStepCall(c.gs);
   stopwatchElapsed(2);
   if (c.gs.akspieler == 1) c.lastPointerCode = 0;

@@ -11,14 +11,13 @@
 
 TVTLTimer stopwatch;
 
-namespace {
-
-void checkSlot(int32_t slot, const char* where) {
-  if (slot < 0 || slot > kStopwatchSlots)
-    throw ERangeError(std::string(where) + ": slot " + std::to_string(slot) + " is not 0..20");
+void stopwatchSlotError(int32_t slot, const char* where) {
+  throw ERangeError(std::string(where) + ": slot " + std::to_string(slot) + " is not 0..20");
 }
 
-}  // namespace
+void stopwatchOverflowError(int32_t slot) {
+  throw ERangeError("stopwatchElapsed: the total of slot " + std::to_string(slot) + " overflows");
+}
 
 void startStopwatch(int32_t count) {
   if (count < 0 || count > kStopwatchSlots)
@@ -26,20 +25,6 @@ void startStopwatch(int32_t count) {
   stopwatch.starts[0] = getTickCount();
   stopwatch.count = count;
   for (int i = 1; i <= count; ++i) stopwatch.totals[i] = 0;
-}
-
-void markStopwatch(int32_t slot) {
-  checkSlot(slot, "markStopwatch");
-  stopwatch.starts[slot] = getTickCount();
-}
-
-void stopwatchElapsed(int32_t slot) {
-  checkSlot(slot, "stopwatchElapsed");
-  const uint32_t elapsed = tickDiff(getTickCount(), stopwatch.starts[slot]);
-  if (elapsed == 0) return;
-  const uint64_t sum = uint64_t(stopwatch.totals[slot]) + elapsed;
-  if (sum > UINT32_MAX) throw ERangeError("stopwatchElapsed: the total of slot " + std::to_string(slot) + " overflows");
-  stopwatch.totals[slot] = uint32_t(sum);
 }
 
 std::string stopwatchReportText(uint32_t now) {
