@@ -598,6 +598,7 @@ int main(int argc, char** argv) {
   benchCallbacks = skatGameCallbacks;
   benchCallbacks.aiMove = timedAIMove;
   skatAISubmitHook = skatSelfPlaySubmit;
+  skatSelfPlayDigesting = digest;
   registerGameCallbacks(gidSkat, &benchCallbacks);
   if (sound) {
     const int failed = soundRun(games < 0 ? 10 : games, seed, nullDevice, listCalls);

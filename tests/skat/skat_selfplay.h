@@ -27,15 +27,20 @@ struct TSkatSelfPlayDigest : TWordDigest {
 };
 
 inline TSkatSelfPlayDigest skatSelfPlayDigest;
+// A run that prints no digest leaves it out: it would be a good part of a game's work.
+inline bool skatSelfPlayDigesting = true;
 
 // The computer player's answers pass through here on their way to the core.
 inline void skatSelfPlaySubmit(int kind, int32_t b) {
-  skatSelfPlayDigest.add(kind);
-  skatSelfPlayDigest.add(b);
+  if (skatSelfPlayDigesting) {
+    skatSelfPlayDigest.add(kind);
+    skatSelfPlayDigest.add(b);
+  }
   cg.submitAction(kind, 0, b);
 }
 
 inline void skatSelfPlayDigestGame(const std::array<int64_t, 4>& booked) {
+  if (!skatSelfPlayDigesting) return;
   TSkatSelfPlayDigest& d = skatSelfPlayDigest;
   for (int s = 1; s <= 3; s++) d.addHand(dealtHands[s]);
   d.addHand(dealtSkat);
