@@ -66,6 +66,8 @@ void perms(int p, int c, int o) {
 }
 
 void offer(const Opts& options) { setDialogOptions(options); }
+// Most decisions name their options in place: they go to the block without a list.
+void offer(std::initializer_list<TDecisionOptionView> options) { setDialogOptions(options); }
 
 void record(int32_t kind) { bl().decisionKind = kind; }
 
@@ -158,7 +160,17 @@ void buildSkatPress(int32_t kind) {
 
 void buildSkatGameChoice() {
   perms(0, 0, 1);
-  offer(join(join({{key("f_dialog_spielkein"), 14}}, suitOptions(true)), {{"! Grand", 11}, {"! Null", 10}}));
+  const bool names = captionsWanted();
+  const int style = std::clamp(envParam.cardStyle, 1, 3);
+  std::string suit[5];
+  for (int s = 1; s <= 4; s++) suit[s] = names ? "! " + suitNameTable[style][s] : "!";
+  offer({{key("f_dialog_spielkein"), 14},
+         {suit[1], 1},
+         {suit[2], 2},
+         {suit[3], 3},
+         {suit[4], 4},
+         {"! Grand", 11},
+         {"! Null", 10}});
   record(55);
 }
 

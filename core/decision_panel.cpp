@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 #include "core/cg.h"
@@ -48,18 +49,29 @@ int16_t optionValue16(int32_t v) {
 }
 }  // namespace
 
-void setDialogOptions(const std::vector<TDecisionOption>& options) {
+namespace {
+
+template <class List>
+void setOptionsFrom(const List& options) {
+  const int size = int(options.size());
+  const auto* first = std::data(options);
   int count = 1;
-  while (count < decisionOptionCapacity && count < int(options.size()) && !options[size_t(count)].caption.empty()) count++;
+  while (count < decisionOptionCapacity && count < size && !std::string_view(first[count].caption).empty()) count++;
   bl().optionCount = count;
   for (int n = 1; n <= decisionOptionCapacity; n++) {
-    bool given = n <= int(options.size());
-    bl().optionTexts[n] = given ? std::string_view(options[size_t(n - 1)].caption) : std::string_view("");
-    bl().optionValues[n] = given ? optionValue16(options[size_t(n - 1)].value) : int16_t(0);
+    bool given = n <= size;
+    bl().optionTexts[n] = given ? std::string_view(first[n - 1].caption) : std::string_view("");
+    bl().optionValues[n] = given ? optionValue16(first[n - 1].value) : int16_t(0);
   }
   bl().questionText = "";
   bl().showOptions = 1;
 }
+
+}  // namespace
+
+void setDialogOptions(const std::vector<TDecisionOption>& options) { setOptionsFrom(options); }
+
+void setDialogOptions(std::initializer_list<TDecisionOptionView> options) { setOptionsFrom(options); }
 
 void removeDialogOption(int32_t n) {
   if (n < 1 || n > bl().optionCount || bl().optionCount > decisionOptionCapacity) return;

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/game_id.h"
@@ -18,6 +20,12 @@ struct TDecisionOption {
 // characters; questionText := ""; showOptions := 1. A value outside 16 bits is refused
 // with an alert and stored as 0.
 void setDialogOptions(const std::vector<TDecisionOption>& options);
+// The same from captions that live at least as long as the call: no list is built.
+struct TDecisionOptionView {
+  std::string_view caption;
+  int32_t value;
+};
+void setDialogOptions(std::initializer_list<TDecisionOptionView> options);
 // Removes option n; the later options move up and optionCount decreases.
 void removeDialogOption(int32_t n);
 // Go Fish: whom to ask (up to six seats that still hold cards).
