@@ -18,6 +18,7 @@
 #include "core/core_messages.h"
 #include "core/engine_switches.h"
 #include "core/game_areas.h"
+#include "core/game_callbacks.h"
 #include "table/table_globals.h"
 #include "table/table_questions.h"
 #include "engine/dialogs.h"
@@ -111,7 +112,27 @@ void clearWayToPanel() {
 
 }  // namespace
 
-void TCG::buildDecisionDialog(int32_t kind) {
+void takeOwedDecisionCopy() {
+  TGameState& gs = cg.gs;
+  if (!gs.savedBlOwed) return;
+  gs.savedBl = gs.bl;
+  gs.savedBlOwed = 0;
+}
+
+namespace {
+
+bool decisionCopyWaits(TGameId id) {
+  const TGameCallbacks* t = registeredGameCallbacks(id);
+  return t && t->decisionCopyWaits;
+}
+
+bool seatSeesPanel(const TCG& c) {
+  int32_t s = c.gs.akspieler;
+  uint8_t kind = s >= 1 && s <= seatRecordCount ? c.seatRecords[s].kind : uint8_t(seatKindComputer);
+  return !engineFastMode() && kind == seatKindUser && !c.gs.tutorialMode;
+}
+
+void buildBlock(int32_t kind) {
   bl().pilesSelectable = 1;
   bl().cardsSelectable = 1;
   bl().tableSelectable = 0;
@@ -124,8 +145,18 @@ void TCG::buildDecisionDialog(int32_t kind) {
   clearWayToPanel();
 }
 
+}  // namespace
+
+void TCG::buildDecisionDialog(int32_t kind) {
+  takeOwedDecisionCopy();
+  buildBlock(kind);
+}
+
 void TCG::openDecisionDialog(int32_t kind) {
-  buildDecisionDialog(kind);
+  // A computer seat's decision after another one's: the copy still owed would be replaced by
+  // this decision's before anything reads it, so it is never taken.
+  if (!(gs.savedBlOwed && decisionCopyWaits(gameId) && !seatSeesPanel(*this))) takeOwedDecisionCopy();
+  buildBlock(kind);
   gs.subState = 3;
   gs.awaitingAction = 2;
   showDecisionDialog(false, false);
@@ -233,12 +264,6 @@ void layoutRow(const std::vector<int32_t>& row) {
   }
 }
 
-bool seatSeesPanel(const TCG& c) {
-  int32_t s = c.gs.akspieler;
-  uint8_t kind = s >= 1 && s <= seatRecordCount ? c.seatRecords[s].kind : uint8_t(seatKindComputer);
-  return !engineFastMode() && kind == seatKindUser && !c.gs.tutorialMode;
-}
-
 void presentPanel(TCG& c, bool noShow, bool layoutOnly) {
   if (!layoutOnly) {
     vtl.focusDialog = dlgIPanel;
@@ -273,9 +298,15 @@ void TCG::showDecisionDialog(bool noShow, bool layoutOnly) {
   // Without a panel (no screen) the seats still get their copy of the decision.
   if (dlgInGame != 0 && gameId != gidPoker) compactPanel();
   if (seatSeesPanel(*this)) {
+    takeOwedDecisionCopy();  // the user's moves may change the block
     if (dlgInGame != 0) presentPanel(*this, noShow, layoutOnly);
   } else if (!layoutOnly) {
-    gs.savedBl = gs.bl;
+    if (decisionCopyWaits(gameId)) {
+      gs.savedBlOwed = 1;
+    } else {
+      gs.savedBl = gs.bl;
+      gs.savedBlOwed = 0;
+    }
     gs.savedBlSeat = gs.akspieler;
     gs.getBlender.res_ii = 0;
   }

@@ -33,6 +33,11 @@ void goFishQuestionOptions();
 // Collects one Go Fish question (up to 16); goFishQuestionOptions starts and ends the list.
 void addQuestionOption(const std::string& caption, int32_t value);
 
+// Takes the copy of a computer seat's decision (savedBl) that a game with decisionCopyWaits
+// still owes. Whatever reads savedBl, or changes the decision block other than by asking
+// the next decision, calls it first.
+void takeOwedDecisionCopy();
+
 // The kind's branch of TCG::buildDecisionDialog (core/decision_kinds.cpp): permissions,
 // options, question text and the recorded kind.
 void buildDecisionKind(int32_t kind);

@@ -140,6 +140,10 @@ struct TGameCallbacks {
   // With keepsStacksAroundAIMove: the stacks (bit n for sp[n]) whose hand copies the computer
   // player reads, the only ones refreshed before its move; 0 refreshes every stack.
   uint32_t stacksReadByAIMove = 0;
+  // A game whose code changes the decision block only by asking its next decision, and
+  // never asks one that reads savedBl: a computer seat's copy of its decision is taken only
+  // when something may read it or the block changes otherwise, not at every decision.
+  bool decisionCopyWaits = false;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.

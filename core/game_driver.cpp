@@ -16,6 +16,7 @@
 #include "core/auto_decide.h"
 #include "core/card_ai.h"
 #include "core/cg.h"
+#include "core/decision_panel.h"
 #include "core/engine_switches.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
@@ -121,6 +122,7 @@ bool takeNetworkMove(TCG& c) {
       netTransport.refuseTakenMove();
       return true;
     }
+    takeOwedDecisionCopy();
     c.gs.bl.selhand = cards;
     if (c.gameId == gidCanasta) gameAreas.canastaClearPileFlag();
     gameAreas.rommeSelection() = c.gs.bl.selhand;
@@ -294,7 +296,10 @@ void TCG::submitAction(int kind, int32_t a, int32_t b, const THand* cards, int32
                        bool keepTurnClock) {
   bool clockStays = gameId == gidCanasta && gs.bl.decisionKind == 82 && netTransport.clockRunning;
   if (!keepTurnClock && isNetGame() && !clockStays) netTransport.clockRunning = false;
-  if (kind == 1 && cards) gs.bl.selhand = *cards;
+  if (kind == 1 && cards) {
+    takeOwedDecisionCopy();
+    gs.bl.selhand = *cards;
+  }
   // A value that does not fit the action record is refused; a received move can carry one.
   if (!fitsInt16(a) || !fitsInt16(b)) {
     showAlert("ACHTUNG! submitAction: Wert außerhalb des Bereichs (" + std::to_string(a) + ", " +

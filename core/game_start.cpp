@@ -16,6 +16,7 @@
 #include "core/card_names.h"
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "core/decision_panel.h"
 #include "core/core_messages.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
@@ -177,6 +178,7 @@ void takeSeatOrder(TCG& c) {
 }  // namespace
 
 void TCG::startGame(TGameId startedId, int32_t continueList) {
+  takeOwedDecisionCopy();  // the last game's, before the next game touches the block
   TGameId id = mapVariant(startedId);
   bool offline = !isNetGame();
   if (offline) {
@@ -292,6 +294,7 @@ void TCG::prepareNewGame() {
     clearHand(gs.seatDiscards[s]);
     clearHand(gs.seatDrawnCards[s]);
   }
+  takeOwedDecisionCopy();
   gs.bl.pilesSelectable = 0;
   gs.bl.decisionKind = 0;
   resetTablePanel(*this);

@@ -150,4 +150,7 @@ struct TGameState {
   int16_t seatOrder;        // settings' seat order (2: turns pass to the previous seat)
   int16_t warCollectDelay;  // countdown of War's trick collecting; 0 at a new game
   LArray<TPlayerRecord, 1, 6> playerRecords;  // record 1 is the local user
+  // Not in the image: savedBl is still to be taken from bl (see takeOwedDecisionCopy). A
+  // state read from an image owes nothing.
+  uint8_t savedBlOwed;
 };

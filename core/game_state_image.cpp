@@ -6,6 +6,8 @@
 // [SECTION] images
 #include "core/game_state_image.h"
 
+#include "core/cg.h"
+#include "core/decision_panel.h"
 #include "core/game_callbacks.h"
 
 // [SECTION] records
@@ -171,6 +173,7 @@ std::vector<uint8_t> cgHeadImage(const TCG& c) {
 }
 
 std::vector<uint8_t> gameStateImage(const TGameState& gs) {
+  if (&gs == &cg.gs) takeOwedDecisionCopy();
   ByteWriter w;
   TRecordIo io(w);
   gameStateImageIo(io, const_cast<TGameState&>(gs));

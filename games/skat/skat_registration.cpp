@@ -97,6 +97,7 @@ const TGameCallbacks skatGameCallbacks = {
     .computerDecisionsWithoutCaptions = true,
     // The seats' hands, their copies kept for a resumed game, and the Skat.
     .stacksReadByAIMove = 0x7Eu | (1u << 11),
+    .decisionCopyWaits = true,
 };
 
 void registerSkatGame() { registerGameCallbacks(gidSkat, &skatGameCallbacks); }

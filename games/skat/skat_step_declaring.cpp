@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/card_order.h"
+#include "core/decision_panel.h"
 #include "games/skat/skat_ai_state.h"
 #include "games/skat/skat_callbacks.h"
 #include "games/skat/skat_deck.h"
@@ -147,6 +148,7 @@ void rumPause() {
 
 // The Hand declarer finishes an empty pressing at the next call and is asked 55.
 void handGame() {
+  takeOwedDecisionCopy();
   cg.gs.bl.decisionKind = 53;
   skatActionKind() = skatActionOption;
 }

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "core/card_names.h"
 #include "core/decision_panel.h"
 #include "core/game_callbacks.h"
+#include "core/game_state_image.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "games/skat/skat_callbacks.h"
 #include "games/skat/skat_state.h"
 #include "table/stack_sync.h"
 #include "tests/core/driver_fixture.h"
@@ -387,6 +390,7 @@ TEST_F(DecisionTest, AComputerSeatGetsACopyAndNoPanel) {
   cg.openDecisionDialog(44);
   EXPECT_EQ(cg.gs.awaitingAction, 2);
   EXPECT_EQ(cg.gs.subState, 3);
+  takeOwedDecisionCopy();  // Skat lets the copy wait until something reads it
   EXPECT_EQ(cg.gs.savedBlSeat, 2);
   EXPECT_EQ(cg.gs.savedBl.decisionKind, 44);
   EXPECT_EQ(cg.gs.getBlender.res_ii, 0);
@@ -397,9 +401,52 @@ TEST_F(DecisionTest, AComputerSeatGetsACopyAndNoPanel) {
   cg.gs.akspieler = 3;
   cg.gs.getBlender.res_ii = 5;
   cg.openDecisionDialog(45);
+  takeOwedDecisionCopy();
   EXPECT_EQ(cg.gs.savedBlSeat, 3) << "the copy does not depend on the panel";
   EXPECT_EQ(cg.gs.savedBl.decisionKind, cg.gs.bl.decisionKind);
   EXPECT_EQ(cg.gs.getBlender.res_ii, 0);
+}
+
+// Skat lets a computer seat's copy wait: every image taken along the way is the one the
+// copy taken at once gives, whether decisions follow each other, a selection changes the
+// block or the user's panel comes.
+TEST_F(DecisionTest, AWaitingCopyGivesTheImagesOfACopyTakenAtOnce) {
+  TGameCallbacks eager = skatGameCallbacks;
+  eager.decisionCopyWaits = false;
+  cg.gameId = gidSkat;
+  cg.seatRecords[1].kind = seatKindUser;
+  cg.seatRecords[2].kind = cg.seatRecords[3].kind = seatKindComputer;
+  THand selection{};
+  handaddk(selection, makeCard(rankAce, suitHearts));
+  bool copyWaited = false;
+  auto run = [&](const TGameCallbacks* table) {
+    registerGameCallbacks(gidSkat, table);
+    cg.gs.bl = cg.gs.savedBl = TDecisionBlock{};
+    cg.gs.savedBlOwed = 0;
+    cg.gs.savedBlSeat = 0;
+    std::vector<std::vector<uint8_t>> images;
+    auto ask = [](int32_t seat, int32_t kind) {
+      cg.gs.akspieler = seat;
+      cg.openDecisionDialog(kind);
+    };
+    ask(2, 44);
+    ask(3, 45);
+    copyWaited = cg.gs.savedBlOwed && cg.gs.savedBl.decisionKind != 45;
+    cg.submitAction(1, 0, 0, &selection);
+    images.push_back(gameStateImage(cg.gs));
+    ask(1, 44);
+    images.push_back(gameStateImage(cg.gs));
+    ask(2, 45);
+    ask(3, 44);
+    images.push_back(gameStateImage(cg.gs));
+    return images;
+  };
+  const auto atOnce = run(&eager);
+  const auto waiting = run(&skatGameCallbacks);
+  registerGameCallbacks(gidSkat, &skatGameCallbacks);
+  ASSERT_EQ(waiting.size(), atOnce.size());
+  for (size_t i = 0; i < atOnce.size(); i++) EXPECT_TRUE(waiting[i] == atOnce[i]) << "image " << i;
+  EXPECT_TRUE(copyWaited) << "the second computer decision did not wait for its copy";
 }
 
 TEST_F(DecisionTest, TheUserSeesTheRowOfTheOptionCount) {
