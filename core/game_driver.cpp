@@ -97,7 +97,7 @@ bool takeNetworkMove(TCG& c) {
   uint8_t kind = seatKindToAct(c);
   bool remoteSeat = (kind == seatKindComputer && (!isGameMaster(netTransport) || netTransport.holdsLoggedMove())) ||
                     (kind == seatKindNetwork && c.gs.akspieler != 1);
-  if (!isNetGame() || !remoteSeat) return false;
+  if (!remoteSeat) return false;
   if (!netTransport.hasInput() || netTransport.checker.isWaiting()) return false;
   TNetMove move;
   if (!netTransport.popInput(move)) return false;
@@ -146,23 +146,23 @@ void handleNetworkTimeouts(TCG& c) {
   }
 }
 
-bool computerPlaysSeat(const TCG& c) {
+bool computerPlaysSeat(const TCG& c, bool net) {
   uint8_t kind = seatKindToAct(c);
   bool lostAndSilent = kind == seatKindNetwork && netTransport.isSeatLost(c.gs.akspieler, false, true) &&
                        netTransport.getReconnectKind() == 0;
   if (kind != seatKindComputer && !lostAndSilent) return false;
   // While the table waits for its seats after a host change their logs may still bring the
   // moves the old host made; the own seat may go on, its moves are logged and resent.
-  if (isNetGame() && netTransport.isReconnecting() && c.gs.akspieler != 1) return false;
+  if (net && netTransport.isReconnecting() && c.gs.akspieler != 1) return false;
   // A new host plays its computer seats on from the moves the old host made for them.
-  if (isNetGame() && netTransport.holdsLoggedMove()) return false;
-  return !isNetGame() || isGameMaster(netTransport) || (engineAutoPlay() && c.gs.akspieler == 1);
+  if (net && netTransport.holdsLoggedMove()) return false;
+  return !net || isGameMaster(netTransport) || (engineAutoPlay() && c.gs.akspieler == 1);
 }
 
 // The seat to act moves: its card-AI object, or the game's own computer player. Skat keeps
 // what its player did to the stacks; every other game gets them back as they were.
-void computerMove(TCG& c) {
-  if (!computerPlaysSeat(c)) return;
+void computerMove(TCG& c, bool net) {
+  if (!computerPlaysSeat(c, net)) return;
   uint32_t now = getTickCount();
   if (c.gs.akspieler == 1 && tickDiff(now, decisionShownTick) <= uint32_t(2 * envParam.bubbleTime)) return;
   markStopwatch(4, now);
@@ -188,11 +188,13 @@ void noteLearningSituation(TCG& c) {
 
 void computerAndNetworkSection(TCG& c) {
   if (c.gs.msSinceStep < envParam.aiDelay || c.gs.awaitingAction != 2 || c.gs.tutorialMode) return;
-  if (isNetGame() && !netTransport.clockRunning && c.gs.phase >= 2 && c.gs.akspieler == 1)
+  // Outside a network game nothing here starts one: the network's checks are skipped.
+  const bool net = isNetGame();
+  if (net && !netTransport.clockRunning && c.gs.phase >= 2 && c.gs.akspieler == 1)
     netTransport.startTurnClock(0);
   noteLearningSituation(c);
-  if (!takeNetworkMove(c)) handleNetworkTimeouts(c);
-  computerMove(c);
+  if (net && !takeNetworkMove(c)) handleNetworkTimeouts(c);
+  computerMove(c, net && isNetGame());
 }
 
 // [SECTION] bubbles and the game step
@@ -294,8 +296,9 @@ bool forwardsAction(const TCG& c) {
 
 void TCG::submitAction(int kind, int32_t a, int32_t b, const THand* cards, int32_t, bool noForward,
                        bool keepTurnClock) {
+  const bool net = isNetGame();
   bool clockStays = gameId == gidCanasta && gs.bl.decisionKind == 82 && netTransport.clockRunning;
-  if (!keepTurnClock && isNetGame() && !clockStays) netTransport.clockRunning = false;
+  if (!keepTurnClock && net && !clockStays) netTransport.clockRunning = false;
   if (kind == 1 && cards) {
     takeOwedDecisionCopy();
     gs.bl.selhand = *cards;
@@ -309,7 +312,7 @@ void TCG::submitAction(int kind, int32_t a, int32_t b, const THand* cards, int32
   // Whether and what goes to the others is settled before the game takes the action: the
   // cards are named by their place in the acting seat's hand as every machine sorts it.
   const bool accepted = actionAccepted(gs.bl, kind);
-  const bool forward = isNetGame() && !noForward && forwardsAction(*this);
+  const bool forward = net && !noForward && forwardsAction(*this);
   int32_t wireB = b;
   THand wireCards;  // read only when the move goes to the others
   TMoveTag tag;     // the move's place in the deal, taken before the game moves on
