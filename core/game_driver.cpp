@@ -339,7 +339,8 @@ void TCG::cardDone(int32_t stack, int32_t, int32_t slot, int32_t) {
   if (stack >= 1 && stack <= stackCount) {
     TSpieler& s = sp[stack];
     // The move left its source slot empty: close every gap, looking at the same index again.
-    for (int i = 1; i <= stackUsed(s);) {
+    // Only closing a gap changes the count.
+    for (int i = 1, n = stackUsed(s); i <= n;) {
       if (s.slots[i].card.t != 0) {
         i++;
         continue;
@@ -347,6 +348,7 @@ void TCG::cardDone(int32_t stack, int32_t, int32_t slot, int32_t) {
       syncHandFromSlots(s);
       deleteCardAt(s.hand, i);
       syncSlotsFromHand(s);
+      n = stackUsed(s);
     }
     markStackTouched(stack);
   }
