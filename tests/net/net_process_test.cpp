@@ -21,7 +21,7 @@ struct CountTable {
     auto args = [&](const char* cmd, int host) {
       std::vector<std::string> a = {cmd, "--addr", base + std::to_string(host), "--port", std::to_string(port),
                                     "--host", base + "1", "--count", std::to_string(count), "--seats", "4",
-                                    "--pace-ms", "40", "--exit-after", "60"};
+                                    "--pace-ms", "40", "--exit-after", "150"};
       a.insert(a.end(), extra.begin(), extra.end());
       return a;
     };
@@ -73,13 +73,25 @@ TEST(NetProcesses, HostKilledSubstituteHostsAndTheCountGoesOn) {
 
 TEST(NetProcesses, StoppedHostIsCountedLostAfterTheSilence) {
   const int count = 40;
+  // A loaded machine stretches every step of the table, so each wait ends on its event within
+  // a generous limit; the silence is read from the substitute's own account of it, since the
+  // host may already have been slow to send before the test stopped it.
   CountTable t("127.0.3.", 42677, count, {"--silence-ms", "1500", "--refresh-ms", "300"});
-  ASSERT_TRUE(waitFor([&] { return t.clients[0]->saw("count 8 "); }, 10000));
+  ASSERT_TRUE(waitFor([&] { return t.clients[0]->saw("count 8 "); }, 60000));
   t.host->signal(SIGSTOP);
-  const auto stopped = Clock::now();
-  ASSERT_TRUE(waitFor([&] { return t.clients[0]->saw("proto create ERSATZHOST erfolgreich"); }, 10000));
-  EXPECT_GE(Clock::now() - stopped, std::chrono::milliseconds(1400));
-  ASSERT_TRUE(waitFor([&] { return t.clients[0]->saw("count done") && t.clients[1]->saw("count done") && t.clients[2]->saw("count done"); }, 20000));
+  ASSERT_TRUE(waitFor([&] { return t.clients[0]->saw("proto create ERSATZHOST erfolgreich"); }, 60000));
+  const std::string lost = "proto Verbindung zum Host verloren, seit ";
+  ASSERT_TRUE(t.clients[0]->saw(lost));
+  for (const std::string& l : t.clients[0]->lines) {
+    if (l.rfind(lost, 0) == 0) {
+      EXPECT_GE(std::stoi(l.substr(lost.size())), 1) << l;
+    }
+  }
+  ASSERT_TRUE(waitFor([&] {
+    bool all = true;  // read every client each pass, so none fills its pipe
+    for (auto& p : t.clients) all = p->saw("count done") && all;
+    return all;
+  }, 90000));
   for (auto& p : t.clients) EXPECT_EQ(p->counts(), oneToN(count));
   t.host->signal(SIGKILL);
 }

@@ -61,7 +61,10 @@ class Proc {
     const std::string l = line + "\n";
     (void)!write(in_, l.data(), l.size());
   }
-  void signal(int sig) { kill(pid_, sig); }
+  // Never kill(-1, …): a process that did not start would signal every process we may.
+  void signal(int sig) {
+    if (pid_ > 0) kill(pid_, sig);
+  }
   // Takes in what the process wrote, so its pipe never fills while the test waits on others.
   void drain() { read(); }
   // Reads what is there; true once a line begins with start. Each call looks only at the
