@@ -210,7 +210,9 @@ int32_t applyRulesString(const std::string& text, int32_t senderSeat) {
   t.seatCount = 8;
   t.hooks.drawWaitingRoom();
   if (takesAll || (t.ownSeat != senderSeat && t.tableName.view().empty())) t.tableName = text.substr(kSeatsEnd, 32);
-  parseRulesString(text, t.rules);
+  // The game starts and deals from these rules: one that comes after the start (a relay's
+  // request for infos, say, read before the start is handled) must not change them.
+  if (!playing) parseRulesString(text, t.rules);
   return 1;
 }
 

@@ -129,11 +129,16 @@ TEST_F(NetRules, DuringPlayOnlyHumanAndLostSeatsChange) {
   netTransport.phase = 2;
   setStates("21055555");
   waitingRoom.option[3] = 4;
+  netTransport.rules.options[4] = 4;
+  netTransport.rules.players = 3;
   // Seat 1 lost (kind 6), seat 3 from computer to open (4), options changed.
   applyRulesString("15922111" "620221420520520520520520" "X", 1);
   EXPECT_EQ(netTransport.seats[1].state, 4);
   EXPECT_EQ(netTransport.seats[3].state, 0);
   EXPECT_EQ(waitingRoom.option[3], 4);
+  // The rules the game starts and deals from stay too.
+  EXPECT_EQ(netTransport.rules.options[4], 4);
+  EXPECT_EQ(netTransport.rules.players, 3);
 }
 
 TEST_F(NetRules, OptionTextsAndNumbers) {
