@@ -39,6 +39,11 @@ void settleFinishedMove(const TPendingMove& m);
 // Lands a move that was started (movecard's checks and start) but never queued, as the
 // animation's walk would land its queue entry m: the finished-move report, the landing.
 void landMoveNow(TCardSlot& slot, const TPendingMove& m);
+// Lands moves[1..count], started as above from pile srcStack onto pile dstStack (kinds that
+// lay the card on the target pile: collect, pile to pile, count), in their order, each as
+// landMoveNow would land it.
+void landPileMovesNow(int32_t srcStack, int32_t dstStack,
+                      const LArray<TPendingMove, 1, moveQueueCapacity>& moves, int32_t count);
 
 // Highest seat stack and highest pile the animation walks (seats from 1, piles from 11).
 int32_t animatedSeatTop();

@@ -330,6 +330,38 @@ void landMoveNow(TCardSlot& slot, const TPendingMove& m) {
   landByFacts(l);
 }
 
+void landPileMovesNow(int32_t srcStack, int32_t dstStack,
+                      const LArray<TPendingMove, 1, moveQueueCapacity>& moves, int32_t count) {
+  TSpieler& src = sp[srcStack];
+  TSpieler& dst = sp[dstStack];
+  // Each card goes as landMoveNow would take it: its slot's move ends as there, and a pile
+  // card is never refilled nor re-laid, so it lands on its target slot by landPile.
+  for (int32_t q = 1; q <= count; q++) {
+    const TPendingMove& m = moves[q];
+    TCardSlot& slot = src.slots[m.srcIndex];
+    slot.startDelay = 0;
+    slot.endHold = 0;
+    slot.started = 1;
+    slot.t = 1;
+    slot.reported = 1;
+    reportFinishedMove(slot, m.kind);
+    const TCard card = slot.card;
+    slot.moving = 0;
+    settleFinishedMove(m);
+    slot.queueIndex = 1;
+    dst.slots[m.dstIndex].card = card;
+    src.count--;
+    dst.count++;
+    markStackTouched(srcStack);
+    markStackTouched(dstStack);
+    observeForBlackjack(TLanding{srcStack, m.srcIndex, dstStack, m.dstIndex, slot.moveMark, slot.option,
+                                 m.kind, card, slot.meldNo, slot.meldPos, m.card, false});
+    notifyCardAIMoved(srcStack, dstStack, card);
+    hoveredCard = 0;
+    prevHoveredCard = 0;
+  }
+}
+
 namespace {
 
 void landByFacts(const TLanding& l) {

@@ -205,6 +205,20 @@ bool pileLandsNow(int32_t srcStack, int32_t dstStack, uint8_t kind) {
          dstStack <= stackCount && dstStack != srcStack && !sp[srcStack].gliding;
 }
 
+// Whether moveCanLand passes every card of the pile (slots 1..n onto slots base+1..base+n of
+// another stack) while nothing is queued: the pile is walked, every target lies in the arrays
+// and no card is in flight.
+bool pileCanLandWhole(int32_t srcStack, int32_t dstStack, int32_t n, int32_t base) {
+  // A card laid on the trick pile sets the count of pile 14, which the checks of the later
+  // cards of pile 14 would read.
+  if (srcStack == 14 && dstStack == 12) return false;
+  if (n > moveQueueCapacity || !validSlotNo(base + n) || base < 0 || !stackAnimates(srcStack)) return false;
+  const TSpieler& s = sp[srcStack];
+  for (int32_t k = 1; k <= n; k++)
+    if (s.slots[k].moving && s.slots[k].animType != 1) return false;
+  return true;
+}
+
 }  // namespace
 
 int32_t movePileOnto(int32_t srcStack, int32_t dstStack, uint8_t animType, uint8_t kind) {
@@ -220,12 +234,14 @@ int32_t movePileOnto(int32_t srcStack, int32_t dstStack, uint8_t animType, uint8
     return n;
   }
   // Every move starts as movecard would start it, before the first lands: the sounds of the
-  // cards drawn from the pile's top read the pile as it stands.
+  // cards drawn from the pile's top read the pile as it stands. A pile whose every card passes
+  // movecard's checks needs them once, not per card; any other is checked card by card.
+  const bool allLand = pileCanLandWhole(srcStack, dstStack, n, base);
   LArray<TPendingMove, 1, moveQueueCapacity> moves;
   int32_t started = 0;
   for (int32_t k = 1; k <= n && started < moveQueueCapacity; k++) {
     TMoveArgs a{srcStack, k, dstStack, base + k, 0, animType, kind, 0.0f, 0, 0.0f};
-    if (!moveCanLand(a)) continue;
+    if (!allLand && !moveCanLand(a)) continue;
     TCardSlot& slot = sp[srcStack].slots[k];
     prepareMove(a, slot);
     moves[++started] = TPendingMove{kind, srcStack, k, dstStack, base + k, slot.card};
@@ -234,7 +250,7 @@ int32_t movePileOnto(int32_t srcStack, int32_t dstStack, uint8_t animType, uint8
   }
   if (started == 0) return n;
   updateStackGlide(srcStack);
-  for (int32_t q = 1; q <= started; q++) landMoveNow(sp[srcStack].slots[moves[q].srcIndex], moves[q]);
+  landPileMovesNow(srcStack, dstStack, moves, started);
   return n;
 }
 

@@ -141,6 +141,48 @@ TEST_F(MoveQueueTest, ALoneMoveLandsNowAsTheWalkWould) {
   EXPECT_EQ(finishedMoves.count, 0);
 }
 
+// A pile that lands at once leaves the table as the walk leaves it after one move per card:
+// the reports in walk order, both piles, the last move and each source slot's move state.
+TEST_F(MoveQueueTest, APileLandingAtOnceLeavesWhatTheWalkLeaves) {
+  struct AtOnce {
+    AtOnce() { tableLandsAtOnce = true; }
+    ~AtOnce() { tableLandsAtOnce = false; }
+  } atOnce;
+  struct Seen {
+    std::string from, onto, slots;
+    int reports;
+  } seen[2];
+  for (bool whole : {false, true}) {
+    resetTable();
+    setGame(gidSkat, 3);
+    fill(12, "c7 hA sK");
+    fill(8, "d9");
+    if (whole) {
+      EXPECT_EQ(movePileOnto(12, 8, 2, moveCollect), 3);
+    } else {
+      for (int k = 1; k <= 3; k++) ASSERT_TRUE(movecard(12, k, 8, 1 + k, 0, 2, moveCollect, 0, 0, 0));
+      animationStep();
+    }
+    EXPECT_EQ(pendingMoveCount, 0);
+    Seen& s = seen[whole];
+    s.from = std::to_string(sp[12].count);
+    s.onto = stackText(8);
+    for (int k = 1; k <= 3; k++) {
+      const TCardSlot& c = sp[12].slots[k];
+      const TFinishedMove& m = finishedMoves.moves[k];
+      s.slots += std::to_string(c.moving) + std::to_string(c.reported) + std::to_string(c.queueIndex) +
+                 std::to_string(c.motion) + std::to_string(m.srcIndex) + std::to_string(m.dstIndex) + " ";
+    }
+    s.slots += cardText(lastMove.card) + std::to_string(lastMove.dstIndex);
+    s.reports = finishedMoves.count;
+  }
+  EXPECT_EQ(seen[1].onto, "d9 c7 hA sK");
+  EXPECT_EQ(seen[1].from, seen[0].from);
+  EXPECT_EQ(seen[1].onto, seen[0].onto);
+  EXPECT_EQ(seen[1].slots, seen[0].slots);
+  EXPECT_EQ(seen[1].reports, seen[0].reports);
+}
+
 TEST_F(MoveQueueTest, CompletingAnEntryRenumbersTheLaterOnes) {
   fill(2, "c7 c8 c9");
   ASSERT_TRUE(movecard(2, 1, 12, 1, 0, 2, movePlay, 0, 0, 0));
