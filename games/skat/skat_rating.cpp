@@ -9,6 +9,7 @@
 #include "games/skat/skat_rating.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "games/skat/skat_ai_cards.h"
 #include "games/skat/skat_card_set.h"
@@ -358,10 +359,79 @@ void rateNull(TSkatSeatRating& r, const THand& hand, const THand& full, const TH
 
 }  // namespace
 
+namespace {
+
+// The Null places of an eight-bit rank set as an eight-bit place set (bit p - 1 for place p),
+// and the rank at each place: a suit's cards are then read in trick order by their bits.
+struct PlaceBits {
+  uint8_t of[256];
+  constexpr PlaceBits() : of() {
+    for (int bits = 0; bits < 256; bits++) {
+      int places = 0;
+      for (int r = 1; r <= 8; r++)
+        if (bits & (1 << (r - 1))) places |= 1 << (nullPlace[r] - 1);
+      of[bits] = static_cast<uint8_t>(places);
+    }
+  }
+};
+constexpr PlaceBits placeBits;
+constexpr int8_t rankAtPlace[] = {0, 1, 2, 3, 7, 4, 5, 6, 8};
+
+// Own cards as a set with each card's record by bit (the risk cards are handed back as held).
+struct OwnCards {
+  TSkatCardSet set = 0;
+  TCard byBit[32];
+};
+
+bool ownCardsOf(const THand& h, OwnCards& out) {
+  const int n = handUsed(h);
+  for (int i = 1; i <= n; i++) {
+    const TCard& c = h.k[i];
+    if (!skatIsDeckCard(c) || (out.set & skatCardMask(c))) return false;
+    out.set |= skatCardMask(c);
+    out.byBit[skatCardBit(c)] = c;
+  }
+  return true;
+}
+
+// The risk count of own cards none of which is held twice: in each suit the cards go by
+// Null place, the order the list below is sorted in.
+int32_t countSureTricksBySets(const OwnCards& own, TSkatCardSet set1, TSkatCardSet set2, TCard& first,
+                              TCard& second) {
+  int32_t risky = 0;
+  for (int s = suitClubs; s <= suitDiamonds; s++) {
+    const int shift = (s - 1) * 8;
+    unsigned places = placeBits.of[(own.set >> shift) & 0xFFu];
+    if (places == 0) continue;
+    SuitHold h1 = suitHoldOfSet(set1, s);
+    SuitHold h2 = suitHoldOfSet(set2, s);
+    int32_t kept = 0;
+    for (; places != 0; places &= places - 1) {
+      const int place = std::countr_zero(places) + 1;
+      const TCard& c = own.byBit[shift + rankAtPlace[place] - 1];
+      if ((h1.n > 0 && place >= h1.lowest && h1.n > kept + 1) ||
+          (h2.n > 0 && place >= h2.lowest && h2.n > kept + 1)) {
+        risky++;
+        if (risky == 1) first = c;
+        if (risky == 2) second = c;
+      } else {
+        kept++;
+      }
+    }
+  }
+  return risky;
+}
+
+}  // namespace
+
 int32_t skatAICountSureTricks(const THand& own, const THand& other1, const THand& other2,
                               TCard& first, TCard& second) {
   makeCurrentGame(skatTypeNull);
   first = second = noCard();
+  // The hands as sets when they are sets of deck cards (the rating's case).
+  TSkatCardSet set1 = 0, set2 = 0;
+  const bool sets = skatCardSetOf(other1, set1) && skatCardSetOf(other2, set2);
+  if (OwnCards cards; sets && ownCardsOf(own, cards)) return countSureTricksBySets(cards, set1, set2, first, second);
   // Own cards of the suits 1..4 with a Null place, ordered by suit, then place, then position
   // (a stable counting sort: equal cards keep their order).
   constexpr int keys = 4 * 8;
@@ -378,9 +448,6 @@ int32_t skatAICountSureTricks(const THand& own, const THand& other1, const THand
     if (int k = keyOf(own.k[i]); k >= 0) sorted[start[k]++] = own.k[i];
   int32_t risky = 0;
   int next = 0;
-  // The other hands as sets when they are sets of deck cards: each suit is read from them.
-  TSkatCardSet set1 = 0, set2 = 0;
-  const bool sets = skatCardSetOf(other1, set1) && skatCardSetOf(other2, set2);
   for (int s = suitClubs; s <= suitDiamonds; s++) {
     SuitHold h1 = sets ? suitHoldOfSet(set1, s) : suitHold(other1, s);
     SuitHold h2 = sets ? suitHoldOfSet(set2, s) : suitHold(other2, s);

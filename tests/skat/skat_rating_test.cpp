@@ -127,6 +127,8 @@ TEST_F(SkatRating, NullRiskCountsCardsOpponentsCanDuck) {
       {"hJ", "h10 hA", "", 1, "hJ"},         // in Null the 10 ranks below the Jack
       {"cA", "", "c7", 0, "(0,0)"},          // a single card of the suit cannot be forced
       {"cA sA", "c7 c8", "s7 s8", 2, "cA"},
+      {"h9 h9", "h7 h8", "", 2, "h9"},       // a card held twice is counted twice
+      {"hA h7", "h8 h9 hK", "", 1, "hA"},    // read by place, whatever the hand's order
   };
   for (const Case& c : cases) {
     TCard first, second;
