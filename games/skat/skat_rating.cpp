@@ -41,9 +41,17 @@ int32_t beatCount(const THand& mine, const THand& of) {
 // the seat's cards beat the trumps of both opponents.
 bool losesTrumpDuelBySets(const TSkatGameMasks& m, TSkatCardSet own, TSkatCardSet set1, TSkatCardSet set2) {
   TSkatCardSet trumps = own & m.trumps;
-  int32_t x1 = skatBeatCount(m, trumps, set1);
-  int32_t x2 = skatBeatCount(m, trumps, set2);
-  int32_t y = skatBeatCount(m, set1 & m.trumps, own) + skatBeatCount(m, set2 & m.trumps, own);
+  int32_t x1 = 0, x2 = 0;
+  for (TSkatCardSet s = trumps; s != 0; s &= s - 1) {
+    const TSkatCardSet higher = m.beatenBy[std::countr_zero(s)];
+    x1 += skatSetSize(higher & set1);
+    x2 += skatSetSize(higher & set2);
+  }
+  // Only a higher trump beats a trump, and of two different trumps one is the higher: with no
+  // card in both the seat's hand and an opponent's, the seat's wins are the pairs left over.
+  int32_t y = (own & (set1 | set2)) == 0
+                  ? skatSetSize(trumps) * (skatSetSize(set1 & m.trumps) + skatSetSize(set2 & m.trumps)) - x1 - x2
+                  : skatBeatCount(m, set1 & m.trumps, own) + skatBeatCount(m, set2 & m.trumps, own);
   return x1 > y || x2 > y;
 }
 

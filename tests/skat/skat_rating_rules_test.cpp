@@ -37,6 +37,8 @@ TEST_F(SkatRatingRules, SuitGameDeductionsAndTheTrumpDuel) {
       {"hJ h7", "dJ", "c7", -3, "the duel even (1 against 1): no deduction"},
       {"hJ h7", "sJ", "c7", -15, "the spade Jack beats both trumps, none of the seat's beats it: -12"},
       {"hA h10 hK hQ", "cJ sJ", "c7", -14, "no Jack and a lost duel"},
+      {"sJ hA h7", "cJ hJ", "h10", -18, "5 beats against 3: lost by one opponent (-3 -3 -12)"},
+      {"hJ h7", "hJ", "c7", -18, "a card in both hands beats neither: 1 against 0"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(skatRateSuitGame(handOf(c.hand), skatTypeHearts, handOf(c.o1), handOf(c.o2)), c.value)
