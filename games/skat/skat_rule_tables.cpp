@@ -46,6 +46,8 @@ struct RuleSums {
   int32_t trumpSuit = 0;
   int32_t byCard[32] = {};
   int32_t byRank[8] = {};
+  TSkatCardSet cards = 0;  // the cards with a value of their own
+  unsigned ranks = 0;      // bit r - 1: rank r has a value of any suit
 };
 
 bool sameRules(const TSkatRuleTable& a, const TSkatRuleTable& b) {
@@ -67,6 +69,10 @@ void makeSums(RuleSums& sums, const TSkatRuleTable& table, int32_t trumpSuit) {
     if (suit != skatRuleAnySuit) sums.byCard[skatCardBit(card)] += table.ruleValue[i];
     else sums.byRank[card.t - 1] += table.ruleValue[i];
   }
+  for (int b = 0; b < 32; b++)
+    if (sums.byCard[b] != 0) sums.cards |= TSkatCardSet{1} << b;
+  for (int r = 0; r < 8; r++)
+    if (sums.byRank[r] != 0) sums.ranks |= 1u << r;
 }
 
 const RuleSums& sumsOf(const TSkatRuleTable& table, int32_t trumpSuit) {
@@ -85,9 +91,10 @@ const RuleSums& sumsOf(const TSkatRuleTable& table, int32_t trumpSuit) {
 int32_t skatRuleTableSetValue(const TSkatRuleTable& table, TSkatCardSet set, int32_t trumpSuit) {
   const RuleSums& sums = sumsOf(table, trumpSuit);
   int32_t sum = 0;
-  for (TSkatCardSet r = set; r != 0; r &= r - 1) sum += sums.byCard[std::countr_zero(r)];
-  for (int rank = 0; rank < 8; rank++)
-    if (set & (TSkatCardSet{0x01010101} << rank)) sum += sums.byRank[rank];
+  // Only the cards and ranks with a value are visited: a table has a few rules.
+  for (TSkatCardSet r = set & sums.cards; r != 0; r &= r - 1) sum += sums.byCard[std::countr_zero(r)];
+  const unsigned heldRanks = (set | set >> 8 | set >> 16 | set >> 24) & 0xFFu;
+  for (unsigned r = heldRanks & sums.ranks; r != 0; r &= r - 1) sum += sums.byRank[std::countr_zero(r)];
   return sum;
 }
 
