@@ -103,4 +103,30 @@ TEST(SkatAIState, VoidTablesLiveInTheMarkersAndClearHandEmptiesThem) {
   EXPECT_EQ(skatReadRating(h).strength, 141) << "clearHand keeps the rating";
 }
 
+TEST(SkatAIState, VoidBitsReadEveryMarkByteAsTheSingleReads) {
+  THand h = handOf("cJ");
+  // Marks in every word of the block, with byte values other than 1.
+  skatSetSuitShownVoid(h, 1, true);
+  skatSetSuitShownVoid(h, 6, true);
+  skatSetSuitSignalledVoid(h, 1, 2, true);
+  skatSetSuitSignalledVoid(h, 4, 1, true);
+  skatSetSuitSignalledVoid(h, 6, 3, true);
+  h.extras.markers[6 + 3 * 3 + 2] = 0x80;  // suit 4 to observer 3
+  for (int observer = 0; observer <= 4; observer++) {
+    unsigned shown = 0, signalled = 0;
+    skatSuitVoidBits(h, observer, shown, signalled);
+    unsigned expectShown = 0, expectSignalled = 0;
+    for (int suit = 1; suit <= 6; suit++) {
+      if (skatSuitShownVoid(h, suit)) expectShown |= 1u << suit;
+      if (observer >= 1 && observer <= 3 && skatSuitSignalledVoid(h, suit, observer)) expectSignalled |= 1u << suit;
+    }
+    EXPECT_EQ(shown, expectShown) << "observer " << observer;
+    EXPECT_EQ(signalled, expectSignalled) << "observer " << observer;
+  }
+  unsigned shown = 0, signalled = 0;
+  skatSuitVoidBits(h, 3, shown, signalled);
+  EXPECT_EQ(shown, (1u << 1) | (1u << 6));
+  EXPECT_EQ(signalled, (1u << 4) | (1u << 6));
+}
+
 }  // namespace
