@@ -42,8 +42,8 @@ struct ExtrasReader {
 
 static_assert(skatSeatRatingImageSize <= static_cast<int>(sizeof(THandExtras::data)));
 
-constexpr int shownOffset = 0;      // markers[0..5]: suits 1..6
-constexpr int signalledOffset = 6;  // markers[6..23]: [suit 1..6][observer 1..3]
+constexpr int shownOffset = skatShownVoidOffset;
+constexpr int signalledOffset = skatSignalledVoidOffset;
 
 bool voidSuitInRange(int suit) { return suit >= 1 && suit <= 6; }
 
@@ -127,16 +127,3 @@ void skatClearSuitSignalledVoid(THand& hand, int suit) {
 
 // Read for both other seats at every card the player chooses: the six markers of either kind
 // are tested without a loop or a branch.
-void skatSuitVoidBits(const THand& hand, int observer, unsigned& shown, unsigned& signalled) {
-  const uint8_t* m = hand.extras.markers + shownOffset;
-  unsigned s = unsigned(m[0] != 0) << 1 | unsigned(m[1] != 0) << 2 | unsigned(m[2] != 0) << 3 |
-               unsigned(m[3] != 0) << 4 | unsigned(m[4] != 0) << 5 | unsigned(m[5] != 0) << 6;
-  unsigned g = 0;
-  if (observer >= 1 && observer <= 3) {
-    const uint8_t* o = hand.extras.markers + signalledOffset + observer - 1;
-    g = unsigned(o[0] != 0) << 1 | unsigned(o[3] != 0) << 2 | unsigned(o[6] != 0) << 3 |
-        unsigned(o[9] != 0) << 4 | unsigned(o[12] != 0) << 5 | unsigned(o[15] != 0) << 6;
-  }
-  shown = s;
-  signalled = g;
-}

@@ -63,6 +63,23 @@ bool skatSuitSignalledVoid(const THand& hand, int suit, int observer);
 void skatSetSuitSignalledVoid(THand& hand, int suit, int observer, bool on);
 // The suit is signalled void to no observer any more (a card of it was played).
 void skatClearSuitSignalledVoid(THand& hand, int suit);
+// Where the marks lie in the markers block: markers[0..5] shown void by suit 1..6,
+// markers[6..23] signalled void by [suit 1..6][observer 1..3].
+constexpr int skatShownVoidOffset = 0;
+constexpr int skatSignalledVoidOffset = 6;
 // The suits 1..6 shown void, and signalled void to the observer (1..3, else none), as bits
-// 1 << suit: one read for the card play's model instead of one call a suit.
-void skatSuitVoidBits(const THand& hand, int observer, unsigned& shown, unsigned& signalled);
+// 1 << suit: one read for the card play's model instead of one call a suit. Inline: the
+// player reads two hands' marks for every card it chooses.
+inline void skatSuitVoidBits(const THand& hand, int observer, unsigned& shown, unsigned& signalled) {
+  const uint8_t* m = hand.extras.markers + skatShownVoidOffset;
+  unsigned s = unsigned(m[0] != 0) << 1 | unsigned(m[1] != 0) << 2 | unsigned(m[2] != 0) << 3 |
+               unsigned(m[3] != 0) << 4 | unsigned(m[4] != 0) << 5 | unsigned(m[5] != 0) << 6;
+  unsigned g = 0;
+  if (observer >= 1 && observer <= 3) {
+    const uint8_t* o = hand.extras.markers + skatSignalledVoidOffset + observer - 1;
+    g = unsigned(o[0] != 0) << 1 | unsigned(o[3] != 0) << 2 | unsigned(o[6] != 0) << 3 |
+        unsigned(o[9] != 0) << 4 | unsigned(o[12] != 0) << 5 | unsigned(o[15] != 0) << 6;
+  }
+  shown = s;
+  signalled = g;
+}
