@@ -315,14 +315,22 @@ void landCard(TCardSlot& slot, const TMoveLanding& f) {
   landByFacts(l);
 }
 
-void landMoveNow(TCardSlot& slot, const TPendingMove& m) {
-  // As the walk advances a move that lands at once: no delay or hold, reported, landed.
+namespace {
+
+// As the walk advances a move that lands at once: no delay or hold, ended and reported.
+void endMoveAtOnce(TCardSlot& slot, uint8_t kind) {
   slot.startDelay = 0;
   slot.endHold = 0;
   slot.started = 1;
   slot.t = 1;
   slot.reported = 1;
-  reportFinishedMove(slot, m.kind);
+  reportFinishedMove(slot, kind);
+}
+
+}  // namespace
+
+void landMoveNow(TCardSlot& slot, const TPendingMove& m) {
+  endMoveAtOnce(slot, m.kind);
   const TLanding l = landingFacts(slot, TMoveLanding{m.kind, slot.card, slot.meldNo, slot.meldPos}, m.card);
   settleFinishedMove(m);
   // The queue's first entry, where each such move would have landed from.
@@ -339,12 +347,7 @@ void landPileMovesNow(int32_t srcStack, int32_t dstStack,
   for (int32_t q = 1; q <= count; q++) {
     const TPendingMove& m = moves[q];
     TCardSlot& slot = src.slots[m.srcIndex];
-    slot.startDelay = 0;
-    slot.endHold = 0;
-    slot.started = 1;
-    slot.t = 1;
-    slot.reported = 1;
-    reportFinishedMove(slot, m.kind);
+    endMoveAtOnce(slot, m.kind);
     const TCard card = slot.card;
     slot.moving = 0;
     settleFinishedMove(m);
