@@ -303,6 +303,19 @@ bool riskyAgainst(const TCard& c, const SuitHold& h, int32_t kept) {
   return h.n > 0 && nullRank(c) >= h.lowest && h.n > kept + 1;
 }
 
+// Card c of a suit, taken in Null place order: risky against either opponent's holding (the
+// first two risky cards are kept), else one more card kept.
+void countRisk(const TCard& c, const SuitHold& h1, const SuitHold& h2, int32_t& kept, int32_t& risky,
+               TCard& first, TCard& second) {
+  if (riskyAgainst(c, h1, kept) || riskyAgainst(c, h2, kept)) {
+    risky++;
+    if (risky == 1) first = c;
+    if (risky == 2) second = c;
+  } else {
+    kept++;
+  }
+}
+
 struct NullTest {
   bool possible = false;
   bool hand = false;
@@ -417,14 +430,7 @@ int32_t countSureTricksBySets(const OwnCards& own, TSkatCardSet set1, TSkatCardS
     for (; places != 0; places &= places - 1) {
       const int place = std::countr_zero(places) + 1;
       const TCard& c = own.byBit[shift + rankAtPlace[place] - 1];
-      if ((h1.n > 0 && place >= h1.lowest && h1.n > kept + 1) ||
-          (h2.n > 0 && place >= h2.lowest && h2.n > kept + 1)) {
-        risky++;
-        if (risky == 1) first = c;
-        if (risky == 2) second = c;
-      } else {
-        kept++;
-      }
+      countRisk(c, h1, h2, kept, risky, first, second);
     }
   }
   return risky;
@@ -461,14 +467,7 @@ int32_t skatAICountSureTricks(const THand& own, const THand& other1, const THand
     SuitHold h2 = sets ? suitHoldOfSet(set2, s) : suitHold(other2, s);
     int32_t kept = 0;
     for (; next < start[s * 8 - 1]; next++) {
-      const TCard& c = sorted[next];
-      if (riskyAgainst(c, h1, kept) || riskyAgainst(c, h2, kept)) {
-        risky++;
-        if (risky == 1) first = c;
-        if (risky == 2) second = c;
-      } else {
-        kept++;
-      }
+      countRisk(sorted[next], h1, h2, kept, risky, first, second);
     }
   }
   return risky;
