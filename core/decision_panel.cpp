@@ -153,9 +153,10 @@ void TCG::buildDecisionDialog(int32_t kind) {
 }
 
 void TCG::openDecisionDialog(int32_t kind) {
-  // A computer seat's decision after another one's: the copy still owed would be replaced by
-  // this decision's before anything reads it, so it is never taken.
-  if (!(gs.savedBlOwed && decisionCopyWaits(gameId) && !seatSeesPanel(*this))) takeOwedDecisionCopy();
+  // Only a game whose copy waits owes one. A computer seat's decision after another one's
+  // replaces the copy still owed before anything reads it, so it is never taken; a user's
+  // panel may change the block, so the copy is taken first.
+  if (seatSeesPanel(*this)) takeOwedDecisionCopy();
   buildBlock(kind);
   gs.subState = 3;
   gs.awaitingAction = 2;
