@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 
 #include "core/cards.h"
 #include "platform/records.h"
@@ -69,17 +70,34 @@ constexpr int skatShownVoidOffset = 0;
 constexpr int skatSignalledVoidOffset = 6;
 // The suits 1..6 shown void, and signalled void to the observer (1..3, else none), as bits
 // 1 << suit: one read for the card play's model instead of one call a suit. Inline: the
-// player reads two hands' marks for every card it chooses.
+// player reads two hands' marks for every card it chooses, so the mark bytes are tested a
+// word at a time (a byte is set when its low seven bits carry into the top one, or the top
+// one is set already).
+namespace skatVoidBitsDetail {
+constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+constexpr uint64_t top = 0x8080808080808080ull;
+inline uint64_t load8(const uint8_t* p) {
+  uint64_t v;
+  std::memcpy(&v, p, sizeof v);
+  return v;  // little-endian: byte i is bits 8i..8i+7
+}
+// The top bit of each byte of v that is not zero.
+inline uint64_t setBytes(uint64_t v) { return (((v & low7) + low7) | v) & top; }
+}  // namespace skatVoidBitsDetail
+
 inline void skatSuitVoidBits(const THand& hand, int observer, unsigned& shown, unsigned& signalled) {
-  const uint8_t* m = hand.extras.markers + skatShownVoidOffset;
-  unsigned s = unsigned(m[0] != 0) << 1 | unsigned(m[1] != 0) << 2 | unsigned(m[2] != 0) << 3 |
-               unsigned(m[3] != 0) << 4 | unsigned(m[4] != 0) << 5 | unsigned(m[5] != 0) << 6;
-  unsigned g = 0;
-  if (observer >= 1 && observer <= 3) {
-    const uint8_t* o = hand.extras.markers + skatSignalledVoidOffset + observer - 1;
-    g = unsigned(o[0] != 0) << 1 | unsigned(o[3] != 0) << 2 | unsigned(o[6] != 0) << 3 |
-        unsigned(o[9] != 0) << 4 | unsigned(o[12] != 0) << 5 | unsigned(o[15] != 0) << 6;
-  }
-  shown = s;
-  signalled = g;
+  using namespace skatVoidBitsDetail;
+  const uint8_t* m = hand.extras.markers;
+  // Bytes 0..5, one bit a byte gathered by the multiply: the top bit of byte i lands on bit 57 + i.
+  const uint64_t s = setBytes(load8(m + skatShownVoidOffset) & 0x0000FFFFFFFFFFFFull) >> 7;
+  shown = static_cast<unsigned>((s * 0x0204081020400000ull) >> 56) & 0x7Eu;
+  signalled = 0;
+  if (observer < 1 || observer > 3) return;
+  // The observer's bytes lie three apart: 0, 3, 6 of the first word and 9, 12, 15 (bytes 1, 4,
+  // 7) of the second. Shifted to bits 0, 24, 48 and 3, 27, 51, two folds bring them to 0..5.
+  const uint8_t* o = m + skatSignalledVoidOffset + observer - 1;
+  const uint64_t a = setBytes(load8(o) & 0x00FF0000FF0000FFull) >> 7;
+  const uint64_t b = setBytes(load8(o + 8) & 0xFF0000FF0000FF00ull) >> 12;
+  const uint64_t x = a | b;
+  signalled = static_cast<unsigned>((x | x >> 23 | x >> 46) & 0x3Fu) << 1;
 }

@@ -129,4 +129,21 @@ TEST(SkatAIState, VoidBitsReadEveryMarkByteAsTheSingleReads) {
   EXPECT_EQ(signalled, (1u << 4) | (1u << 6));
 }
 
+TEST(SkatAIState, VoidBitsReadEachMarkByteAloneAsTheSingleReads) {
+  for (int at = 0; at < 24; at++) {
+    THand h = handOf("cJ");
+    h.extras.markers[at] = at % 2 ? 0x80 : 0x01;
+    for (int observer = 0; observer <= 4; observer++) {
+      unsigned shown = 0, signalled = 0, expectShown = 0, expectSignalled = 0;
+      skatSuitVoidBits(h, observer, shown, signalled);
+      for (int suit = 1; suit <= 6; suit++) {
+        if (skatSuitShownVoid(h, suit)) expectShown |= 1u << suit;
+        if (skatSuitSignalledVoid(h, suit, observer)) expectSignalled |= 1u << suit;
+      }
+      EXPECT_EQ(shown, expectShown) << "byte " << at << ", observer " << observer;
+      EXPECT_EQ(signalled, expectSignalled) << "byte " << at << ", observer " << observer;
+    }
+  }
+}
+
 }  // namespace
