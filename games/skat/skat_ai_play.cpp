@@ -9,6 +9,7 @@
 // [SECTION] the entry
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <string>
 
 #include "core/card_order.h"
@@ -65,6 +66,13 @@ struct ModelWork {
 };
 
 void addTo(THand& h, const TCard& c) { h.k[++h.anz] = c; }
+
+// A model starts empty with its first ten places (a whole hand) cleared as clearHandFull
+// leaves them; here in two wide stores, as it happens for both models at every card.
+void clearModel(THand& h) {
+  h.anz = 0;
+  std::memset(&h.k[1], 0, 10 * sizeof(TCard));
+}
 
 void readVoids(const TSkatAIChoice& ch, ModelWork& w) {
   skatSuitVoidBits(skatAISeatHand(ch.o1), ch.seat, w.shown1, w.signalled1);
@@ -356,8 +364,8 @@ void buildModel(TSkatAIChoice& ch) {
   PoolSets p;
   if (bySets) collectPoolSets(ch, w, p, n1, n2, n3);
   else collectUnseenCards(ch, w);
-  clearHandFull(ch.m1);
-  clearHandFull(ch.m2);
+  clearModel(ch.m1);
+  clearModel(ch.m2);
   int32_t wafe = seatProfile[ch.seat].fields.wafe;
   bool skipKnowledge = wafe != 0 && wafe >= 100 * randomReal();
   readVoids(ch, w);
@@ -366,8 +374,8 @@ void buildModel(TSkatAIChoice& ch) {
       applyVoidSets(ch, w, p, true);
       if (p.live == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
         p.live = lowPositions(p.n);
-        clearHandFull(ch.m1);
-        clearHandFull(ch.m2);
+        clearModel(ch.m1);
+        clearModel(ch.m2);
         applyVoidSets(ch, w, p, false);
       }
       assignDeclarerTrumpSets(ch, p);
@@ -378,8 +386,8 @@ void buildModel(TSkatAIChoice& ch) {
       applyVoids(ch, w, true);
       if (w.n == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
         collectUnseenCards(ch, w);
-        clearHandFull(ch.m1);
-        clearHandFull(ch.m2);
+        clearModel(ch.m1);
+        clearModel(ch.m2);
         applyVoids(ch, w, false);
       }
       assignDeclarerTrumps(ch, w);
