@@ -37,6 +37,16 @@ bool validSeat(int32_t s) { return s >= 1 && s <= 3; }
 
 // [SECTION] the model of the other hands
 
+// Adding and taking away 2^52 rounds a non-negative double below 2^52 to an integer as
+// nearbyint does (ties to even in the default mode), without the library call.
+int skatAIDrawPosition(int n) {
+  const double x = randomReal() * (n - 0.1) + 0.5;
+  int p = static_cast<int>((x + 0x1p52) - 0x1p52);
+  if (p < 1) p = 1;
+  if (p > n) p = n;
+  return p;
+}
+
 namespace {
 
 // The model works on the pool's positions with each card's suit class beside it, and on the
@@ -152,7 +162,7 @@ void assignDeclarerTrumps(TSkatAIChoice& ch, ModelWork& w) {
   if (n <= k) k = n - 1;
   THand& model = ch.o1 == ch.declarer ? ch.m1 : ch.m2;
   for (int i = 0; i < k && t > 0; i++) {
-    int p = randomDrawPosition(t) - 1;
+    int p = skatAIDrawPosition(t) - 1;
     TCard c = trumps[p];
     for (int j = p; j + 1 < t; j++) trumps[j] = trumps[j + 1];
     t--;
@@ -291,7 +301,7 @@ void assignDeclarerTrumpSets(TSkatAIChoice& ch, PoolSets& p) {
   if (n <= k) k = n - 1;
   THand& model = ch.o1 == ch.declarer ? ch.m1 : ch.m2;
   for (int i = 0; i < k && t > 0; i++) {
-    const int at = nthPosition(trumps, randomDrawPosition(t) - 1);
+    const int at = nthPosition(trumps, skatAIDrawPosition(t) - 1);
     const TCard c = p.card[at];
     trumps &= ~(1u << at);
     t--;
@@ -313,7 +323,7 @@ void dealRestSets(TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p) {
   uint32_t plainAt[8] = {};
   uint32_t left = p.live;
   for (int out = 0; out < n; out++) {
-    const int at = nthPosition(left, randomDrawPosition(n - out) - 1);
+    const int at = nthPosition(left, skatAIDrawPosition(n - out) - 1);
     left &= ~(1u << at);
     order[out] = static_cast<uint8_t>(at);
     plainAt[p.cls[at]] |= 1u << out;

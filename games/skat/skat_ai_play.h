@@ -60,6 +60,10 @@ inline bool skatAIHandSet(const TSkatAIChoice& ch, int32_t who, TSkatCardSet& ou
   return (c.ok & bit) != 0;
 }
 
+// randomDrawPosition with its rounding inline, as the model draws about ten positions a card:
+// the same position from the same draw.
+int skatAIDrawPosition(int n);
+
 // The trump-game lead and the Null and Ramsch lead (noCard when it finds nothing).
 TCard skatAILeadCard(const TSkatAIChoice& ch);
 TCard skatAINullLeadCard(const THand& f, const THand& a, const THand& b, int32_t declarer,
