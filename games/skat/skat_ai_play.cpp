@@ -33,6 +33,9 @@ namespace {
 
 bool validSeat(int32_t s) { return s >= 1 && s <= 3; }
 
+// skatNextPlayer of a seat 1..3, without the call: the entry asks for two at every card.
+int32_t nextSeat(int32_t s) { return s % 3 + 1; }
+
 }  // namespace
 
 // [SECTION] the model of the other hands
@@ -650,8 +653,8 @@ TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
   TSkatAIChoice ch;
   ch.seat = handOwner(stack);
   if (!validSeat(ch.seat)) ch.seat = validSeat(stack.stackNo) ? stack.stackNo : 1;
-  ch.o1 = skatNextPlayer(ch.seat);
-  ch.o2 = skatNextPlayer(ch.o1);
+  ch.o1 = nextSeat(ch.seat);
+  ch.o2 = nextSeat(ch.o1);
   ch.declarer = skatBid->declarer;
   ch.cardsToPlay = cardsToPlay;
   if (validSeat(ch.seat)) skatAIFollowCardsInto(sp[ch.seat].hand, ch.follow);
