@@ -36,6 +36,19 @@ bool validSeat(int32_t s) { return s >= 1 && s <= 3; }
 // skatNextPlayer of a seat 1..3, without the call: the entry asks for two at every card.
 int32_t nextSeat(int32_t s) { return s % 3 + 1; }
 
+// hasCard inline: rank and suit of each card compared as one 16-bit word.
+bool holdsEqual(const THand& h, const TCard& c) {
+  uint16_t want;
+  std::memcpy(&want, &c, sizeof want);
+  const int n = handUsed(h);
+  for (int i = 1; i <= n; i++) {
+    uint16_t have;
+    std::memcpy(&have, &h.k[i], sizeof have);
+    if (have == want) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // [SECTION] the model of the other hands
@@ -283,8 +296,9 @@ void applyVoidSets(TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, bool with
   const unsigned dropped = void1 | void2;
   if (dropped == 0) return;
   const unsigned one = void1 ^ void2;
-  for (int s : {1, 2, 3, 4, int(suitTrumps)}) {
-    if (!(dropped & (1u << s))) continue;
+  // The void classes in the order 1..4, trumps: the order of their bits.
+  for (unsigned left = dropped; left != 0; left &= left - 1) {
+    const int s = std::countr_zero(left);
     const uint32_t cards = p.ofClass[s] & p.live;
     if (one & (1u << s)) {
       THand& to = void1 & (1u << s) ? ch.m2 : ch.m1;
@@ -678,7 +692,7 @@ TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
     skatAIFollowCard(ch);
   }
   // A card of the follow cards is held and follows suit: the legality check has nothing to do.
-  const bool followsSuit = !isNoCard(ch.choice) && hasCard(ch.follow, ch.choice);
+  const bool followsSuit = !isNoCard(ch.choice) && holdsEqual(ch.follow, ch.choice);
   TCard chosen = followsSuit ? ch.choice : skatAIEnsureLegal(ch.seat, ch.choice);
   if (record && following) recordVoids(ch, chosen);
   return chosen;
