@@ -106,23 +106,51 @@ bool holds(const THand& h, int rank, int suit) { return hasCard(h, makeCard(rank
 
 namespace {
 
-int32_t rateSuitGame(const THand& hand, int32_t t, const THand& other1, const THand& other2, const DealSets& d) {
-  makeCurrentGame(t);
-  const TSkatGameMasks* m = d.ok ? skatGameMasks() : nullptr;
-  int32_t v = m ? skatReadRuleTableSet(suitGameTableName(), d.hand, t, skatSlotSuitGame)
-                : skatReadRuleTable(suitGameTableName(), hand, t, skatSlotSuitGame);
-  int32_t mine = m ? countIn(d.hand, skatSuitSet(t)) : countSuit(hand, t);
-  int32_t a = m ? countIn(d.other1, skatSuitSet(t)) : countSuit(other1, t);
-  int32_t b = m ? countIn(d.other2, skatSuitSet(t)) : countSuit(other2, t);
+// The sets of trump game t (1..4 or Grand). Making each game current in turn only to fetch its
+// sets cost more than rating it; a game's sets never change within a run, so each is fetched
+// once. Only in Skat (the deal's sets are made there alone).
+const TSkatGameMasks& trumpGameMasks(int32_t t) {
+  static const TSkatGameMasks* kept[skatTypeGrand + 1] = {};
+  if (!kept[t]) {
+    makeCurrentGame(t);
+    kept[t] = skatGameMasks();
+  }
+  return *kept[t];
+}
+
+// The suit game t from the deal's sets; the current game stays as it is.
+int32_t rateSuitGameBySets(int32_t t, const DealSets& d) {
+  const TSkatCardSet suit = skatSuitSet(t);
+  int32_t v = skatReadRuleTableSet(suitGameTableName(), d.hand, t, skatSlotSuitGame);
+  int32_t mine = countIn(d.hand, suit);
+  int32_t a = countIn(d.other1, suit);
+  int32_t b = countIn(d.other2, suit);
   v += 3 * (mine - 2);
   if (a >= mine - 1 || b >= mine - 1) v -= 3;
   if (a >= mine || b >= mine) v -= 5;
   if (a > mine || b > mine) v -= 10;
-  int32_t jacks = m ? countIn(d.hand, rankSet(rankJack)) : jacksIn(hand);
+  int32_t jacks = countIn(d.hand, rankSet(rankJack));
   if (jacks <= 1) v -= 3;
   if (jacks == 0) v -= 5;
-  bool duel = m ? losesTrumpDuelBySets(*m, d.hand, d.other1, d.other2) : losesTrumpDuel(hand, other1, other2);
-  if (duel) v -= 12;
+  if (losesTrumpDuelBySets(trumpGameMasks(t), d.hand, d.other1, d.other2)) v -= 12;
+  return v;
+}
+
+int32_t rateSuitGame(const THand& hand, int32_t t, const THand& other1, const THand& other2, const DealSets& d) {
+  if (d.ok) return rateSuitGameBySets(t, d);
+  makeCurrentGame(t);
+  int32_t v = skatReadRuleTable(suitGameTableName(), hand, t, skatSlotSuitGame);
+  int32_t mine = countSuit(hand, t);
+  int32_t a = countSuit(other1, t);
+  int32_t b = countSuit(other2, t);
+  v += 3 * (mine - 2);
+  if (a >= mine - 1 || b >= mine - 1) v -= 3;
+  if (a >= mine || b >= mine) v -= 5;
+  if (a > mine || b > mine) v -= 10;
+  int32_t jacks = jacksIn(hand);
+  if (jacks <= 1) v -= 3;
+  if (jacks == 0) v -= 5;
+  if (losesTrumpDuel(hand, other1, other2)) v -= 12;
   return v;
 }
 
@@ -150,6 +178,7 @@ int32_t rateGrand(const THand& hand, const THand& full, int32_t jackValue, int32
 }  // namespace
 
 int32_t skatRateSuitGame(const THand& hand, int32_t t, const THand& other1, const THand& other2) {
+  makeCurrentGame(t);
   return rateSuitGame(hand, t, other1, other2, DealSets(hand, hand, other1, other2));
 }
 

@@ -36,18 +36,17 @@ TCard ruleCard(const TSkatRuleTable& table, int i, int32_t trumpSuit, int& suit)
 
 namespace {
 
-// A table's rules for one trump suit as a set reads them: each card's value from the rules of
-// one card, each rank's value from the rules of any suit. The rating reads the same few tables
-// for every deal, so the sums are kept with a copy of the rules they were made from; a table
-// written since (a test, a new start) no longer matches its copy and is summed again.
+// A table's rules for one trump suit as a set reads them: the sum of each suit's card rules
+// by that suit's eight bits, and the sum of the any-suit rules by the eight bits of the ranks
+// held. The rating reads the same few tables for every deal, so the sums are kept with a copy
+// of the rules they were made from; a table written since (a test, a new start) no longer
+// matches its copy and is summed again.
 struct RuleSums {
   const TSkatRuleTable* table = nullptr;
   TSkatRuleTable rules{};
   int32_t trumpSuit = 0;
-  int32_t byCard[32] = {};
-  int32_t byRank[8] = {};
-  TSkatCardSet cards = 0;  // the cards with a value of their own
-  unsigned ranks = 0;      // bit r - 1: rank r has a value of any suit
+  int32_t bySuitBits[4][256] = {};
+  int32_t byRankBits[256] = {};
 };
 
 bool sameRules(const TSkatRuleTable& a, const TSkatRuleTable& b) {
@@ -56,23 +55,29 @@ bool sameRules(const TSkatRuleTable& a, const TSkatRuleTable& b) {
          std::memcmp(a.ruleValue.v, b.ruleValue.v, sizeof a.ruleValue.v) == 0;
 }
 
+// Each eight-bit sum from the one without its lowest bit.
+void sumBits(int32_t (&sums)[256], const int32_t (&byBit)[8]) {
+  sums[0] = 0;
+  for (int bits = 1; bits < 256; bits++) sums[bits] = sums[bits & (bits - 1)] + byBit[std::countr_zero(unsigned(bits))];
+}
+
 void makeSums(RuleSums& sums, const TSkatRuleTable& table, int32_t trumpSuit) {
   sums = RuleSums{};
   sums.table = &table;
   sums.rules = table;
   sums.trumpSuit = trumpSuit;
+  int32_t byCard[4][8] = {};
+  int32_t byRank[8] = {};
   int n = keptRules(table);
   for (int i = 1; i <= n; i++) {
     int suit = 0;
     TCard card = ruleCard(table, i, trumpSuit, suit);
     if (!skatIsDeckCard(card)) continue;
-    if (suit != skatRuleAnySuit) sums.byCard[skatCardBit(card)] += table.ruleValue[i];
-    else sums.byRank[card.t - 1] += table.ruleValue[i];
+    if (suit != skatRuleAnySuit) byCard[card.f - 1][card.t - 1] += table.ruleValue[i];
+    else byRank[card.t - 1] += table.ruleValue[i];
   }
-  for (int b = 0; b < 32; b++)
-    if (sums.byCard[b] != 0) sums.cards |= TSkatCardSet{1} << b;
-  for (int r = 0; r < 8; r++)
-    if (sums.byRank[r] != 0) sums.ranks |= 1u << r;
+  for (int s = 0; s < 4; s++) sumBits(sums.bySuitBits[s], byCard[s]);
+  sumBits(sums.byRankBits, byRank);
 }
 
 const RuleSums& sumsOf(const TSkatRuleTable& table, int32_t trumpSuit) {
@@ -90,12 +95,9 @@ const RuleSums& sumsOf(const TSkatRuleTable& table, int32_t trumpSuit) {
 
 int32_t skatRuleTableSetValue(const TSkatRuleTable& table, TSkatCardSet set, int32_t trumpSuit) {
   const RuleSums& sums = sumsOf(table, trumpSuit);
-  int32_t sum = 0;
-  // Only the cards and ranks with a value are visited: a table has a few rules.
-  for (TSkatCardSet r = set & sums.cards; r != 0; r &= r - 1) sum += sums.byCard[std::countr_zero(r)];
   const unsigned heldRanks = (set | set >> 8 | set >> 16 | set >> 24) & 0xFFu;
-  for (unsigned r = heldRanks & sums.ranks; r != 0; r &= r - 1) sum += sums.byRank[std::countr_zero(r)];
-  return sum;
+  return sums.bySuitBits[0][set & 0xFFu] + sums.bySuitBits[1][(set >> 8) & 0xFFu] +
+         sums.bySuitBits[2][(set >> 16) & 0xFFu] + sums.bySuitBits[3][set >> 24] + sums.byRankBits[heldRanks];
 }
 
 int32_t skatRuleTableValue(const TSkatRuleTable& table, const THand& hand, int32_t trumpSuit) {
