@@ -9,6 +9,7 @@
 #include "games/skat/skat_rating.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 
 #include "games/skat/skat_ai_cards.h"
@@ -69,16 +70,83 @@ bool losesTrumpDuel(const THand& hand, const THand& other1, const THand& other2)
 }
 
 // The hands of one deal as sets, made once for all the games rated: ok when every list is a
-// set of deck cards and Skat is the game (the lists answer otherwise).
+// set of deck cards, the Skat's cards (or the full hand) too, and Skat is the game (the lists
+// answer otherwise).
 struct DealSets {
   bool ok = false;
-  TSkatCardSet hand = 0, full = 0, other1 = 0, other2 = 0;
+  bool apart = false;  // no card of the hand is in an opponent's
+  TSkatCardSet hand = 0, skat = 0, full = 0, other1 = 0, other2 = 0;
 
-  DealSets(const THand& h, const THand& f, const THand& o1, const THand& o2) {
-    ok = skatGameMasks() && skatCardSetOf(h, hand) && skatCardSetOf(f, full) && skatCardSetOf(o1, other1) &&
-         skatCardSetOf(o2, other2);
+  DealSets(const THand& h, const THand& o1, const THand& o2) {
+    ok = skatGameMasks() && skatCardSetOf(h, hand) && skatCardSetOf(o1, other1) && skatCardSetOf(o2, other2);
+    apart = (hand & (other1 | other2)) == 0;
+  }
+  // The full hand as the hand and the Skat joined: a set when the Skat's cards are apart.
+  void withSkat(const THand& s) {
+    ok = ok && skatCardSetOf(s, skat) && (skat & hand) == 0;
+    full = hand | skat;
+  }
+  void withFull(const THand& f) { ok = ok && skatCardSetOf(f, full); }
+};
+
+// Eleven-bit counts by one lookup: the trump runs below have eleven bits.
+struct RunCounts {
+  uint8_t of[2048];
+  constexpr RunCounts() : of() {
+    for (int bits = 1; bits < 2048; bits++) of[bits] = static_cast<uint8_t>(of[bits & (bits - 1)] + 1);
   }
 };
+constexpr RunCounts runCounts;
+
+// A set's trumps of trump game t (a suit 1..4, or Grand: the Jacks alone) in trump order, the
+// lowest at bit 0: the suit's 7, 8, 9, Queen, King, 10 and Ace, then the Jacks from Diamonds
+// up to Clubs.
+unsigned trumpRun(TSkatCardSet s, int32_t t) {
+  const unsigned jacks = (s >> 3 & 1u) << 10 | (s >> 11 & 1u) << 9 | (s >> 19 & 1u) << 8 | (s >> 27 & 1u) << 7;
+  if (t < suitClubs || t > suitDiamonds) return jacks;
+  const unsigned suit = (s >> ((t - 1) * 8)) & 0xFFu;
+  return jacks | (suit & 0x7u) | (suit >> 4) << 3;
+}
+
+// The trump duel of losesTrumpDuelBySets for a seat's cards apart from both opponents', in
+// trump order: each opponent trump above a trump of the seat's is a pair the seat loses.
+bool losesTrumpDuelInOrder(unsigned own, unsigned run1, unsigned run2) {
+  int32_t x1 = 0, x2 = 0;
+  for (unsigned o = own; o != 0; o &= o - 1) {
+    const int above = std::countr_zero(o) + 1;
+    x1 += runCounts.of[run1 >> above];
+    x2 += runCounts.of[run2 >> above];
+  }
+  const int32_t y = runCounts.of[own] * (runCounts.of[run1] + runCounts.of[run2]) - x1 - x2;
+  return x1 > y || x2 > y;
+}
+
+// Card points of a set, as skatPoints counts its list: a sum by each suit's eight bits.
+int32_t pointsOf(TSkatCardSet s) {
+  static const auto bySuitBits = [] {
+    std::array<int16_t, 256> sums{};
+    for (int bits = 1; bits < 256; bits++)
+      sums[bits] = static_cast<int16_t>(sums[bits & (bits - 1)] + skatCardPoints[std::countr_zero(unsigned(bits)) + 1]);
+    return sums;
+  }();
+  return bySuitBits[s & 0xFFu] + bySuitBits[(s >> 8) & 0xFFu] + bySuitBits[(s >> 16) & 0xFFu] + bySuitBits[s >> 24];
+}
+
+TSkatCardSet cardBit(int rank, int suit) { return TSkatCardSet{1} << ((suit - 1) * 8 + rank - 1); }
+
+// skatCountSpitzen of a set: from the club Jack down, the trumps held (or missing) alike.
+int32_t spitzenOf(TSkatCardSet s, int32_t type) {
+  static constexpr int8_t trumpRunRanks[] = {rankAce, rankTen, rankKing, rankQueen, rank9, rank8, rank7};
+  const bool with = (s & cardBit(rankJack, suitClubs)) != 0;
+  int32_t n = 0;
+  for (int suit = suitClubs; suit <= suitDiamonds && ((s & cardBit(rankJack, suit)) != 0) == with; suit++) n++;
+  if (type < skatTypeClubs || type > skatTypeDiamonds || n < 4) return n;
+  for (int8_t r : trumpRunRanks) {
+    if (((s & cardBit(r, type)) != 0) != with) break;
+    n++;
+  }
+  return n;
+}
 
 int32_t countIn(TSkatCardSet s, TSkatCardSet of) { return skatSetSize(s & of); }
 
@@ -132,7 +200,9 @@ int32_t rateSuitGameBySets(int32_t t, const DealSets& d) {
   int32_t jacks = countIn(d.hand, rankSet(rankJack));
   if (jacks <= 1) v -= 3;
   if (jacks == 0) v -= 5;
-  if (losesTrumpDuelBySets(trumpGameMasks(t), d.hand, d.other1, d.other2)) v -= 12;
+  bool duel = d.apart ? losesTrumpDuelInOrder(trumpRun(d.hand, t), trumpRun(d.other1, t), trumpRun(d.other2, t))
+                      : losesTrumpDuelBySets(trumpGameMasks(t), d.hand, d.other1, d.other2);
+  if (duel) v -= 12;
   return v;
 }
 
@@ -154,24 +224,44 @@ int32_t rateSuitGame(const THand& hand, int32_t t, const THand& other1, const TH
   return v;
 }
 
-int32_t rateGrand(const THand& hand, const THand& full, int32_t jackValue, int32_t cardValue,
-                  const THand& other1, const THand& other2, const DealSets& d) {
-  makeCurrentGame(skatTypeGrand);
-  const TSkatGameMasks* m = d.ok ? skatGameMasks() : nullptr;
+// Grand from the deal's sets.
+int32_t rateGrandBySets(int32_t jackValue, int32_t cardValue, const DealSets& d) {
   int32_t g = skatRound(jackValue * 0.6 * 1.1 + cardValue * 0.2 * 1.1);
-  int32_t aces = m ? countIn(d.full, rankSet(rankAce)) : countRank(full, rankAce);
+  int32_t aces = countIn(d.full, rankSet(rankAce));
   if (aces >= 3) g += 6;
-  if (aces + (m ? countIn(d.hand, rankSet(rankTen)) : countRank(hand, rankTen)) >= 5) g += 10;
-  int32_t mine = m ? countIn(d.hand, rankSet(rankJack)) : jacksIn(hand);
-  int32_t a = m ? countIn(d.other1, rankSet(rankJack)) : jacksIn(other1);
-  int32_t b = m ? countIn(d.other2, rankSet(rankJack)) : jacksIn(other2);
+  if (aces + countIn(d.hand, rankSet(rankTen)) >= 5) g += 10;
+  int32_t mine = countIn(d.hand, rankSet(rankJack));
+  int32_t a = countIn(d.other1, rankSet(rankJack));
+  int32_t b = countIn(d.other2, rankSet(rankJack));
   if (a >= mine || b >= mine) g -= 3;
   if (a > mine || b > mine) g -= 4;
   if (a > mine + 1 || b > mine + 1) g -= 5;
   if (mine <= 1) g -= 3;
   if (mine == 0) g -= 5;
-  bool duel = m ? losesTrumpDuelBySets(*m, d.hand, d.other1, d.other2) : losesTrumpDuel(hand, other1, other2);
+  bool duel = d.apart ? losesTrumpDuelInOrder(trumpRun(d.hand, skatTypeGrand), trumpRun(d.other1, skatTypeGrand),
+                                              trumpRun(d.other2, skatTypeGrand))
+                      : losesTrumpDuelBySets(trumpGameMasks(skatTypeGrand), d.hand, d.other1, d.other2);
   if (duel) g -= 7;
+  return g;
+}
+
+int32_t rateGrand(const THand& hand, const THand& full, int32_t jackValue, int32_t cardValue,
+                  const THand& other1, const THand& other2, const DealSets& d) {
+  makeCurrentGame(skatTypeGrand);
+  if (d.ok) return rateGrandBySets(jackValue, cardValue, d);
+  int32_t g = skatRound(jackValue * 0.6 * 1.1 + cardValue * 0.2 * 1.1);
+  int32_t aces = countRank(full, rankAce);
+  if (aces >= 3) g += 6;
+  if (aces + countRank(hand, rankTen) >= 5) g += 10;
+  int32_t mine = jacksIn(hand);
+  int32_t a = jacksIn(other1);
+  int32_t b = jacksIn(other2);
+  if (a >= mine || b >= mine) g -= 3;
+  if (a > mine || b > mine) g -= 4;
+  if (a > mine + 1 || b > mine + 1) g -= 5;
+  if (mine <= 1) g -= 3;
+  if (mine == 0) g -= 5;
+  if (losesTrumpDuel(hand, other1, other2)) g -= 7;
   return g;
 }
 
@@ -179,12 +269,14 @@ int32_t rateGrand(const THand& hand, const THand& full, int32_t jackValue, int32
 
 int32_t skatRateSuitGame(const THand& hand, int32_t t, const THand& other1, const THand& other2) {
   makeCurrentGame(t);
-  return rateSuitGame(hand, t, other1, other2, DealSets(hand, hand, other1, other2));
+  return rateSuitGame(hand, t, other1, other2, DealSets(hand, other1, other2));
 }
 
 int32_t skatRateGrand(const THand& hand, const THand& full, int32_t jackValue, int32_t cardValue,
                       const THand& other1, const THand& other2) {
-  return rateGrand(hand, full, jackValue, cardValue, other1, other2, DealSets(hand, full, other1, other2));
+  DealSets d(hand, other1, other2);
+  d.withFull(full);
+  return rateGrand(hand, full, jackValue, cardValue, other1, other2, d);
 }
 
 // [SECTION] Hand and announcements
@@ -202,6 +294,18 @@ bool mayPlayHand(const THand& hand, const THand& full) {
     if (n >= 2) c2++;
   }
   return jacksIn(full) >= 3 && countRank(hand, rankAce) >= c1 - 2 && countRank(hand, rankTen) >= c2 - 2;
+}
+
+// The same from the deal's sets.
+bool mayPlayHandBySets(const DealSets& d) {
+  int32_t c1 = 0, c2 = 0;
+  for (int s = suitClubs; s <= suitDiamonds; s++) {
+    const int n = skatSetSize(d.hand & skatSuitSet(s) & ~rankSet(rankJack));
+    if (n >= 1) c1++;
+    if (n >= 2) c2++;
+  }
+  return countIn(d.full, rankSet(rankJack)) >= 3 && countIn(d.hand, rankSet(rankAce)) >= c1 - 2 &&
+         countIn(d.hand, rankSet(rankTen)) >= c2 - 2;
 }
 
 // Tricks the top of each suit may lose, and the Jacks missing at the top.
@@ -262,11 +366,12 @@ int32_t countLosers(const THand& hand, const THand& other1, const THand& other2)
   return losers;
 }
 
-void rateAnnouncements(TSkatSeatRating& r, const THand& hand, const THand& full, const THand& other1,
-                       const THand& other2) {
-  r.playHand = mayPlayHand(hand, full) ? 1 : 0;
+void rateAnnouncements(TSkatSeatRating& r, const THand& hand, const THand& skat, const THand& other1,
+                       const THand& other2, const DealSets& d) {
+  r.playHand = (d.ok ? mayPlayHandBySets(d) : mayPlayHand(hand, concatHands(hand, skat))) ? 1 : 0;
   r.announceSchneider = r.announceSchwarz = r.playOuvert = 0;
   if (!r.playHand) return;
+  const THand full = concatHands(hand, skat);
   int32_t misses = countMisses(hand, full, other1, other2, r.bestGame);
   if (misses <= 3) r.announceSchneider = 1;
   if (!holds(full, rankJack, suitSpades)) misses--;
@@ -345,68 +450,6 @@ void countRisk(const TCard& c, const SuitHold& h1, const SuitHold& h2, int32_t& 
   }
 }
 
-struct NullTest {
-  bool possible = false;
-  bool hand = false;
-  bool ouvert = false;
-};
-
-// The first Null test found the cards safe enough: store its count and cards.
-void storeRisk(TSkatSeatRating& r, int32_t n, const TCard& first, const TCard& second) {
-  r.nullRiskCount = static_cast<int16_t>(n);
-  r.nullRiskCard1 = first;
-  r.nullRiskCard2 = second;
-}
-
-// A suit without a 7, 8 or 9 leaves a card that takes a trick once the suit is led to it.
-bool hasUnprotectedSuit(const THand& hand) {
-  for (int s = suitClubs; s <= suitDiamonds; s++) {
-    bool any = false;
-    int lowest = 0;
-    for (int i = 1; i <= handUsed(hand); i++) {
-      if (hand.k[i].f != s || (any && hand.k[i].t >= lowest)) continue;
-      lowest = hand.k[i].t;
-      any = true;
-    }
-    if (any && lowest >= rankJack) return true;
-  }
-  return false;
-}
-
-void rateNull(TSkatSeatRating& r, const THand& hand, const THand& full, const THand& other1,
-              const THand& other2, const THand& skat) {
-  makeCurrentGame(skatTypeNull);
-  NullTest test;
-  TCard first = noCard(), second = noCard();
-  int32_t n = skatAICountSureTricks(full, other1, other2, first, second);
-  if (n < 3) {
-    test.possible = true;
-    test.ouvert = n < 2;
-    storeRisk(r, n, first, second);
-  }
-  n = skatAICountSureTricks(hand, other1, concatHands(other2, skat), first, second);
-  if (n == 1 && r.nullRiskCount < 2) {
-    storeRisk(r, 1, first, second);
-    test = {true, true, false};
-  } else if (n == 0) {
-    storeRisk(r, 0, first, second);
-    test = {true, true, true};
-  }
-  if ((test.hand || test.ouvert) && hasUnprotectedSuit(hand)) test.hand = test.ouvert = false;
-  r.nullKind = 0;
-  if (!test.possible) return;
-  r.bidLimit = 23;
-  if (test.hand && !test.ouvert) {
-    r.nullKind = 1;
-    r.bidLimit = 35;
-  }
-  if (test.ouvert) {
-    r.nullKind = 2;
-    r.bidLimit = test.hand ? 59 : 46;
-  }
-  r.bestGame = skatTypeNull;
-}
-
 }  // namespace
 
 namespace {
@@ -446,23 +489,31 @@ bool ownCardsOf(const THand& h, OwnCards& out) {
 
 // The risk count of own cards none of which is held twice: in each suit the cards go by
 // Null place, the order the list below is sorted in.
-int32_t countSureTricksBySets(const OwnCards& own, TSkatCardSet set1, TSkatCardSet set2, TCard& first,
-                              TCard& second) {
+int32_t countSureTricksBySets(const OwnCards& cards, TSkatCardSet own, TSkatCardSet set1, TSkatCardSet set2,
+                              TCard& first, TCard& second) {
   int32_t risky = 0;
   for (int s = suitClubs; s <= suitDiamonds; s++) {
     const int shift = (s - 1) * 8;
-    unsigned places = placeBits.of[(own.set >> shift) & 0xFFu];
+    unsigned places = placeBits.of[(own >> shift) & 0xFFu];
     if (places == 0) continue;
     SuitHold h1 = suitHoldOfSet(set1, s);
     SuitHold h2 = suitHoldOfSet(set2, s);
     int32_t kept = 0;
     for (; places != 0; places &= places - 1) {
       const int place = std::countr_zero(places) + 1;
-      const TCard& c = own.byBit[shift + rankAtPlace[place] - 1];
+      const TCard& c = cards.byBit[shift + rankAtPlace[place] - 1];
       countRisk(c, h1, h2, kept, risky, first, second);
     }
   }
   return risky;
+}
+
+// countSureTricksBySets with the cards found reset first, as skatAICountSureTricks answers; own
+// is cards.set or a part of it.
+int32_t countSureTricksOfSets(const OwnCards& cards, TSkatCardSet own, TSkatCardSet set1, TSkatCardSet set2,
+                              TCard& first, TCard& second) {
+  first = second = noCard();
+  return countSureTricksBySets(cards, own, set1, set2, first, second);
 }
 
 }  // namespace
@@ -474,7 +525,7 @@ int32_t skatAICountSureTricks(const THand& own, const THand& other1, const THand
   // The hands as sets when they are sets of deck cards (the rating's case).
   TSkatCardSet set1 = 0, set2 = 0;
   const bool sets = skatCardSetOf(other1, set1) && skatCardSetOf(other2, set2);
-  if (OwnCards cards; sets && ownCardsOf(own, cards)) return countSureTricksBySets(cards, set1, set2, first, second);
+  if (OwnCards cards; sets && ownCardsOf(own, cards)) return countSureTricksBySets(cards, cards.set, set1, set2, first, second);
   // Own cards of the suits 1..4 with a Null place, ordered by suit, then place, then position
   // (a stable counting sort: equal cards keep their order).
   constexpr int keys = 4 * 8;
@@ -502,6 +553,78 @@ int32_t skatAICountSureTricks(const THand& own, const THand& other1, const THand
   return risky;
 }
 
+namespace {
+
+struct NullTest {
+  bool possible = false;
+  bool hand = false;
+  bool ouvert = false;
+};
+
+// The first Null test found the cards safe enough: store its count and cards.
+void storeRisk(TSkatSeatRating& r, int32_t n, const TCard& first, const TCard& second) {
+  r.nullRiskCount = static_cast<int16_t>(n);
+  r.nullRiskCard1 = first;
+  r.nullRiskCard2 = second;
+}
+
+// A suit without a 7, 8 or 9 leaves a card that takes a trick once the suit is led to it.
+bool hasUnprotectedSuit(const THand& hand) {
+  for (int s = suitClubs; s <= suitDiamonds; s++) {
+    bool any = false;
+    int lowest = 0;
+    for (int i = 1; i <= handUsed(hand); i++) {
+      if (hand.k[i].f != s || (any && hand.k[i].t >= lowest)) continue;
+      lowest = hand.k[i].t;
+      any = true;
+    }
+    if (any && lowest >= rankJack) return true;
+  }
+  return false;
+}
+
+void rateNull(TSkatSeatRating& r, const THand& hand, const THand& skat, const THand& other1,
+              const THand& other2, const DealSets& d) {
+  makeCurrentGame(skatTypeNull);
+  NullTest test;
+  TCard first = noCard(), second = noCard();
+  // The hand with the Skat, then the hand alone against one opponent and the other with the
+  // Skat: both own card sets from one conversion when the deal's sets answer.
+  OwnCards full;
+  const bool sets = d.ok && (d.other2 & d.skat) == 0 && ownCardsOf(hand, full) && ownCardsOf(skat, full);
+  int32_t n = sets ? countSureTricksOfSets(full, full.set, d.other1, d.other2, first, second)
+                   : skatAICountSureTricks(concatHands(hand, skat), other1, other2, first, second);
+  if (n < 3) {
+    test.possible = true;
+    test.ouvert = n < 2;
+    storeRisk(r, n, first, second);
+  }
+  n = sets ? countSureTricksOfSets(full, d.hand, d.other1, d.other2 | d.skat, first, second)
+           : skatAICountSureTricks(hand, other1, concatHands(other2, skat), first, second);
+  if (n == 1 && r.nullRiskCount < 2) {
+    storeRisk(r, 1, first, second);
+    test = {true, true, false};
+  } else if (n == 0) {
+    storeRisk(r, 0, first, second);
+    test = {true, true, true};
+  }
+  if ((test.hand || test.ouvert) && hasUnprotectedSuit(hand)) test.hand = test.ouvert = false;
+  r.nullKind = 0;
+  if (!test.possible) return;
+  r.bidLimit = 23;
+  if (test.hand && !test.ouvert) {
+    r.nullKind = 1;
+    r.bidLimit = 35;
+  }
+  if (test.ouvert) {
+    r.nullKind = 2;
+    r.bidLimit = test.hand ? 59 : 46;
+  }
+  r.bestGame = skatTypeNull;
+}
+
+}  // namespace
+
 // [SECTION] the rating
 
 namespace {
@@ -519,7 +642,7 @@ int32_t bestSuitAndGrand(const TSkatSeatRating& r) {
   return best;
 }
 
-void rateFactor(TSkatSeatRating& r, const THand& hand, const THand& full) {
+void rateFactor(TSkatSeatRating& r, const THand& hand, const THand& skat, const DealSets& d) {
   skatGame->gameType = r.bestGame;
   skatGame->level = skatLevelNormal;
   skatGame->handGame = 0;
@@ -527,7 +650,9 @@ void rateFactor(TSkatSeatRating& r, const THand& hand, const THand& full) {
     r.spitzenFactor = static_cast<int16_t>(skatGameMultiplier(hand) + 1 + 2 * r.announceSchneider +
                                            2 * r.announceSchwarz + r.playOuvert);
   } else {
-    r.spitzenFactor = static_cast<int16_t>(skatGameMultiplier(full));
+    // skatGameMultiplier for the game as recorded above, Normal and not Hand: the Spitzen + 1.
+    r.spitzenFactor = static_cast<int16_t>(d.ok ? spitzenOf(d.full, r.bestGame) + 1
+                                                : skatGameMultiplier(concatHands(hand, skat)));
   }
   r.maxGameValue = static_cast<int16_t>(r.spitzenFactor * skatBaseValue[r.bestGame]);
 }
@@ -551,10 +676,13 @@ int32_t skatRatingBidLimit(int32_t strength, int32_t maxGameValue) {
 TSkatSeatRating skatRateHand(const THand& hand, const THand& skat, const THand& other1,
                              const THand& other2, const TSkatProfileFields& profile) {
   TSkatSeatRating r{};
-  THand full = concatHands(hand, skat);
-  // The hands as sets once: every game below counts in them.
-  const DealSets d(hand, full, other1, other2);
-  r.cardPoints = static_cast<int16_t>(skatPoints(full));
+  // The hands as sets once: every game below counts in them. The joined list only where the
+  // sets do not answer.
+  DealSets d(hand, other1, other2);
+  d.withSkat(skat);
+  THand full;
+  if (!d.ok) full = concatHands(hand, skat);
+  r.cardPoints = static_cast<int16_t>(d.ok ? pointsOf(d.full) : skatPoints(full));
   int32_t jacks = d.ok ? skatReadRuleTableSet(jacksTableName(), d.full, 0, skatSlotJacks)
                        : skatReadRuleTable(jacksTableName(), full, 0, skatSlotJacks);
   r.jackValue = static_cast<int16_t>(skatRound(jacks / 2.0));
@@ -565,13 +693,13 @@ TSkatSeatRating skatRateHand(const THand& hand, const THand& skat, const THand& 
   r.gameValues[skatTypeGrand] =
       static_cast<int16_t>(rateGrand(hand, full, r.jackValue, r.cardValue, other1, other2, d));
   r.bestGame = static_cast<int16_t>(bestSuitAndGrand(r));
-  rateAnnouncements(r, hand, full, other1, other2);
-  rateFactor(r, hand, full);
+  rateAnnouncements(r, hand, skat, other1, other2, d);
+  rateFactor(r, hand, skat, d);
   r.strength = static_cast<int16_t>(rateStrength(r, profile));
   r.bidLimit = static_cast<int16_t>(skatRatingBidLimit(r.strength, r.maxGameValue));
   if (r.strength <= skatStrengthSchneider) r.announceSchneider = 0;
   r.nullRiskCount = 10;
-  if (r.strength < skatStrengthNoNull) rateNull(r, hand, full, other1, other2, skat);
+  if (r.strength < skatStrengthNoNull) rateNull(r, hand, skat, other1, other2, d);
   return r;
 }
 

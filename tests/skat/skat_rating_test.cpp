@@ -172,4 +172,42 @@ TEST_F(SkatRating, FourJacksAndAllAcesMakeAnAnnouncedGrandHand) {
   EXPECT_EQ(r.maxGameValue, r.spitzenFactor * 24);
 }
 
+// The deck's cards not taken, ten for each of the other two seats.
+void dealTheRest(const std::string& taken, std::string& seat2, std::string& seat3) {
+  const THand t = handOf(taken);
+  int n = 0;
+  for (const char* suit : {"c", "s", "h", "d"}) {
+    for (const char* rank : {"7", "8", "9", "J", "Q", "K", "10", "A"}) {
+      const std::string text = std::string(suit) + rank;
+      if (!hasCard(t, card(text))) (n++ < 10 ? seat2 : seat3) += text + " ";
+    }
+  }
+}
+
+TEST_F(SkatRating, FactorAndPointsAreTheRulesCountsOfTheHandWithTheSkat) {
+  struct Case {
+    const char* hand;
+    const char* skat;
+  } cases[] = {
+      {"cJ sJ cA c10 cK cQ c9 c8 hA h10", "s7 s8"},  // with 2
+      {"hJ dJ cA c10 cK cQ c9 c8 hA sA", "s7 d8"},   // without 2
+      {"cJ sJ hJ c7 c8 c9 s7 s8 h7 h8", "dJ d7"},    // with 4
+      {"dJ cA c10 cK cQ c9 c8 c7 hA sA", "h7 s7"},   // without 3
+  };
+  for (const Case& c : cases) {
+    std::string seat2, seat3;
+    dealTheRest(std::string(c.hand) + " " + c.skat, seat2, seat3);
+    setSeat(1, c.hand);
+    setSeat(2, seat2);
+    setSeat(3, seat3);
+    pressedSkat = handOf(c.skat);
+    TSkatSeatRating r = rateSeat1();
+    THand full = handOf(std::string(c.hand) + " " + c.skat);
+    EXPECT_EQ(r.cardPoints, skatPoints(full)) << c.hand;
+    if (r.playHand || r.bestGame == skatTypeNull) continue;
+    skatGame->gameType = r.bestGame;
+    EXPECT_EQ(r.spitzenFactor, skatGameMultiplier(full)) << c.hand << " in game " << r.bestGame;
+  }
+}
+
 }  // namespace
