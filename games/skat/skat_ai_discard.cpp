@@ -1,5 +1,9 @@
 // The Skat computer player's choice of the two cards to put away after taking up the Skat,
 // or to pass on in the Schieben round of a Ramsch game.
+//
+// [SECTION] on lists
+// [SECTION] on sets
+// [SECTION] the choice
 #include <algorithm>
 #include <vector>
 
@@ -7,8 +11,11 @@
 #include "games/skat/skat_ai.h"
 #include "games/skat/skat_ai_cards.h"
 #include "games/skat/skat_ai_state.h"
+#include "games/skat/skat_card_set.h"
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_state.h"
+
+// [SECTION] on lists
 
 namespace {
 
@@ -82,14 +89,9 @@ void fallbackPair(const THand& hand, THand a, const std::vector<THand>& cands, T
   if (!isNoCard(second)) second = emptySuit(a, second);
 }
 
-}  // namespace
-
-void skatAIChooseDiscard(TSpieler& stack, uint8_t, THand& pair) {
-  const THand& hand = stack.hand;
-  TSkatSeatRating r = skatSeatRating(stack);
+void choosePairOfLists(const THand& hand, const TSkatSeatRating& r, TCard& first, TCard& second) {
   THand a = pressable(hand);
   std::vector<THand> cands = candidateSuits(a, r);
-  TCard first = noCard(), second = noCard();
   if (cands.size() >= 2 || (cands.size() == 1 && handUsed(cands[0]) == 2)) {
     sortCandidates(cands);
     THand joined{};
@@ -99,6 +101,103 @@ void skatAIChooseDiscard(TSpieler& stack, uint8_t, THand& pair) {
   } else {
     fallbackPair(hand, a, cands, first, second);
   }
+}
+
+}  // namespace
+
+// [SECTION] on sets
+// The same choice for a hand of deck cards: the candidates are sets, and where a list's order
+// decides (the first cards of a suit, the weakest card) the hand's order is read through them.
+
+namespace {
+
+TSkatCardSet rankSet(int rank) { return TSkatCardSet{0x01010101} << (rank - 1); }
+
+// The first card of s in the hand's order; noCard() for none.
+TCard firstInHandOrder(const THand& hand, TSkatCardSet s) {
+  for (int i = 1; i <= handUsed(hand); i++)
+    if (s & skatCardMask(hand.k[i])) return hand.k[i];
+  return noCard();
+}
+
+// skatWeakestCard of the cards of s as the list of them in the hand's order would be.
+TCard weakestOf(const THand& hand, TSkatCardSet s) {
+  THand list;  // only the count and the used places are read
+  int n = 0;
+  for (int i = 1; i <= handUsed(hand); i++)
+    if (s & skatCardMask(hand.k[i])) list.k[++n] = hand.k[i];
+  list.anz = static_cast<int16_t>(n);
+  return skatWeakestCard(list);
+}
+
+// The cards the seat may put away, as pressable.
+TSkatCardSet pressableSet(const TSkatListSet& h) {
+  if (!passingOn()) return h.set & ~h.masks->trumps;
+  return skatArea->options.jacksMayBePushed ? h.set : h.set & ~rankSet(rankJack);
+}
+
+// The short suits to empty, as candidateSuits picks them, sorted as sortCandidates sorts them.
+int candidateSets(TSkatCardSet a, const TSkatSeatRating& r, TSkatCardSet (&cands)[4]) {
+  int n = 0;
+  if (skatSetSize(a) < 2 || (isNull() && r.nullRiskCount != 0)) return 0;
+  const TSkatCardSet kept = isNull() ? rankSet(rank7) | rankSet(rank8) : rankSet(rankAce);
+  for (int s = suitClubs; s <= suitDiamonds; s++) {
+    TSkatCardSet b = a & skatSuitSet(s);
+    int size = skatSetSize(b);
+    if (size >= 1 && size <= 2 && (b & kept) == 0) cands[n++] = b;
+  }
+  const TSkatCardSet tens = rankSet(rankTen);
+  for (int pass = 1; pass < n; pass++) {
+    for (int i = 0; i + 1 < n; i++) {
+      bool longer = !isNull() && skatSetSize(cands[i]) > skatSetSize(cands[i + 1]);
+      bool ten = (cands[i] & tens) != 0 && (cands[i + 1] & tens) == 0;
+      if (longer || ten) std::swap(cands[i], cands[i + 1]);
+    }
+  }
+  return n;
+}
+
+// fallbackPair on the set a of the cards that may go.
+void fallbackPairOfSets(const THand& hand, TSkatCardSet handSet, TSkatCardSet a, TSkatCardSet single,
+                        TCard& first, TCard& second) {
+  if (a == 0) a = handSet;
+  first = single ? firstInHandOrder(hand, single) : weakestOf(hand, a);
+  if (!isNoCard(first)) a &= ~skatCardMask(first);
+  if (a == 0) a = handSet;
+  second = weakestOf(hand, a);
+  if (isNoCard(second)) return;
+  a &= ~skatCardMask(second);
+  // emptySuit: the one card left of second's suit goes instead when it is worth more.
+  const TSkatCardSet rest = a & skatSuitSet(second.f);
+  if (skatSetSize(rest) != 1) return;
+  const TCard x = firstInHandOrder(hand, rest);
+  if (skatCardWorth(x) > skatCardWorth(second) && x.t != rankAce) second = x;
+}
+
+void choosePairOfSets(const THand& hand, const TSkatListSet& h, const TSkatSeatRating& r, TCard& first,
+                      TCard& second) {
+  const TSkatCardSet a = pressableSet(h);
+  TSkatCardSet cands[4];
+  const int n = candidateSets(a, r, cands);
+  if (n >= 2 || (n == 1 && skatSetSize(cands[0]) == 2)) {
+    first = firstInHandOrder(hand, cands[0]);
+    second = firstInHandOrder(hand, n == 1 || skatSetSize(cands[0]) == 2 ? cands[0] & ~skatCardMask(first) : cands[1]);
+  } else {
+    fallbackPairOfSets(hand, h.set, a, n == 1 ? cands[0] : 0, first, second);
+  }
+}
+
+}  // namespace
+
+// [SECTION] the choice
+
+void skatAIChooseDiscard(TSpieler& stack, uint8_t, THand& pair) {
+  const THand& hand = stack.hand;
+  TSkatSeatRating r = skatSeatRating(stack);
+  TCard first = noCard(), second = noCard();
+  // The seat presses twice, so the choice is made for every card pressed: on sets when it can.
+  if (const TSkatListSet h(hand); h.ok) choosePairOfSets(hand, h, r, first, second);
+  else choosePairOfLists(hand, r, first, second);
   if (r.bestGame == skatTypeNull) {
     if (r.nullRiskCount >= 1 && !cardsEqual(r.nullRiskCard1, first) && !cardsEqual(r.nullRiskCard1, second))
       first = r.nullRiskCard1;
