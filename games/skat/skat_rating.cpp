@@ -69,6 +69,17 @@ bool losesTrumpDuel(const THand& hand, const THand& other1, const THand& other2)
   return x1 > y || x2 > y;
 }
 
+// A set's trumps of a trump game in trump order, the lowest at bit 0: the suit's 7, 8, 9,
+// Queen, King, 10 and Ace (suitRun of trump suit t), then the Jacks from Diamonds up to Clubs
+// (jackRun; the trumps of Grand).
+unsigned jackRun(TSkatCardSet s) {
+  return (s >> 3 & 1u) << 10 | (s >> 11 & 1u) << 9 | (s >> 19 & 1u) << 8 | (s >> 27 & 1u) << 7;
+}
+unsigned suitRun(TSkatCardSet s, int32_t t) {
+  const unsigned suit = (s >> ((t - 1) * 8)) & 0xFFu;
+  return (suit & 0x7u) | (suit >> 4) << 3;
+}
+
 // The hands of one deal as sets, made once for all the games rated: ok when every list is a
 // set of deck cards, the Skat's cards (or the full hand) too, and Skat is the game (the lists
 // answer otherwise).
@@ -76,10 +87,14 @@ struct DealSets {
   bool ok = false;
   bool apart = false;  // no card of the hand is in an opponent's
   TSkatCardSet hand = 0, skat = 0, full = 0, other1 = 0, other2 = 0;
+  unsigned jacks = 0, jacks1 = 0, jacks2 = 0;  // the Jacks of hand, other1 and other2 by jackRun
 
   DealSets(const THand& h, const THand& o1, const THand& o2) {
     ok = skatGameMasks() && skatCardSetOf(h, hand) && skatCardSetOf(o1, other1) && skatCardSetOf(o2, other2);
     apart = (hand & (other1 | other2)) == 0;
+    jacks = jackRun(hand);
+    jacks1 = jackRun(other1);
+    jacks2 = jackRun(other2);
   }
   // The full hand as the hand and the Skat joined: a set when the Skat's cards are apart.
   void withSkat(const THand& s) {
@@ -97,16 +112,6 @@ struct RunCounts {
   }
 };
 constexpr RunCounts runCounts;
-
-// A set's trumps of trump game t (a suit 1..4, or Grand: the Jacks alone) in trump order, the
-// lowest at bit 0: the suit's 7, 8, 9, Queen, King, 10 and Ace, then the Jacks from Diamonds
-// up to Clubs.
-unsigned trumpRun(TSkatCardSet s, int32_t t) {
-  const unsigned jacks = (s >> 3 & 1u) << 10 | (s >> 11 & 1u) << 9 | (s >> 19 & 1u) << 8 | (s >> 27 & 1u) << 7;
-  if (t < suitClubs || t > suitDiamonds) return jacks;
-  const unsigned suit = (s >> ((t - 1) * 8)) & 0xFFu;
-  return jacks | (suit & 0x7u) | (suit >> 4) << 3;
-}
 
 // The trump duel of losesTrumpDuelBySets for a seat's cards apart from both opponents', in
 // trump order: each opponent trump above a trump of the seat's is a pair the seat loses.
@@ -186,10 +191,9 @@ const TSkatGameMasks& trumpGameMasks(int32_t t) {
   return *kept[t];
 }
 
-// The suit game t from the deal's sets; the current game stays as it is.
-int32_t rateSuitGameBySets(int32_t t, const DealSets& d) {
+// The suit game t from the deal's sets and the table's value v; the current game stays as it is.
+int32_t rateSuitGameBySets(int32_t t, int32_t v, const DealSets& d) {
   const TSkatCardSet suit = skatSuitSet(t);
-  int32_t v = skatReadRuleTableSet(suitGameTableName(), d.hand, t, skatSlotSuitGame);
   int32_t mine = countIn(d.hand, suit);
   int32_t a = countIn(d.other1, suit);
   int32_t b = countIn(d.other2, suit);
@@ -200,14 +204,15 @@ int32_t rateSuitGameBySets(int32_t t, const DealSets& d) {
   int32_t jacks = countIn(d.hand, rankSet(rankJack));
   if (jacks <= 1) v -= 3;
   if (jacks == 0) v -= 5;
-  bool duel = d.apart ? losesTrumpDuelInOrder(trumpRun(d.hand, t), trumpRun(d.other1, t), trumpRun(d.other2, t))
+  bool duel = d.apart ? losesTrumpDuelInOrder(d.jacks | suitRun(d.hand, t), d.jacks1 | suitRun(d.other1, t),
+                                              d.jacks2 | suitRun(d.other2, t))
                       : losesTrumpDuelBySets(trumpGameMasks(t), d.hand, d.other1, d.other2);
   if (duel) v -= 12;
   return v;
 }
 
 int32_t rateSuitGame(const THand& hand, int32_t t, const THand& other1, const THand& other2, const DealSets& d) {
-  if (d.ok) return rateSuitGameBySets(t, d);
+  if (d.ok) return rateSuitGameBySets(t, skatReadRuleTableSet(suitGameTableName(), d.hand, t, skatSlotSuitGame), d);
   makeCurrentGame(t);
   int32_t v = skatReadRuleTable(suitGameTableName(), hand, t, skatSlotSuitGame);
   int32_t mine = countSuit(hand, t);
@@ -238,8 +243,7 @@ int32_t rateGrandBySets(int32_t jackValue, int32_t cardValue, const DealSets& d)
   if (a > mine + 1 || b > mine + 1) g -= 5;
   if (mine <= 1) g -= 3;
   if (mine == 0) g -= 5;
-  bool duel = d.apart ? losesTrumpDuelInOrder(trumpRun(d.hand, skatTypeGrand), trumpRun(d.other1, skatTypeGrand),
-                                              trumpRun(d.other2, skatTypeGrand))
+  bool duel = d.apart ? losesTrumpDuelInOrder(d.jacks, d.jacks1, d.jacks2)
                       : losesTrumpDuelBySets(trumpGameMasks(skatTypeGrand), d.hand, d.other1, d.other2);
   if (duel) g -= 7;
   return g;
@@ -433,15 +437,15 @@ SuitHold suitHoldOfSet(TSkatCardSet cards, int s) {
 
 // An opponent holding cards of the suit can duck under c for as long as it has cards left
 // beyond those c's lower partners draw.
-bool riskyAgainst(const TCard& c, const SuitHold& h, int32_t kept) {
-  return h.n > 0 && nullRank(c) >= h.lowest && h.n > kept + 1;
+bool riskyAgainst(int place, const SuitHold& h, int32_t kept) {
+  return h.n > 0 && place >= h.lowest && h.n > kept + 1;
 }
 
-// Card c of a suit, taken in Null place order: risky against either opponent's holding (the
-// first two risky cards are kept), else one more card kept.
-void countRisk(const TCard& c, const SuitHold& h1, const SuitHold& h2, int32_t& kept, int32_t& risky,
+// Card c of a suit at Null place `place`, taken in place order: risky against either
+// opponent's holding (the first two risky cards are kept), else one more card kept.
+void countRisk(const TCard& c, int place, const SuitHold& h1, const SuitHold& h2, int32_t& kept, int32_t& risky,
                TCard& first, TCard& second) {
-  if (riskyAgainst(c, h1, kept) || riskyAgainst(c, h2, kept)) {
+  if (riskyAgainst(place, h1, kept) || riskyAgainst(place, h2, kept)) {
     risky++;
     if (risky == 1) first = c;
     if (risky == 2) second = c;
@@ -502,7 +506,7 @@ int32_t countSureTricksBySets(const OwnCards& cards, TSkatCardSet own, TSkatCard
     for (; places != 0; places &= places - 1) {
       const int place = std::countr_zero(places) + 1;
       const TCard& c = cards.byBit[shift + rankAtPlace[place] - 1];
-      countRisk(c, h1, h2, kept, risky, first, second);
+      countRisk(c, place, h1, h2, kept, risky, first, second);
     }
   }
   return risky;
@@ -547,7 +551,7 @@ int32_t skatAICountSureTricks(const THand& own, const THand& other1, const THand
     SuitHold h2 = sets ? suitHoldOfSet(set2, s) : suitHold(other2, s);
     int32_t kept = 0;
     for (; next < start[s * 8 - 1]; next++) {
-      countRisk(sorted[next], h1, h2, kept, risky, first, second);
+      countRisk(sorted[next], nullRank(sorted[next]), h1, h2, kept, risky, first, second);
     }
   }
   return risky;
@@ -689,7 +693,14 @@ TSkatSeatRating skatRateHand(const THand& hand, const THand& skat, const THand& 
   r.cardValue = static_cast<int16_t>(d.ok ? skatReadRuleTableSet(cardsTableName(), d.full, 0, skatSlotCards)
                                           : skatReadRuleTable(cardsTableName(), full, 0, skatSlotCards));
   r.handValue = static_cast<int16_t>(r.jackValue * 6 + r.cardValue * 2 + r.cardPoints);
-  for (int t = 1; t <= 4; t++) r.gameValues[t] = static_cast<int16_t>(rateSuitGame(hand, t, other1, other2, d));
+  if (d.ok) {
+    // The table's values of the four suit games in one reading.
+    int32_t values[5];
+    skatReadRuleTableSuitValues(suitGameTableName(), d.hand, skatSlotSuitGame, values);
+    for (int t = 1; t <= 4; t++) r.gameValues[t] = static_cast<int16_t>(rateSuitGameBySets(t, values[t], d));
+  } else {
+    for (int t = 1; t <= 4; t++) r.gameValues[t] = static_cast<int16_t>(rateSuitGame(hand, t, other1, other2, d));
+  }
   r.gameValues[skatTypeGrand] =
       static_cast<int16_t>(rateGrand(hand, full, r.jackValue, r.cardValue, other1, other2, d));
   r.bestGame = static_cast<int16_t>(bestSuitAndGrand(r));

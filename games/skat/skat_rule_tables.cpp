@@ -5,7 +5,9 @@
 // [SECTION] the cache
 #include "games/skat/skat_rule_tables.h"
 
+#include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -49,11 +51,12 @@ struct RuleSums {
   int32_t byRankBits[256] = {};
 };
 
-bool sameRules(const TSkatRuleTable& a, const TSkatRuleTable& b) {
-  return a.ruleCount == b.ruleCount && std::memcmp(a.ruleSuit.v, b.ruleSuit.v, sizeof a.ruleSuit.v) == 0 &&
-         std::memcmp(a.ruleRank.v, b.ruleRank.v, sizeof a.ruleRank.v) == 0 &&
-         std::memcmp(a.ruleValue.v, b.ruleValue.v, sizeof a.ruleValue.v) == 0;
-}
+// The rules and their count lie in one run of bytes ahead of the loaded mark: one comparison.
+constexpr size_t ruleBytes = offsetof(TSkatRuleTable, loaded);
+static_assert(offsetof(TSkatRuleTable, ruleCount) + sizeof(int32_t) == ruleBytes);
+static_assert(offsetof(TSkatRuleTable, ruleValue) + skatRuleCapacity == offsetof(TSkatRuleTable, ruleCount));
+
+bool sameRules(const TSkatRuleTable& a, const TSkatRuleTable& b) { return std::memcmp(&a, &b, ruleBytes) == 0; }
 
 // Each eight-bit sum from the one without its lowest bit.
 void sumBits(int32_t (&sums)[256], const int32_t (&byBit)[8]) {
@@ -91,13 +94,29 @@ const RuleSums& sumsOf(const TSkatRuleTable& table, int32_t trumpSuit) {
   return k;
 }
 
-}  // namespace
-
-int32_t skatRuleTableSetValue(const TSkatRuleTable& table, TSkatCardSet set, int32_t trumpSuit) {
-  const RuleSums& sums = sumsOf(table, trumpSuit);
+int32_t valueOf(const RuleSums& sums, TSkatCardSet set) {
   const unsigned heldRanks = (set | set >> 8 | set >> 16 | set >> 24) & 0xFFu;
   return sums.bySuitBits[0][set & 0xFFu] + sums.bySuitBits[1][(set >> 8) & 0xFFu] +
          sums.bySuitBits[2][(set >> 16) & 0xFFu] + sums.bySuitBits[3][set >> 24] + sums.byRankBits[heldRanks];
+}
+
+}  // namespace
+
+int32_t skatRuleTableSetValue(const TSkatRuleTable& table, TSkatCardSet set, int32_t trumpSuit) {
+  return valueOf(sumsOf(table, trumpSuit), set);
+}
+
+void skatRuleTableSuitValues(const TSkatRuleTable& table, TSkatCardSet set, int32_t (&values)[5]) {
+  // The trump rules (suit 5) read as clubs add clubs' sums to the sums without them: that
+  // difference, taken on each suit's eight bits, is the trump rules' part for that suit.
+  const RuleSums& plain = sumsOf(table, 0);
+  const RuleSums& clubs = sumsOf(table, suitClubs);
+  const int32_t base = valueOf(plain, set);
+  values[0] = 0;
+  for (int t = suitClubs; t <= suitDiamonds; t++) {
+    const unsigned bits = (set >> ((t - 1) * 8)) & 0xFFu;
+    values[t] = base + clubs.bySuitBits[0][bits] - plain.bySuitBits[0][bits];
+  }
 }
 
 int32_t skatRuleTableValue(const TSkatRuleTable& table, const THand& hand, int32_t trumpSuit) {
@@ -251,6 +270,12 @@ int32_t skatReadRuleTable(const std::string& name, const THand& hand, int32_t tr
 int32_t skatReadRuleTableSet(const std::string& name, TSkatCardSet set, int32_t trumpSuit, int32_t slot) {
   const TSkatRuleTable* table = slotTable(name, slot);
   return table ? skatRuleTableSetValue(*table, set, trumpSuit) : 0;
+}
+
+void skatReadRuleTableSuitValues(const std::string& name, TSkatCardSet set, int32_t slot, int32_t (&values)[5]) {
+  const TSkatRuleTable* table = slotTable(name, slot);
+  if (table) skatRuleTableSuitValues(*table, set, values);
+  else std::fill(values, values + 5, 0);
 }
 
 void skatResetRuleTables() { skatRuleTables = {}; }

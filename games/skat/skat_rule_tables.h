@@ -45,9 +45,14 @@ int32_t skatReadRuleTable(const std::string& name, const THand& hand, int32_t tr
 // The same for a hand given as a set of deck cards (the rating converts its hands once per deal).
 int32_t skatReadRuleTableSet(const std::string& name, TSkatCardSet set, int32_t trumpSuit, int32_t slot);
 
+// The values of a set under the table of the slot for each trump suit 1..4 (values[t]; [0] is 0),
+// as skatReadRuleTableSet gives them one by one.
+void skatReadRuleTableSuitValues(const std::string& name, TSkatCardSet set, int32_t slot, int32_t (&values)[5]);
+
 // The value of a hand under one table (no file is touched), of a list or of a set.
 int32_t skatRuleTableValue(const TSkatRuleTable& table, const THand& hand, int32_t trumpSuit);
 int32_t skatRuleTableSetValue(const TSkatRuleTable& table, TSkatCardSet set, int32_t trumpSuit);
+void skatRuleTableSuitValues(const TSkatRuleTable& table, TSkatCardSet set, int32_t (&values)[5]);
 
 // Parses a table text in the files' format. False (the table untouched) for a text without
 // "|data|", a field that is not an integer, a kept rank, suit or value outside -128..127,

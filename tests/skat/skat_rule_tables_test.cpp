@@ -91,6 +91,18 @@ TEST(SkatRuleTables, ValuesOfHands) {
   EXPECT_EQ(skatRuleTableValue(trump, handOf("hK cK"), 3), 4) << "another table in the same place";
 }
 
+TEST(SkatRuleTables, TheFourSuitValuesAreEachSuitsValue) {
+  TSkatRuleTable t = parsed("|data|#1(8,5)12##1(7,5)9##1(1,5)-3##1(8,1)1##1(4,0)5##1(6,3)2#");
+  for (const char* cards : {"cA c10 hA", "cJ c7 hK hA s10 d7", "sA s10 s7 dJ hK", "", "c7 s7 h7 d7"}) {
+    TSkatCardSet set = 0;
+    ASSERT_TRUE(skatCardSetOf(handOf(cards), set));
+    int32_t values[5];
+    skatRuleTableSuitValues(t, set, values);
+    for (int suit = 1; suit <= 4; suit++)
+      EXPECT_EQ(values[suit], skatRuleTableSetValue(t, set, suit)) << cards << ", trump suit " << suit;
+  }
+}
+
 // A program folder of its own with data/oldsk/, removed afterwards.
 class SkatRuleFileTest : public ::testing::Test {
  protected:
