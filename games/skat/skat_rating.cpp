@@ -370,17 +370,86 @@ int32_t countLosers(const THand& hand, const THand& other1, const THand& other2)
   return losers;
 }
 
+// countMisses from the deal's sets.
+int32_t countMissesBySets(const DealSets& d, int32_t bestGame) {
+  static constexpr int8_t tops[] = {rankAce, rankTen, rankKing};
+  const TSkatCardSet jacks = rankSet(rankJack);
+  const bool allJacks = countIn(d.full, jacks) == 4;
+  int32_t misses = 0;
+  for (int s = suitClubs; s <= suitDiamonds; s++) {
+    if (allJacks && s == bestGame) continue;
+    const TSkatCardSet plain = skatSuitSet(s) & ~jacks;
+    // The suit's ranks held, bit r - 1 for rank r: the strongest is the highest rank.
+    unsigned own = (d.hand & plain) >> ((s - 1) * 8);
+    int lim = std::min(skatSetSize(own), std::max(countIn(d.other1, plain), countIn(d.other2, plain)));
+    for (int pass = 0; pass < std::min(lim, 3); pass++) {
+      const int top = std::bit_width(own);
+      if (top == tops[pass]) {
+        own &= ~(1u << (top - 1));
+      } else {
+        misses += tops[pass] == rankKing ? 1 : 2;
+      }
+    }
+  }
+  if (!(d.full & cardBit(rankJack, suitClubs))) misses++;
+  if (!(d.full & cardBit(rankJack, suitSpades))) misses++;
+  if (countIn(d.hand, jacks) < 4) misses++;
+  if (countIn(d.hand, jacks) < 3) misses++;
+  return misses;
+}
+
+// safeLength of the hand's card at bit b.
+int32_t safeLengthOfSet(TSkatCardSet hand, int b) {
+  const int suit = b / 8 + 1;
+  if (b % 8 + 1 == rankJack) {
+    if (!(hand & cardBit(rankJack, suitClubs))) return 0;
+    int32_t k = 1 + ((hand & cardBit(rankJack, suitSpades)) != 0) + ((hand & cardBit(rankJack, suitHearts)) != 0);
+    if (k >= 2 && (hand & (cardBit(rankJack, suitDiamonds) | cardBit(rankAce, suit)))) k++;
+    return k;
+  }
+  static constexpr int8_t run[] = {rankAce, rankTen, rankKing, rankQueen};
+  int32_t k = 0;
+  for (int8_t r : run) {
+    if (!(hand & cardBit(r, suit))) break;
+    k++;
+  }
+  return k;
+}
+
+// countLosers from the deal's sets (Grand is the current game); the opponents' hands apart.
+int32_t countLosersBySets(const DealSets& d) {
+  const TSkatGameMasks& m = trumpGameMasks(skatTypeGrand);
+  const TSkatCardSet others = (d.other1 | d.other2) & ~m.trumps;
+  int32_t losers = 0;
+  for (TSkatCardSet h = d.hand; h != 0; h &= h - 1) {
+    const int b = std::countr_zero(h);
+    const int32_t w = skatSetSize(m.beatenBy[b] & others);
+    if (w == 0) continue;
+    const int32_t k = safeLengthOfSet(d.hand, b);
+    if (w - k <= 0) continue;
+    if (k < 3) losers += w - k;
+    if (k == 0) losers += 5;
+    if (k == 1) losers += 3;
+  }
+  return losers;
+}
+
 void rateAnnouncements(TSkatSeatRating& r, const THand& hand, const THand& skat, const THand& other1,
                        const THand& other2, const DealSets& d) {
   r.playHand = (d.ok ? mayPlayHandBySets(d) : mayPlayHand(hand, concatHands(hand, skat))) ? 1 : 0;
   r.announceSchneider = r.announceSchwarz = r.playOuvert = 0;
   if (!r.playHand) return;
-  const THand full = concatHands(hand, skat);
-  int32_t misses = countMisses(hand, full, other1, other2, r.bestGame);
+  int32_t misses = 0;
+  if (d.ok) {
+    misses = countMissesBySets(d, r.bestGame);
+  } else {
+    misses = countMisses(hand, concatHands(hand, skat), other1, other2, r.bestGame);
+  }
   if (misses <= 3) r.announceSchneider = 1;
-  if (!holds(full, rankJack, suitSpades)) misses--;
+  if (!(d.ok ? (d.full & cardBit(rankJack, suitSpades)) != 0 : holds(concatHands(hand, skat), rankJack, suitSpades)))
+    misses--;
   if (misses <= 1) r.announceSchwarz = r.playOuvert = 1;
-  int32_t losers = countLosers(hand, other1, other2);
+  int32_t losers = d.ok && (d.other1 & d.other2) == 0 ? countLosersBySets(d) : countLosers(hand, other1, other2);
   if (losers <= 3) r.announceSchwarz = 1;
   if (losers <= 0) r.playOuvert = 1;
   if (!r.announceSchneider) r.announceSchwarz = r.playOuvert = 0;
