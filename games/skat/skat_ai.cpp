@@ -57,6 +57,18 @@ int32_t seatToAct() {
   return s >= 1 && s <= 3 ? s : 0;
 }
 
+// indexOfCard in one pass: the last identical card (slot number too), else the last of the
+// same rank and suit; 0 for none.
+int placeOfCard(const THand& h, const TCard& c) {
+  int equal = 0, identical = 0;
+  for (int i = 1; i <= handUsed(h); i++) {
+    if (!cardsEqual(h.k[i], c)) continue;
+    equal = i;
+    if (h.k[i].hi == c.hi) identical = i;
+  }
+  return identical ? identical : equal;
+}
+
 // The bid value the seat is asked to bid or hold.
 int32_t bidAsked() {
   int32_t i = skatArea->skatBidIndex;
@@ -156,9 +168,9 @@ bool mayPress(const TCard& c) {
 
 // Moves the card to position 1 of the hand (and its slot) and presses it.
 bool pressCard(TSpieler& stack, const TCard& c) {
-  if (isNoCard(c) || !mayPress(c) || indexOfCard(stack.hand, c) < 1) return false;
+  if (isNoCard(c) || !mayPress(c) || placeOfCard(stack.hand, c) < 1) return false;
   syncHandFromSlots(stack);
-  int i = indexOfCard(stack.hand, c);
+  int i = placeOfCard(stack.hand, c);
   if (i < 1) return false;
   if (i != 1) {
     swapCards(stack.hand.k[i], stack.hand.k[1]);
@@ -169,7 +181,7 @@ bool pressCard(TSpieler& stack, const TCard& c) {
 }
 
 void answerPress(TSpieler& stack) {
-  THand pair{};
+  THand pair;  // the choice clears it
   skatAIChooseDiscard(stack, 1, pair);
   for (int i = 1; i <= handUsed(pair); i++)
     if (pressCard(stack, pair.k[i])) return;
@@ -220,18 +232,6 @@ bool answerByKind(int32_t kind, TSpieler& stack, const TSkatSeatRating& r) {
     default:
       return false;
   }
-}
-
-// indexOfCard in one pass: the last identical card (slot number too), else the last of the
-// same rank and suit; 0 for none.
-int placeOfCard(const THand& h, const TCard& c) {
-  int equal = 0, identical = 0;
-  for (int i = 1; i <= handUsed(h); i++) {
-    if (!cardsEqual(h.k[i], c)) continue;
-    equal = i;
-    if (h.k[i].hi == c.hi) identical = i;
-  }
-  return identical ? identical : equal;
 }
 
 void answerCardPlay(TSpieler& stack) {
