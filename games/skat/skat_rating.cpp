@@ -80,6 +80,22 @@ unsigned suitRun(TSkatCardSet s, int32_t t) {
   return (suit & 0x7u) | (suit >> 4) << 3;
 }
 
+// skatCardSetOf with one test for the whole list, as every seat's rating converts the deal's
+// lists: a card outside the deck leaves a bit above the third in `outside`, a card held twice
+// leaves the set smaller than the list.
+bool dealSetOf(const THand& h, TSkatCardSet& out) {
+  TSkatCardSet s = 0;
+  unsigned outside = 0;
+  const int n = handUsed(h);
+  for (int i = 1; i <= n; i++) {
+    const unsigned r = static_cast<unsigned>(h.k[i].t - 1), f = static_cast<unsigned>(h.k[i].f - 1);
+    outside |= r | f << 1;
+    s |= TSkatCardSet{1} << ((f * 8 + r) & 31u);
+  }
+  out = s;
+  return outside < 8u && skatSetSize(s) == n;
+}
+
 // The hands of one deal as sets, made once for all the games rated: ok when every list is a
 // set of deck cards, the Skat's cards (or the full hand) too, and Skat is the game (the lists
 // answer otherwise).
@@ -90,7 +106,7 @@ struct DealSets {
   unsigned jacks = 0, jacks1 = 0, jacks2 = 0;  // the Jacks of hand, other1 and other2 by jackRun
 
   DealSets(const THand& h, const THand& o1, const THand& o2) {
-    ok = skatGameMasks() && skatCardSetOf(h, hand) && skatCardSetOf(o1, other1) && skatCardSetOf(o2, other2);
+    ok = skatGameMasks() && dealSetOf(h, hand) && dealSetOf(o1, other1) && dealSetOf(o2, other2);
     apart = (hand & (other1 | other2)) == 0;
     jacks = jackRun(hand);
     jacks1 = jackRun(other1);
@@ -98,20 +114,20 @@ struct DealSets {
   }
   // The full hand as the hand and the Skat joined: a set when the Skat's cards are apart.
   void withSkat(const THand& s) {
-    ok = ok && skatCardSetOf(s, skat) && (skat & hand) == 0;
+    ok = ok && dealSetOf(s, skat) && (skat & hand) == 0;
     full = hand | skat;
   }
-  void withFull(const THand& f) { ok = ok && skatCardSetOf(f, full); }
+  void withFull(const THand& f) { ok = ok && dealSetOf(f, full); }
 };
 
-// Eleven-bit counts by one lookup: the trump runs below have eleven bits.
-struct RunCounts {
+// Counts of up to eleven bits by one lookup: a suit's eight bits, a trump run's eleven.
+struct BitCounts {
   uint8_t of[2048];
-  constexpr RunCounts() : of() {
+  constexpr BitCounts() : of() {
     for (int bits = 1; bits < 2048; bits++) of[bits] = static_cast<uint8_t>(of[bits & (bits - 1)] + 1);
   }
 };
-constexpr RunCounts runCounts;
+constexpr BitCounts bitCounts;
 
 // The trump duel of losesTrumpDuelBySets for a seat's cards apart from both opponents', in
 // trump order: each opponent trump above a trump of the seat's is a pair the seat loses.
@@ -119,10 +135,10 @@ bool losesTrumpDuelInOrder(unsigned own, unsigned run1, unsigned run2) {
   int32_t x1 = 0, x2 = 0;
   for (unsigned o = own; o != 0; o &= o - 1) {
     const int above = std::countr_zero(o) + 1;
-    x1 += runCounts.of[run1 >> above];
-    x2 += runCounts.of[run2 >> above];
+    x1 += bitCounts.of[run1 >> above];
+    x2 += bitCounts.of[run2 >> above];
   }
-  const int32_t y = runCounts.of[own] * (runCounts.of[run1] + runCounts.of[run2]) - x1 - x2;
+  const int32_t y = bitCounts.of[own] * (bitCounts.of[run1] + bitCounts.of[run2]) - x1 - x2;
   return x1 > y || x2 > y;
 }
 
@@ -193,15 +209,15 @@ const TSkatGameMasks& trumpGameMasks(int32_t t) {
 
 // The suit game t from the deal's sets and the table's value v; the current game stays as it is.
 int32_t rateSuitGameBySets(int32_t t, int32_t v, const DealSets& d) {
-  const TSkatCardSet suit = skatSuitSet(t);
-  int32_t mine = countIn(d.hand, suit);
-  int32_t a = countIn(d.other1, suit);
-  int32_t b = countIn(d.other2, suit);
+  const int shift = (t - 1) * 8;
+  int32_t mine = bitCounts.of[(d.hand >> shift) & 0xFFu];
+  int32_t a = bitCounts.of[(d.other1 >> shift) & 0xFFu];
+  int32_t b = bitCounts.of[(d.other2 >> shift) & 0xFFu];
   v += 3 * (mine - 2);
   if (a >= mine - 1 || b >= mine - 1) v -= 3;
   if (a >= mine || b >= mine) v -= 5;
   if (a > mine || b > mine) v -= 10;
-  int32_t jacks = countIn(d.hand, rankSet(rankJack));
+  int32_t jacks = bitCounts.of[d.jacks];
   if (jacks <= 1) v -= 3;
   if (jacks == 0) v -= 5;
   bool duel = d.apart ? losesTrumpDuelInOrder(d.jacks | suitRun(d.hand, t), d.jacks1 | suitRun(d.other1, t),
@@ -235,9 +251,9 @@ int32_t rateGrandBySets(int32_t jackValue, int32_t cardValue, const DealSets& d)
   int32_t aces = countIn(d.full, rankSet(rankAce));
   if (aces >= 3) g += 6;
   if (aces + countIn(d.hand, rankSet(rankTen)) >= 5) g += 10;
-  int32_t mine = countIn(d.hand, rankSet(rankJack));
-  int32_t a = countIn(d.other1, rankSet(rankJack));
-  int32_t b = countIn(d.other2, rankSet(rankJack));
+  int32_t mine = bitCounts.of[d.jacks];
+  int32_t a = bitCounts.of[d.jacks1];
+  int32_t b = bitCounts.of[d.jacks2];
   if (a >= mine || b >= mine) g -= 3;
   if (a > mine || b > mine) g -= 4;
   if (a > mine + 1 || b > mine + 1) g -= 5;
@@ -304,7 +320,7 @@ bool mayPlayHand(const THand& hand, const THand& full) {
 bool mayPlayHandBySets(const DealSets& d) {
   int32_t c1 = 0, c2 = 0;
   for (int s = suitClubs; s <= suitDiamonds; s++) {
-    const int n = skatSetSize(d.hand & skatSuitSet(s) & ~rankSet(rankJack));
+    const int n = bitCounts.of[(d.hand >> ((s - 1) * 8)) & 0xF7u];  // the suit without its Jack
     if (n >= 1) c1++;
     if (n >= 2) c2++;
   }
@@ -501,7 +517,7 @@ constexpr LowestPlaces lowestPlaces;
 // The same from a hand's set: every deck card has a Null place.
 SuitHold suitHoldOfSet(TSkatCardSet cards, int s) {
   const unsigned bits = (cards >> ((s - 1) * 8)) & 0xFFu;
-  return SuitHold{skatSetSize(bits), lowestPlaces.of[bits]};
+  return SuitHold{bitCounts.of[bits], lowestPlaces.of[bits]};
 }
 
 // An opponent holding cards of the suit can duck under c for as long as it has cards left
