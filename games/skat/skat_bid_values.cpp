@@ -45,8 +45,10 @@ const std::vector<int32_t>& bidValuesFor(int32_t grandBase) {
 void skatBuildBidValues(int32_t grandBase) {
   const std::vector<int32_t>& v = bidValuesFor(grandBase);
   TSkatArea& a = *skatArea;
-  for (int i = 1; i <= skatBidListCapacity; i++)
-    a.skatBidList[i] = i <= int(v.size()) ? v[i - 1] : 0;
+  // Every game builds the list: the values in one copy, zeros behind them.
+  int32_t* list = a.skatBidList.v;
+  std::copy(v.begin(), v.end(), list);
+  std::fill(list + v.size(), list + skatBidListCapacity, 0);
   a.skatBidCount = static_cast<int32_t>(v.size());
   a.skatBidIndex = 0;
   skatBaseValue[skatTypeGrand] = grandBase;
