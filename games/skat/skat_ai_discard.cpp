@@ -181,7 +181,8 @@ void choosePairOfSets(const THand& hand, const TSkatListSet& h, const TSkatSeatR
   const int n = candidateSets(a, r, cands);
   if (n >= 2 || (n == 1 && skatSetSize(cands[0]) == 2)) {
     first = firstInHandOrder(hand, cands[0]);
-    second = firstInHandOrder(hand, n == 1 || skatSetSize(cands[0]) == 2 ? cands[0] & ~skatCardMask(first) : cands[1]);
+    // The joined candidates' second card: the suit's other card, or the next suit's first.
+    second = firstInHandOrder(hand, skatSetSize(cands[0]) == 2 ? cands[0] & ~skatCardMask(first) : cands[1]);
   } else {
     fallbackPairOfSets(hand, h.set, a, n == 1 ? cands[0] : 0, first, second);
   }

@@ -456,14 +456,17 @@ void rateAnnouncements(TSkatSeatRating& r, const THand& hand, const THand& skat,
   r.announceSchneider = r.announceSchwarz = r.playOuvert = 0;
   if (!r.playHand) return;
   int32_t misses = 0;
+  bool spadesJack = false;
   if (d.ok) {
     misses = countMissesBySets(d, r.bestGame);
+    spadesJack = (d.full & cardBit(rankJack, suitSpades)) != 0;
   } else {
-    misses = countMisses(hand, concatHands(hand, skat), other1, other2, r.bestGame);
+    const THand full = concatHands(hand, skat);
+    misses = countMisses(hand, full, other1, other2, r.bestGame);
+    spadesJack = holds(full, rankJack, suitSpades);
   }
   if (misses <= 3) r.announceSchneider = 1;
-  if (!(d.ok ? (d.full & cardBit(rankJack, suitSpades)) != 0 : holds(concatHands(hand, skat), rankJack, suitSpades)))
-    misses--;
+  if (!spadesJack) misses--;
   if (misses <= 1) r.announceSchwarz = r.playOuvert = 1;
   int32_t losers = d.ok && (d.other1 & d.other2) == 0 ? countLosersBySets(d) : countLosers(hand, other1, other2);
   if (losers <= 3) r.announceSchwarz = 1;
@@ -614,7 +617,8 @@ int32_t skatAICountSureTricks(const THand& own, const THand& other1, const THand
   // The hands as sets when they are sets of deck cards (the rating's case).
   TSkatCardSet set1 = 0, set2 = 0;
   const bool sets = skatCardSetOf(other1, set1) && skatCardSetOf(other2, set2);
-  if (OwnCards cards; sets && ownCardsOf(own, cards)) return countSureTricksBySets(cards, cards.set, set1, set2, first, second);
+  if (OwnCards cards; sets && ownCardsOf(own, cards))
+    return countSureTricksBySets(cards, cards.set, set1, set2, first, second);
   // Own cards of the suits 1..4 with a Null place, ordered by suit, then place, then position
   // (a stable counting sort: equal cards keep their order).
   constexpr int keys = 4 * 8;
