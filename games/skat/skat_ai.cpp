@@ -58,15 +58,15 @@ int32_t seatToAct() {
 }
 
 // indexOfCard in one pass: the last identical card (slot number too), else the last of the
-// same rank and suit; 0 for none.
+// same rank and suit; 0 for none. Read from the back, the card asked for usually ends it.
 int placeOfCard(const THand& h, const TCard& c) {
-  int equal = 0, identical = 0;
-  for (int i = 1; i <= handUsed(h); i++) {
+  int equal = 0;
+  for (int i = handUsed(h); i >= 1; i--) {
     if (!cardsEqual(h.k[i], c)) continue;
-    equal = i;
-    if (h.k[i].hi == c.hi) identical = i;
+    if (h.k[i].hi == c.hi) return i;
+    if (equal == 0) equal = i;
   }
-  return identical ? identical : equal;
+  return equal;
 }
 
 // The bid value the seat is asked to bid or hold.
