@@ -12,6 +12,7 @@
 
 #include "core/cards.h"
 #include "core/skat_codes.h"
+#include "games/skat/skat_card_set.h"
 #include "games/skat/skat_rules.h"
 
 // R(x): x rounded to the nearest integer, halves to the even neighbour.
@@ -77,3 +78,22 @@ THand skatCardsOfClass(const THand& hand, int suitClass);
 // skatCardsOfClass), noCard() when none, with their count. No list is built.
 int32_t skatCountOfClass(const THand& hand, int suitClass);
 TCard skatStrongestOfClass(const THand& hand, int suitClass, int32_t& count);
+
+// The set of a list's cards, with the answer of skatCardSetOf (false for a card outside the
+// deck or a card held twice), and each card's bit in list order when order is given (room
+// for the list's count). One test after the pass instead of two for every card: the card
+// play converts the hands for every card it chooses.
+inline bool skatAIListSet(const THand& h, TSkatCardSet& out, uint8_t* order = nullptr) {
+  TSkatCardSet s = 0;
+  unsigned outside = 0;  // any bit from 8 up: a rank or suit out of range
+  const int n = handUsed(h);
+  for (int i = 1; i <= n; i++) {
+    const unsigned t = static_cast<uint8_t>(h.k[i].t) - 1u, f = static_cast<uint8_t>(h.k[i].f) - 1u;
+    const unsigned b = (f * 8 + t) & 31u;
+    outside |= t | f << 1;
+    s |= TSkatCardSet{1} << b;
+    if (order) order[i - 1] = static_cast<uint8_t>(b);
+  }
+  out = s;
+  return outside < 8 && skatSetSize(s) == n;
+}

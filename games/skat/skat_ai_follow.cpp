@@ -184,17 +184,16 @@ struct FollowSets {
   explicit FollowSets(const TSkatAIChoice& ch) {
     if (!m || !skatIsDeckCard(ch.led) || (!isNoCard(ch.best) && !skatIsDeckCard(ch.best))) return;
     const THand& own = skatAISeatHand(ch.seat);
-    if (handUsed(own) > 32) return;
-    for (int i = 1; i <= handUsed(own); i++) {
-      const TCard& c = own.k[i];
-      if (!skatIsDeckCard(c) || (hand[ch.seat] & skatCardMask(c))) return;
-      hand[ch.seat] |= skatCardMask(c);
-      order[n++] = static_cast<uint8_t>(skatCardBit(c));
-      byBit[skatCardBit(c)] = c;
-    }
+    if (handUsed(own) > 32 || !skatAIListSet(own, hand[ch.seat], order)) return;
+    n = handUsed(own);
+    for (int i = 0; i < n; i++) byBit[order[i]] = own.k[i + 1];
     for (int32_t s : {ch.o1, ch.o2})
       if (s >= 1 && s <= 3 && !skatAIHandSet(ch, s, hand[s])) return;
-    if (!skatCardSetOf(ch.follow, follow) || (follow & ~hand[ch.seat])) return;
+    // The follow cards are the hand's cards of the led class, or the whole hand without
+    // them (skatAIFollowCardsInto): taken from the hand's set, the list only counted.
+    const TSkatCardSet led = hand[ch.seat] & skatClassSet(*m, m->classOfBit[skatCardBit(ch.led)]);
+    follow = led != 0 ? led : hand[ch.seat];
+    if (skatSetSize(follow) != handUsed(ch.follow)) return;
     ok = true;
   }
 
@@ -325,11 +324,14 @@ void decideTakeSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& s) {
   bool ledPlain = !h.trump(ch.led);
   bool void_ = (h.hand[ch.seat] & skatClassSet(*h.m, skatSuitClass(ch.led))) == 0;
   bool highCard = ch.led.t > rank9 || (ch.cardsToPlay == 0 && ch.second.t > rank9);
-  if (declarer && s.w != 0 && void_ && ledPlain && (ch.cardsToPlay == 1 || highCard) &&
+  // The tricks' points are summed only while they can still change the answer.
+  if (!s.take && declarer && s.w != 0 && void_ && ledPlain && (ch.cardsToPlay == 1 || highCard) &&
       skatPoints(defenderTricks) >= 45)
     s.take = true;
-  int32_t sixty = skatPoints(declarer ? defenderTricks : declarerTricks) + skatCardWorth(ch.led) + skatCardWorth(ch.second);
-  if (sixty >= 60) s.take = true;
+  if (!s.take) {
+    int32_t sixty = skatPoints(declarer ? defenderTricks : declarerTricks) + skatCardWorth(ch.led) + skatCardWorth(ch.second);
+    if (sixty >= 60) s.take = true;
+  }
   if (!s.take && s.l == 0) s.take = true;
   if (s.take && s.w == 0) s.take = false;
 }
