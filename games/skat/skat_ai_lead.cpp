@@ -3,6 +3,8 @@
 //
 // [SECTION] trump-game lead
 // [SECTION] Null and Ramsch lead
+#include <bit>
+
 #include "games/skat/skat_ai_cards.h"
 #include "games/skat/skat_ai_play.h"
 #include "games/skat/skat_ai_state.h"
@@ -30,23 +32,106 @@ struct LeadPick {
   int prio = 0;
 };
 
+// The current game's cards by strength: each suit class on a run of places with its strongest
+// card on the highest, so a hand's strongest card of a class is one bit search and its count
+// one count. Made once for each game's sets (a sets record never changes).
+struct PowerOrder {
+  const TSkatGameMasks* masks = nullptr;
+  bool ok = false;               // the class's cards are in one order (each two compare)
+  uint8_t place[32] = {};        // by card bit
+  uint8_t bitAt[32] = {};        // by place
+  TSkatCardSet classPlaces[7] = {};  // by suit class 1..4 and suitTrumps
+};
+
+void buildPowerOrder(PowerOrder& o, const TSkatGameMasks& m) {
+  TSkatCardSet placed = 0;
+  int start = 0;
+  for (int cls : {1, 2, 3, 4, int(suitTrumps)}) {
+    const TSkatCardSet s = skatClassSet(m, cls);
+    const int size = skatSetSize(s);
+    for (TSkatCardSet r = s; r != 0; r &= r - 1) {
+      const int b = std::countr_zero(r);
+      const int p = start + skatSetSize(m.beats[b] & s);
+      o.place[b] = static_cast<uint8_t>(p);
+      o.bitAt[p] = static_cast<uint8_t>(b);
+      placed |= TSkatCardSet{1} << p;
+    }
+    o.classPlaces[cls] = size == 0 ? 0 : ((TSkatCardSet{2} << (size - 1)) - 1) << start;
+    start += size;
+  }
+  o.ok = start == 32 && placed == ~TSkatCardSet{0};
+}
+
+const PowerOrder& powerOrder(const TSkatGameMasks* m) {
+  static PowerOrder kept[8];
+  static int next = 0;
+  for (const PowerOrder& o : kept)
+    if (o.masks == m) return o;
+  PowerOrder& o = kept[next];
+  next = (next + 1) % 8;
+  o = PowerOrder{};
+  o.masks = m;
+  buildPowerOrder(o, *m);
+  return o;
+}
+
+// A list's cards as places in the power order, with their count by suit class, in one pass
+// over the list; false as skatCardSetOf (a card outside the deck, or a card held twice).
+// byBit, when given, gets the cards' records.
+struct LeadSet {
+  TSkatCardSet places = 0;
+  TSkatCardSet cards = 0;    // by card bit
+  uint8_t count[7] = {};     // by suit class 1..4 and suitTrumps
+
+  bool make(const THand& h, const PowerOrder& o, const TSkatGameMasks& m, TCard* byBit) {
+    unsigned outside = 0;  // any bit from 8 up: a rank or suit out of range
+    const int n = handUsed(h);
+    if (n > 32) return false;
+    for (int i = 1; i <= n; i++) {
+      const unsigned t = static_cast<uint8_t>(h.k[i].t) - 1u, f = static_cast<uint8_t>(h.k[i].f) - 1u;
+      const unsigned b = (f * 8 + t) & 31u;
+      outside |= t | f << 1;
+      places |= TSkatCardSet{1} << o.place[b];
+      cards |= TSkatCardSet{1} << b;
+      count[m.classOfBit[b]]++;
+      if (byBit) byBit[b] = h.k[i];
+    }
+    return outside < 8 && skatSetSize(cards) == n;
+  }
+};
+
 // The hands as lists, or as sets when all three are sets of deck cards (then the class sizes
 // and strongest cards come from the sets, with the same answers).
 struct LeadHands {
   const THand& f;
   const THand& x1;
   const THand& x2;
-  TSkatListSet sf{f}, s1{x1}, s2{x2};
-  bool sets = sf.ok && s1.ok && s2.ok;
+  const TSkatGameMasks* masks = skatGameMasks();
+  const PowerOrder* order = nullptr;
+  bool sets = false;
+  LeadSet of[3];  // f, x1, x2
+  TCard byBit[32];  // f's card records
+
+  LeadHands(const THand& f_, const THand& x1_, const THand& x2_) : f(f_), x1(x1_), x2(x2_) {
+    if (!masks) return;
+    order = &powerOrder(masks);
+    sets = order->ok && of[0].make(f, *order, *masks, byBit) && of[1].make(x1, *order, *masks, nullptr) &&
+           of[2].make(x2, *order, *masks, nullptr);
+  }
 
   bool holdsTrump(int which) const {
-    if (sets) return ((which == 0 ? sf : which == 1 ? s1 : s2).set & sf.masks->trumps) != 0;
+    if (sets) return of[which].count[suitTrumps] > 0;
     return ::holdsTrump(which == 0 ? f : which == 1 ? x1 : x2);
   }
-  bool holdsSuit(int suit) const { return sets ? (sf.set & skatSuitSet(suit)) != 0 : countSuit(f, suit) > 0; }
+  bool holdsSuit(int suit) const { return sets ? (of[0].cards & skatSuitSet(suit)) != 0 : countSuit(f, suit) > 0; }
+  // The strongest card of class t and the class's count. An opponent's card is told by rank
+  // and suit only: only the seat's own card can become the choice.
   TCard strongest(int which, int t, int32_t& n) const {
-    if (sets) return (which == 0 ? sf : which == 1 ? s1 : s2).strongestOfClass(t, n);
-    return skatStrongestOfClass(which == 0 ? f : which == 1 ? x1 : x2, t, n);
+    if (!sets) return skatStrongestOfClass(which == 0 ? f : which == 1 ? x1 : x2, t, n);
+    n = of[which].count[t];
+    if (n == 0) return noCard();
+    const int b = order->bitAt[31 - std::countl_zero(of[which].places & order->classPlaces[t])];
+    return which == 0 ? byBit[b] : skatCardOfBit(b);
   }
 };
 
@@ -55,7 +140,7 @@ bool coveredAgainst(const TCard& a, int32_t listSize, const TCard& top, const Le
   if (listSize > 0) {
     // Outside Ramsch the game's sets answer skatCardBeats2 for deck cards: its Jacks keep
     // their order there.
-    const TSkatGameMasks* m = h.sf.masks;
+    const TSkatGameMasks* m = h.masks;
     if (m && skatBid->gameType != skatTypeRamsch && skatIsDeckCard(a) && skatIsDeckCard(top))
       return (m->beatenBy[skatCardBit(top)] & skatCardMask(a)) != 0;
     return skatCardBeats2(a, top);
@@ -70,9 +155,11 @@ void rateCandidate(LeadPick& pick, int t, const LeadHands& h) {
   if (a == 0) return;
   TCard tb = h.strongest(1, t, b);
   TCard tc = h.strongest(2, t, c);
-  checked(ta, "vorhand.ak1");
-  checked(tb, "vorhand.ak2");
-  checked(tc, "vorhand.ak3");
+  if (!h.sets) {  // the sets hold deck cards only: nothing to report
+    checked(ta, "vorhand.ak1");
+    checked(tb, "vorhand.ak2");
+    checked(tc, "vorhand.ak3");
+  }
   bool aTrump = skatIsTrump(ta);
   if (b == 0 && c == 0 && !aTrump && pick.prio < 20) pick = {ta, 20};
   bool longest = a >= b && a >= c;
@@ -99,7 +186,12 @@ TCard lowestOfRun(const TCard& jack, const THand& f) {
 // Under an Ace of a suit both others still hold twice, a low card of the suit may go first.
 TCard underTheAce(const TCard& ace, const THand& f, const THand& x1, const THand& x2) {
   if (skatCountOfClass(x1, ace.f) <= 1 || skatCountOfClass(x2, ace.f) <= 1) return ace;
-  TCard low = skatLowestRankCard(skatCardsOfClass(f, ace.f));
+  // skatLowestRankCard of the suit's plain cards, without listing them.
+  TCard low = noCard();
+  for (int i = 1; i <= handUsed(f); i++) {
+    const TCard& c = f.k[i];
+    if (skatSuitClass(c) == ace.f && (isNoCard(low) || c.t < low.t)) low = c;
+  }
   return !isNoCard(low) && low.t <= rank9 ? low : ace;
 }
 
@@ -120,9 +212,13 @@ TCard skatAILeadCard(const TSkatAIChoice& ch) {
   TCard choice = pick.choice;
   if (isNoCard(choice)) {
     choice = skatLowestRankCard(f);
-    TCard weakest = skatWeakestCard(f);
     bool jack = !isNoCard(choice) && choice.t == rankJack && skatIsTrump(choice);
-    if (jack && weakest.t != rankTen && weakest.t != rankAce) choice = weakest;
+    // The weakest card is searched only when it is asked for, or when its comparisons may
+    // report a card outside the deck (lists).
+    if (jack || !hands.sets) {
+      TCard weakest = skatWeakestCard(f);
+      if (jack && weakest.t != rankTen && weakest.t != rankAce) choice = weakest;
+    }
   }
   if (ch.seat == ch.declarer && choice.t == rankJack && skatIsTrump(choice)) choice = lowestOfRun(choice, f);
   if (choice.t == rankAce && randomReal() < 0.5 && !skatIsTrump(choice)) choice = underTheAce(choice, f, x1, x2);
