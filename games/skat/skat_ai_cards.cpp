@@ -60,23 +60,29 @@ struct ClassTest {
 
 namespace {
 
-// Only the used positions, the count and the extras are written: what lies past the count is
-// stale in every list, and these lists are built for every card played.
-void copyListInto(const THand& from, THand& out) {
+// Only the used positions and the count are written: what lies past the count is stale in
+// every list, and these lists are built for every card played. The extras go along only
+// where asked: no rule reads those of a follow list.
+void copyListInto(const THand& from, THand& out, bool extras) {
   int n = handUsed(from);
   for (int i = 1; i <= n; i++) out.k[i] = from.k[i];
   out.anz = from.anz;
-  out.extras = from.extras;
+  if (extras) out.extras = from.extras;
 }
 
-void classInto(const THand& hand, int suitClass, THand& out) {
-  out.extras = hand.extras;
+// The list's cards of the suit class into out's used positions and count.
+void classCardsInto(const THand& hand, int suitClass, THand& out) {
   ClassTest inClass{.suitClass = suitClass};
   int n = 0;
   const int used = handUsed(hand);
   for (int i = 1; i <= used; i++)
     if (inClass(hand.k[i])) out.k[++n] = hand.k[i];
   out.anz = static_cast<int16_t>(n);
+}
+
+void classInto(const THand& hand, int suitClass, THand& out) {
+  out.extras = hand.extras;
+  classCardsInto(hand, suitClass, out);
 }
 
 }  // namespace
@@ -112,11 +118,11 @@ TCard skatStrongestOfClass(const THand& hand, int suitClass, int32_t& count) {
 void skatAIFollowCardsInto(const THand& hand, THand& out) {
   int led = skatLedSuit();
   if (led == 0) {
-    copyListInto(hand, out);
+    copyListInto(hand, out, false);
     return;
   }
-  classInto(hand, led, out);
-  if (out.anz == 0) copyListInto(hand, out);
+  classCardsInto(hand, led, out);
+  if (out.anz == 0) copyListInto(hand, out, false);
 }
 
 THand skatAIFollowCards(int32_t, const THand& hand) {
@@ -134,7 +140,7 @@ THand skatAISeatLedSuitCards(int32_t seat) {
   if (!validSeat(seat)) return THand{};
   THand out;
   int led = skatLedSuit();
-  if (led == 0) copyListInto(sp[seat].hand, out);
+  if (led == 0) copyListInto(sp[seat].hand, out, true);
   else classInto(sp[seat].hand, led, out);
   return out;
 }

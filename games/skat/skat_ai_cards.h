@@ -29,8 +29,9 @@ inline int skatLedSuit() {
 }
 
 // The cards of hand of the led suit; the whole hand when it holds none or nothing was led.
+// Only the cards and the count: the list's extras are not written (no rule reads them).
 THand skatAIFollowCards(int32_t seat, const THand& hand);
-// The same written into out (only its used positions, count and extras).
+// The same written into out (only its used positions and count).
 void skatAIFollowCardsInto(const THand& hand, THand& out);
 // The same for the seat's own hand copy.
 THand skatAISeatFollowCards(int32_t seat);
