@@ -84,19 +84,19 @@ struct LeadSet {
   uint8_t count[7] = {};     // by suit class 1..4 and suitTrumps
 
   bool make(const THand& h, const PowerOrder& o, const TSkatGameMasks& m, TCard* byBit) {
-    unsigned outside = 0;  // any bit from 8 up: a rank or suit out of range
+    unsigned codes = 0;
     const int n = handUsed(h);
     if (n > 32) return false;
     for (int i = 1; i <= n; i++) {
-      const unsigned t = static_cast<uint8_t>(h.k[i].t) - 1u, f = static_cast<uint8_t>(h.k[i].f) - 1u;
-      const unsigned b = (f * 8 + t) & 31u;
-      outside |= t | f << 1;
+      const unsigned code = skatAICardCode(h.k[i]);
+      const unsigned b = skatAICodeBit(code);
+      codes |= code;
       places |= TSkatCardSet{1} << o.place[b];
       cards |= TSkatCardSet{1} << b;
       count[m.classOfBit[b]]++;
       if (byBit) byBit[b] = h.k[i];
     }
-    return outside < 8 && skatSetSize(cards) == n;
+    return (codes & skatAICodeOutside) == 0 && skatSetSize(cards) == n;
   }
 };
 

@@ -70,6 +70,9 @@ TEST_F(SkatAICards, ListSetAnswersAsTheCardSetOfTheList) {
       {"rank 9", withCard(handOf("h7"), 9, 2)},
       {"suit 5", withCard(handOf("h7"), 3, 5)},
       {"a negative suit", withCard(handOf("h7"), 3, -1)},
+      {"suit 0", withCard(handOf("h7"), 3, 0)},
+      {"a negative rank", withCard(handOf("h7"), -1, 2)},
+      {"rank 0, suit 1", withCard(handOf("h7"), 0, 1)},
       {"33 cards", withCard(full, 1, 1)},
   };
   for (const auto& c : cases) {
