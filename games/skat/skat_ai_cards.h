@@ -82,27 +82,10 @@ TCard skatStrongestOfClass(const THand& hand, int suitClass, int32_t& count);
 
 // A card's rank and suit as one number, rank - 1 in the low byte and suit - 1 above it: for a
 // deck card no bit of skatAICodeOutside is set, and the card's bit is skatAICodeBit. A list's
-// codes are or-ed and tested once, not each card twice.
+// codes are or-ed and tested once, not each card twice: the card play reads the hands into
+// sets for every card it chooses.
 inline unsigned skatAICardCode(const TCard& c) {
   return (static_cast<uint8_t>(c.t) | static_cast<unsigned>(static_cast<uint8_t>(c.f)) << 8) - 0x0101u;
 }
 constexpr unsigned skatAICodeOutside = ~0x0307u;
 inline unsigned skatAICodeBit(unsigned code) { return ((code >> 5) | code) & 31u; }
-
-// The set of a list's cards, with the answer of skatCardSetOf (false for a card outside the
-// deck or a card held twice), and each card's bit in list order when order is given (room
-// for the list's count). The card play converts the hands for every card it chooses.
-inline bool skatAIListSet(const THand& h, TSkatCardSet& out, uint8_t* order = nullptr) {
-  TSkatCardSet s = 0;
-  unsigned codes = 0;
-  const int n = handUsed(h);
-  for (int i = 1; i <= n; i++) {
-    const unsigned code = skatAICardCode(h.k[i]);
-    const unsigned b = skatAICodeBit(code);
-    codes |= code;
-    s |= TSkatCardSet{1} << b;
-    if (order) order[i - 1] = static_cast<uint8_t>(b);
-  }
-  out = s;
-  return (codes & skatAICodeOutside) == 0 && skatSetSize(s) == n;
-}

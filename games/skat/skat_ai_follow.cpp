@@ -183,10 +183,15 @@ struct FollowSets {
 
   explicit FollowSets(const TSkatAIChoice& ch) {
     if (!m || !skatIsDeckCard(ch.led) || (!isNoCard(ch.best) && !skatIsDeckCard(ch.best))) return;
+    // The seat's set is kept in the choice: the void signals read it after the card is chosen.
     const THand& own = skatAISeatHand(ch.seat);
-    if (handUsed(own) > 32 || !skatAIListSet(own, hand[ch.seat], order)) return;
+    if (handUsed(own) > 32 || !skatAIHandSet(ch, ch.seat, hand[ch.seat])) return;
     n = handUsed(own);
-    for (int i = 0; i < n; i++) byBit[order[i]] = own.k[i + 1];
+    for (int i = 0; i < n; i++) {
+      const int b = static_cast<int>(skatAICodeBit(skatAICardCode(own.k[i + 1])));
+      order[i] = static_cast<uint8_t>(b);
+      byBit[b] = own.k[i + 1];
+    }
     for (int32_t s : {ch.o1, ch.o2})
       if (s >= 1 && s <= 3 && !skatAIHandSet(ch, s, hand[s])) return;
     // The follow cards are the hand's cards of the led class, or the whole hand without

@@ -51,40 +51,18 @@ TEST_F(SkatAICards, PickingOneCardUnderEachGame) {
   }
 }
 
-TEST_F(SkatAICards, ListSetAnswersAsTheCardSetOfTheList) {
-  auto withCard = [](THand h, int8_t rank, int8_t suit) {
-    h.k[++h.anz] = TCard{rank, suit, 0};
-    return h;
-  };
-  THand full = handOf("c7");
-  for (int b = 1; b < 32; b++) full.k[++full.anz] = makeCard(b % 8 + 1, b / 8 + 1);
-  const struct {
-    const char* what;
-    THand hand;
-  } cases[] = {
-      {"empty", THand{}},
-      {"deck cards", handOf("cJ h10 d7 sA")},
-      {"the whole deck", full},
-      {"a card twice", handOf("h7 cA h7")},
-      {"rank 0", withCard(handOf("h7"), 0, 2)},
-      {"rank 9", withCard(handOf("h7"), 9, 2)},
-      {"suit 5", withCard(handOf("h7"), 3, 5)},
-      {"a negative suit", withCard(handOf("h7"), 3, -1)},
-      {"suit 0", withCard(handOf("h7"), 3, 0)},
-      {"a negative rank", withCard(handOf("h7"), -1, 2)},
-      {"rank 0, suit 1", withCard(handOf("h7"), 0, 1)},
-      {"33 cards", withCard(full, 1, 1)},
-  };
-  for (const auto& c : cases) {
-    TSkatCardSet slow = 0, fast = 0;
-    uint8_t order[handCapacity];
-    const bool slowOk = skatCardSetOf(c.hand, slow);
-    EXPECT_EQ(skatAIListSet(c.hand, fast, order), slowOk) << c.what;
-    if (!slowOk) continue;
-    EXPECT_EQ(fast, slow) << c.what;
-    for (int i = 1; i <= handUsed(c.hand); i++)
-      EXPECT_EQ(order[i - 1], skatCardBit(c.hand.k[i])) << c.what << ", card " << i;
-  }
+TEST(SkatAICardCode, TellsDeckCardsAndTheirBitsAsTheCardSetsDo) {
+  unsigned deckCodes = 0;
+  for (int t : {-128, -1, 0, 1, 2, 5, 8, 9, 16, 127})
+    for (int f : {-128, -1, 0, 1, 2, 4, 5, 8, 127}) {
+      const TCard c{static_cast<int8_t>(t), static_cast<int8_t>(f), 0x7FFF};
+      const unsigned code = skatAICardCode(c);
+      EXPECT_EQ((code & skatAICodeOutside) == 0, skatIsDeckCard(c)) << "rank " << t << ", suit " << f;
+      if (!skatIsDeckCard(c)) continue;
+      EXPECT_EQ(int(skatAICodeBit(code)), skatCardBit(c)) << "rank " << t << ", suit " << f;
+      deckCodes |= code;
+    }
+  EXPECT_EQ(deckCodes & skatAICodeOutside, 0u) << "the deck cards' codes or-ed stay inside";
 }
 
 TEST_F(SkatAICards, EmptyListsGiveNoCard) {
