@@ -87,16 +87,20 @@ struct LeadSet {
     unsigned codes = 0;
     const int n = handUsed(h);
     if (n > 32) return false;
+    // The sets grow in locals: the counts' bytes may alias any member.
+    TSkatCardSet p = 0, c = 0;
     for (int i = 1; i <= n; i++) {
       const unsigned code = skatAICardCode(h.k[i]);
       const unsigned b = skatAICodeBit(code);
       codes |= code;
-      places |= TSkatCardSet{1} << o.place[b];
-      cards |= TSkatCardSet{1} << b;
+      p |= TSkatCardSet{1} << o.place[b];
+      c |= TSkatCardSet{1} << b;
       count[m.classOfBit[b]]++;
       if (byBit) byBit[b] = h.k[i];
     }
-    return (codes & skatAICodeOutside) == 0 && skatSetSize(cards) == n;
+    places = p;
+    cards = c;
+    return (codes & skatAICodeOutside) == 0 && skatSetSize(c) == n;
   }
 };
 
@@ -113,7 +117,8 @@ struct LeadHands {
   TCard byBit[32];  // f's card records
 
   LeadHands(const THand& f_, const THand& x1_, const THand& x2_) : f(f_), x1(x1_), x2(x2_) {
-    if (!masks) return;
+    // Ramsch covers a card by another order of the Jacks than its sets (skatCardBeats2).
+    if (!masks || skatBid->gameType == skatTypeRamsch) return;
     order = &powerOrder(masks);
     sets = order->ok && of[0].make(f, *order, *masks, byBit) && of[1].make(x1, *order, *masks, nullptr) &&
            of[2].make(x2, *order, *masks, nullptr);
@@ -124,14 +129,14 @@ struct LeadHands {
     return ::holdsTrump(which == 0 ? f : which == 1 ? x1 : x2);
   }
   bool holdsSuit(int suit) const { return sets ? (of[0].cards & skatSuitSet(suit)) != 0 : countSuit(f, suit) > 0; }
-  // The strongest card of class t and the class's count. An opponent's card is told by rank
-  // and suit only: only the seat's own card can become the choice.
+  // The list's strongest card of class t and the class's count.
   TCard strongest(int which, int t, int32_t& n) const {
-    if (!sets) return skatStrongestOfClass(which == 0 ? f : which == 1 ? x1 : x2, t, n);
-    n = of[which].count[t];
-    if (n == 0) return noCard();
-    const int b = order->bitAt[31 - std::countl_zero(of[which].places & order->classPlaces[t])];
-    return which == 0 ? byBit[b] : skatCardOfBit(b);
+    return skatStrongestOfClass(which == 0 ? f : which == 1 ? x1 : x2, t, n);
+  }
+  // On sets: the place of the hand's strongest card of class t, -1 when it holds none.
+  int topPlace(int which, int t) const {
+    const TSkatCardSet s = of[which].places & order->classPlaces[t];
+    return s == 0 ? -1 : 31 - std::countl_zero(s);
   }
 };
 
@@ -148,18 +153,39 @@ bool coveredAgainst(const TCard& a, int32_t listSize, const TCard& top, const Le
   return !h.holdsTrump(which);
 }
 
+// rateCandidate on sets. The strongest cards of one class compare by their places; the class
+// is the trumps' exactly when its cards are trumps; the sets hold deck cards only, so there
+// is nothing to report.
+void rateBySets(LeadPick& pick, int t, const LeadHands& h) {
+  const int32_t a = h.of[0].count[t];
+  if (a == 0) return;
+  const int32_t b = h.of[1].count[t], c = h.of[2].count[t];
+  const int pa = h.topPlace(0, t), pb = h.topPlace(1, t), pc = h.topPlace(2, t);
+  const TCard ta = h.byBit[h.order->bitAt[pa]];
+  const bool aTrump = t == suitTrumps;
+  if (b == 0 && c == 0 && !aTrump && pick.prio < 20) pick = {ta, 20};
+  const bool longest = a >= b && a >= c;
+  const bool othersHold = b > 0 || c > 0 || handUsed(h.f) == a;
+  auto takes = [&](int p) { return p < 0 || skatCardBeatsInTrick(ta, skatCardOfBit(h.order->bitAt[p])); };
+  if (aTrump && longest && takes(pb) && takes(pc) && othersHold) pick = {ta, 20};
+  auto covers = [&](int which, int p) { return p >= 0 ? pa > p : h.of[which].count[suitTrumps] == 0; };
+  const bool covered = covers(1, pb) && covers(2, pc) && (ta.t != rankJack || (aTrump && (b > 0 || c > 0)));
+  if (covered && pick.prio < 10) pick = {ta, 10};
+  if (covered && pick.prio < 30 && h.of[1].count[suitTrumps] == 0 && h.of[2].count[suitTrumps] == 0)
+    pick = {ta, 30};
+}
+
 void rateCandidate(LeadPick& pick, int t, const LeadHands& h) {
+  if (h.sets) return rateBySets(pick, t, h);
   // Only the class's size and strongest card of each list count: no lists are built.
   int32_t a = 0, b = 0, c = 0;
   TCard ta = h.strongest(0, t, a);
   if (a == 0) return;
   TCard tb = h.strongest(1, t, b);
   TCard tc = h.strongest(2, t, c);
-  if (!h.sets) {  // the sets hold deck cards only: nothing to report
-    checked(ta, "vorhand.ak1");
-    checked(tb, "vorhand.ak2");
-    checked(tc, "vorhand.ak3");
-  }
+  checked(ta, "vorhand.ak1");
+  checked(tb, "vorhand.ak2");
+  checked(tc, "vorhand.ak3");
   bool aTrump = skatIsTrump(ta);
   if (b == 0 && c == 0 && !aTrump && pick.prio < 20) pick = {ta, 20};
   bool longest = a >= b && a >= c;
