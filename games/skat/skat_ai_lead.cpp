@@ -77,30 +77,33 @@ const PowerOrder& powerOrder(const TSkatGameMasks* m) {
 
 // A list's cards as places in the power order, with their count by suit class, in one pass
 // over the list; false as skatCardSetOf (a card outside the deck, or a card held twice).
-// byBit, when given, gets the cards' records.
+// byBit, when given, gets the cards' records and cards their set.
 struct LeadSet {
   TSkatCardSet places = 0;
-  TSkatCardSet cards = 0;    // by card bit
+  TSkatCardSet cards = 0;    // by card bit, made with byBit only
   uint8_t count[7] = {};     // by suit class 1..4 and suitTrumps
 
   bool make(const THand& h, const PowerOrder& o, const TSkatGameMasks& m, TCard* byBit) {
     unsigned codes = 0;
     const int n = handUsed(h);
     if (n > 32) return false;
-    // The sets grow in locals: the counts' bytes may alias any member.
+    // The sets grow in locals: the counts' bytes may alias any member. The places are a
+    // second name for each card, so they count the cards held twice as well.
     TSkatCardSet p = 0, c = 0;
     for (int i = 1; i <= n; i++) {
       const unsigned code = skatAICardCode(h.k[i]);
       const unsigned b = skatAICodeBit(code);
       codes |= code;
       p |= TSkatCardSet{1} << o.place[b];
-      c |= TSkatCardSet{1} << b;
       count[m.classOfBit[b]]++;
-      if (byBit) byBit[b] = h.k[i];
+      if (byBit) {
+        c |= TSkatCardSet{1} << b;
+        byBit[b] = h.k[i];
+      }
     }
     places = p;
     cards = c;
-    return (codes & skatAICodeOutside) == 0 && skatSetSize(c) == n;
+    return (codes & skatAICodeOutside) == 0 && skatSetSize(p) == n;
   }
 };
 
@@ -199,19 +202,27 @@ void rateCandidate(LeadPick& pick, int t, const LeadHands& h) {
 
 // The declarer leads the lowest of a run of Jacks (and trumps below them) it holds or that
 // were played already.
-TCard lowestOfRun(const TCard& jack, const THand& f) {
+TCard lowestOfRun(const TCard& jack, const LeadHands& h) {
+  const THand& f = h.f;
+  auto held = [&](const TCard& c) {
+    return h.sets && skatIsDeckCard(c) ? (h.of[0].cards & skatCardMask(c)) != 0 : hasCard(f, c);
+  };
   TCard cur = jack;
   while (true) {
     TCard n = skatNextLowerCard(cur);
-    if (cardsEqual(n, cur) || (!hasCard(f, n) && !hasCard(playedCards, n))) break;
+    if (cardsEqual(n, cur) || (!held(n) && !hasCard(playedCards, n))) break;
     cur = n;
   }
-  return hasCard(f, cur) ? cur : jack;
+  return held(cur) ? cur : jack;
 }
 
 // Under an Ace of a suit both others still hold twice, a low card of the suit may go first.
-TCard underTheAce(const TCard& ace, const THand& f, const THand& x1, const THand& x2) {
-  if (skatCountOfClass(x1, ace.f) <= 1 || skatCountOfClass(x2, ace.f) <= 1) return ace;
+TCard underTheAce(const TCard& ace, const LeadHands& h) {
+  const THand& f = h.f;
+  auto count = [&](int which, const THand& x) {
+    return h.sets ? int32_t{h.of[which].count[ace.f]} : skatCountOfClass(x, ace.f);
+  };
+  if (count(1, h.x1) <= 1 || count(2, h.x2) <= 1) return ace;
   // skatLowestRankCard of the suit's plain cards, without listing them.
   TCard low = noCard();
   for (int i = 1; i <= handUsed(f); i++) {
@@ -246,8 +257,8 @@ TCard skatAILeadCard(const TSkatAIChoice& ch) {
       if (jack && weakest.t != rankTen && weakest.t != rankAce) choice = weakest;
     }
   }
-  if (ch.seat == ch.declarer && choice.t == rankJack && skatIsTrump(choice)) choice = lowestOfRun(choice, f);
-  if (choice.t == rankAce && randomReal() < 0.5 && !skatIsTrump(choice)) choice = underTheAce(choice, f, x1, x2);
+  if (ch.seat == ch.declarer && choice.t == rankJack && skatIsTrump(choice)) choice = lowestOfRun(choice, hands);
+  if (choice.t == rankAce && randomReal() < 0.5 && !skatIsTrump(choice)) choice = underTheAce(choice, hands);
   return choice;
 }
 
