@@ -172,6 +172,34 @@ TSkatCardSet looseSet(const THand& h) {
 }
 
 
+// The deck's ranks grouped by their card points, most points first, each group as the set of
+// its cards in the four suits. Made once from the points table.
+struct WorthGroups {
+  TSkatCardSet bySet[8] = {};  // unused groups stay empty
+};
+
+const WorthGroups& worthGroups() {
+  static const WorthGroups groups = [] {
+    WorthGroups g;
+    int n = 0;
+    bool done[9] = {};
+    for (int k = 0; k < 8; k++) {
+      int top = 0;  // the rank of most points not yet grouped
+      for (int r = 1; r <= 8; r++)
+        if (!done[r] && (top == 0 || skatCardWorth(makeCard(r, 1)) > skatCardWorth(makeCard(top, 1)))) top = r;
+      if (top == 0) break;
+      for (int r = 1; r <= 8; r++) {
+        if (done[r] || skatCardWorth(makeCard(r, 1)) != skatCardWorth(makeCard(top, 1))) continue;
+        done[r] = true;
+        g.bySet[n] |= TSkatCardSet{0x01010101u} << (r - 1);
+      }
+      n++;
+    }
+    return g;
+  }();
+  return groups;
+}
+
 struct FollowSets {
   const TSkatGameMasks* m = skatGameMasks();
   bool ok = false;
@@ -213,14 +241,14 @@ struct FollowSets {
       if (s >> order[i] & 1) return order[i];
     return -1;
   }
-  // skatHighestPointCard: the first card of most points.
+  // skatHighestPointCard: the first card of most points. The richest group of the set is
+  // looked up first; the hand order decides only between cards of equal points.
   int highestPoints(TSkatCardSet s) const {
-    int best = -1;
-    for (int i = 0; i < n; i++) {
-      int b = order[i];
-      if ((s >> b & 1) && (best < 0 || skatCardWorth(card(b)) > skatCardWorth(card(best)))) best = b;
+    for (TSkatCardSet g : worthGroups().bySet) {
+      const TSkatCardSet in = s & g;
+      if (in != 0) return (in & (in - 1)) != 0 ? first(in) : std::countr_zero(in);
     }
-    return best;
+    return -1;
   }
   // skatWeakestCard of a trump game: the first card, replaced by every later card it beats.
   int weakest(TSkatCardSet s) const {
@@ -245,6 +273,13 @@ struct FollowSets {
   }
 };
 
+// The size of a set of a few cards, counted card by card: one card beats few of a hand's.
+int32_t fewCards(TSkatCardSet s) {
+  int32_t n = 0;
+  for (; s != 0; s &= s - 1) n++;
+  return n;
+}
+
 // skatAIThrowCard on a set: the card that beats fewest of the opponents' cards.
 int throwBit(const TSkatAIChoice& ch, const FollowSets& h, TSkatCardSet list) {
   bool declarer = ch.seat == ch.declarer;
@@ -255,7 +290,7 @@ int throwBit(const TSkatAIChoice& ch, const FollowSets& h, TSkatCardSet list) {
   for (int i = 0; i < h.n; i++) {
     int p = h.order[i];
     if (!(list >> p & 1)) continue;
-    int32_t score = skatSetSize(h.m->beats[p] & opp) + skatSetSize(h.m->beats[p] & opp2);
+    int32_t score = fewCards(h.m->beats[p] & opp) + fewCards(h.m->beats[p] & opp2);
     int pt = h.card(p).t, kt = pick < 0 ? 0 : h.card(pick).t;
     bool lower = score < pickScore;
     bool sameLower = score == pickScore && pt < kt;
