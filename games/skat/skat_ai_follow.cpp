@@ -40,6 +40,18 @@ bool anyBeats(const THand& of, const TCard& c) {
   skatCheckCardCode(c, "gewinnkarten");
   const TSkatGameMasks* m = skatGameMasks();
   const bool bySets = m && skatIsDeckCard(c);
+  if (bySets) {
+    // A list of deck cards is answered from the codes alone; any other is compared below.
+    const TSkatCardSet beaters = m->beatenBy[skatCardBit(c)];
+    unsigned codes = 0;
+    TSkatCardSet hits = 0;
+    for (int i = 1; i <= handUsed(of); i++) {
+      const unsigned code = skatAICardCode(of.k[i]);
+      codes |= code;
+      hits |= beaters >> skatAICodeBit(code);
+    }
+    if ((codes & skatAICodeOutside) == 0) return (hits & 1u) != 0;
+  }
   bool found = false;
   for (int i = 1; i <= handUsed(of); i++) {
     const TCard& x = of.k[i];
