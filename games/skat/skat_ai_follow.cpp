@@ -450,6 +450,12 @@ bool followBySets(TSkatAIChoice& ch) {
   TSkatCardSet f = h.follow;
   if (ch.seat != ch.declarer) s.partnerWins = partnerHoldsBest(ch);
   if (!isNoCard(ch.best)) skatCheckCardCode(ch.best, "spielta.mithint.wink");
+  // A single follow card is what every rule below ends on: only the partner's rule draws from
+  // the dice, and it has drawn.
+  if (f != 0 && (f & (f - 1)) == 0) {
+    ch.choice = h.card(std::countr_zero(f));
+    return true;
+  }
   s.w = isNoCard(ch.best) ? 0 : f & h.beating(ch.best);
   s.l = f & ~s.w;
   s.take = s.w != 0 && !s.partnerWins;
