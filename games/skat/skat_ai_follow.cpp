@@ -234,8 +234,8 @@ struct FollowSets {
     }
     for (int32_t s : {ch.o1, ch.o2})
       if (s >= 1 && s <= 3 && !skatAIHandSet(ch, s, hand[s])) return;
-    // The follow cards are the hand's cards of the led class, or the whole hand without
-    // them (skatAIFollowCardsInto): taken from the hand's set, the list only counted.
+    // The follow cards are the hand's cards of the led class, or the whole hand when it holds
+    // none (skatAIFollowCardsInto): taken from the hand's set, the list only counted.
     const TSkatCardSet led = hand[ch.seat] & skatClassSet(*m, m->classOfBit[skatCardBit(ch.led)]);
     follow = led != 0 ? led : hand[ch.seat];
     if (skatSetSize(follow) != handUsed(ch.follow)) return;
