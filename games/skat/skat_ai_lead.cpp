@@ -272,8 +272,9 @@ TCard declarerNullLead(const THand& f, const THand& a, const THand& b) {
   for (int i = 1; i <= handUsed(f); i++) {
     const TCard& c = f.k[i];
     for (const THand* other : {&a, &b}) {
-      THand cards = skatCardsOfClass(*other, c.f);
-      if (handUsed(cards) > 0 && skatCardBeats(c, skatStrongestCard(cards))) handaddk(s, c);
+      int32_t n = 0;
+      const TCard top = skatStrongestOfClass(*other, c.f, n);
+      if (n > 0 && skatCardBeats(c, top)) handaddk(s, c);
     }
   }
   if (handUsed(s) == 0) return noCard();
@@ -298,11 +299,13 @@ TCard defenderNullLead(const THand& f, int32_t declarer, int32_t partner) {
   TCard choice = noCard();
   for (int i = 1; i <= handUsed(f); i++) {
     const TCard& c = f.k[i];
-    THand p = skatCardsOfClass(skatAISeatHand(partner), c.f);
-    THand d = skatCardsOfClass(skatAISeatHand(declarer), c.f);
+    // Only the strongest card of the suit and whether there is one count: no lists are built.
+    int32_t np = 0, nd = 0;
+    const TCard p = skatStrongestOfClass(skatAISeatHand(partner), c.f, np);
+    const TCard d = skatStrongestOfClass(skatAISeatHand(declarer), c.f, nd);
     TCard m = c;
-    if (handUsed(p) > 0 && skatCardBeats(c, skatStrongestCard(p))) m = skatStrongestCard(p);
-    if (handUsed(d) > 0 && !skatCardBeats(skatStrongestCard(d), m)) choice = c;
+    if (np > 0 && skatCardBeats(c, p)) m = p;
+    if (nd > 0 && !skatCardBeats(d, m)) choice = c;
   }
   return choice;
 }
