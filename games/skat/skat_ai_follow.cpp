@@ -344,10 +344,14 @@ struct TakeSets {
 
 void keepTheAceSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& s, TSkatCardSet& f) {
   if (skatSetSize(s.w) < 2) return;
-  int ace = -1;
-  for (int i = 0; i < h.n; i++)
-    if ((s.w >> h.order[i] & 1) && h.card(h.order[i]).t == rankAce) ace = h.order[i];
-  if (ace < 0 || h.trump(h.card(ace))) return;
+  // The last Ace of the winners in hand order; the order is searched only between two.
+  const TSkatCardSet aces = s.w & (TSkatCardSet{0x01010101u} << (rankAce - 1));
+  if (aces == 0) return;
+  int ace = std::countr_zero(aces);
+  if ((aces & (aces - 1)) != 0)
+    for (int i = 0; i < h.n; i++)
+      if (aces >> h.order[i] & 1) ace = h.order[i];
+  if (h.trump(h.card(ace))) return;
   int suit = h.card(ace).f;
   TSkatCardSet guards = skatCardMask(makeCard(rankTen, suit)) | skatCardMask(makeCard(rankKing, suit));
   auto guarded = [&](int32_t seat) { return seat != ch.partner && (h.hand[seat] & guards) != 0; };
@@ -366,8 +370,8 @@ void decideTakeSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& s) {
   }
   if (!s.take && !s.partnerWins) {
     s.take = true;
-    for (int i = 0; i < h.n && s.take; i++)
-      if ((s.l >> h.order[i] & 1) && opponentBeatsSet(ch, h, h.order[i])) s.take = false;
+    for (TSkatCardSet r = s.l; r != 0 && s.take; r &= r - 1)
+      if (opponentBeatsSet(ch, h, std::countr_zero(r))) s.take = false;
     if (skatSetSize(s.w) >= skatSetSize(s.l) && skatCardWorth(h.cardOr(s.throwOfLosers(ch, h))) >= 2) s.take = true;
   }
   int level = skatGame->level;
