@@ -179,7 +179,7 @@ std::string lookupText(std::string_view key, std::string_view p1, std::string_vi
   auto fill = [&](const TVTLFragment& f) {
     return fillPercentMarks(useAlternative ? f.altText.view() : f.text.view(), p1, p2, p3, p4);
   };
-  auto known = t.fragmentIndex.find(std::string(key));
+  auto known = t.fragmentIndex.find(key);
   if (known != t.fragmentIndex.end()) {
     if (known->second < 0) return {};  // looked for before: no such key
     if (t.fragmentTable[known->second].key.view() == key) return fill(t.fragmentTable[known->second]);
@@ -187,10 +187,10 @@ std::string lookupText(std::string_view key, std::string_view p1, std::string_vi
   for (int32_t i = 0; i < kFragmentCapacity; i++) {
     const TVTLFragment& f = t.fragmentTable[i];
     if (f.key.view() != key) continue;
-    t.fragmentIndex[std::string(key)] = i;
+    t.fragmentIndex.insert_or_assign(std::string(key), i);
     return fill(f);
   }
-  t.fragmentIndex[std::string(key)] = -1;
+  t.fragmentIndex.insert_or_assign(std::string(key), -1);
   return {};
 }
 

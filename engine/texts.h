@@ -10,6 +10,12 @@
 
 #include "platform/records.h"
 
+// The hash of a text key, the same for a string and a view of it (lookups by view).
+struct TTextKeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
+};
+
 // One entry of the text table.
 struct TVTLFragment {
   ShortString<32> key;       // lookup key as in the file, cut to 32
@@ -49,8 +55,9 @@ struct TVTLTextTables {
   bool fastMode = false;     // developer fast simulation (developer keys): lookups answer empty
   TVTLEnterCallback onEnterKey;  // set by setEnterCallback; called by the keyboard navigation
   // Where each key was found first (-1: not there): the games look texts up in their inner
-  // loops. Loading the table or resetting it forgets the index.
-  std::unordered_map<std::string, int32_t> fragmentIndex;
+  // loops. Loading the table or resetting it forgets the index. Asked by a key's view, so a
+  // lookup builds no string.
+  std::unordered_map<std::string, int32_t, TTextKeyHash, std::equal_to<>> fragmentIndex;
 };
 
 extern TVTLTextTables textTables;
