@@ -242,7 +242,9 @@ void updateStepClock(TCG& c, uint32_t now) {
 
 bool stepMayRun(const TCG& c) {
   const TGameState& gs = c.gs;
-  if (screenMode == 2 || enginePaused() || gs.voicePlaying != 0 || !chipAnimation.isIdle()) return false;
+  // Only a chip game has chips to wait for: the others skip the idle check every frame.
+  if (screenMode == 2 || enginePaused() || gs.voicePlaying != 0 || (isChipGame() && !chipAnimation.isIdle()))
+    return false;
   // The tutorial's driver runs while an action is awaited too: it answers for the seats in
   // the tutorial, where the computer section stands still.
   if (gs.tutorialMode && !tutTick()) return false;

@@ -6,8 +6,6 @@
 #include "shell/shell_globals.h"
 #include "sound/sound_events.h"
 
-uint8_t processVoiceQueue(int32_t seat) { return soundContainer.processVoiceQueue(seat); }
-
 void hideTurnMarkers() {
   if (dlgIPanel == 0) return;
   for (int s = 1; s <= playerCount && s <= tableSeatSlots; s++) setElementVisible(dlgIPanel, elTurnMarker[s], 0);
