@@ -70,8 +70,10 @@ void shortenToFit(std::string& text, int limit) {
 
 std::string TCG::seatNameFit(int seat, bool shorten, int wideMode, bool narrow,
                              std::string_view override) const {
-  std::string text = coreLookupText("f_dialog_spieler") + std::to_string(seat);
-  if (seat >= 1 && seat <= 6) text = isNetGame() ? gs.netSeatName[seat].str() : seatNames[seat].str();
+  // A seat of the list has its name; only another seat number is named by the text table.
+  std::string text = seat < 1 || seat > 6 ? coreLookupText("f_dialog_spieler") + std::to_string(seat)
+                     : isNetGame()        ? gs.netSeatName[seat].str()
+                                          : seatNames[seat].str();
   if (!override.empty()) text = override;
   if (shorten) shortenToFit(text, seatNameLimit(gameId, shorten, wideMode, narrow));
   return text;

@@ -40,22 +40,24 @@ int32_t bubbleElement(int32_t seat) {
   return dlgIPanel != 0 && seat >= 1 && seat <= tableSeatSlots ? elSpeechBubble[seat] : 0;
 }
 
-void showBubbleText(int32_t element, const std::string& text) {
+// The bubble shows the said text behind a "?"; a seat without a bubble element (seat 0, no
+// panel) keeps only the bubble's timing, so its text is never built.
+void showBubbleText(int32_t element, const std::string& said) {
   if (element < 1) return;
-  setElementText(dlgIPanel, element, text, 0);
+  setElementText(dlgIPanel, element, "?" + said, 0);
   setElementVisible(dlgIPanel, element, 1);
 }
 
-void showBubble(const std::string& bubble, int32_t seat, bool keep) {
+void showBubble(const std::string& said, int32_t seat, bool keep) {
   TGameState& gs = cg.gs;
   const int32_t element = bubbleElement(seat);
-  showBubbleText(element, bubble);
+  showBubbleText(element, said);
   gs.commentCount++;
   TBubbleEntry& timing = gs.bubbles[seat];
   if (gs.bubbleState[seat] != 0 && timing.dialog >= 1) {
     // The old bubble goes first, so the new text fades in afresh.
     if (timing.element >= 1) setElementVisible(timing.dialog, timing.element, 0);
-    showBubbleText(element, bubble);
+    showBubbleText(element, said);
   }
   gs.bubbleState[seat] = 3;
   timing.startTick = getTickCount();
@@ -169,7 +171,8 @@ void say(const std::string& text, int32_t seat, int32_t kind, bool keep) {
     return;
   }
   bool heldBack = false, noBubble = false;
-  std::string shown = text;
+  std::string composed;  // a catalogue remark's own text, shown instead of the given one
+  const std::string* shown = &text;
   // Only seats 1..8 have a voice; seat 0 is a pause.
   if (kind >= 1 && seat >= 1 && seat <= 8) {
     std::string subtitle;
@@ -185,12 +188,12 @@ void say(const std::string& text, int32_t seat, int32_t kind, bool keep) {
     else if (kind == 101) sayGameName(text, seat, subtitle);
     else if (kind == 100) saySoloName(text, ownPath, seat, subtitle);
     else if (kind >= firstSoundCode && kind <= lastSoundCode)
-      shown = sayCatalogue(text, seat, kind, ownPath, heldBack, subtitle, noBubble);
+      shown = &(composed = sayCatalogue(text, seat, kind, ownPath, heldBack, subtitle, noBubble));
     // A held-back text none of whose samples was queued would never show: show it now.
     if (heldBack && !subtitle.empty()) heldBack = false;
   }
   if (heldBack || noBubble || engineFastMode()) return;
-  showBubble("?" + shown, seat, keep);
+  showBubble(*shown, seat, keep);
 }
 
 // [SECTION] the voice queue
