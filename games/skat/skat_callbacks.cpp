@@ -272,9 +272,10 @@ bool legalCardOf(int32_t seat, const TCard& card) {
   const THand& hand = sp[seat].hand;
   if (handUsed(trickCards) == 0) return true;
   const TCard& led = trickCards.k[1];
-  const int wanted = isTrump(led) ? suitTrumps : led.f;
+  // skatIsTrump: the shared trump test, inline while Skat is played.
+  const int wanted = skatIsTrump(led) ? suitTrumps : led.f;
   auto follows = [wanted](const TCard& c) {
-    const bool trump = isTrump(c);
+    const bool trump = skatIsTrump(c);
     return wanted == suitTrumps ? trump : c.f == wanted && !trump;
   };
   if (follows(card)) return true;
