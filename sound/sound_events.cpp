@@ -298,8 +298,14 @@ void TSoundContainer::playSeatSound(const std::string& name, int32_t seat) {
 }
 
 void TSoundContainer::playEvent(int32_t code, int32_t stack, int32_t slot) {
+  // Without effects (volume 0) an untimed event only reaches the listener: every card's
+  // move sends one, so this is the common case of a run without sound.
+  if (effectsVolume < 1 && !soundTimingOn) {
+    if (const TSoundEventListener& l = listener()) l(code, stack, slot);
+    return;
+  }
   TSoundCallTimer timer("playEvent");
-  if (listener()) listener()(code, stack, slot);
+  if (const TSoundEventListener& l = listener()) l(code, stack, slot);
   // A failed music player ends the music only; effects go on.
   if (effectsVolume < 1 || engineFastMode()) return;
   const char* name = effectName(code);
