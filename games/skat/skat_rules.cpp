@@ -294,16 +294,6 @@ bool skatIsNegativeGameType() {
 
 // [SECTION] seats
 
-int32_t skatNextPlayer(int32_t seat) {
-  if (seat == -1) seat = skatSeatToAct();
-  return seat % 3 + 1;
-}
-
-int32_t skatPrevPlayer(int32_t seat) {
-  if (seat == -1) seat = skatSeatToAct();
-  return (seat + 1) % 3 + 1;
-}
-
 void skatStepToNextPlayer() { skatSeatToAct() = skatNextPlayer(-1); }
 void skatStepToPrevPlayer() { skatSeatToAct() = skatPrevPlayer(-1); }
 

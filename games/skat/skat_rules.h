@@ -87,8 +87,9 @@ bool skatIsNegativeGameType();
 // [SECTION] seats
 // Seats 1..3 clockwise; -1 stands for the seat to act.
 
-int32_t skatNextPlayer(int32_t seat);
-int32_t skatPrevPlayer(int32_t seat);
+// Inline: the computer player walks the seats in its inner loops.
+inline int32_t skatNextPlayer(int32_t seat) { return (seat == -1 ? skatSeatToAct() : seat) % 3 + 1; }
+inline int32_t skatPrevPlayer(int32_t seat) { return ((seat == -1 ? skatSeatToAct() : seat) + 1) % 3 + 1; }
 void skatStepToNextPlayer();
 void skatStepToPrevPlayer();
 int32_t skatDealer();      // Hinterhand
