@@ -7,6 +7,7 @@
 #include "engine/texts.h"
 
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -105,6 +106,7 @@ void loadFragments() {
   int32_t& fragmentCount = t.fragmentCount;
   fragmentCount = 0;
   t.fragmentIndex.clear();
+  t.keyMemo = {};
   bool second = t.textColumn == 2;
   try {
     TTextFieldReader r = openTextTable(kFragmentsFile);
@@ -172,26 +174,57 @@ std::string fillPercentMarks(std::string_view text, std::string_view p1, std::st
   return out;
 }
 
+namespace {
+
+// The memo's slot of a key: by the address it is read from, so a literal key keeps its slot.
+TTextKeyMemo* memoSlotOf(TVTLTextTables& t, std::string_view key) {
+  if (key.empty() || key.size() > sizeof(TTextKeyMemo::key)) return nullptr;
+  const auto at = reinterpret_cast<uintptr_t>(key.data());
+  return &t.keyMemo[(at ^ (at >> 6)) % kTextKeyMemoSlots];
+}
+
+bool memoHolds(const TTextKeyMemo& m, std::string_view key) {
+  return m.size == key.size() && std::memcmp(m.key, key.data(), key.size()) == 0;
+}
+
+void remember(TTextKeyMemo* m, std::string_view key, int32_t index) {
+  if (!m) return;
+  m->size = static_cast<uint8_t>(key.size());
+  std::memcpy(m->key, key.data(), key.size());
+  m->index = index;
+}
+
+// The first slot holding the key (-1: none), kept in the index.
+int32_t scanForKey(TVTLTextTables& t, std::string_view key) {
+  int32_t found = -1;
+  for (int32_t i = 0; i < kFragmentCapacity && found < 0; i++)
+    if (t.fragmentTable[i].key.view() == key) found = i;
+  t.fragmentIndex.insert_or_assign(std::string(key), found);
+  return found;
+}
+
+// The index's answer for a key (-1: not in the table), looked for once and then kept.
+int32_t indexOfKey(TVTLTextTables& t, std::string_view key) {
+  auto known = t.fragmentIndex.find(key);
+  return known != t.fragmentIndex.end() ? known->second : scanForKey(t, key);
+}
+
+}  // namespace
+
 std::string lookupText(std::string_view key, std::string_view p1, std::string_view p2,
                        std::string_view p3, std::string_view p4, bool useAlternative) {
   TVTLTextTables& t = textTables;
   if (t.fastMode) return {};
-  auto fill = [&](const TVTLFragment& f) {
-    return fillPercentMarks(useAlternative ? f.altText.view() : f.text.view(), p1, p2, p3, p4);
-  };
-  auto known = t.fragmentIndex.find(key);
-  if (known != t.fragmentIndex.end()) {
-    if (known->second < 0) return {};  // looked for before: no such key
-    if (t.fragmentTable[known->second].key.view() == key) return fill(t.fragmentTable[known->second]);
-  }
-  for (int32_t i = 0; i < kFragmentCapacity; i++) {
-    const TVTLFragment& f = t.fragmentTable[i];
-    if (f.key.view() != key) continue;
-    t.fragmentIndex.insert_or_assign(std::string(key), i);
-    return fill(f);
-  }
-  t.fragmentIndex.insert_or_assign(std::string(key), -1);
-  return {};
+  TTextKeyMemo* memo = memoSlotOf(t, key);
+  const bool memoHit = memo && memoHolds(*memo, key);
+  int32_t index = memoHit ? memo->index : indexOfKey(t, key);
+  // A slot written since the key was found there is looked for again.
+  const bool moved = index >= 0 && t.fragmentTable[index].key.view() != key;
+  if (moved) index = scanForKey(t, key);
+  if (!memoHit || moved) remember(memo, key, index);
+  if (index < 0) return {};  // looked for before: no such key
+  const TVTLFragment& f = t.fragmentTable[index];
+  return fillPercentMarks(useAlternative ? f.altText.view() : f.text.view(), p1, p2, p3, p4);
 }
 
 TVTLMessageBoxRecord findMessage(int32_t id) {

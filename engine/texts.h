@@ -2,6 +2,7 @@
 // records by number (messages.txt), their loading, lookup and the small text services.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -15,6 +16,15 @@ struct TTextKeyHash {
   using is_transparent = void;
   size_t operator()(std::string_view key) const { return std::hash<std::string_view>{}(key); }
 };
+
+// A key the index answered, with its answer (-1: not in the table); keys up to 32 bytes, as
+// the table's keys are cut to 32.
+struct TTextKeyMemo {
+  uint8_t size = 0;  // 0: empty
+  char key[32];
+  int32_t index = -1;
+};
+constexpr int kTextKeyMemoSlots = 64;
 
 // One entry of the text table.
 struct TVTLFragment {
@@ -58,6 +68,10 @@ struct TVTLTextTables {
   // loops. Loading the table or resetting it forgets the index. Asked by a key's view, so a
   // lookup builds no string.
   std::unordered_map<std::string, int32_t, TTextKeyHash, std::equal_to<>> fragmentIndex;
+  // The index's answers for the keys asked last, by the place the key is read from: the
+  // games ask the same literal keys over and over, and a key found here is not hashed.
+  // Forgotten with the index.
+  std::array<TTextKeyMemo, kTextKeyMemoSlots> keyMemo{};
 };
 
 extern TVTLTextTables textTables;

@@ -1,6 +1,7 @@
 // Text tables: reading fragments.txt and messages.txt, text and message lookup, suit tokens.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <utility>
 #include <vector>
@@ -159,6 +160,27 @@ TEST_F(TextTables, ALaterLoadKeepsSlotsAboveItsCount) {
   EXPECT_EQ(textTables.fragmentCount, 1);
   EXPECT_EQ(lookupText("f_c"), "drei");
   EXPECT_EQ(lookupText("f_b"), "zwei");
+}
+
+// Keys asked again and again from the same place are remembered by that place: a buffer
+// that holds another key, and a table loaded since, still get their own texts.
+TEST_F(TextTables, ARememberedKeyFollowsItsBufferAndTheTable) {
+  loadFragmentsFrom("f_a##eins#\r\nf_b##zwei#\r\n");
+  char key[] = "f_a";
+  const struct {
+    const char* key;
+    const char* fragments;  // loaded before the lookup; nullptr keeps the table
+    const char* expected;
+  } cases[] = {
+      {"f_a", nullptr, "eins"},   {"f_a", nullptr, "eins"}, {"f_b", nullptr, "zwei"},
+      {"f_x", nullptr, ""},       {"f_a", nullptr, "eins"}, {"f_a", "f_x##neu#\r\nf_a##drei#\r\n", "drei"},
+      {"f_x", nullptr, "neu"},    {"f_b", "f_b##vier#\r\n", "vier"},
+  };
+  for (const auto& c : cases) {
+    if (c.fragments) loadFragmentsFrom(c.fragments);
+    std::memcpy(key, c.key, sizeof key);
+    EXPECT_EQ(lookupText(key), c.expected) << "key " << c.key;
+  }
 }
 
 // A damaged table is reported in the error log and by an alert; the records read before the
