@@ -55,10 +55,19 @@ auto deleteAt(List& h, int p, const char* routine) {
   return c;
 }
 
+// Rank and suit as one number: the lists are searched card by card in the players' loops,
+// and the two adjacent bytes compare in one step.
+template <class Card>
+uint16_t rankAndSuit(const Card& c) {
+  return static_cast<uint16_t>(static_cast<uint8_t>(c.t) | static_cast<uint8_t>(c.f) << 8);
+}
+
 template <class List>
 int firstEqual(const List& h, const TCard& c) {
-  for (int i = 1; i <= handUsed(h); i++)
-    if (h.k[i].t == c.t && h.k[i].f == c.f) return i;
+  const uint16_t wanted = rankAndSuit(c);
+  const int n = handUsed(h);
+  for (int i = 1; i <= n; i++)
+    if (rankAndSuit(h.k[i]) == wanted) return i;
   return 0;
 }
 
