@@ -628,12 +628,18 @@ bool buildFamilyKind(int32_t kind) {
   }
 }
 
+// Out of line: a card decision, the most frequent, sets up no frame for the builders of
+// the others.
+[[gnu::noinline]] void buildOtherKind(int32_t kind) {
+  if (buildFixedKind(kind) || buildSpecialKind(kind) || buildFamilyKind(kind)) return;
+  // A kind without a branch leaves the options as they were.
+  gameAreas.maumauPenaltyCounter() = 0;
+  gameAreas.maumauLastDecision() = 0;
+}
+
 }  // namespace
 
 void buildDecisionKind(int32_t kind) {
   // The plain kinds first: they are the card decisions, most of all decisions.
-  if (buildPlainKind(kind) || buildFixedKind(kind) || buildSpecialKind(kind) || buildFamilyKind(kind)) return;
-  // A kind without a branch leaves the options as they were.
-  gameAreas.maumauPenaltyCounter() = 0;
-  gameAreas.maumauLastDecision() = 0;
+  if (!buildPlainKind(kind)) buildOtherKind(kind);
 }

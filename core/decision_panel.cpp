@@ -218,7 +218,8 @@ int optionOfButton(const std::vector<int32_t>& row, size_t k) {
   return int(k) + 1;
 }
 
-void compactPanel() {
+// Out of line: only a screen has the panel, and a decision without one keeps a small frame.
+[[gnu::noinline]] void compactPanel() {
   TVTLDialog& d = dialogOf(dlgInGame);
   d.width = d.height = 0;
   d.y = 560;
@@ -265,7 +266,7 @@ void layoutRow(const std::vector<int32_t>& row) {
   }
 }
 
-void presentPanel(TCG& c, bool noShow, bool layoutOnly) {
+[[gnu::noinline]] void presentPanel(TCG& c, bool noShow, bool layoutOnly) {
   if (!layoutOnly) {
     vtl.focusDialog = dlgIPanel;
     vtl.focusElement = elActionButtons[1];
