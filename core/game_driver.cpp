@@ -336,22 +336,34 @@ void TCG::submitAction(int kind, int32_t a, int32_t b, const THand* cards, int32
 
 // [SECTION] cardDone
 
+namespace {
+
+// The move left its source slot empty: close every gap from the first one, looking at the
+// same index again. Only closing a gap changes the count. Out of line: most moves leave none.
+[[gnu::noinline]] void closeGapsFrom(TSpieler& s, int i) {
+  for (int n = stackUsed(s); i <= n;) {
+    if (s.slots[i].card.t != 0) {
+      i++;
+      continue;
+    }
+    syncHandFromSlots(s);
+    deleteCardAt(s.hand, i);
+    syncSlotsFromHand(s);
+    n = stackUsed(s);
+  }
+}
+
+}  // namespace
+
 void TCG::cardDone(int32_t stack, int32_t, int32_t slot, int32_t) {
   if (stack != gs.pendingStack || slot != gs.pendingSlot) return;
   if (stack >= 1 && stack <= stackCount) {
     TSpieler& s = sp[stack];
-    // The move left its source slot empty: close every gap, looking at the same index again.
-    // Only closing a gap changes the count.
-    for (int i = 1, n = stackUsed(s); i <= n;) {
-      if (s.slots[i].card.t != 0) {
-        i++;
-        continue;
+    for (int i = 1, n = stackUsed(s); i <= n; i++)
+      if (s.slots[i].card.t == 0) {
+        closeGapsFrom(s, i);
+        break;
       }
-      syncHandFromSlots(s);
-      deleteCardAt(s.hand, i);
-      syncSlotsFromHand(s);
-      n = stackUsed(s);
-    }
     markStackTouched(stack);
   }
   gs.pendingStack = 0;
