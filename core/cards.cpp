@@ -213,6 +213,8 @@ void clearHand(THand& h) {
 
 void clearHandFull(THand& h) {
   h.anz = 0;
+  // Unrolled: the computer players empty their work lists for every card they weigh.
+#pragma GCC unroll 10
   for (int i = 1; i <= 10; i++) h.k[i].t = h.k[i].f = 0;
 }
 
