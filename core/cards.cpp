@@ -9,6 +9,7 @@
 // [SECTION] trump tests
 #include "core/cards.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 
@@ -154,11 +155,15 @@ void insertCardAt(THand& h, const TCard& c, int p) {
 }
 
 void appendHand(THand& dst, const THand& src) {
-  // dst and src may be the same list: the count is taken first, and appending writes only
-  // past it, so no copy of the list is needed.
-  int n = handUsed(src);
-  for (int i = 1; i <= n; i++)
-    if (!appendItem(dst, src.k[i], handCapacity)) return;
+  // dst and src may be the same list: the counts are taken first, and appending writes only
+  // past them, so no copy of the list is needed. The cards that fit go in one run (the
+  // players append lists in their loops); the first that does not fit brings the alert.
+  const int n = handUsed(src);
+  const int used = handUsed(dst);
+  const int fit = std::min(n, handCapacity - used);
+  for (int i = 1; i <= fit; i++) dst.k[used + i] = src.k[i];
+  if (fit > 0) dst.anz = static_cast<int16_t>(used + fit);
+  if (fit < n) capacityAlert();
 }
 
 void addHand64Cards(THand64& dst, const THand64& src) {

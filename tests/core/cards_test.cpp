@@ -59,7 +59,14 @@ TEST_F(CardsTest, AppendsAndConversionsStopAtTheCapacity) {
   THand h = handOf("sA hK");
   appendHand(h, big);
   EXPECT_EQ(h.anz, 166);
+  EXPECT_EQ(cardText(h.k[166]), cardText(big.k[164])) << "the cards that fit go in in order";
   EXPECT_EQ(alerts.count(), 1u) << "one alert, then the append stops";
+
+  THand over = big;
+  over.anz = 170;
+  appendHand(over, self);
+  EXPECT_EQ(over.anz, 170) << "a list beyond its capacity is left as it is";
+  EXPECT_EQ(alerts.count(), 2u);
 
   THand64 h64{};
   handToHand64(big, h64);
@@ -74,7 +81,7 @@ TEST_F(CardsTest, AppendsAndConversionsStopAtTheCapacity) {
   appendHand64(full, a);
   EXPECT_EQ(full.anz, 64);
   EXPECT_EQ(cardText(full.k[64]), "sA");
-  EXPECT_EQ(alerts.count(), 4u);
+  EXPECT_EQ(alerts.count(), 5u);
   for (const std::string& t : alerts.texts()) EXPECT_EQ(t, capacityText);
 }
 
