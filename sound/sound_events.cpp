@@ -297,6 +297,27 @@ void TSoundContainer::playSeatSound(const std::string& name, int32_t seat) {
   if (seatVoiceLevel(seat, volume, pan)) playSound(name, seat, "", volume, pan, true);
 }
 
+namespace {
+
+// An event with effects or timing: its listener, then its effect. Out of line, so the
+// frequent event without either sets up no frame for it.
+[[gnu::noinline]] void playTimedEvent(TSoundContainer& sc, int32_t code, int32_t stack, int32_t slot) {
+  TSoundCallTimer timer("playEvent");
+  if (const TSoundEventListener& l = listener()) l(code, stack, slot);
+  // A failed music player ends the music only; effects go on.
+  if (sc.effectsVolume < 1 || engineFastMode()) return;
+  const char* name = effectName(code);
+  if (*name == 0) return;
+  if (code <= 5) {
+    sc.playSound(name, 0, "", sc.effectsVolume, 0, false);
+    return;
+  }
+  const TEffectPlacement p = effectPlacement(stack, slot);
+  sc.playSound(name, 0, "", sc.effectsVolume * p.factor / 100, p.pan, false);
+}
+
+}  // namespace
+
 void TSoundContainer::playEvent(int32_t code, int32_t stack, int32_t slot) {
   // Without effects (volume 0) an untimed event only reaches the listener: every card's
   // move sends one, so this is the common case of a run without sound.
@@ -304,18 +325,7 @@ void TSoundContainer::playEvent(int32_t code, int32_t stack, int32_t slot) {
     if (const TSoundEventListener& l = listener()) l(code, stack, slot);
     return;
   }
-  TSoundCallTimer timer("playEvent");
-  if (const TSoundEventListener& l = listener()) l(code, stack, slot);
-  // A failed music player ends the music only; effects go on.
-  if (effectsVolume < 1 || engineFastMode()) return;
-  const char* name = effectName(code);
-  if (*name == 0) return;
-  if (code <= 5) {
-    playSound(name, 0, "", effectsVolume, 0, false);
-    return;
-  }
-  const TEffectPlacement p = effectPlacement(stack, slot);
-  playSound(name, 0, "", effectsVolume * p.factor / 100, p.pan, false);
+  playTimedEvent(*this, code, stack, slot);
 }
 
 // [SECTION] volumes
