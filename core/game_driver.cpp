@@ -261,9 +261,10 @@ void runGameStep(TCG& c, uint32_t now) {
   if (c.gs.akspieler == 1) c.lastPointerCode = 0;
 }
 
-bool tickIgnoresGame(TGameId id) {
-  return id == gidSechsundsechzig || id == gidSiebzehnUndVier || id == gidGinRummy || id >= gidNone;
-}
+// Asked every frame: the ids the tick leaves alone as one set of bits.
+constexpr uint32_t idsTheTickIgnores = 1u << gidSechsundsechzig | 1u << gidSiebzehnUndVier | 1u << gidGinRummy;
+
+bool tickIgnoresGame(TGameId id) { return id >= gidNone || (idsTheTickIgnores >> id & 1u) != 0; }
 
 }  // namespace
 
