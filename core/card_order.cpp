@@ -96,10 +96,10 @@ struct TSlotSortItem {
   int32_t value;  // the table's value of the card, read once
 };
 
-// Sorts items lo..hi by value; false, with the items as they were, when two values are equal.
-bool insertionSortsDistinct(TSlotSortItem* items, int lo, int hi, bool ascending) {
-  TSlotSortItem before[slotCapacity + 1];
-  std::copy(items + lo, items + hi + 1, before + lo);
+// Sorts items lo..hi by value; false when two values are equal, the items then in no
+// particular order. An equal value already placed is the one the new item stops at.
+template <bool ascending>
+bool insertionSortsDistinct(TSlotSortItem* items, int lo, int hi) {
   for (int i = lo + 1; i <= hi; i++) {
     const TSlotSortItem x = items[i];
     int j = i - 1;
@@ -107,14 +107,23 @@ bool insertionSortsDistinct(TSlotSortItem* items, int lo, int hi, bool ascending
       items[j + 1] = items[j];
       j--;
     }
+    if (j >= lo && items[j].value == x.value) return false;
     items[j + 1] = x;
   }
-  for (int i = lo; i < hi; i++)
-    if (items[i].value == items[i + 1].value) {
-      std::copy(before + lo, before + hi + 1, items + lo);
-      return false;
-    }
   return true;
+}
+
+// The cards and tags of slots lo..hi with their values; false when a card lies outside the
+// table (its value is then 0).
+bool loadSortItems(const TSpieler& s, int lo, int hi, const TCardValueTable& table, TSlotSortItem* items) {
+  bool allInTable = true;
+  for (int i = lo; i <= hi; i++) {
+    const TCard& c = s.slots[i].card;
+    items[i] = TSlotSortItem{c, s.slots[i].tag, 0};
+    if (inTable(c)) items[i].value = table[c.f][c.t];
+    else allInTable = false;
+  }
+  return allInTable;
 }
 
 void sortSlots(TSpieler& s, int start, int n, bool ascending, const TCardValueTable& table, const char* routine) {
@@ -128,13 +137,7 @@ void sortSlots(TSpieler& s, int start, int n, bool ascending, const TCardValueTa
   const int hi = std::min(start + n - 1, slotCapacity);
   if (hi - lo < 1) return;
   Item items[slotCapacity + 1];
-  bool allInTable = true;
-  for (int i = lo; i <= hi; i++) {
-    const TCard& c = s.slots[i].card;
-    items[i] = Item{c, s.slots[i].tag, 0};
-    if (inTable(c)) items[i].value = table[c.f][c.t];
-    else allInTable = false;
-  }
+  const bool allInTable = loadSortItems(s, lo, hi, table, items);
   auto swap = [&](int i) {
     std::swap(items[i].card.t, items[i + 1].card.t);
     std::swap(items[i].card.f, items[i + 1].card.f);
@@ -143,12 +146,15 @@ void sortSlots(TSpieler& s, int start, int n, bool ascending, const TCardValueTa
   };
   // Cards outside the table compare through beats, which raises its alert for them. Cards of
   // distinct values (every card of one deck) have one sorted order, which the sweeps reach
-  // too: an insertion sort finds it in fewer steps. Equal values are left to the sweeps.
-  if (!allInTable)
+  // too: an insertion sort finds it in fewer steps. Equal values are left to the sweeps, from
+  // the slots' order.
+  if (!allInTable) {
     bubbleByValue(n, hi, start, n, ascending,
                   [&](int i) { return beats(table, items[i + 1].card, items[i].card, routine); }, swap);
-  else if (!insertionSortsDistinct(items, lo, hi, ascending))
+  } else if (!(ascending ? insertionSortsDistinct<true>(items, lo, hi) : insertionSortsDistinct<false>(items, lo, hi))) {
+    loadSortItems(s, lo, hi, table, items);
     bubbleByValue(n, hi, start, n, ascending, [&](int i) { return items[i + 1].value > items[i].value; }, swap);
+  }
   for (int i = lo; i <= hi; i++) {
     s.slots[i].card.t = items[i].card.t;
     s.slots[i].card.f = items[i].card.f;

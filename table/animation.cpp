@@ -40,6 +40,8 @@ float tableFrameRate() { return vtlInfo.fps >= 1 ? vtlInfo.fps : 60.0f; }
 
 namespace {
 
+void landAtOnce(TCardSlot& slot);
+
 // Whether a queued move leaves from the stack (or its layout copy).
 bool hasQueuedMoveFrom(int32_t stack) {
   for (int32_t q = 1; q <= pendingMoveCount; q++)
@@ -93,7 +95,7 @@ void animationStep() {
   if (meldTablePlacing()) meldTableAdvancePlacement(frameStep * meldTablePlacingSpeed());
   // Most frames of moves that land at once have nothing to walk: known before the walked
   // ranges are asked for.
-  if (!tableStackGlided && nothingToWalk(0, 0)) return;
+  if (!tableStackGlided && pendingMoveCount <= 0 && tableLandsAtOnce && !tableCardLifted) return;
   const int32_t pileTop = animatedPileTop();
   if (nothingToWalk(gameFastPlay() ? 0 : animatedSeatTop(), pileTop)) return;
   if (!gameFastPlay()) {
@@ -127,7 +129,7 @@ bool landLoneMoveNow() {
   TCardSlot& slot = stackOf(m.srcStack).slots[m.srcIndex];
   const bool move = slot.animType == 2 || slot.animType == 3 || slot.animType == 6;
   if (slot.moving != 1 || !move || slot.queueIndex != 1) return false;
-  animateCard(slot);
+  landAtOnce(slot);
   return true;
 }
 
@@ -173,12 +175,7 @@ uint8_t queuedKind(const TCardSlot& slot) {
 
 // Start delay, progress, the hold at the target, the report and the landing.
 void advanceMove(TCardSlot& slot, const TMoveLanding& f) {
-  if (tableLandsAtOnce) {
-    slot.startDelay = 0;
-    slot.endHold = 0;
-    slot.started = 1;
-    slot.t = 1;
-  } else if (slot.startDelay > 0) {
+  if (slot.startDelay > 0) {
     float speed = gameIs(gidRomme) && meldTablePlacing() ? meldTablePlacingSpeed() : slot.speed;
     slot.startDelay -= frameStep * speed;
   } else {
@@ -235,6 +232,21 @@ TMoveLanding landingAtOnce(const TCardSlot& slot) {
   return TMoveLanding{queuedKind(slot), r0.card, r0.meldNo, r0.meldPos};
 }
 
+// As the walk advances a move that lands at once: no start delay or hold, reported once,
+// landed.
+void landAtOnce(TCardSlot& slot) {
+  const TMoveLanding f = landingAtOnce(slot);
+  slot.startDelay = 0;
+  slot.endHold = 0;
+  slot.started = 1;
+  slot.t = 1;
+  if (!slot.reported) {
+    slot.reported = 1;
+    reportFinishedMove(slot, f.kind);
+  }
+  landCard(slot, f);
+}
+
 void shuffleEffect(TCardSlot& slot);
 void liftCard(TCardSlot& slot);
 
@@ -246,7 +258,7 @@ void animateCard(TCardSlot& slot) {
     case 1: liftCard(slot); return;
     case 2: case 3: case 6: {
       if (tableLandsAtOnce) {
-        advanceMove(slot, landingAtOnce(slot));
+        landAtOnce(slot);
         return;
       }
       TMoveFrame f = moveFrameOf(slot);

@@ -63,36 +63,37 @@ std::string place(int32_t stack, int32_t index) {
   return std::to_string(stack) + "." + std::to_string(index);
 }
 
+// The refusal's message, built out of line: the checks before it run for every move.
+enum TRefusal { refusedZeroIndex, refusedSource, refusedTarget };
+__attribute__((noinline)) bool refuseMove(const TMoveArgs& a, TRefusal why) {
+  const std::string range = "Fehler: Bereichsüberschreitung bei glu.movecard:";
+  switch (why) {
+    case refusedZeroIndex:
+      tableError("Fehler 0: movecard from zero index at spi" + place(a.srcStack, a.srcIndex) + ":spi" +
+                 place(a.dstStack, a.dstIndex));
+      break;
+    case refusedSource: tableError(range + place(a.srcStack, a.srcIndex)); break;
+    case refusedTarget: tableError(range + place(a.srcStack, a.srcIndex) + ":spi" + place(a.dstStack, a.dstIndex)); break;
+  }
+  return false;
+}
+
 }  // namespace
 
 // Every reason a move could never land, checked before anything changes: such a move would
 // stay in the queue for ever and the core would wait for it.
 bool moveCanLand(const TMoveArgs& a) {
-  if (a.srcIndex < 1) {
-    tableError("Fehler 0: movecard from zero index at spi" + place(a.srcStack, a.srcIndex) +
-               ":spi" + place(a.dstStack, a.dstIndex));
-    return false;
-  }
+  if (a.srcIndex < 1) return refuseMove(a, refusedZeroIndex);
   // The animation walks a seat's slots (and its layout copy's) up to the seat's count.
   bool walked = validStackNo(a.srcStack) && validSlotNo(a.srcIndex) && stackAnimates(a.srcStack) &&
                 a.srcIndex <= stackUsed(sp[absStack(a.srcStack)]);
-  if (!walked) {
-    tableError("Fehler: Bereichsüberschreitung bei glu.movecard:" + place(a.srcStack, a.srcIndex));
-    return false;
-  }
-  if (!validStackNo(a.dstStack) || !validSlotNo(a.dstIndex)) {
-    tableError("Fehler: Bereichsüberschreitung bei glu.movecard:" + place(a.srcStack, a.srcIndex) +
-               ":spi" + place(a.dstStack, a.dstIndex));
-    return false;
-  }
+  if (!walked) return refuseMove(a, refusedSource);
+  if (!validStackNo(a.dstStack) || !validSlotNo(a.dstIndex)) return refuseMove(a, refusedTarget);
   // A card already in flight keeps its move: a second one would take the slot from the
   // first entry, which then never completes.
   const TCardSlot& slot = stackOf(a.srcStack).slots[a.srcIndex];
   bool inFlight = slot.moving && slot.animType != 1;
-  if (inFlight || pendingMoveCount >= moveQueueCapacity) {
-    tableError("Fehler: Bereichsüberschreitung bei glu.movecard:" + place(a.srcStack, a.srcIndex));
-    return false;
-  }
+  if (inFlight || pendingMoveCount >= moveQueueCapacity) return refuseMove(a, refusedSource);
   return true;
 }
 
