@@ -182,9 +182,7 @@ void gethand(int32_t seat, int32_t count, int32_t offset, float delay, int32_t s
 namespace {
 
 bool hidesPlayedSlot(int32_t seat, int32_t dstStack, int32_t dstIndex) {
-  bool trickGame = gameIs(gidSkat) || gameIs(gidDoppelkopf) || gameIs(gidSchafkopf) ||
-                   gameIs(gidJass) || gameIs(gidHearts);
-  return dstIndex == 0 && trickGame && dstStack == 12 && seat != 1 && !isSeatHandOpen(seat);
+  return dstIndex == 0 && dstStack == 12 && seat != 1 && isTrickGame() && !isSeatHandOpen(seat);
 }
 
 // A hidden computer hand plays from a random slot, so the slot tells nothing of the card.
@@ -209,12 +207,12 @@ void layTrickCard(int32_t seat, int32_t target, int32_t dstIndex, bool givenAsMi
   TCardSlot& slot = sp[target].slots[dstIndex];
   // A card that lands at once is never seen lying in the trick: it is not scattered.
   const bool scatter = !tableLandsAtOnce;
-  bool schwimmen = gameIs(gidSchwimmen) && (target == 12 || target == 16);
+  bool schwimmen = (target == 12 || target == 16) && gameIs(gidSchwimmen);
   if (schwimmen && !givenAsMinusOne) {
     if (scatter) setPlacement(slot, scatterTrickCard(seat, seat));
     slot.pose.z = -97;
   }
-  if (isTrickGame() && target == 12) {
+  if (target == 12 && isTrickGame()) {
     if (scatter) setPlacement(slot, scatterTrickCard(seat, seat));
     if (gameIs(gidJass) || gameIs(gidHearts)) slot.pose.z = float(gameTrickPosition() - 97);
   }

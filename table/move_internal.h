@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/cg.h"
+#include "table/animation.h"
 #include "table/move_queue.h"
 #include "table/stacks.h"
 
@@ -22,9 +23,9 @@ bool moveCanLand(const TMoveArgs& a);
 // movecard for a move moveCanLand passed, with nothing changed since.
 void queueCheckedMove(const TMoveArgs& a);
 
-// Sets the slot's motion, variation and, for some kinds, option, moveMark and startDelay. A
-// move that lands at once gets motion 0 and only the option.
-void chooseMotion(TCardSlot& slot, const TMoveArgs& a);
+// Sets the slot's motion, variation and, for some kinds, option, moveMark and startDelay, for
+// a card that flies.
+void chooseFlightMotion(TCardSlot& slot, const TMoveArgs& a);
 
 // A card re-laid within its seat lands in its layout copy's slot at once, as its queued move
 // would land: slot srcIndex's card goes to the place laid out for it at dstIndex.
@@ -54,3 +55,11 @@ inline bool gameIs(TGameId id) { return cg.gameId == id; }
 bool isTrickGame();
 // The frame rate the motion runs at: the engine's, or 60 before the engine measured one.
 float tableFrameRate();
+
+// chooseFlightMotion, but a card that lands at once never flies: it draws no motion, and
+// keeps only the dealt option its landing reads. Inline: every move starts through here.
+inline void chooseMotion(TCardSlot& slot, const TMoveArgs& a) {
+  if (!tableLandsAtOnce) return chooseFlightMotion(slot, a);
+  slot.motion = 0;
+  if (a.kind == moveDeal && a.option != 0 && !gameIs(gidWar)) slot.option = a.option;
+}

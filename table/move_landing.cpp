@@ -125,6 +125,18 @@ inline void takeLayoutPlace(int32_t n, int32_t dstIndex) {
   into.card = lay.card;
 }
 
+// The card of slot `from` of a closing hand goes to its layout place `to` and lands there at
+// once, as takeLayoutPlace lands it.
+inline void closeUpAtOnce(TSpieler& s, TSpieler& lay, int32_t from, int32_t to) {
+  TCardSlot& into = s.slots[to];
+  TCardSlot& place = lay.slots[to];
+  place.card = s.slots[from].card;
+  into.tag = place.tag;
+  into.meldNo = place.meldNo;
+  into.meldPos = place.meldPos;
+  into.card = place.card;
+}
+
 // The card of hand n's layout place lands there from the hand's slot srcIndex.
 void landInLayoutPlace(int32_t n, int32_t srcIndex, int32_t dstIndex) {
   takeLayoutPlace(n, dstIndex);
@@ -279,6 +291,11 @@ void landHandClosingAtOnce(int32_t seat, int32_t index) {
   const int32_t n = stackUsed(s);
   const bool heard = layoutLandingHeard(seat);
   // Slot by slot upwards: each target lies at or below its source, whose card is still there.
+  if (!heard && tableLandsAtOnce) {
+    for (int32_t k = 1; k < index && k <= n; k++) closeUpAtOnce(s, lay, k, k);
+    for (int32_t k = std::max(index + 1, 1); k <= n; k++) closeUpAtOnce(s, lay, k, k - 1);
+    return;
+  }
   for (int32_t k = 1; k <= n; k++) {
     if (k == index) continue;
     const int32_t target = k < index ? k : k - 1;

@@ -87,14 +87,7 @@ void curvedMotion(TCardSlot& slot, const TMoveArgs& a) {
 
 }  // namespace
 
-void chooseMotion(TCardSlot& slot, const TMoveArgs& a) {
-  // A card that lands at once never flies: it draws no motion, and keeps only the dealt
-  // option its landing reads.
-  if (tableLandsAtOnce) {
-    slot.motion = 0;
-    if (a.kind == 3 && a.option != 0 && !gameIs(gidWar)) slot.option = a.option;
-    return;
-  }
+void chooseFlightMotion(TCardSlot& slot, const TMoveArgs& a) {
   switch (a.kind) {
     case 8: slot.motion = 0x2020; return;
     case 7: drawMotion(slot, a); return;
