@@ -3,6 +3,7 @@
 #include "games/skat/skat_rules.h"
 #include "table/animation.h"
 #include "table/deal_moves.h"
+#include "table/move_internal.h"
 #include "table/stack_ops.h"
 #include "table/table_layout.h"
 #include "tests/support/alerts.h"
@@ -181,6 +182,51 @@ TEST_F(MoveQueueTest, APileLandingAtOnceLeavesWhatTheWalkLeaves) {
   EXPECT_EQ(seen[1].onto, seen[0].onto);
   EXPECT_EQ(seen[1].slots, seen[0].slots);
   EXPECT_EQ(seen[1].reports, seen[0].reports);
+}
+
+// A hand closing at once leaves the seat as landing each of its other cards through the
+// layout slot below it, one by one: the cards, and the tag and meld place each slot takes.
+TEST_F(MoveQueueTest, AHandClosingAtOnceLandsEachCardAsItsOwnRelayout) {
+  struct AtOnce {
+    AtOnce() { tableLandsAtOnce = true; }
+    ~AtOnce() { tableLandsAtOnce = false; }
+  } atOnce;
+  auto seatText = [] {
+    std::string t;
+    for (int k = 1; k <= 4; k++) {
+      const TCardSlot& c = sp[2].slots[k];
+      t += cardText(c.card) + "/" + cardText(spLayout[2].slots[k].card) + ":" + std::to_string(c.tag) + "," +
+           std::to_string(c.meldNo) + "," + std::to_string(c.meldPos) + " ";
+    }
+    return t;
+  };
+  for (int index : {1, 2, 4}) {
+    std::string seen[2];
+    for (int whole : {0, 1}) {
+      resetTable();
+      setGame(gidSkat, 3);
+      fill(2, "c7 c8 c9 cJ");
+      for (int k = 1; k <= 4; k++) {
+        sp[2].slots[k].tag = 100 + k;
+        spLayout[2].slots[k] = TCardSlot{};
+        spLayout[2].slots[k].tag = 200 + k;
+        spLayout[2].slots[k].meldNo = 10 * k;
+        spLayout[2].slots[k].meldPos = k;
+      }
+      if (whole) {
+        landHandClosingAtOnce(2, index);
+      } else {
+        for (int k = 1; k <= 4; k++) {
+          if (k == index) continue;
+          const int target = k < index ? k : k - 1;
+          spLayout[2].slots[target].card = sp[2].slots[k].card;
+          landRelayoutAtOnce(2, k, target);
+        }
+      }
+      seen[whole] = seatText();
+    }
+    EXPECT_EQ(seen[1], seen[0]) << "played slot " << index;
+  }
 }
 
 TEST_F(MoveQueueTest, CompletingAnEntryRenumbersTheLaterOnes) {
