@@ -52,6 +52,9 @@ class TableTest : public ::testing::Test {
     pickedPile = pickedPileIndex = prevPickedPile = prevPickedPileIndex = prevHoveredCard = 0;
     drawPass = 0;
     wobblePhase = 0;
+    // A lift of an earlier test in the same run would keep every later frame walking.
+    tableCardLifted = false;
+    tableStackGlided = false;
     vtlInfo.fps = 60;
   }
 
