@@ -41,6 +41,7 @@ float tableFrameRate() { return vtlInfo.fps >= 1 ? vtlInfo.fps : 60.0f; }
 namespace {
 
 void landAtOnce(TCardSlot& slot);
+void walkAnimatedStacks();
 
 // Whether a queued move leaves from the stack (or its layout copy).
 bool hasQueuedMoveFrom(int32_t stack) {
@@ -96,6 +97,14 @@ void animationStep() {
   // Most frames of moves that land at once have nothing to walk: known before the walked
   // ranges are asked for.
   if (!tableStackGlided && pendingMoveCount <= 0 && tableLandsAtOnce && !tableCardLifted) return;
+  walkAnimatedStacks();
+}
+
+namespace {
+
+// The walk over the seats (with their layout copies) and the piles. Out of line: most frames
+// of moves that land at once end before it.
+__attribute__((noinline)) void walkAnimatedStacks() {
   const int32_t pileTop = animatedPileTop();
   if (nothingToWalk(gameFastPlay() ? 0 : animatedSeatTop(), pileTop)) return;
   if (!gameFastPlay()) {
@@ -117,6 +126,8 @@ void animationStep() {
     for (int32_t i = 1; i <= n; i++) animateCard(sp[s].slots[i]);
   }
 }
+
+}  // namespace
 
 bool landLoneMoveNow() {
   if (!tableLandsAtOnce || tableCardLifted || pendingMoveCount != 1 || cg.gs.meldTableInUse || meldTablePlacing())

@@ -58,7 +58,7 @@ TSpieler& gatherHand(int32_t seat, int32_t count, int32_t offset, int32_t srcSta
 // Blackjack's opening deal holds a card back when the seat's first two cards lie
 // differently, so the reveal reads.
 float openingDealDelay(int32_t seat, int32_t target, float delay) {
-  if (!gameIs(gidBlackjack) || !blackjackOpeningDeal) return delay;
+  if (!blackjackOpeningDeal || !gameIs(gidBlackjack)) return delay;
   bool mixed = gameCardFaceUp(seat, 1) != gameCardFaceUp(seat, 2);
   bool grows = target == 2 && (mixed || (blackjackIs17und4() && seat == 1));
   return delay + (grows ? 0.25f : 0.05f);
@@ -66,15 +66,18 @@ float openingDealDelay(int32_t seat, int32_t target, float delay) {
 
 void dealNewCards(int32_t seat, int32_t count, float delay, int32_t srcStack, int32_t first,
                   const TSpieler& order) {
+  // The game stays the same while its cards are dealt: asked once, not per card.
+  const bool blackjack = gameIs(gidBlackjack);
+  const bool eightRanks = gameIs(gidSkat) || gameIs(gidSchwimmen);
   for (int32_t j = 1; j <= count; j++) {
     int32_t idx = first - j + 1;
     const TCardSlot& c = sp[srcStack].slots[idx];
     int32_t target = seat == 1 ? findCardInSpieler(c, order) : j;
-    if (gameIs(gidBlackjack)) {
+    if (blackjack) {
       target = sp[seat].count + j;
       if (validSlotNo(target)) sp[seat].slots[target].card = noCard();
     }
-    if ((gameIs(gidSkat) || gameIs(gidSchwimmen)) && c.card.t > 8) tableError("getcardtyp fehler");
+    if (eightRanks && c.card.t > 8) tableError("getcardtyp fehler");
     delay = openingDealDelay(seat, target, delay);
     uint8_t kind = srcStack <= playerCount && target <= playerCount ? moveStraight : moveDeal;
     movecard(srcStack, idx, -seat, target, 1, 2, kind, delay, count - j + 1, 0.0f);

@@ -374,8 +374,9 @@ void landPileMovesNow(int32_t srcStack, int32_t dstStack,
     dst.count++;
     markStackTouched(srcStack);
     markStackTouched(dstStack);
-    observeForBlackjack(TLanding{srcStack, m.srcIndex, dstStack, m.dstIndex, slot.moveMark, slot.option,
-                                 m.kind, card, slot.meldNo, slot.meldPos, m.card, false});
+    if (gameIs(gidBlackjack))
+      observeForBlackjack(TLanding{srcStack, m.srcIndex, dstStack, m.dstIndex, slot.moveMark, slot.option,
+                                   m.kind, card, slot.meldNo, slot.meldPos, m.card, false});
     notifyCardAIMoved(srcStack, dstStack, card);
     hoveredCard = 0;
     prevHoveredCard = 0;
