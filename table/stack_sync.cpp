@@ -19,22 +19,10 @@ bool handInStep(const TSpieler& s, int32_t n) {
   return !(stacksTouched & (1u << n)) && s.hand.anz == stackUsed(s) &&
          s.hand.extras.owner == static_cast<uint8_t>(s.stackNo);
 }
-}  // namespace
 
-void refreshChangedHands(uint32_t stacks) {
-  for (uint32_t left = stacks & (((1u << stackCount) - 1) << 1); left != 0; left &= left - 1) {
-    const int i = std::countr_zero(left);
-    if (!handInStep(sp[i], i)) syncHandFromSlots(sp[i]);
-  }
-}
-
-void refreshChangedHand(TSpieler& stack) {
-  const int32_t n = spNumberOf(stack);
-  if (n == 0 || !handInStep(stack, n)) syncHandFromSlots(stack);
-}
-
-void syncHandFromSlots(TSpieler& stack) {
-  if (const int32_t n = spNumberOf(stack)) stacksTouched &= ~(1u << n);
+// syncHandFromSlots for a stack whose number in sp is known (0: none).
+void syncHandOf(TSpieler& stack, int32_t number) {
+  if (number != 0) stacksTouched &= ~(1u << number);
   int n = stackUsed(stack);
   stack.hand.anz = static_cast<int16_t>(n);
   stack.hand.extras.owner = static_cast<uint8_t>(stack.stackNo);
@@ -43,6 +31,22 @@ void syncHandFromSlots(TSpieler& stack) {
     stack.hand.k[i].hi = static_cast<int16_t>(i);
   }
 }
+
+}  // namespace
+
+void refreshChangedHands(uint32_t stacks) {
+  for (uint32_t left = stacks & (((1u << stackCount) - 1) << 1); left != 0; left &= left - 1) {
+    const int i = std::countr_zero(left);
+    if (!handInStep(sp[i], i)) syncHandOf(sp[i], i);
+  }
+}
+
+void refreshChangedHand(TSpieler& stack) {
+  const int32_t n = spNumberOf(stack);
+  if (n == 0 || !handInStep(stack, n)) syncHandOf(stack, n);
+}
+
+void syncHandFromSlots(TSpieler& stack) { syncHandOf(stack, spNumberOf(stack)); }
 
 void syncSlotsFromHand(TSpieler& stack) {
   int n = handUsed(stack.hand);
