@@ -246,6 +246,7 @@ TMoveLanding landingAtOnce(const TCardSlot& slot) {
 // As the walk advances a move that lands at once: no start delay or hold, reported once,
 // landed.
 void landAtOnce(TCardSlot& slot) {
+  if (landsAsDealtFromPile(slot)) return landDealtFromPile(slot);
   const TMoveLanding f = landingAtOnce(slot);
   slot.startDelay = 0;
   slot.endHold = 0;

@@ -27,3 +27,8 @@ inline TMoveLanding landingOf(const TMoveFrame& f) { return TMoveLanding{f.kind,
 void reportFinishedMove(const TCardSlot& slot, uint8_t kind);
 // Writes the card into its target, completes the queued move and tells the game.
 void landCard(TCardSlot& slot, const TMoveLanding& m);
+// Whether a slot landing at once holds a card dealt from a pile into a hand's layout copy
+// (no meld table in use, no card taken back from the melds), which the deal sends in packets.
+bool landsAsDealtFromPile(const TCardSlot& slot);
+// Lands such a card as the walk lands it (ended, reported, landCard), in fewer steps.
+void landDealtFromPile(TCardSlot& slot);

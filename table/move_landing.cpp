@@ -346,6 +346,49 @@ void endMoveAtOnce(TCardSlot& slot, uint8_t kind) {
 
 }  // namespace
 
+bool landsAsDealtFromPile(const TCardSlot& slot) {
+  const int32_t q = slot.queueIndex;
+  if (q < 1 || q > pendingMoveCount || pendingMoves[q].kind != moveDeal || cg.gs.meldTableInUse) return false;
+  const bool pile = slot.srcStack >= 11 && slot.srcStack <= stackCount && validSlotNo(slot.srcIndex);
+  const bool hand = slot.dstStack <= -1 && slot.dstStack >= -6 && validSlotNo(slot.dstIndex);
+  return pile && hand && (slot.animType == 2 || slot.animType == 3) && slot.moveMark < 4;
+}
+
+// Step by step what landCard and landDealt do for such a card: a pile's card is never
+// refilled, and without the meld table no Joker goes back; only the rest is asked.
+void landDealtFromPile(TCardSlot& slot) {
+  const int32_t src = slot.srcStack, srcIndex = slot.srcIndex;
+  const int32_t n = -slot.dstStack, dstIndex = slot.dstIndex;
+  const TCard card = sp[src].slots[srcIndex].card;  // the card the frame's record would hold
+  slot.startDelay = 0;
+  slot.endHold = 0;
+  slot.started = 1;
+  slot.t = 1;
+  if (!slot.reported) {
+    slot.reported = 1;
+    reportFinishedMove(slot, moveDeal);
+  }
+  slot.moving = 0;
+  const int32_t moveMark = slot.moveMark, option = slot.option;
+  completeQueuedMove(slot.queueIndex);
+  const TCardSlot& lay = spLayout[n].slots[dstIndex];
+  TCardSlot& into = sp[n].slots[dstIndex];
+  into.card = card.t == 0 ? lay.card : card;
+  takePlace(into, lay);
+  sp[src].slots[srcIndex].card.t = 0;
+  sp[src].count--;
+  if (isWonPileSource(src)) sp[n].count++;
+  else sp[n].count = spLayout[n].count;
+  if (n == 1) showHandCardHighlight(dstIndex, true);
+  markStackTouched(src);
+  markStackTouched(n);
+  if (gameIs(gidBlackjack))
+    observeForBlackjack(TLanding{src, srcIndex, -n, dstIndex, moveMark, option, moveDeal, card, 0, 0, card, false});
+  notifyCardAIMoved(src, n, card);
+  hoveredCard = 0;
+  prevHoveredCard = 0;
+}
+
 void landMoveNow(TCardSlot& slot, const TPendingMove& m) {
   endMoveAtOnce(slot, m.kind);
   const TLanding l = landingFacts(slot, TMoveLanding{m.kind, slot.card, slot.meldNo, slot.meldPos}, m.card);

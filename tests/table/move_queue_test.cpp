@@ -229,6 +229,42 @@ TEST_F(MoveQueueTest, AHandClosingAtOnceLandsEachCardAsItsOwnRelayout) {
   }
 }
 
+// Cards dealt from the stock land at once as they land after flying together: the seats and
+// the stock, the reports in their order and the last move.
+TEST_F(MoveQueueTest, ADealLandingAtOnceLeavesWhatTheFlightLeaves) {
+  std::string seen[2];
+  for (int atOnce : {0, 1}) {
+    resetTable();
+    setGame(gidSkat, 3);
+    buildTableLayout(true);
+    tableLandsAtOnce = atOnce;
+    fill(11, "c7 c8 c9 cJ hA hK hQ s7");
+    for (int k = 1; k <= 3; k++)
+      for (int seat : {2, 3}) {
+        spLayout[seat].slots[k].tag = 100 * seat + k;
+        spLayout[seat].slots[k].meldPos = k;
+      }
+    gethand(2, 3, 0, 0, 11, 0);
+    gethand(3, 3, 3, 0, 11, 0);
+    EXPECT_GT(runUntilIdle(), 0);
+    tableLandsAtOnce = false;
+    std::string& t = seen[atOnce];
+    for (int stack : {2, 3, 11}) {
+      t += stackText(stack) + " |";
+      for (int k = 1; k <= sp[stack].count; k++)
+        t += " " + std::to_string(sp[stack].slots[k].tag) + "," + std::to_string(sp[stack].slots[k].meldPos);
+      t += "\n";
+    }
+    for (int i = 1; i <= finishedMoves.count; i++) {
+      const TFinishedMove& m = finishedMoves.moves[i];
+      t += std::to_string(m.srcStack) + "." + std::to_string(m.srcIndex) + ">" + std::to_string(m.dstStack) + "." +
+           std::to_string(m.dstIndex) + ":" + std::to_string(m.kind) + " ";
+    }
+    t += "last " + cardText(lastMove.card) + " " + std::to_string(lastMove.srcIndex);
+  }
+  EXPECT_EQ(seen[1], seen[0]);
+}
+
 TEST_F(MoveQueueTest, CompletingAnEntryRenumbersTheLaterOnes) {
   fill(2, "c7 c8 c9");
   ASSERT_TRUE(movecard(2, 1, 12, 1, 0, 2, movePlay, 0, 0, 0));
