@@ -247,6 +247,7 @@ TMoveLanding landingAtOnce(const TCardSlot& slot) {
 // landed.
 void landAtOnce(TCardSlot& slot) {
   if (landsAsDealtFromPile(slot)) return landDealtFromPile(slot);
+  if (landsAsPlayedFromSeat(slot)) return landPlayedFromSeat(slot);
   const TMoveLanding f = landingAtOnce(slot);
   slot.startDelay = 0;
   slot.endHold = 0;

@@ -32,3 +32,8 @@ void landCard(TCardSlot& slot, const TMoveLanding& m);
 bool landsAsDealtFromPile(const TCardSlot& slot);
 // Lands such a card as the walk lands it (ended, reported, landCard), in fewer steps.
 void landDealtFromPile(TCardSlot& slot);
+// Whether a slot landing at once holds a card played from a seat onto a pile, in a game with
+// no meld table, none that keeps the played card back and none that plays a seat's piles.
+bool landsAsPlayedFromSeat(const TCardSlot& slot);
+// Lands such a card as the walk lands it, in fewer steps.
+void landPlayedFromSeat(TCardSlot& slot);

@@ -389,6 +389,52 @@ void landDealtFromPile(TCardSlot& slot) {
   prevHoveredCard = 0;
 }
 
+bool landsAsPlayedFromSeat(const TCardSlot& slot) {
+  const int32_t q = slot.queueIndex;
+  if (q < 1 || q > pendingMoveCount || pendingMoves[q].kind != movePlay) return false;
+  const bool seat = slot.srcStack >= 1 && slot.srcStack <= 6 && validSlotNo(slot.srcIndex);
+  const bool pile = slot.dstStack >= 11 && slot.dstStack <= stackCount && validSlotNo(slot.dstIndex);
+  const bool plainGame = !cg.gs.meldTableInUse && !meldTablePlacing() && !gameIs(gidJass) && !gameIs(gidWar) &&
+                         !isMeldVariantGame();
+  return seat && pile && (slot.animType == 2 || slot.animType == 3) && plainGame;
+}
+
+// Step by step what landCard and landPlayed do for such a card: no meld table places it and
+// no game keeps it back; only the refill of its slot and the option are asked.
+void landPlayedFromSeat(TCardSlot& slot) {
+  const int32_t src = slot.srcStack, srcIndex = slot.srcIndex;
+  const int32_t dst = slot.dstStack, dstIndex = slot.dstIndex;
+  const TCard shown = sp[src].slots[srcIndex].card;  // the card the frame's record would hold
+  slot.startDelay = 0;
+  slot.endHold = 0;
+  slot.started = 1;
+  slot.t = 1;
+  if (!slot.reported) {
+    slot.reported = 1;
+    reportFinishedMove(slot, movePlay);
+  }
+  slot.moving = 0;
+  const int32_t moveMark = slot.moveMark, option = slot.option;
+  const TCard started = pendingMoves[slot.queueIndex].card;
+  // Another card of the hand came into the slot meanwhile: the card that left lands.
+  const bool refilled = started.t != 0 && !cardsEqual(shown, started);
+  const TCard card = refilled ? started : shown;
+  completeQueuedMove(slot.queueIndex);
+  TCardSlot& target = sp[dst].slots[dstIndex];
+  sp[dst].count++;
+  target.card = card;
+  if (!refilled) sp[src].slots[srcIndex].card.t = 0;
+  if (option != -1) sp[src].count = spLayout[src].count;
+  meldMarkedCardLeaves(target.card, srcIndex);
+  markStackTouched(src);
+  markStackTouched(dst);
+  if (gameIs(gidBlackjack))
+    observeForBlackjack(TLanding{src, srcIndex, dst, dstIndex, moveMark, option, movePlay, card, 0, 0, started, refilled});
+  notifyCardAIMoved(src, dst, card);
+  hoveredCard = 0;
+  prevHoveredCard = 0;
+}
+
 void landMoveNow(TCardSlot& slot, const TPendingMove& m) {
   endMoveAtOnce(slot, m.kind);
   const TLanding l = landingFacts(slot, TMoveLanding{m.kind, slot.card, slot.meldNo, slot.meldPos}, m.card);

@@ -265,6 +265,35 @@ TEST_F(MoveQueueTest, ADealLandingAtOnceLeavesWhatTheFlightLeaves) {
   EXPECT_EQ(seen[1], seen[0]);
 }
 
+// A card played from a seat lands at once as it lands after its flight: the seat, the pile,
+// the report, the last move and the sounds, also when another card came into its slot.
+TEST_F(MoveQueueTest, APlayLandingAtOnceLeavesWhatTheFlightLeaves) {
+  for (bool refill : {false, true}) {
+    std::string seen[2];
+    for (int atOnce : {0, 1}) {
+      resetTable();
+      setGame(gidSkat, 3);
+      buildTableLayout(true);
+      sounds.clear();
+      tableLandsAtOnce = atOnce;
+      fill(2, "c7 c8 c9");
+      fill(12, "hA");
+      spLayout[2].count = 2;
+      ASSERT_TRUE(movecard(2, 2, 12, 2, 1, 2, movePlay, 0, 0, 0));
+      if (refill) sp[2].slots[2].card = sp[2].slots[3].card;
+      EXPECT_GT(runUntilIdle(), 0);
+      tableLandsAtOnce = false;
+      std::string& t = seen[atOnce];
+      t = stackText(2) + " (" + std::to_string(sp[2].count) + ") | " + stackText(12) + " | ";
+      for (int i = 1; i <= finishedMoves.count; i++)
+        t += std::to_string(finishedMoves.moves[i].srcIndex) + ">" + std::to_string(finishedMoves.moves[i].dstIndex) + " ";
+      t += "last " + cardText(lastMove.card) + " sounds";
+      for (const TSoundHeard& h : sounds) t += " " + std::to_string(h.code) + "@" + std::to_string(h.stack);
+    }
+    EXPECT_EQ(seen[1], seen[0]) << (refill ? "refilled" : "plain");
+  }
+}
+
 TEST_F(MoveQueueTest, CompletingAnEntryRenumbersTheLaterOnes) {
   fill(2, "c7 c8 c9");
   ASSERT_TRUE(movecard(2, 1, 12, 1, 0, 2, movePlay, 0, 0, 0));
