@@ -69,6 +69,9 @@ void dealNewCards(int32_t seat, int32_t count, float delay, int32_t srcStack, in
   // The game stays the same while its cards are dealt: asked once, not per card.
   const bool blackjack = gameIs(gidBlackjack);
   const bool eightRanks = gameIs(gidSkat) || gameIs(gidSchwimmen);
+  // gethand found the packet within the source's count, which queuing leaves as it is (only
+  // the casino games lay out targets as their moves start): the source is checked once.
+  const bool walked = stackAnimates(srcStack) && !blackjack && !gameIs(gidWar);
   for (int32_t j = 1; j <= count; j++) {
     int32_t idx = first - j + 1;
     const TCardSlot& c = sp[srcStack].slots[idx];
@@ -80,17 +83,20 @@ void dealNewCards(int32_t seat, int32_t count, float delay, int32_t srcStack, in
     if (eightRanks && c.card.t > 8) tableError("getcardtyp fehler");
     delay = openingDealDelay(seat, target, delay);
     uint8_t kind = srcStack <= playerCount && target <= playerCount ? moveStraight : moveDeal;
-    movecard(srcStack, idx, -seat, target, 1, 2, kind, delay, count - j + 1, 0.0f);
+    const TMoveArgs a{srcStack, idx, -seat, target, 1, 2, kind, delay, count - j + 1, 0.0f};
+    if (walked ? moveCanLandFromWalked(a) : moveCanLand(a)) queueCheckedMove(a);
   }
 }
 
 // The seat's earlier cards glide to their new places in the freshly laid out layout copy.
 void resortOldCards(int32_t seat, float delay, const TSpieler& order) {
+  const bool walked = stackAnimates(seat);  // each slot lies within the seat's count
   for (int32_t k = 1; k <= stackUsed(sp[seat]); k++) {
     int32_t target = findCardInSpieler(sp[seat].slots[k], order);
     if (!validSlotNo(target)) continue;
     spLayout[seat].slots[target].card = sp[seat].slots[k].card;
-    movecard(seat, k, -seat, target, 0, 2, moveRelayout, delay, 0, 0.0f);
+    const TMoveArgs a{seat, k, -seat, target, 0, 2, moveRelayout, delay, 0, 0.0f};
+    if (walked ? moveCanLandFromWalked(a) : moveCanLand(a)) queueCheckedMove(a);
   }
 }
 

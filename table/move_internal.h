@@ -7,6 +7,7 @@
 #include "core/cg.h"
 #include "table/animation.h"
 #include "table/move_queue.h"
+#include "table/stack_ops.h"
 #include "table/stacks.h"
 
 struct TMoveArgs {
@@ -22,6 +23,16 @@ bool moveCanLand(const TMoveArgs& a);
 
 // movecard for a move moveCanLand passed, with nothing changed since.
 void queueCheckedMove(const TMoveArgs& a);
+
+// moveCanLand for a move whose source slot is known to lie within the count of a stack the
+// animation walks: only the target, the card's own move and the queue are asked here, and a
+// move that fails them goes to moveCanLand for its refusal. Inline: a deal asks it per card.
+inline bool moveCanLandFromWalked(const TMoveArgs& a) {
+  const TCardSlot& slot = stackOf(a.srcStack).slots[a.srcIndex];
+  const bool lands = validStackNo(a.dstStack) && validSlotNo(a.dstIndex) && !(slot.moving && slot.animType != 1) &&
+                     pendingMoveCount < moveQueueCapacity;
+  return lands || moveCanLand(a);
+}
 
 // Sets the slot's motion, variation and, for some kinds, option, moveMark and startDelay, for
 // a card that flies.
