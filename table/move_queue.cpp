@@ -132,7 +132,8 @@ bool drawsFromPile(const TMoveArgs& a) {
   return a.srcIndex == n || a.srcIndex == n - 1;
 }
 
-void startSlotMove(TCardSlot& slot, const TMoveArgs& a) {
+// Inline, as prepareMove: every move starts through both.
+__attribute__((always_inline)) inline void startSlotMove(TCardSlot& slot, const TMoveArgs& a) {
   slot.liftState = 3;
   slot.animType = a.animType;
   slot.dstStack = a.dstStack;
@@ -159,7 +160,7 @@ void startSlotMove(TCardSlot& slot, const TMoveArgs& a) {
 }
 
 // What a move does to the table as it starts, before its card is on the way.
-void prepareMove(const TMoveArgs& a, const TCardSlot& slot) {
+__attribute__((always_inline)) inline void prepareMove(const TMoveArgs& a, const TCardSlot& slot) {
   if (gameIs(gidBlackjack) || gameIs(gidWar))
     setCardTargetPositions(a.dstStack, a.dstIndex, 1, gameCardFaceUp(a.dstStack, a.dstIndex) ? 3 : 2,
                            a.animType);
