@@ -248,6 +248,7 @@ TMoveLanding landingAtOnce(const TCardSlot& slot) {
 void landAtOnce(TCardSlot& slot) {
   if (landsAsDealtFromPile(slot)) return landDealtFromPile(slot);
   if (landsAsPlayedFromSeat(slot)) return landPlayedFromSeat(slot);
+  if (landsAsRelayoutInSeat(slot)) return landRelayoutInSeat(slot);
   const TMoveLanding f = landingAtOnce(slot);
   slot.startDelay = 0;
   slot.endHold = 0;

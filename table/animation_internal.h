@@ -37,3 +37,8 @@ void landDealtFromPile(TCardSlot& slot);
 bool landsAsPlayedFromSeat(const TCardSlot& slot);
 // Lands such a card as the walk lands it, in fewer steps.
 void landPlayedFromSeat(TCardSlot& slot);
+// Whether a slot landing at once holds a seat's card re-laid into the seat's layout copy
+// (not in Old Maid, whose hands take such a card as dealt).
+bool landsAsRelayoutInSeat(const TCardSlot& slot);
+// Lands such a card as the walk lands it, in fewer steps.
+void landRelayoutInSeat(TCardSlot& slot);

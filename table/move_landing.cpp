@@ -435,6 +435,35 @@ void landPlayedFromSeat(TCardSlot& slot) {
   prevHoveredCard = 0;
 }
 
+bool landsAsRelayoutInSeat(const TCardSlot& slot) {
+  const int32_t q = slot.queueIndex;
+  if (q < 1 || q > pendingMoveCount || pendingMoves[q].kind != moveRelayout || gameIs(gidOldMaid)) return false;
+  const bool seat = slot.srcStack >= 1 && slot.srcStack <= 6 && slot.dstStack == -slot.srcStack;
+  return seat && validSlotNo(slot.srcIndex) && validSlotNo(slot.dstIndex) && (slot.animType == 2 || slot.animType == 3);
+}
+
+// Step by step what landCard and landIntoLayout do for such a card, which reads no card of
+// the move and tells no one outside the seat.
+void landRelayoutInSeat(TCardSlot& slot) {
+  const int32_t seat = slot.srcStack, srcIndex = slot.srcIndex, dstIndex = slot.dstIndex;
+  slot.startDelay = 0;
+  slot.endHold = 0;
+  slot.started = 1;
+  slot.t = 1;
+  if (!slot.reported) {
+    slot.reported = 1;
+    reportFinishedMove(slot, moveRelayout);
+  }
+  slot.moving = 0;
+  const int32_t option = slot.option;
+  completeQueuedMove(slot.queueIndex);
+  landInLayoutPlace(seat, srcIndex, dstIndex);
+  if (option == -1) sp[seat].count = spLayout[seat].count;
+  markStackTouched(seat);
+  hoveredCard = 0;
+  prevHoveredCard = 0;
+}
+
 void landMoveNow(TCardSlot& slot, const TPendingMove& m) {
   endMoveAtOnce(slot, m.kind);
   const TLanding l = landingFacts(slot, TMoveLanding{m.kind, slot.card, slot.meldNo, slot.meldPos}, m.card);

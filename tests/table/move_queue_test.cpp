@@ -229,8 +229,8 @@ TEST_F(MoveQueueTest, AHandClosingAtOnceLandsEachCardAsItsOwnRelayout) {
   }
 }
 
-// Cards dealt from the stock land at once as they land after flying together: the seats and
-// the stock, the reports in their order and the last move.
+// Cards dealt from the stock land at once as they land after flying together, with a seat's
+// earlier cards re-laid: the seats and the stock, the reports in their order and the last move.
 TEST_F(MoveQueueTest, ADealLandingAtOnceLeavesWhatTheFlightLeaves) {
   std::string seen[2];
   for (int atOnce : {0, 1}) {
@@ -239,7 +239,8 @@ TEST_F(MoveQueueTest, ADealLandingAtOnceLeavesWhatTheFlightLeaves) {
     buildTableLayout(true);
     tableLandsAtOnce = atOnce;
     fill(11, "c7 c8 c9 cJ hA hK hQ s7");
-    for (int k = 1; k <= 3; k++)
+    fill(3, "d7 d8");
+    for (int k = 1; k <= 5; k++)
       for (int seat : {2, 3}) {
         spLayout[seat].slots[k].tag = 100 * seat + k;
         spLayout[seat].slots[k].meldPos = k;
