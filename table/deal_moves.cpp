@@ -28,6 +28,13 @@
 
 namespace {
 
+// A card as addCardToSpieler puts it into a slot: rank, suit and tag.
+void putCardInSlot(TCardSlot& to, const TCardSlot& from) {
+  to.card.t = from.card.t;
+  to.card.f = from.card.f;
+  to.tag = from.tag;
+}
+
 // The seat's cards in slot order with the new cards in front, last taken first; seat 1's
 // sorted by the game's card value. Each card carries its origin tag, so equal cards of
 // several decks stay apart when their places are looked up. Every card gets its tag; a seat
@@ -37,17 +44,24 @@ TSpieler& gatherHand(int32_t seat, int32_t count, int32_t offset, int32_t srcSta
   static TSpieler scratch;
   scratch.count = 0;
   TSpieler& hand = sp[seat];
-  const bool ordered = seat == 1 || stackUsed(hand) > 0;
-  for (int32_t k = 1; k <= stackUsed(hand); k++) {
+  const int32_t old = stackUsed(hand);
+  const bool ordered = seat == 1 || old > 0;
+  // Where every card fits, each goes straight to the place the additions one by one (the old
+  // cards behind, each new one in front) would leave it.
+  const bool fits = old + count <= slotCapacity;
+  for (int32_t k = 1; k <= old; k++) {
     hand.slots[k].tag = seat * 50 + k;
-    addCardToSpieler(scratch, hand.slots[k], false);
+    if (fits) putCardInSlot(scratch.slots[count + k], hand.slots[k]);
+    else addCardToSpieler(scratch, hand.slots[k], false);
   }
   TSpieler& src = sp[srcStack];
   for (int32_t j = 1; j <= count; j++) {
     TCardSlot& c = src.slots[first - j + 1];
     c.tag = srcStack * 50 + (src.count - offset - j + 1);
-    if (ordered) addCardToSpieler(scratch, c, true);
+    if (ordered && fits) putCardInSlot(scratch.slots[count - j + 1], c);
+    else if (ordered) addCardToSpieler(scratch, c, true);
   }
+  if (ordered && fits) scratch.count = old + count;
   if (seat == 1 && !gameIs(gidWar)) {
     if (gameIs(gidHearts)) sortSlotsByValueN0(scratch, 1, 0, false);
     else sortSlotsByValue(scratch, 1, 0, false);
