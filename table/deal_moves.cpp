@@ -298,7 +298,8 @@ int32_t playCardToTrick(int32_t seat, int32_t index, int32_t dstStack, int32_t d
   uint8_t animType = seat == 11 ? 3 : 2;
   TMoveArgs play{seat, index, target, dstIndex, 1, animType, movePlay, 0.0f, 0, 0.0f};
   // Refused before the trick slot is laid out: nothing changes for a card that cannot go.
-  if (!moveCanLand(play)) return 0;
+  const bool walked = index >= 1 && index <= stackUsed(sp[seat]) && stackAnimates(seat);
+  if (!(walked ? moveCanLandFromWalked(play) : moveCanLand(play))) return 0;
   // Laying out the trick slot leaves what the check read as it was.
   layTrickCard(seat, target, dstIndex, givenAsMinusOne);
   queueCheckedMove(play);
