@@ -179,8 +179,13 @@ __attribute__((always_inline)) inline void prepareMove(const TMoveArgs& a, const
 void queueCheckedMove(const TMoveArgs& a) {
   TCardSlot& slot = stackOf(a.srcStack).slots[a.srcIndex];
   prepareMove(a, slot);
-  pendingMoveCount++;
-  pendingMoves[pendingMoveCount] = TPendingMove{a.kind, a.srcStack, a.srcIndex, a.dstStack, a.dstIndex, slot.card};
+  TPendingMove& entry = pendingMoves[++pendingMoveCount];
+  entry.kind = a.kind;
+  entry.srcStack = a.srcStack;
+  entry.srcIndex = a.srcIndex;
+  entry.dstStack = a.dstStack;
+  entry.dstIndex = a.dstIndex;
+  entry.card = slot.card;
   if (drawsFromPile(a)) soundContainer.playEvent(soundCardDrawn, a.srcStack, a.srcIndex);
   startSlotMove(slot, a);
 }
@@ -294,7 +299,11 @@ bool landingSounds(const TPendingMove& m) {
 void settleFinishedMove(const TPendingMove& m) {
   if (landingSounds(m)) soundContainer.playEvent(soundCardLands, m.dstStack, m.dstIndex);
   TCardSlot& src = stackOf(m.srcStack).slots[m.srcIndex];
-  lastMove = TLastMove{src.card, m.dstStack, m.dstIndex, m.srcStack, m.srcIndex};
+  lastMove.card = src.card;
+  lastMove.dstStack = m.dstStack;
+  lastMove.dstIndex = m.dstIndex;
+  lastMove.srcStack = m.srcStack;
+  lastMove.srcIndex = m.srcIndex;
   src.moving = 0;
   src.motion = 0;
   src.moveMark = 0;
