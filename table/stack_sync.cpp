@@ -15,10 +15,11 @@ int32_t spNumberOf(const TSpieler& stack) {
 void markStackTouched(const TSpieler& stack) { markStackTouched(spNumberOf(stack)); }
 
 namespace {
-bool handInStep(const TSpieler& s, int32_t n) {
-  return !(stacksTouched & (1u << n)) && s.hand.anz == stackUsed(s) &&
-         s.hand.extras.owner == static_cast<uint8_t>(s.stackNo);
+// The hand copy holds as many cards as the slots and names the stack as its owner.
+bool copyInStep(const TSpieler& s) {
+  return s.hand.anz == stackUsed(s) && s.hand.extras.owner == static_cast<uint8_t>(s.stackNo);
 }
+bool handInStep(const TSpieler& s, int32_t n) { return !(stacksTouched & (1u << n)) && copyInStep(s); }
 
 // syncHandFromSlots for a stack whose number in sp is known (0: none).
 void syncHandOf(TSpieler& stack, int32_t number) {
@@ -35,9 +36,11 @@ void syncHandOf(TSpieler& stack, int32_t number) {
 }  // namespace
 
 void refreshChangedHands(uint32_t stacks) {
-  for (uint32_t left = stacks & (((1u << stackCount) - 1) << 1); left != 0; left &= left - 1) {
+  const uint32_t asked = stacks & (((1u << stackCount) - 1) << 1);
+  const uint32_t marked = asked & stacksTouched;  // a refresh clears only its own stack's mark
+  for (uint32_t left = asked; left != 0; left &= left - 1) {
     const int i = std::countr_zero(left);
-    if (!handInStep(sp[i], i)) syncHandOf(sp[i], i);
+    if ((marked >> i & 1) || !copyInStep(sp[i])) syncHandOf(sp[i], i);
   }
 }
 
