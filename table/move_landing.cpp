@@ -4,6 +4,8 @@
 //
 // [SECTION] by kind
 // [SECTION] landCard
+// [SECTION] landing at once by kind
+// [SECTION] landing never queued
 #include <algorithm>
 #include <cstdint>
 
@@ -344,7 +346,20 @@ void endMoveAtOnce(TCardSlot& slot, uint8_t kind) {
   reportFinishedMove(slot, kind);
 }
 
+// As the walk ends a move that lands at once: no delay or hold, reported unless it was.
+void endWalkedMoveAtOnce(TCardSlot& slot, uint8_t kind) {
+  slot.startDelay = 0;
+  slot.endHold = 0;
+  slot.started = 1;
+  slot.t = 1;
+  if (slot.reported) return;
+  slot.reported = 1;
+  reportFinishedMove(slot, kind);
+}
+
 }  // namespace
+
+// [SECTION] landing at once by kind
 
 bool landsAsDealtFromPile(const TCardSlot& slot) {
   const int32_t q = slot.queueIndex;
@@ -360,14 +375,7 @@ void landDealtFromPile(TCardSlot& slot) {
   const int32_t src = slot.srcStack, srcIndex = slot.srcIndex;
   const int32_t n = -slot.dstStack, dstIndex = slot.dstIndex;
   const TCard card = sp[src].slots[srcIndex].card;  // the card the frame's record would hold
-  slot.startDelay = 0;
-  slot.endHold = 0;
-  slot.started = 1;
-  slot.t = 1;
-  if (!slot.reported) {
-    slot.reported = 1;
-    reportFinishedMove(slot, moveDeal);
-  }
+  endWalkedMoveAtOnce(slot, moveDeal);
   slot.moving = 0;
   const int32_t moveMark = slot.moveMark, option = slot.option;
   completeQueuedMove(slot.queueIndex);
@@ -405,14 +413,7 @@ void landPlayedFromSeat(TCardSlot& slot) {
   const int32_t src = slot.srcStack, srcIndex = slot.srcIndex;
   const int32_t dst = slot.dstStack, dstIndex = slot.dstIndex;
   const TCard shown = sp[src].slots[srcIndex].card;  // the card the frame's record would hold
-  slot.startDelay = 0;
-  slot.endHold = 0;
-  slot.started = 1;
-  slot.t = 1;
-  if (!slot.reported) {
-    slot.reported = 1;
-    reportFinishedMove(slot, movePlay);
-  }
+  endWalkedMoveAtOnce(slot, movePlay);
   slot.moving = 0;
   const int32_t moveMark = slot.moveMark, option = slot.option;
   const TCard started = pendingMoves[slot.queueIndex].card;
@@ -446,14 +447,7 @@ bool landsAsRelayoutInSeat(const TCardSlot& slot) {
 // the move and tells no one outside the seat.
 void landRelayoutInSeat(TCardSlot& slot) {
   const int32_t seat = slot.srcStack, srcIndex = slot.srcIndex, dstIndex = slot.dstIndex;
-  slot.startDelay = 0;
-  slot.endHold = 0;
-  slot.started = 1;
-  slot.t = 1;
-  if (!slot.reported) {
-    slot.reported = 1;
-    reportFinishedMove(slot, moveRelayout);
-  }
+  endWalkedMoveAtOnce(slot, moveRelayout);
   slot.moving = 0;
   const int32_t option = slot.option;
   completeQueuedMove(slot.queueIndex);
@@ -463,6 +457,8 @@ void landRelayoutInSeat(TCardSlot& slot) {
   hoveredCard = 0;
   prevHoveredCard = 0;
 }
+
+// [SECTION] landing never queued
 
 void landMoveNow(TCardSlot& slot, const TPendingMove& m) {
   endMoveAtOnce(slot, m.kind);
