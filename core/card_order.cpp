@@ -151,7 +151,8 @@ void sortSlots(TSpieler& s, int start, int n, bool ascending, const TCardValueTa
   if (!allInTable) {
     bubbleByValue(n, hi, start, n, ascending,
                   [&](int i) { return beats(table, items[i + 1].card, items[i].card, routine); }, swap);
-  } else if (!(ascending ? insertionSortsDistinct<true>(items, lo, hi) : insertionSortsDistinct<false>(items, lo, hi))) {
+  } else if (!(ascending ? insertionSortsDistinct<true>(items, lo, hi)
+                          : insertionSortsDistinct<false>(items, lo, hi))) {
     loadSortItems(s, lo, hi, table, items);
     bubbleByValue(n, hi, start, n, ascending, [&](int i) { return items[i + 1].value > items[i].value; }, swap);
   }

@@ -430,7 +430,8 @@ void landPlayedFromSeat(TCardSlot& slot) {
   markStackTouched(src);
   markStackTouched(dst);
   if (gameIs(gidBlackjack))
-    observeForBlackjack(TLanding{src, srcIndex, dst, dstIndex, moveMark, option, movePlay, card, 0, 0, started, refilled});
+    observeForBlackjack(
+        TLanding{src, srcIndex, dst, dstIndex, moveMark, option, movePlay, card, 0, 0, started, refilled});
   notifyCardAIMoved(src, dst, card);
   hoveredCard = 0;
   prevHoveredCard = 0;

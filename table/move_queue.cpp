@@ -73,7 +73,9 @@ __attribute__((noinline)) bool refuseMove(const TMoveArgs& a, TRefusal why) {
                  place(a.dstStack, a.dstIndex));
       break;
     case refusedSource: tableError(range + place(a.srcStack, a.srcIndex)); break;
-    case refusedTarget: tableError(range + place(a.srcStack, a.srcIndex) + ":spi" + place(a.dstStack, a.dstIndex)); break;
+    case refusedTarget:
+      tableError(range + place(a.srcStack, a.srcIndex) + ":spi" + place(a.dstStack, a.dstIndex));
+      break;
   }
   return false;
 }

@@ -286,8 +286,10 @@ TEST_F(MoveQueueTest, APlayLandingAtOnceLeavesWhatTheFlightLeaves) {
       tableLandsAtOnce = false;
       std::string& t = seen[atOnce];
       t = stackText(2) + " (" + std::to_string(sp[2].count) + ") | " + stackText(12) + " | ";
-      for (int i = 1; i <= finishedMoves.count; i++)
-        t += std::to_string(finishedMoves.moves[i].srcIndex) + ">" + std::to_string(finishedMoves.moves[i].dstIndex) + " ";
+      for (int i = 1; i <= finishedMoves.count; i++) {
+        const TFinishedMove& m = finishedMoves.moves[i];
+        t += std::to_string(m.srcIndex) + ">" + std::to_string(m.dstIndex) + " ";
+      }
       t += "last " + cardText(lastMove.card) + " sounds";
       for (const TSoundHeard& h : sounds) t += " " + std::to_string(h.code) + "@" + std::to_string(h.stack);
     }
