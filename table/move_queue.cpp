@@ -122,7 +122,7 @@ float moveSpeed(const TMoveArgs& a) {
   if (gameIs(gidCanasta) && (a.srcStack == 1 || a.srcStack == 11 || a.srcStack == 13) &&
       a.dstStack == -1 && cg.gs.phase != 1 && cg.gs.step == 1)
     speed *= 0.7f;
-  if (gameIs(gidPoker)) speed *= gameSpeedFactor();  // the only game whose speed varies
+  speed *= gameSpeedFactor();
   if (a.dstStack >= 7 && a.dstStack <= 10) speed *= 0.8f;
   return speed;
 }
