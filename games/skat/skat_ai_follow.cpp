@@ -235,10 +235,10 @@ struct FollowSets {
     for (int32_t s : {ch.o1, ch.o2})
       if (s >= 1 && s <= 3 && !skatAIHandSet(ch, s, hand[s])) return;
     // The follow cards are the hand's cards of the led class, or the whole hand when it holds
-    // none (skatAIFollowCardsInto): taken from the hand's set, the list only counted.
+    // none (skatAIFollowCardsInto, whose class test the game's sets answer for deck cards):
+    // taken from the hand's set, no list is made.
     const TSkatCardSet led = hand[ch.seat] & skatClassSet(*m, m->classOfBit[skatCardBit(ch.led)]);
     follow = led != 0 ? led : hand[ch.seat];
-    if (skatSetSize(follow) != handUsed(ch.follow)) return;
     ok = true;
   }
 
@@ -492,7 +492,7 @@ void skatAIFollowCard(TSkatAIChoice& ch) {
   }
   if (followBySets(ch)) return;
   TakeState s;
-  THand f = ch.follow;
+  THand f = skatAIFollowList(ch);
   if (ch.seat != ch.declarer) s.partnerWins = partnerHoldsBest(ch);
   if (!isNoCard(ch.best)) skatCheckCardCode(ch.best, "spielta.mithint.wink");
   s.w = skatWinningCards(f, ch.best);

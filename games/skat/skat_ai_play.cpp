@@ -49,6 +49,22 @@ bool holdsEqual(const THand& h, const TCard& c) {
   return false;
 }
 
+// The card is one of the seat's follow cards: the whole hand before a card is led, else read
+// on the hand's set (its led class is the list's) unless the list is made already or the
+// hand is no set of deck cards.
+bool isFollowCard(const TSkatAIChoice& ch, const TCard& c) {
+  if (ch.followListed) return holdsEqual(ch.follow, c);
+  const int led = skatLedSuit();
+  if (led == 0) return holdsEqual(skatAISeatHand(ch.seat), c);
+  const TSkatGameMasks* m = skatGameMasks();
+  TSkatCardSet own = 0;
+  if (m && skatIsDeckCard(c) && skatAIHandSet(ch, ch.seat, own)) {
+    const TSkatCardSet ledCards = own & skatClassSet(*m, led);
+    return ((ledCards != 0 ? ledCards : own) & skatCardMask(c)) != 0;
+  }
+  return holdsEqual(skatAIFollowList(ch), c);
+}
+
 }  // namespace
 
 // [SECTION] the model of the other hands
@@ -433,7 +449,7 @@ TCard nullLeadFallback(const TSkatAIChoice& ch) {
   for (int pass = 1; pass <= 2; pass++) {
     TCard pick = noCard();
     for (int s = suitClubs; s <= suitDiamonds; s++) {
-      THand own = skatCardsOfClass(ch.follow, s);
+      THand own = skatCardsOfClass(skatAIFollowList(ch), s);
       if (handUsed(own) == 0) continue;
       if (skatSuitShownVoid(declHand, s) || (pass == 1 && skatSuitSignalledVoid(declHand, s, ch.seat))) continue;
       TCard c = skatStrongestCard(own);
@@ -450,9 +466,9 @@ TCard chooseLead(TSkatAIChoice& ch) {
   bool useModel = skatAIUsesModel(ch.seat);
   const THand& a = useModel ? ch.m1 : skatAISeatHand(ch.o1);
   const THand& b = useModel ? ch.m2 : skatAISeatHand(ch.o2);
-  TCard c = skatAINullLeadCard(ch.follow, a, b, ch.declarer, ch.partner, ch.seat);
+  TCard c = skatAINullLeadCard(skatAIFollowList(ch), a, b, ch.declarer, ch.partner, ch.seat);
   if (isNoCard(c) && ch.seat != ch.declarer) c = nullLeadFallback(ch);
-  if (isNoCard(c)) c = skatStrongestCard(ch.follow);
+  if (isNoCard(c)) c = skatStrongestCard(skatAIFollowList(ch));
   return c;
 }
 
@@ -671,7 +687,6 @@ TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
   ch.o2 = nextSeat(ch.o1);
   ch.declarer = skatBid->declarer;
   ch.cardsToPlay = cardsToPlay;
-  if (validSeat(ch.seat)) skatAIFollowCardsInto(sp[ch.seat].hand, ch.follow);
   ch.strengthPlay = seatProfile[ch.seat].fields.krafe > 100 * randomReal();
   if (ch.o1 != ch.declarer) ch.partner = ch.o1;
   if (ch.o2 != ch.declarer) ch.partner = ch.o2;
@@ -683,7 +698,7 @@ TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
   } else if (cardsToPlay == 1) {
     ch.led = trickCards.k[1];
     predictThirdCard(ch);
-    if (ch.strengthPlay) ch.choice = skatStrongestCard(ch.follow);
+    if (ch.strengthPlay) ch.choice = skatStrongestCard(skatAIFollowList(ch));
     else skatAIFollowCard(ch);
   } else {
     ch.led = trickCards.k[1];
@@ -692,7 +707,7 @@ TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
     skatAIFollowCard(ch);
   }
   // A card of the follow cards is held and follows suit: the legality check has nothing to do.
-  const bool followsSuit = !isNoCard(ch.choice) && holdsEqual(ch.follow, ch.choice);
+  const bool followsSuit = !isNoCard(ch.choice) && isFollowCard(ch, ch.choice);
   TCard chosen = followsSuit ? ch.choice : skatAIEnsureLegal(ch.seat, ch.choice);
   if (record && following) recordVoids(ch, chosen);
   return chosen;

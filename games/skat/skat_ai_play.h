@@ -27,7 +27,8 @@ struct TSkatAIChoice {
   int32_t partner = 0;    // 0 for the declarer, else the other defender
   int32_t cardsToPlay = 0;  // 2 lead, 1 second card, 0 third card
   bool strengthPlay = false;  // the second seat plays its strongest card
-  THand follow;           // F: the seat's follow cards
+  mutable THand follow;   // F: the seat's follow cards, listed by skatAIFollowList at its first ask
+  mutable bool followListed = false;
   THand m1;               // the model of o1's hand
   THand m2;               // the model of o2's hand
   bool poolDealtOut = false;  // every unseen card was placed before the final deal
@@ -58,6 +59,16 @@ inline bool skatAIHandSet(const TSkatAIChoice& ch, int32_t who, TSkatCardSet& ou
   }
   out = c.of[who];
   return (c.ok & bit) != 0;
+}
+
+// The seat's follow cards as a list (skatAIFollowCardsInto of its hand), made when a rule first
+// asks: most cards are chosen on the hand's set, and the list would be made for nothing.
+inline const THand& skatAIFollowList(const TSkatAIChoice& ch) {
+  if (!ch.followListed) {
+    skatAIFollowCardsInto(skatAISeatHand(ch.seat), ch.follow);
+    ch.followListed = true;
+  }
+  return ch.follow;
 }
 
 // randomDrawPosition with its rounding inline, as the model draws about ten positions a card:
