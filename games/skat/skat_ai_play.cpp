@@ -363,6 +363,11 @@ void dealRestSets(TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p) {
   }
   const unsigned shown = w.shown1 | w.shown2;
   uint32_t dealt = 0;
+  // The models' counts stay in locals while their cards go in (a card's store could change
+  // a count as far as the compiler knows) and are written back at the end.
+  TCard* to1 = &ch.m1.k[1];
+  TCard* to2 = &ch.m2.k[1];
+  int n1 = handUsed(ch.m1), n2 = handUsed(ch.m2);
   for (int s = suitClubs; s <= suitDiamonds; s++) {
     if (shown & (1u << s)) continue;
     for (uint32_t r = plainAt[s]; r & (r - 1);) {
@@ -370,17 +375,21 @@ void dealRestSets(TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p) {
       r &= r - 1;
       const int b = std::countr_zero(r);
       r &= r - 1;
-      addTo(ch.m1, p.card[order[a]]);
-      addTo(ch.m2, p.card[order[b]]);
+      to1[n1++] = p.card[order[a]];
+      to2[n2++] = p.card[order[b]];
       dealt |= (1u << a) | (1u << b);
     }
   }
   const uint32_t kept = lowPositions(n) & ~dealt;
   ch.poolDealtOut = kept == 0;
   for (uint32_t r = kept; r != 0; r &= r - 1) {
-    bool toFirst = ch.m1.anz < ch.m2.anz || (ch.m1.anz == ch.m2.anz && randomReal() < 0.5);
-    addTo(toFirst ? ch.m1 : ch.m2, p.card[order[std::countr_zero(r)]]);
+    const bool toFirst = n1 < n2 || (n1 == n2 && randomReal() < 0.5);
+    const TCard c = p.card[order[std::countr_zero(r)]];
+    if (toFirst) to1[n1++] = c;
+    else to2[n2++] = c;
   }
+  ch.m1.anz = static_cast<int16_t>(n1);
+  ch.m2.anz = static_cast<int16_t>(n2);
 }
 
 void applyOuvert(TSkatAIChoice& ch) {
