@@ -66,14 +66,27 @@ bool anyBeats(const THand& of, const TCard& c) {
 
 int32_t pointsOf(const THand& h) { return skatPoints(h); }
 
+// A model holds the card: while the models wait, a card neither holds needs no placing.
+bool modelHolds(const TSkatAIChoice& ch, int which, const TCard& c) {
+  return !skatAIModelsLackCard(ch, c) && hasCard(skatAIModel(ch, which), c);
+}
+
+// A card of either model beats c (anyBeats of each); while the models wait, the set of both
+// answers for a deck card.
+bool modelsBeat(const TSkatAIChoice& ch, const TCard& c) {
+  const TSkatGameMasks* m = skatGameMasks();
+  if (ch.modelDraws.pending && m && skatIsDeckCard(c)) return (ch.modelDraws.both & m->beatenBy[skatCardBit(c)]) != 0;
+  return anyBeats(skatAIModel(ch, 1), c) || anyBeats(skatAIModel(ch, 2), c);
+}
+
 bool partnerHoldsBest(const TSkatAIChoice& ch) {
   if (ch.partner == 0 || isNoCard(ch.best)) return false;
   if (skatAIUsesModel(ch.seat)) {
     // A model holds the card, or the partner played it to this trick.
     // Only the partner's model is searched.
     auto played = [&](int32_t s) { return !isNoCard(trickBySeat.k[s]) && cardsEqual(trickBySeat.k[s], ch.best); };
-    if (ch.partner == ch.o1) return hasCard(ch.m1, ch.best) || (ch.cardsToPlay == 0 && played(ch.o1));
-    if (ch.partner == ch.o2) return hasCard(ch.m2, ch.best) || played(ch.o2);
+    if (ch.partner == ch.o1) return modelHolds(ch, 1, ch.best) || (ch.cardsToPlay == 0 && played(ch.o1));
+    if (ch.partner == ch.o2) return modelHolds(ch, 2, ch.best) || played(ch.o2);
     return false;
   }
   if (!hasCard(dealtHands[ch.partner], ch.best)) return false;
@@ -468,7 +481,7 @@ bool followBySets(TSkatAIChoice& ch) {
   if (s.take) {
     int c = h.highestPoints(s.w);
     ch.choice = h.card(c);
-    if (!anyBeats(ch.m1, ch.choice) && !anyBeats(ch.m2, ch.choice)) ch.choice = raiseSets(ch, h, s.w, s.partnerWins);
+    if (!modelsBeat(ch, ch.choice)) ch.choice = raiseSets(ch, h, s.w, s.partnerWins);
   } else if (s.partnerWins) {
     ch.choice = h.cardOr(h.highestPoints(s.l));
     if (!isNoCard(ch.choice) && h.trump(ch.choice)) {
@@ -502,7 +515,7 @@ void skatAIFollowCard(TSkatAIChoice& ch) {
   decideTake(ch, s);
   if (s.take) {
     ch.choice = skatHighestPointCard(s.w);
-    if (!anyBeats(ch.m1, ch.choice) && !anyBeats(ch.m2, ch.choice)) ch.choice = skatAIRaiseCard(ch, s.w, s.partnerWins);
+    if (!modelsBeat(ch, ch.choice)) ch.choice = skatAIRaiseCard(ch, s.w, s.partnerWins);
   } else if (s.partnerWins) {
     ch.choice = skatHighestPointCard(s.l);
     if (!isNoCard(ch.choice) && skatIsTrump(ch.choice)) {

@@ -237,8 +237,8 @@ TCard underTheAce(const TCard& ace, const LeadHands& h) {
 TCard skatAILeadCard(const TSkatAIChoice& ch) {
   const THand& f = skatAISeatHand(ch.seat);
   bool useModel = skatAIUsesModel(ch.seat);
-  const THand& x1 = useModel ? ch.m1 : skatAISeatHand(ch.o1);
-  const THand& x2 = useModel ? ch.m2 : skatAISeatHand(ch.o2);
+  const THand& x1 = useModel ? skatAIModel(ch, 1) : skatAISeatHand(ch.o1);
+  const THand& x2 = useModel ? skatAIModel(ch, 2) : skatAISeatHand(ch.o2);
   LeadPick pick;
   const LeadHands hands{f, x1, x2};
   for (int i = 1; i <= 5; i++) {

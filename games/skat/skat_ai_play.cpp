@@ -306,7 +306,14 @@ void collectPoolSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, i
   std::copy_n(ofClass, 8, p.ofClass);
 }
 
-void applyVoidSets(TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, bool withSignals) {
+// A draw of the model's placing: made now, or read back from the choice's kept draws.
+int trumpDraw(TSkatAIModelDraws& d, int t) { return d.replay ? d.trumpAt[d.trumpsRead++] : skatAIDrawPosition(t); }
+int dealDraw(TSkatAIModelDraws& d, int m) { return d.replay ? d.dealAt[d.dealsRead++] : skatAIDrawPosition(m); }
+bool tossDraw(TSkatAIModelDraws& d) {
+  return d.replay ? (d.tossFirst >> d.tossesRead++ & 1u) != 0 : randomReal() < 0.5;
+}
+
+void applyVoidSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, bool withSignals) {
   const unsigned void1 = (w.shown1 | (withSignals ? w.signalled1 : 0)) & classBits;
   const unsigned void2 = (w.shown2 | (withSignals ? w.signalled2 : 0)) & classBits;
   const unsigned dropped = void1 | void2;
@@ -325,7 +332,7 @@ void applyVoidSets(TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, bool with
 }
 
 // A drawn trump leaves the pool at the first place of its rank and suit, as in the lists.
-void assignDeclarerTrumpSets(TSkatAIChoice& ch, PoolSets& p) {
+void assignDeclarerTrumpSets(const TSkatAIChoice& ch, PoolSets& p) {
   if (skatIsNullOrRamsch() || ch.seat == ch.declarer) return;
   const int n = skatSetSize(p.live);
   uint32_t trumps = p.ofClass[suitTrumps] & p.live;
@@ -334,7 +341,7 @@ void assignDeclarerTrumpSets(TSkatAIChoice& ch, PoolSets& p) {
   if (n <= k) k = n - 1;
   THand& model = ch.o1 == ch.declarer ? ch.m1 : ch.m2;
   for (int i = 0; i < k && t > 0; i++) {
-    const int at = nthPosition(trumps, skatAIDrawPosition(t) - 1);
+    const int at = nthPosition(trumps, trumpDraw(ch.modelDraws, t) - 1);
     const TCard c = p.card[at];
     trumps &= ~(1u << at);
     t--;
@@ -350,13 +357,13 @@ void assignDeclarerTrumpSets(TSkatAIChoice& ch, PoolSets& p) {
 
 // The shuffle draws each place's card from the cards not drawn yet in pool order, as
 // shuffleItems does on a list of them; each place of a plain suit is marked for the pairs.
-void dealRestSets(TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p) {
+void dealRestSets(const TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p) {
   const int n = skatSetSize(p.live);
   uint8_t order[poolSetLimit];
   uint32_t plainAt[8] = {};
   uint32_t left = p.live;
   for (int out = 0; out < n; out++) {
-    const int at = nthPosition(left, skatAIDrawPosition(n - out) - 1);
+    const int at = nthPosition(left, dealDraw(ch.modelDraws, n - out) - 1);
     left &= ~(1u << at);
     order[out] = static_cast<uint8_t>(at);
     plainAt[p.cls[at]] |= 1u << out;
@@ -383,7 +390,7 @@ void dealRestSets(TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p) {
   const uint32_t kept = lowPositions(n) & ~dealt;
   ch.poolDealtOut = kept == 0;
   for (uint32_t r = kept; r != 0; r &= r - 1) {
-    const bool toFirst = n1 < n2 || (n1 == n2 && randomReal() < 0.5);
+    const bool toFirst = n1 < n2 || (n1 == n2 && tossDraw(ch.modelDraws));
     const TCard c = p.card[order[std::countr_zero(r)]];
     if (toFirst) to1[n1++] = c;
     else to2[n2++] = c;
@@ -405,34 +412,145 @@ void applyOuvert(TSkatAIChoice& ch) {
   partnerModel = concatHands(skatAISeatHand(ch.partner), pressedSkat);
 }
 
-void buildModel(TSkatAIChoice& ch) {
+// The pool's cards into the models on sets, drawing or reading back the kept draws.
+void placeBySets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, bool skipKnowledge) {
+  if (!skipKnowledge) {
+    applyVoidSets(ch, w, p, true);
+    if (p.live == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
+      p.live = lowPositions(p.n);
+      clearModel(ch.m1);
+      clearModel(ch.m2);
+      applyVoidSets(ch, w, p, false);
+    }
+    assignDeclarerTrumpSets(ch, p);
+  }
+  dealRestSets(ch, w, p);
+}
+
+// How many bits of a byte are set.
+struct ByteCounts {
+  uint8_t of[256];
+  constexpr ByteCounts() : of() {
+    for (int b = 1; b < 256; b++) of[b] = static_cast<uint8_t>(of[b & (b - 1)] + 1);
+  }
+};
+constexpr ByteCounts byteCounts;
+
+// The draws of placeBySets made without placing a card: whether each draw is made and its
+// range follow from how many cards of each class the pool holds, so counts stand in for the
+// cards. The draws are kept for skatAIPlaceModels, and the set of both models is the pool
+// outside the classes both seats are void in. False, with nothing drawn, when the hands are
+// no disjoint sets of deck cards: the caller places the cards then.
+bool keepDraws(const TSkatAIChoice& ch, const ModelWork& w, int n1, int n2, int n3, bool skipKnowledge) {
+  const TSkatGameMasks* m = w.masks;
+  TSkatCardSet s1 = 0, s2 = 0, s3 = 0;
+  if (!m || !skatAIHandSet(ch, ch.o1, s1) || !skatAIHandSet(ch, ch.o2, s2)) return false;
+  if (n3 > 0 && !skatAIHandSet(ch, 0, s3)) return false;
+  const TSkatCardSet pool = s1 | s2 | s3;
+  if (skatSetSize(pool) != n1 + n2 + n3) return false;
+  int start[8] = {};
+  const TSkatCardSet plain = pool & ~m->trumps;
+  for (int s = suitClubs; s <= suitDiamonds; s++) start[s] = byteCounts.of[(plain >> ((s - 1) * 8)) & 0xFFu];
+  start[suitTrumps] = skatSetSize(pool & m->trumps);
+  TSkatAIModelDraws& d = ch.modelDraws;
+  d = TSkatAIModelDraws{};
+  d.skipKnowledge = skipKnowledge;
+  int count[8];
+  int c1 = 0, c2 = 0;
+  unsigned bothVoid = 0;
+  // applyVoidSets on the counts: a class void for one seat goes to the other's model.
+  auto applyVoids = [&](bool withSignals) {
+    std::copy_n(start, 8, count);
+    c1 = c2 = 0;
+    const unsigned void1 = (w.shown1 | (withSignals ? w.signalled1 : 0)) & classBits;
+    const unsigned void2 = (w.shown2 | (withSignals ? w.signalled2 : 0)) & classBits;
+    bothVoid = void1 & void2;
+    for (unsigned left = void1 | void2; left != 0; left &= left - 1) {
+      const int s = std::countr_zero(left);
+      if (!(bothVoid & (1u << s))) (void1 & (1u << s) ? c2 : c1) += count[s];
+      count[s] = 0;
+    }
+  };
+  auto live = [&] { return count[1] + count[2] + count[3] + count[4] + count[suitTrumps]; };
+  std::copy_n(start, 8, count);
+  if (!skipKnowledge) {
+    applyVoids(true);
+    if (live() == 0 && (c1 == 0 || c2 == 0)) applyVoids(false);
+    // assignDeclarerTrumpSets: each drawn trump leaves the pool.
+    if (!skatIsNullOrRamsch() && ch.seat != ch.declarer) {
+      int t = count[suitTrumps];
+      int32_t k = declarerTrumpShare(t);
+      if (live() <= k) k = live() - 1;
+      int& model = ch.o1 == ch.declarer ? c1 : c2;
+      for (int i = 0; i < k && t > 0; i++) {
+        d.trumpAt[d.trumpsKept++] = static_cast<uint8_t>(skatAIDrawPosition(t));
+        t--;
+        count[suitTrumps]--;
+        model++;
+      }
+    }
+  }
+  // dealRestSets: the shuffle, the pairs of the suits nobody is shown void in, the tosses.
+  const int n = live();
+  for (int out = 0; out < n; out++) d.dealAt[d.dealsKept++] = static_cast<uint8_t>(skatAIDrawPosition(n - out));
+  const unsigned shown = w.shown1 | w.shown2;
+  int dealt = 0;
+  for (int s = suitClubs; s <= suitDiamonds; s++) {
+    if (shown & (1u << s)) continue;
+    const int pairs = count[s] / 2;
+    c1 += pairs;
+    c2 += pairs;
+    dealt += 2 * pairs;
+  }
+  ch.poolDealtOut = dealt == n;
+  for (int i = dealt; i < n; i++) {
+    bool toFirst = c1 < c2;
+    if (c1 == c2) {
+      toFirst = randomReal() < 0.5;
+      if (toFirst) d.tossFirst |= 1u << d.tossesKept;
+      d.tossesKept++;
+    }
+    (toFirst ? c1 : c2)++;
+  }
+  TSkatCardSet dropped = 0;
+  if (!skipKnowledge)
+    for (unsigned left = bothVoid; left != 0; left &= left - 1) dropped |= skatClassSet(*m, std::countr_zero(left));
+  d.both = pool & ~dropped;
+  d.pending = true;
+  return true;
+}
+
+// How many cards of the pressed Skat the pool holds: none when the seat knows them.
+int skatCardsInPool(const TSkatAIChoice& ch) {
+  const bool declarerKnowsSkat = ch.seat == skatGame->declarer && !skatGame->handGame;
+  return !skatGame->rumGame && !declarerKnowsSkat ? handUsed(pressedSkat) : 0;
+}
+
+// mayWait: the rules of this choice read the models mostly as one set (the third card's
+// follow asks whether a model holds the trick's best card or a card that beats its choice),
+// so the models may wait for a read (skatAIModel) with their draws made now.
+void buildModel(TSkatAIChoice& ch, bool mayWait) {
   ModelWork w;
   const THand& h1 = skatAISeatHand(ch.o1);
   const THand& h2 = skatAISeatHand(ch.o2);
-  const bool declarerKnowsSkat = ch.seat == skatGame->declarer && !skatGame->handGame;
   const int n1 = handUsed(h1), n2 = handUsed(h2);
-  const int n3 = !skatGame->rumGame && !declarerKnowsSkat ? handUsed(pressedSkat) : 0;
+  const int n3 = skatCardsInPool(ch);
   const bool bySets = n1 + n2 + n3 <= poolSetLimit;
+  mayWait = mayWait && bySets && (skatGame->level != skatLevelOffen || ch.seat == ch.declarer);
   PoolSets p;
-  if (bySets) collectPoolSets(ch, w, p, n1, n2, n3);
-  else collectUnseenCards(ch, w);
+  if (!bySets) collectUnseenCards(ch, w);
+  else if (!mayWait) collectPoolSets(ch, w, p, n1, n2, n3);
   clearModel(ch.m1);
   clearModel(ch.m2);
   int32_t wafe = seatProfile[ch.seat].fields.wafe;
   bool skipKnowledge = wafe != 0 && wafe >= 100 * randomReal();
   readVoids(ch, w);
+  if (mayWait) {
+    if (keepDraws(ch, w, n1, n2, n3, skipKnowledge)) return;
+    collectPoolSets(ch, w, p, n1, n2, n3);
+  }
   if (bySets) {
-    if (!skipKnowledge) {
-      applyVoidSets(ch, w, p, true);
-      if (p.live == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
-        p.live = lowPositions(p.n);
-        clearModel(ch.m1);
-        clearModel(ch.m2);
-        applyVoidSets(ch, w, p, false);
-      }
-      assignDeclarerTrumpSets(ch, p);
-    }
-    dealRestSets(ch, w, p);
+    placeBySets(ch, w, p, skipKnowledge);
   } else {
     if (!skipKnowledge) {
       applyVoids(ch, w, true);
@@ -448,6 +566,24 @@ void buildModel(TSkatAIChoice& ch) {
   }
   applyOuvert(ch);
 }
+
+}  // namespace
+
+// No hand changes while a card is chosen: the pool is the one the draws were made for.
+void skatAIPlaceModels(const TSkatAIChoice& ch) {
+  TSkatAIModelDraws& d = ch.modelDraws;
+  if (!d.pending) return;
+  d.pending = false;
+  ModelWork w;
+  readVoids(ch, w);
+  PoolSets p;
+  collectPoolSets(ch, w, p, handUsed(skatAISeatHand(ch.o1)), handUsed(skatAISeatHand(ch.o2)), skatCardsInPool(ch));
+  d.replay = true;
+  placeBySets(ch, w, p, d.skipKnowledge);
+  d.replay = false;
+}
+
+namespace {
 
 // [SECTION] choice by place
 
@@ -470,11 +606,12 @@ TCard nullLeadFallback(const TSkatAIChoice& ch) {
 }
 
 TCard chooseLead(TSkatAIChoice& ch) {
-  if (ch.poolDealtOut && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) logProtocol("UBEKANZ1/2=0");
+  if (ch.poolDealtOut && (handUsed(skatAIModel(ch, 1)) == 0 || handUsed(skatAIModel(ch, 2)) == 0))
+    logProtocol("UBEKANZ1/2=0");
   if (!skatIsNullOrRamsch()) return skatAILeadCard(ch);
   bool useModel = skatAIUsesModel(ch.seat);
-  const THand& a = useModel ? ch.m1 : skatAISeatHand(ch.o1);
-  const THand& b = useModel ? ch.m2 : skatAISeatHand(ch.o2);
+  const THand& a = useModel ? skatAIModel(ch, 1) : skatAISeatHand(ch.o1);
+  const THand& b = useModel ? skatAIModel(ch, 2) : skatAISeatHand(ch.o2);
   TCard c = skatAINullLeadCard(skatAIFollowList(ch), a, b, ch.declarer, ch.partner, ch.seat);
   if (isNoCard(c) && ch.seat != ch.declarer) c = nullLeadFallback(ch);
   if (isNoCard(c)) c = skatStrongestCard(skatAIFollowList(ch));
@@ -494,7 +631,7 @@ THand losingCards(const THand& hand, const TCard& card) {
 
 // The second seat guesses o1's answer to the led card.
 void predictThirdCard(TSkatAIChoice& ch) {
-  THand x = skatAIUsesModel(ch.seat) ? skatAIFollowCards(ch.o1, ch.m1) : skatAISeatFollowCards(ch.o1);
+  THand x = skatAIUsesModel(ch.seat) ? skatAIFollowCards(ch.o1, skatAIModel(ch, 1)) : skatAISeatFollowCards(ch.o1);
   if (handUsed(x) == 0) x = skatCardsOfClass(skatAISeatHand(ch.o1), suitTrumps);
   ch.lowX = skatLowestRankCard(x);
   TCard pred = handUsed(x) > 0 ? x.k[1] : noCard();
@@ -700,8 +837,8 @@ TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
   if (ch.o1 != ch.declarer) ch.partner = ch.o1;
   if (ch.o2 != ch.declarer) ch.partner = ch.o2;
   if (ch.seat == ch.declarer) ch.partner = 0;
-  buildModel(ch);
-  bool following = cardsToPlay < 2 && handUsed(trickCards) > 0;
+  const bool following = cardsToPlay < 2 && handUsed(trickCards) > 0;
+  buildModel(ch, following && cardsToPlay == 0);
   if (!following) {
     ch.choice = chooseLead(ch);
   } else if (cardsToPlay == 1) {

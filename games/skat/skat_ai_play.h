@@ -18,6 +18,21 @@ struct TSkatAIHandSets {
   TSkatCardSet of[4] = {};  // [0] the pressed Skat, [1..3] the seats' hands
 };
 
+// The draws of a choice's models, kept when the models are placed only at their first read
+// (skatAIModel): the draws are made at the choice's start, in the order and number placing
+// the cards would make them, so the generator moves as it would.
+struct TSkatAIModelDraws {
+  bool pending = false;         // the models wait for skatAIPlaceModels
+  bool replay = false;          // the placing reads the draws below instead of drawing
+  bool skipKnowledge = false;   // the seat ignored the voids and the trump share this time
+  uint8_t trumpsKept = 0, dealsKept = 0, tossesKept = 0;  // written by the draws
+  uint8_t trumpsRead = 0, dealsRead = 0, tossesRead = 0;  // read back by the placing
+  uint8_t trumpAt[32] = {};     // the declarer's trumps: each draw's position, 1-based
+  uint8_t dealAt[32] = {};      // the shuffle: each draw's position, 1-based
+  uint32_t tossFirst = 0;       // bit i: the i-th toss between equal models gave the first
+  uint32_t both = 0;            // while pending: the card set of both models together
+};
+
 // One card choice of skatAIChooseCard, built anew for every card.
 struct TSkatAIChoice {
   int32_t seat = 0;       // the seat to play
@@ -29,9 +44,10 @@ struct TSkatAIChoice {
   bool strengthPlay = false;  // the second seat plays its strongest card
   mutable THand follow;   // F: the seat's follow cards, listed by skatAIFollowList at its first ask
   mutable bool followListed = false;
-  THand m1;               // the model of o1's hand
-  THand m2;               // the model of o2's hand
-  bool poolDealtOut = false;  // every unseen card was placed before the final deal
+  mutable THand m1;       // the model of o1's hand: read through skatAIModel
+  mutable THand m2;       // the model of o2's hand: read through skatAIModel
+  mutable bool poolDealtOut = false;  // every unseen card was placed before the final deal
+  mutable TSkatAIModelDraws modelDraws;
   TCard led{};            // the first trick card (second and third seat)
   TCard second{};         // the second trick card (third seat) or the predicted third card
   TCard best{};           // the trick's best card so far
@@ -69,6 +85,18 @@ inline const THand& skatAIFollowList(const TSkatAIChoice& ch) {
     ch.followListed = true;
   }
   return ch.follow;
+}
+
+// The models of o1's (which 1) and o2's (which 2) hands, placed now when they still wait.
+void skatAIPlaceModels(const TSkatAIChoice& ch);
+inline const THand& skatAIModel(const TSkatAIChoice& ch, int which) {
+  if (ch.modelDraws.pending) skatAIPlaceModels(ch);
+  return which == 1 ? ch.m1 : ch.m2;
+}
+// Whether the card is a deck card that neither model holds, answered from the set of both
+// while they wait; false when that set cannot tell.
+inline bool skatAIModelsLackCard(const TSkatAIChoice& ch, const TCard& c) {
+  return ch.modelDraws.pending && skatIsDeckCard(c) && (ch.modelDraws.both & skatCardMask(c)) == 0;
 }
 
 // randomDrawPosition with its rounding inline, as the model draws about ten positions a card:
