@@ -306,11 +306,15 @@ void collectPoolSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, i
   std::copy_n(ofClass, 8, p.ofClass);
 }
 
-// A draw of the model's placing: made now, or read back from the choice's kept draws.
-int trumpDraw(TSkatAIModelDraws& d, int t) { return d.replay ? d.trumpAt[d.trumpsRead++] : skatAIDrawPosition(t); }
-int dealDraw(TSkatAIModelDraws& d, int m) { return d.replay ? d.dealAt[d.dealsRead++] : skatAIDrawPosition(m); }
+// A draw of the model's placing: made now, or read back from the choice's kept draws
+// (replay). The placing is made in both forms, so neither tests which it is at every draw.
+template <bool replay>
+int trumpDraw(TSkatAIModelDraws& d, int t) { return replay ? d.trumpAt[d.trumpsRead++] : skatAIDrawPosition(t); }
+template <bool replay>
+int dealDraw(TSkatAIModelDraws& d, int m) { return replay ? d.dealAt[d.dealsRead++] : skatAIDrawPosition(m); }
+template <bool replay>
 bool tossDraw(TSkatAIModelDraws& d) {
-  return d.replay ? (d.tossFirst >> d.tossesRead++ & 1u) != 0 : randomReal() < 0.5;
+  return replay ? (d.tossFirst >> d.tossesRead++ & 1u) != 0 : randomReal() < 0.5;
 }
 
 void applyVoidSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, bool withSignals) {
@@ -332,6 +336,7 @@ void applyVoidSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, boo
 }
 
 // A drawn trump leaves the pool at the first place of its rank and suit, as in the lists.
+template <bool replay>
 void assignDeclarerTrumpSets(const TSkatAIChoice& ch, PoolSets& p) {
   if (skatIsNullOrRamsch() || ch.seat == ch.declarer) return;
   const int n = skatSetSize(p.live);
@@ -341,7 +346,7 @@ void assignDeclarerTrumpSets(const TSkatAIChoice& ch, PoolSets& p) {
   if (n <= k) k = n - 1;
   THand& model = ch.o1 == ch.declarer ? ch.m1 : ch.m2;
   for (int i = 0; i < k && t > 0; i++) {
-    const int at = nthPosition(trumps, trumpDraw(ch.modelDraws, t) - 1);
+    const int at = nthPosition(trumps, trumpDraw<replay>(ch.modelDraws, t) - 1);
     const TCard c = p.card[at];
     trumps &= ~(1u << at);
     t--;
@@ -357,13 +362,14 @@ void assignDeclarerTrumpSets(const TSkatAIChoice& ch, PoolSets& p) {
 
 // The shuffle draws each place's card from the cards not drawn yet in pool order, as
 // shuffleItems does on a list of them; each place of a plain suit is marked for the pairs.
+template <bool replay>
 void dealRestSets(const TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p) {
   const int n = skatSetSize(p.live);
   uint8_t order[poolSetLimit];
   uint32_t plainAt[8] = {};
   uint32_t left = p.live;
   for (int out = 0; out < n; out++) {
-    const int at = nthPosition(left, dealDraw(ch.modelDraws, n - out) - 1);
+    const int at = nthPosition(left, dealDraw<replay>(ch.modelDraws, n - out) - 1);
     left &= ~(1u << at);
     order[out] = static_cast<uint8_t>(at);
     plainAt[p.cls[at]] |= 1u << out;
@@ -390,7 +396,7 @@ void dealRestSets(const TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p
   const uint32_t kept = lowPositions(n) & ~dealt;
   ch.poolDealtOut = kept == 0;
   for (uint32_t r = kept; r != 0; r &= r - 1) {
-    const bool toFirst = n1 < n2 || (n1 == n2 && tossDraw(ch.modelDraws));
+    const bool toFirst = n1 < n2 || (n1 == n2 && tossDraw<replay>(ch.modelDraws));
     const TCard c = p.card[order[std::countr_zero(r)]];
     if (toFirst) to1[n1++] = c;
     else to2[n2++] = c;
@@ -413,6 +419,7 @@ void applyOuvert(TSkatAIChoice& ch) {
 }
 
 // The pool's cards into the models on sets, drawing or reading back the kept draws.
+template <bool replay>
 void placeBySets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, bool skipKnowledge) {
   if (!skipKnowledge) {
     applyVoidSets(ch, w, p, true);
@@ -422,9 +429,9 @@ void placeBySets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, bool 
       clearModel(ch.m2);
       applyVoidSets(ch, w, p, false);
     }
-    assignDeclarerTrumpSets(ch, p);
+    assignDeclarerTrumpSets<replay>(ch, p);
   }
-  dealRestSets(ch, w, p);
+  dealRestSets<replay>(ch, w, p);
 }
 
 // How many bits of a byte are set.
@@ -550,7 +557,7 @@ void buildModel(TSkatAIChoice& ch, bool mayWait) {
     collectPoolSets(ch, w, p, n1, n2, n3);
   }
   if (bySets) {
-    placeBySets(ch, w, p, skipKnowledge);
+    placeBySets<false>(ch, w, p, skipKnowledge);
   } else {
     if (!skipKnowledge) {
       applyVoids(ch, w, true);
@@ -578,9 +585,7 @@ void skatAIPlaceModels(const TSkatAIChoice& ch) {
   readVoids(ch, w);
   PoolSets p;
   collectPoolSets(ch, w, p, handUsed(skatAISeatHand(ch.o1)), handUsed(skatAISeatHand(ch.o2)), skatCardsInPool(ch));
-  d.replay = true;
-  placeBySets(ch, w, p, d.skipKnowledge);
-  d.replay = false;
+  placeBySets<true>(ch, w, p, d.skipKnowledge);
 }
 
 namespace {

@@ -23,7 +23,6 @@ struct TSkatAIHandSets {
 // the cards would make them, so the generator moves as it would.
 struct TSkatAIModelDraws {
   bool pending = false;         // the models wait for skatAIPlaceModels
-  bool replay = false;          // the placing reads the draws below instead of drawing
   bool skipKnowledge = false;   // the seat ignored the voids and the trump share this time
   uint8_t trumpsKept = 0, dealsKept = 0, tossesKept = 0;  // written by the draws
   uint8_t trumpsRead = 0, dealsRead = 0, tossesRead = 0;  // read back by the placing
