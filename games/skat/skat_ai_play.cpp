@@ -69,16 +69,6 @@ bool isFollowCard(const TSkatAIChoice& ch, const TCard& c) {
 
 // [SECTION] the model of the other hands
 
-// Adding and taking away 2^52 rounds a non-negative double below 2^52 to an integer as
-// nearbyint does (ties to even in the default mode), without the library call.
-int skatAIDrawPosition(int n) {
-  const double x = randomReal() * (n - 0.1) + 0.5;
-  int p = static_cast<int>((x + 0x1p52) - 0x1p52);
-  if (p < 1) p = 1;
-  if (p > n) p = n;
-  return p;
-}
-
 namespace {
 
 // The model works on the pool's positions with each card's suit class beside it, and on the
