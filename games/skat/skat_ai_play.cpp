@@ -449,8 +449,8 @@ bool keepDraws(const TSkatAIChoice& ch, const ModelWork& w, int n1, int n2, int 
   const TSkatCardSet plain = pool & ~m->trumps;
   for (int s = suitClubs; s <= suitDiamonds; s++) start[s] = byteCounts.of[(plain >> ((s - 1) * 8)) & 0xFFu];
   start[suitTrumps] = skatSetSize(pool & m->trumps);
+  // A new choice's record is empty but for its two arrays, which are read only where written.
   TSkatAIModelDraws& d = ch.modelDraws;
-  d = TSkatAIModelDraws{};
   d.skipKnowledge = skipKnowledge;
   int count[8];
   int c1 = 0, c2 = 0;

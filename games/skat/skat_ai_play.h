@@ -27,8 +27,8 @@ struct TSkatAIModelDraws {
   bool skipKnowledge = false;   // the seat ignored the voids and the trump share this time
   uint8_t trumpsKept = 0, dealsKept = 0, tossesKept = 0;  // written by the draws
   uint8_t trumpsRead = 0, dealsRead = 0, tossesRead = 0;  // read back by the placing
-  uint8_t trumpAt[32] = {};     // the declarer's trumps: each draw's position, 1-based
-  uint8_t dealAt[32] = {};      // the shuffle: each draw's position, 1-based
+  uint8_t trumpAt[32];          // the declarer's trumps' draws, 1-based; only kept ones are read
+  uint8_t dealAt[32];           // the shuffle's draws, 1-based; only kept ones are read
   uint32_t tossFirst = 0;       // bit i: the i-th toss between equal models gave the first
   uint32_t both = 0;            // while pending: the card set of both models together
 };
