@@ -566,6 +566,8 @@ void buildModel(TSkatAIChoice& ch, bool mayWait) {
 
 }  // namespace
 
+void skatAIBuildModels(TSkatAIChoice& ch, bool mayWait) { buildModel(ch, mayWait); }
+
 // No hand changes while a card is chosen: the pool is the one the draws were made for.
 void skatAIPlaceModels(const TSkatAIChoice& ch) {
   TSkatAIModelDraws& d = ch.modelDraws;

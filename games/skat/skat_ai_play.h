@@ -87,6 +87,10 @@ inline const THand& skatAIFollowList(const TSkatAIChoice& ch) {
   return ch.follow;
 }
 
+// The models of o1's and o2's hands for the choice (its seats, declarer and partner set):
+// placed at once, or, when mayWait and the hands are sets of deck cards, drawn now and placed
+// at their first read. skatAIChooseCard lets a third card's models wait.
+void skatAIBuildModels(TSkatAIChoice& ch, bool mayWait);
 // The models of o1's (which 1) and o2's (which 2) hands, placed now when they still wait.
 void skatAIPlaceModels(const TSkatAIChoice& ch);
 inline const THand& skatAIModel(const TSkatAIChoice& ch, int which) {

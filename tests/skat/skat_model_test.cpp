@@ -9,6 +9,7 @@
 #include <string>
 
 #include "games/skat/skat_ai.h"
+#include "games/skat/skat_ai_play.h"
 #include "games/skat/skat_ai_state.h"
 #include "platform/random.h"
 #include "tests/skat/skat_ai_fixture.h"
@@ -39,6 +40,10 @@ void noVoids() {}
 void partnerShownVoidInTrumps() { skatSetSuitShownVoid(sp[2].hand, suitTrumps, true); }
 void declarerShownVoidInTrumps() { skatSetSuitShownVoid(sp[3].hand, suitTrumps, true); }
 void partnerSignalledTrumps() { skatSetSuitSignalledVoid(sp[2].hand, suitTrumps, 1, true); }
+void bothShownVoidInDiamonds() {
+  skatSetSuitShownVoid(sp[2].hand, suitDiamonds, true);
+  skatSetSuitShownVoid(sp[3].hand, suitDiamonds, true);
+}
 void partnerSignalledTrumpsAndClubs() {
   partnerSignalledTrumps();
   skatSetSuitSignalledVoid(sp[2].hand, suitClubs, 1, true);
@@ -74,6 +79,66 @@ TEST_F(SkatAIModel, WhereTheUnseenTrumpGoes) {
     skatGame->level = c.level;
     c.voids();
     EXPECT_EQ(outcomes(), c.outcomes) << c.why;
+  }
+}
+
+// A third card's models wait for their first read with their draws made at once; placed
+// then, they are the models drawn and placed at once, and the generator stands where it would.
+TEST_F(SkatAIModel, AWaitingModelIsPlacedAsTheOneDrawnAtOnce) {
+  struct Case {
+    int32_t type, declarer, bid;
+    const char *seat2, *seat3, *skat;
+    void (*voids)();
+    int32_t wafe;
+    const char* why;
+  } cases[] = {
+      {skatTypeGrand, 3, 18, "c7 c8 hJ sA d9", "cJ s10 h7 h8 dK", "dA cK", noVoids, 0, "Grand, the declarer's trumps"},
+      {skatTypeHearts, 2, 30, "hJ hA h10 c7 s8", "d7 d8 cA sK hQ", "c9 s9", partnerShownVoidInTrumps, 0,
+       "a void sends the trumps to the other model"},
+      {skatTypeClubs, 3, 20, "c8 c9 s7 s8 h7", "cJ cQ d7 hA sA", "d8 h8", partnerSignalledTrumpsAndClubs, 0,
+       "signals that empty a model: the second pass"},
+      {skatTypeSpades, 3, 18, "s8 s9 c7 dA d10", "sJ hA h10 d7 cK", "h9 d8", bothShownVoidInDiamonds, 0,
+       "a class both seats are void in goes to neither model"},
+      {skatTypeNull, 3, 23, "c7 c8 s7 h9 dA", "cA sK h10 d7 d8", "s9 h7", declarerShownVoidInTrumps, 50,
+       "Null, and knowledge skipped on some draws"},
+  };
+  for (const Case& c : cases) {
+    for (uint64_t seed = 1; seed <= 8; seed++) {
+      setGame(c.type, c.declarer);
+      TSkatProfileFields p = neutralProfile;
+      p.wafe = c.wafe;
+      setProfiles(p);
+      skatGame->bidReached = c.bid;
+      setSeat(1, "sQ s7 dJ");
+      setSeat(2, c.seat2);
+      setSeat(3, c.seat3);
+      pressedSkat = handOf(c.skat);
+      c.voids();
+      auto choice = [&] {
+        TSkatAIChoice ch;
+        ch.seat = 1;
+        ch.o1 = 2;
+        ch.o2 = 3;
+        ch.declarer = c.declarer;
+        ch.partner = c.declarer == 2 ? 3 : 2;
+        return ch;
+      };
+      TSkatAIChoice now = choice(), later = choice();
+      randomSeed(seed);
+      skatAIBuildModels(now, false);
+      const double nextNow = randomReal();
+      randomSeed(seed);
+      skatAIBuildModels(later, true);
+      const double nextLater = randomReal();
+      ASSERT_TRUE(later.modelDraws.pending) << c.why;
+      const uint32_t both = later.modelDraws.both;
+      EXPECT_EQ(handText(skatAIModel(later, 1)), handText(now.m1)) << c.why << ", seed " << seed;
+      EXPECT_EQ(handText(skatAIModel(later, 2)), handText(now.m2)) << c.why << ", seed " << seed;
+      EXPECT_EQ(nextLater, nextNow) << c.why << ", seed " << seed;
+      TSkatCardSet s1 = 0, s2 = 0;
+      ASSERT_TRUE(skatCardSetOf(now.m1, s1) && skatCardSetOf(now.m2, s2));
+      EXPECT_EQ(both, s1 | s2) << c.why << ", seed " << seed;
+    }
   }
 }
 
