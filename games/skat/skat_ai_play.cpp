@@ -523,10 +523,12 @@ int skatCardsInPool(const TSkatAIChoice& ch) {
   return !skatGame->rumGame && !declarerKnowsSkat ? handUsed(pressedSkat) : 0;
 }
 
+}  // namespace
+
 // mayWait: the rules of this choice read the models mostly as one set (the third card's
 // follow asks whether a model holds the trick's best card or a card that beats its choice),
 // so the models may wait for a read (skatAIModel) with their draws made now.
-void buildModel(TSkatAIChoice& ch, bool mayWait) {
+void skatAIBuildModels(TSkatAIChoice& ch, bool mayWait) {
   ModelWork w;
   const THand& h1 = skatAISeatHand(ch.o1);
   const THand& h2 = skatAISeatHand(ch.o2);
@@ -563,10 +565,6 @@ void buildModel(TSkatAIChoice& ch, bool mayWait) {
   }
   applyOuvert(ch);
 }
-
-}  // namespace
-
-void skatAIBuildModels(TSkatAIChoice& ch, bool mayWait) { buildModel(ch, mayWait); }
 
 // No hand changes while a card is chosen: the pool is the one the draws were made for.
 void skatAIPlaceModels(const TSkatAIChoice& ch) {
@@ -835,7 +833,7 @@ TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
   if (ch.o2 != ch.declarer) ch.partner = ch.o2;
   if (ch.seat == ch.declarer) ch.partner = 0;
   const bool following = cardsToPlay < 2 && handUsed(trickCards) > 0;
-  buildModel(ch, following && cardsToPlay == 0);
+  skatAIBuildModels(ch, following && cardsToPlay == 0);
   if (!following) {
     ch.choice = chooseLead(ch);
   } else if (cardsToPlay == 1) {
