@@ -295,14 +295,40 @@ TCard declarerNullLead(const THand& f, const THand& a, const THand& b) {
   return choice;
 }
 
+// The strongest card of a suit in one hand and how many it holds.
+struct SuitTop {
+  TCard card = noCard();
+  int32_t count = 0;
+};
+
 TCard defenderNullLead(const THand& f, int32_t declarer, int32_t partner) {
+  const THand& partnerHand = skatAISeatHand(partner);
+  const THand& declarerHand = skatAISeatHand(declarer);
+  // Each suit's strongest cards are searched once while both hands hold deck cards only (no
+  // comparison can report a card then), else for every card as they come.
+  TSkatCardSet unused = 0;
+  const bool once = skatCardSetOf(partnerHand, unused) && skatCardSetOf(declarerHand, unused);
+  SuitTop partnerTop[5], declarerTop[5];
+  bool searched[5] = {};
   TCard choice = noCard();
   for (int i = 1; i <= handUsed(f); i++) {
     const TCard& c = f.k[i];
     // Only the strongest card of the suit and whether there is one count: no lists are built.
-    int32_t np = 0, nd = 0;
-    const TCard p = skatStrongestOfClass(skatAISeatHand(partner), c.f, np);
-    const TCard d = skatStrongestOfClass(skatAISeatHand(declarer), c.f, nd);
+    SuitTop pt, dt;
+    if (once && c.f >= suitClubs && c.f <= suitDiamonds) {
+      if (!searched[c.f]) {
+        partnerTop[c.f].card = skatStrongestOfClass(partnerHand, c.f, partnerTop[c.f].count);
+        declarerTop[c.f].card = skatStrongestOfClass(declarerHand, c.f, declarerTop[c.f].count);
+        searched[c.f] = true;
+      }
+      pt = partnerTop[c.f];
+      dt = declarerTop[c.f];
+    } else {
+      pt.card = skatStrongestOfClass(partnerHand, c.f, pt.count);
+      dt.card = skatStrongestOfClass(declarerHand, c.f, dt.count);
+    }
+    const int32_t np = pt.count, nd = dt.count;
+    const TCard p = pt.card, d = dt.card;
     TCard m = c;
     if (np > 0 && skatCardBeats(c, p)) m = p;
     if (nd > 0 && !skatCardBeats(d, m)) choice = c;
