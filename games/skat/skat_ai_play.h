@@ -43,11 +43,11 @@ struct TSkatAIChoice {
   int32_t cardsToPlay = 0;  // 2 lead, 1 second card, 0 third card
   bool strengthPlay = false;  // the second seat plays its strongest card
   mutable THand follow;   // F: the seat's follow cards, listed by skatAIFollowList at its first ask
-  mutable bool followListed = false;
+  mutable bool followListed = false;  // follow holds the list (set by skatAIFollowList)
   mutable THand m1;       // the model of o1's hand: read through skatAIModel
   mutable THand m2;       // the model of o2's hand: read through skatAIModel
   mutable bool poolDealtOut = false;  // every unseen card was placed before the final deal
-  mutable TSkatAIModelDraws modelDraws;
+  mutable TSkatAIModelDraws modelDraws;  // the models' kept draws while they wait
   TCard led{};            // the first trick card (second and third seat)
   TCard second{};         // the second trick card (third seat) or the predicted third card
   TCard best{};           // the trick's best card so far
