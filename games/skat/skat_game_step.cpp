@@ -207,7 +207,7 @@ void skatPrepareHands() {
   syncHandFromSlots(sp[skatStockStack]);
   pressedSkat = sp[skatStockStack].hand;
   // The rating also keeps the hands and the Skat as dealt, which the game judges Spitzen on.
-  for (int32_t s = 3; s >= 1; s--) skatAIEvaluateHand(sp[s]);
+  skatAIEvaluateHands();
 }
 
 namespace {

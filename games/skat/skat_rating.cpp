@@ -107,6 +107,14 @@ struct DealSets {
 
   DealSets(const THand& h, const THand& o1, const THand& o2) {
     ok = skatGameMasks() && dealSetOf(h, hand) && dealSetOf(o1, other1) && dealSetOf(o2, other2);
+    noteJacks();
+  }
+  // The same from three sets converted before.
+  DealSets(TSkatCardSet h, TSkatCardSet o1, TSkatCardSet o2) : hand(h), other1(o1), other2(o2) {
+    ok = skatGameMasks() != nullptr;
+    noteJacks();
+  }
+  void noteJacks() {
     apart = (hand & (other1 | other2)) == 0;
     jacks = jackRun(hand);
     jacks1 = jackRun(other1);
@@ -118,6 +126,12 @@ struct DealSets {
     full = hand | skat;
   }
   void withFull(const THand& f) { ok = ok && dealSetOf(f, full); }
+  // withSkat for a Skat converted before.
+  void withSkatSet(TSkatCardSet s) {
+    skat = s;
+    ok = ok && (skat & hand) == 0;
+    full = hand | skat;
+  }
 };
 
 // Counts of up to eleven bits by one lookup: a suit's eight bits, a trump run's eleven.
@@ -766,13 +780,13 @@ int32_t skatRatingBidLimit(int32_t strength, int32_t maxGameValue) {
   return std::min(limit, maxGameValue);
 }
 
-TSkatSeatRating skatRateHand(const THand& hand, const THand& skat, const THand& other1,
-                             const THand& other2, const TSkatProfileFields& profile) {
+namespace {
+
+// The rating with the deal's sets made by the caller (d.withSkat done).
+TSkatSeatRating rateHandBySets(const THand& hand, const THand& skat, const THand& other1,
+                               const THand& other2, const TSkatProfileFields& profile, const DealSets& d) {
   TSkatSeatRating r{};
-  // The hands as sets once: every game below counts in them. The joined list only where the
-  // sets do not answer.
-  DealSets d(hand, other1, other2);
-  d.withSkat(skat);
+  // The joined list only where the sets do not answer.
   THand full;
   if (!d.ok) full = concatHands(hand, skat);
   r.cardPoints = static_cast<int16_t>(d.ok ? pointsOf(d.full) : skatPoints(full));
@@ -803,6 +817,16 @@ TSkatSeatRating skatRateHand(const THand& hand, const THand& skat, const THand& 
   return r;
 }
 
+}  // namespace
+
+TSkatSeatRating skatRateHand(const THand& hand, const THand& skat, const THand& other1,
+                             const THand& other2, const TSkatProfileFields& profile) {
+  // The hands as sets once: every game rated counts in them.
+  DealSets d(hand, other1, other2);
+  d.withSkat(skat);
+  return rateHandBySets(hand, skat, other1, other2, profile, d);
+}
+
 void skatAIEvaluateHand(TSpieler& stack) {
   int32_t seat = handOwner(stack);
   if (seat < 1 || seat > 3) seat = stack.stackNo >= 1 && stack.stackNo <= 3 ? stack.stackNo : 1;
@@ -814,4 +838,28 @@ void skatAIEvaluateHand(TSpieler& stack) {
   dealtHands[seat] = stack.hand;
   dealtSkat = pressedSkat;
   skatStoreSeatRating(stack, r);
+}
+
+void skatAIEvaluateHands() {
+  // The deal's four lists as sets once for the three ratings; the rating changes no hand.
+  // A list that is no set takes the seats' own way, which answers it by the lists.
+  TSkatCardSet sets[4] = {};
+  bool ok = dealSetOf(pressedSkat, sets[0]);
+  for (int32_t s = 1; s <= 3; s++) ok = dealSetOf(sp[s].hand, sets[s]) && ok;
+  if (!ok) {
+    for (int32_t s = 3; s >= 1; s--) skatAIEvaluateHand(sp[s]);
+    return;
+  }
+  for (int32_t seat = 3; seat >= 1; seat--) {
+    const int32_t o1 = skatNextPlayer(seat);
+    const int32_t o2 = skatNextPlayer(o1);
+    DealSets d(sets[seat], sets[o1], sets[o2]);
+    d.withSkatSet(sets[0]);
+    TSpieler& stack = sp[seat];
+    TSkatSeatRating r = rateHandBySets(stack.hand, pressedSkat, sp[o1].hand, sp[o2].hand,
+                                       seatProfile[seat].fields, d);
+    dealtHands[seat] = stack.hand;
+    skatStoreSeatRating(stack, r);
+  }
+  dealtSkat = pressedSkat;
 }

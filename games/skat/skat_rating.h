@@ -22,6 +22,9 @@ constexpr int32_t skatStrengthSchneider = 140;  // up to here Schneider is not a
 // dealtSkat), sets the game record to the best game at level 0 without Hand, and leaves the
 // bid record's game type at the last game tried (Grand, or Null when the Null test ran).
 void skatAIEvaluateHand(TSpieler& stack);
+// skatAIEvaluateHand of seats 3, 2 and 1, in that order, for hands just copied from their
+// slots (sp[1..3]) and the Skat in pressedSkat: the deal's lists are converted once.
+void skatAIEvaluateHands();
 
 // The rating of a hand with the Skat and the two other hands under a profile, without
 // storing anything (the game and bid records are changed as by skatAIEvaluateHand).
