@@ -3,6 +3,8 @@
 // in the records.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "games/skat/skat_ai_cards.h"
 #include "games/skat/skat_rating.h"
 #include "tests/skat/skat_ai_fixture.h"
@@ -207,6 +209,43 @@ TEST_F(SkatRating, FactorAndPointsAreTheRulesCountsOfTheHandWithTheSkat) {
     if (r.playHand || r.bestGame == skatTypeNull) continue;
     skatGame->gameType = r.bestGame;
     EXPECT_EQ(r.spitzenFactor, skatGameMultiplier(full)) << c.hand << " in game " << r.bestGame;
+  }
+}
+
+// The three seats rated together leave the same hands (ratings included), dealt lists and
+// records as each seat rated on its own, in the order 3, 2, 1; also for a list that is no set.
+TEST_F(SkatRating, TheSeatsRatedTogetherMatchEachSeatRatedAlone) {
+  struct Case {
+    const char* seats[4];
+    const char* skat;
+  } cases[] = {
+      {{"", "c7 c8 c9 s7 s8 s9 hJ dJ hA dA", "cQ cK c10 sQ sK s10 h7 h8 d7 d8", "cA sA cJ sJ h9 hQ hK d9 dQ dK"}, "h10 d10"},
+      {{"", "cJ sJ hJ c7 c8 c9 s7 s8 h7 h8", "cA c10 cK cQ sA s10 sK sQ hA h10", "hK hQ h9 dA d10 dK dQ d9 d8 cJ"}, "dJ d7"},
+      {{"", "cJ sJ hJ c7 c8 c9 s7 s8 h7 h8", "cJ c10 cK cQ sA s10 sK sQ hA h10", "hK hQ h9 dA d10 dK dQ d9 d8 d7"}, "dJ d7"},
+  };
+  auto deal = [&](const Case& c) {
+    for (int s = 1; s <= 3; s++) setSeat(s, c.seats[s]);
+    pressedSkat = handOf(c.skat);
+    dealtSkat = THand{};
+    for (int s = 1; s <= 3; s++) dealtHands[s] = THand{};
+  };
+  for (const Case& c : cases) {
+    deal(c);
+    for (int s = 3; s >= 1; s--) skatAIEvaluateHand(sp[s]);
+    LArray<THand, 1, 3> alone, dealtAlone;
+    for (int s = 1; s <= 3; s++) alone[s] = sp[s].hand, dealtAlone[s] = dealtHands[s];
+    const THand skatAlone = dealtSkat;
+    const TSkatGameRecord gameAlone = *skatGame;
+    const int32_t bidTypeAlone = skatBid->gameType;
+    deal(c);
+    skatAIEvaluateHands();
+    for (int s = 1; s <= 3; s++) {
+      EXPECT_EQ(std::memcmp(&alone[s], &sp[s].hand, sizeof(THand)), 0) << c.seats[1] << ": hand of seat " << s;
+      EXPECT_EQ(std::memcmp(&dealtAlone[s], &dealtHands[s], sizeof(THand)), 0) << c.seats[1] << ": dealt " << s;
+    }
+    EXPECT_EQ(std::memcmp(&skatAlone, &dealtSkat, sizeof(THand)), 0) << c.seats[1];
+    EXPECT_EQ(std::memcmp(&gameAlone, skatGame, sizeof(TSkatGameRecord)), 0) << c.seats[1];
+    EXPECT_EQ(bidTypeAlone, skatBid->gameType) << c.seats[1];
   }
 }
 
