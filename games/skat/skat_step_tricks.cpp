@@ -97,6 +97,17 @@ bool kontraAfterFirstTrick() {
          skatGame->gameType != skatTypeRamsch;
 }
 
+// lastTrick := trickBySeat. Within a game only the seats' three cards of the trick list
+// change (emptyTrickLists rewrites the rest before the first trick, a resume restores both
+// lists together), so after the first trick's whole copy the three cards are all that differ.
+void keepLastTrick() {
+  if (handUsed(playedCards) > 3) {
+    for (int s = 1; s <= 3; s++) lastTrick.k[s] = trickBySeat.k[s];
+    return;
+  }
+  lastTrick = trickBySeat;
+}
+
 void collect() {
   TGameState& gs = cg.gs;
   int32_t winner = skatTrickWinner(trickBySeat, skatArea->trickLeader);
@@ -110,7 +121,7 @@ void collect() {
   skatBid->cardsToPlay = 2;
   gs.subState = trickNextCard;
   gs.step = 0;
-  lastTrick = trickBySeat;
+  keepLastTrick();
   for (int s = 1; s <= 3; s++) trickBySeat.k[s] = noCard();
   clearHand(trickCards);
   moveTrickToWinner(winner);
