@@ -175,6 +175,7 @@ namespace {
 // Whether the card may go now from the seat's hand copy; seat 0: from the first seat whose
 // copy holds it.
 bool legalCardOf(int32_t seat, const TCard& card);
+bool legalCardInHand(const THand& hand, const TCard& card);
 
 bool isOffered(int32_t value) {
   const TDecisionBlock& bl = cg.gs.bl;
@@ -199,8 +200,9 @@ std::string cardRefusal(int32_t slot) {
   if (slot < 1 || slot > stackUsed(sp[seat])) return "keine Karte an Stelle " + std::to_string(slot);
   int32_t kind = cg.gs.bl.decisionKind;
   if (kind != 58 && !isPressing()) return "die Entscheidung " + std::to_string(kind) + " nimmt keine Karte";
+  // The refreshed hand copy holds the slot's card: it needs no search for it.
   refreshChangedHand(sp[seat]);
-  if (!legalCardOf(seat, sp[seat].slots[slot].card)) return "die Karte darf jetzt nicht gegeben werden";
+  if (!legalCardInHand(sp[seat].hand, sp[seat].slots[slot].card)) return "die Karte darf jetzt nicht gegeben werden";
   return {};
 }
 
@@ -260,16 +262,17 @@ bool skatIsLegalCard(const TCard& card) { return legalCardOf(0, card); }
 
 namespace {
 
-bool legalCardOf(int32_t seat, const TCard& card) {
+// The phase's answer for any card: 1 legal, 0 not, -1 the hand decides.
+int phaseVerdict(const TCard& card) {
   uint8_t phase = cg.gs.phase;
-  if (phase == skatPhaseDeal || phase == skatPhaseBidding || phase == skatPhaseDeclaring) return true;
-  if (phase == skatPhaseSchieben && card.t == rankJack && !options().jacksMayBePushed) return false;
-  // The card follows the led suit (or trumps), or its seat holds none of them: the answer
-  // of the trick's legal cards, without building that list for every card pressed.
-  if (seat == 0) seat = seatHolding(card);
-  else if (!hasCard(sp[seat].hand, card)) seat = 0;
-  if (seat == 0) return false;
-  const THand& hand = sp[seat].hand;
+  if (phase == skatPhaseDeal || phase == skatPhaseBidding || phase == skatPhaseDeclaring) return 1;
+  if (phase == skatPhaseSchieben && card.t == rankJack && !options().jacksMayBePushed) return 0;
+  return -1;
+}
+
+// The card follows the led suit (or trumps), or the hand holds none of them: the answer
+// of the trick's legal cards, without building that list for every card pressed.
+bool followsInHand(const THand& hand, const TCard& card) {
   if (handUsed(trickCards) == 0) return true;
   const TCard& led = trickCards.k[1];
   // skatIsTrump: the shared trump test, inline while Skat is played.
@@ -282,6 +285,19 @@ bool legalCardOf(int32_t seat, const TCard& card) {
   for (int i = 1; i <= handUsed(hand); i++)
     if (follows(hand.k[i])) return false;
   return true;
+}
+
+bool legalCardOf(int32_t seat, const TCard& card) {
+  if (int verdict = phaseVerdict(card); verdict >= 0) return verdict == 1;
+  if (seat == 0) seat = seatHolding(card);
+  else if (!hasCard(sp[seat].hand, card)) seat = 0;
+  return seat != 0 && followsInHand(sp[seat].hand, card);
+}
+
+// legalCardOf for a card the hand is known to hold.
+bool legalCardInHand(const THand& hand, const TCard& card) {
+  if (int verdict = phaseVerdict(card); verdict >= 0) return verdict == 1;
+  return followsInHand(hand, card);
 }
 
 }  // namespace
