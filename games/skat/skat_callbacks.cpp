@@ -206,6 +206,18 @@ std::string cardRefusal(int32_t slot) {
   return {};
 }
 
+// The usual answers, accepted without building a refusal's text: a legal card of the seat to
+// act, an option offered. Anything else goes to actionRefusal, which asks the same again.
+bool actionAccepted(int kind, int32_t b) {
+  if (kind == skatActionOption) return isOffered(b) && bidPossible(b);
+  if (kind != skatActionCard) return false;
+  const int32_t seat = cg.gs.akspieler;
+  if (seat < 1 || seat > 3 || b < 1 || b > stackUsed(sp[seat])) return false;
+  if (cg.gs.bl.decisionKind != 58 && !isPressing()) return false;
+  refreshChangedHand(sp[seat]);
+  return legalCardInHand(sp[seat].hand, sp[seat].slots[b].card);
+}
+
 std::string actionRefusal(int kind, int32_t b) {
   switch (kind) {
     case skatActionCard: return cardRefusal(b);
@@ -221,9 +233,9 @@ std::string actionRefusal(int kind, int32_t b) {
   }
 }
 
-}  // namespace
-
-bool skatCheckAction(int kind, int32_t a, int32_t b) {
+// The answer refused (or accepted after all): its text is built only here, apart from the
+// accepting path.
+[[gnu::noinline]] bool checkRefusal(int kind, int32_t a, int32_t b) {
   std::string why = actionRefusal(kind, b);
   if (why.empty()) return true;
   skatTrace("Skat: abgelehnt (Spieler " + std::to_string(cg.gs.akspieler) + ", Entscheidung " +
@@ -234,6 +246,10 @@ bool skatCheckAction(int kind, int32_t a, int32_t b) {
   cg.showDecisionDialog(false, false);
   return false;
 }
+
+}  // namespace
+
+bool skatCheckAction(int kind, int32_t a, int32_t b) { return actionAccepted(kind, b) || checkRefusal(kind, a, b); }
 
 // [SECTION] the table's questions
 

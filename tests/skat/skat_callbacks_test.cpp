@@ -142,13 +142,20 @@ TEST_F(SkatCallbacksTest, LegalCardsFollowTheLedSuitOrTrump) {
       {"sA s7 hJ d7", "s10", "sA s7"},         // the Herz Jack is no Pik
       {"hA d7", "", "hA d7"},                  // leading: any card
   };
+  // The check of a card played answers the same for each slot of the seat to act.
+  cg.gs.akspieler = 1;
+  cg.gs.bl.decisionKind = 58;
   for (const Case& c : cases) {
     deal(1, c.hand);
     trickCards = handOf(c.led);
-    std::string legal;
-    for (int i = 1; i <= handUsed(sp[1].hand); i++)
-      if (skatIsLegalCard(sp[1].hand.k[i])) legal += (legal.empty() ? "" : " ") + cardText(sp[1].hand.k[i]);
+    std::string legal, accepted;
+    for (int i = 1; i <= handUsed(sp[1].hand); i++) {
+      const std::string text = (legal.empty() ? "" : " ") + cardText(sp[1].hand.k[i]);
+      if (skatIsLegalCard(sp[1].hand.k[i])) legal += text;
+      if (skatCheckAction(0, 0, i)) accepted += (accepted.empty() ? "" : " ") + cardText(sp[1].hand.k[i]);
+    }
     EXPECT_EQ(legal, c.legal) << c.hand << " on " << c.led;
+    EXPECT_EQ(accepted, c.legal) << c.hand << " on " << c.led << ", played from the slots";
   }
   clearHand(trickCards);
 }
