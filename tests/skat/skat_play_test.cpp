@@ -2,7 +2,9 @@
 // the game (Hand, pressing, Rum, Kontra up to Hirsch, Schieben and Ramsch, Bock, Null, Grand,
 // overbid and "Kein Spiel") runs with no alert, every card is played once, the list books
 // the settlement's values, and refused answers leave the decision open.
+#include <cstddef>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -214,6 +216,15 @@ class SkatPlayTest : public SkatPlayFixture {
     if (nullTrickTaken) count("ended early");
   }
 
+  // The last trick kept is the whole trick list as it was, though only its cards are copied
+  // after the first trick.
+  void expectLastTrickWhole() {
+    if (handUsed(playedCards) < 3) return;
+    const size_t from = offsetof(THand, k) + 3 * sizeof(TCard);  // from k[4] on
+    EXPECT_EQ(std::memcmp(reinterpret_cast<const char*>(&lastTrick) + from,
+                          reinterpret_cast<const char*>(&trickBySeat) + from, sizeof(THand) - from), 0);
+  }
+
   void playLists(int games, bool computersPlay = false) {
     int gamesDone = 0;
     bool newList = true;
@@ -240,6 +251,7 @@ class SkatPlayTest : public SkatPlayFixture {
       expectEveryCardOnce("game " + std::to_string(gamesDone));
       expectPlayedOnce();
       expectBookedValues();
+      expectLastTrickWhole();
       noteBranches();
       gamesDone++;
       newList = cg.gs.listOver != 0;
