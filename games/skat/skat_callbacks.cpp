@@ -67,10 +67,12 @@ void resetGameRecord() {
   nullTrickTaken = 0;
 }
 
+// syncSlotsFromHand of an empty hand: no slot to write, the count 0 and the stack's mark.
 void emptyAllStacks() {
   for (int32_t i = 1; i <= stackCount; i++) {
     clearHand(sp[i].hand);
-    syncSlotsFromHand(sp[i]);
+    sp[i].count = 0;
+    markStackTouched(i);
   }
 }
 

@@ -24,6 +24,8 @@ enum : uint8_t {
   trickComplete = 7,
 };
 
+const std::string waitText = "warten..";  // said at every trick's pause
+
 void endGame() {
   skatEndOfGameMenu();
   skatSettle();
@@ -140,7 +142,7 @@ void skatStepTricks() {
     case trickNextCard: nextCard(); break;
     case trickCardArrived: cardArrived(); break;
     case trickComplete:
-      skatSay("warten..", 0, 0);
+      skatSay(waitText, 0, 0);
       gs.subState = trickCollect;
       break;
     case trickCollect: collect(); break;
