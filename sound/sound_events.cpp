@@ -318,9 +318,8 @@ namespace {
 
 }  // namespace
 
-void TSoundContainer::playEvent(int32_t code, int32_t stack, int32_t slot) {
-  // Without effects (volume 0) an untimed event only reaches the listener: every card's
-  // move sends one, so this is the common case of a run without sound.
+void TSoundContainer::playHeardEvent(int32_t code, int32_t stack, int32_t slot) {
+  // Without effects (volume 0) an untimed event only reaches the listener.
   if (effectsVolume < 1 && !soundTimingOn) {
     if (const TSoundEventListener& l = listener()) l(code, stack, slot);
     return;
@@ -351,5 +350,6 @@ void TSoundContainer::setVolume(int32_t value, int32_t kind, bool apply) {
 }
 
 TSoundEventListener setSoundEventListener(TSoundEventListener l) {
+  TSoundContainer::soundEventHeard = static_cast<bool>(l);
   return std::exchange(listener(), std::move(l));
 }

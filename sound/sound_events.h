@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/records.h"
+#include "platform/sound_timing.h"
 #include "sound/dsw_sound.h"
 #include "sound/sample_cache.h"
 
@@ -72,8 +73,13 @@ class TSoundContainer {
   bool playPending() const;
   // A voice sample of a seat at the voice volume, panned by the seat's place at the table.
   void playSeatSound(const std::string& name, int32_t seat);
-  // Plays the effect of an event at a card's place (stack and slot; 0, 0 unplaced).
-  void playEvent(int32_t code, int32_t stack, int32_t slot);
+  // Plays the effect of an event at a card's place (stack and slot; 0, 0 unplaced). Every
+  // card's move sends one: without effects, a listener or timing it returns at once.
+  void playEvent(int32_t code, int32_t stack, int32_t slot) {
+    if (effectsVolume >= 1 || soundEventHeard || soundTimingOn) playHeardEvent(code, stack, slot);
+  }
+  // Whether a sound event listener is set (setSoundEventListener).
+  static inline bool soundEventHeard = false;
   // Reads the three levels of appopt and sets the volumes; apply passes the music volume on.
   void applyVolumes(bool apply);
   // kind 0 all three volumes, 1 music, 2 voices, 3 effects.
@@ -157,6 +163,8 @@ class TSoundContainer {
   LArray<int32_t, 1, 6> lastCommentedMove{};    // per seat to act, cg.moveCounter of the last
 
  private:
+  // playEvent's work once someone hears the event.
+  void playHeardEvent(int32_t code, int32_t stack, int32_t slot);
   // The file of the queue's first entry, drawn once however long it waits for its sample.
   std::string headFile_;
   bool headFound_ = false;

@@ -259,7 +259,7 @@ void meldMarkedCardFollows(int32_t from, int32_t to) {
 
 // [SECTION] notifications
 
-void notifyCardAIMoved(int32_t fromStack, int32_t toStack, const TCard& card) {
+void notifyRegisteredCardAI(int32_t fromStack, int32_t toStack, const TCard& card) {
   if (TAbstractCardAIImpl* ai = getCardAIByType(cg.gameId)) ai->karte_bewegt(fromStack, toStack, card);
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/card_ai.h"
 #include "core/cards.h"
 #include "table/stacks.h"
 
@@ -159,8 +160,12 @@ void meldMarkedCardFollows(int32_t from, int32_t to);
 
 // [SECTION] notifications
 
-// The current game's card-AI object hears that a card went from one stack to another.
-void notifyCardAIMoved(int32_t fromStack, int32_t toStack, const TCard& card);
+// The current game's card-AI object hears that a card went from one stack to another. Every
+// landing tells it: with no card-AI object at all the answer is at once.
+void notifyRegisteredCardAI(int32_t fromStack, int32_t toStack, const TCard& card);
+inline void notifyCardAIMoved(int32_t fromStack, int32_t toStack, const TCard& card) {
+  if (!aiRegistry.empty()) notifyRegisteredCardAI(fromStack, toStack, card);
+}
 // The invisible button of the in-game panel that stands for hand card n: shown with its
 // highlight started, or hidden with it stopped. The panel is not built yet: nothing.
 void showHandCardHighlight(int32_t n, bool on);
