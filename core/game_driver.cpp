@@ -169,7 +169,8 @@ void computerMove(TCG& c, bool net) {
   snapshotStacks(c);
   stopwatchElapsed(4);
   markStopwatch(3);
-  if (TAbstractCardAIImpl* ai = getCardAIByType(c.gameId))
+  // Most games have no card-AI object at all: the registry is not searched for one.
+  if (TAbstractCardAIImpl* ai = aiRegistry.empty() ? nullptr : getCardAIByType(c.gameId))
     ai->play();
   else
     gameAIMove();

@@ -27,6 +27,8 @@ void syncHandOf(TSpieler& stack, int32_t number) {
   int n = stackUsed(stack);
   stack.hand.anz = static_cast<int16_t>(n);
   stack.hand.extras.owner = static_cast<uint8_t>(stack.stackNo);
+  // Every computer move and many game steps copy a hand: unrolled, the copy is mostly stores.
+#pragma GCC unroll 4
   for (int i = 1; i <= n; i++) {
     stack.hand.k[i] = stack.slots[i].card;
     stack.hand.k[i].hi = static_cast<int16_t>(i);
