@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/card_order.h"
 #include "core/cg.h"
@@ -217,11 +218,14 @@ int32_t hidePlayedSlot(int32_t seat, int32_t index) {
   if (n < 1 || index < 1 || index > n) return index;
   int32_t r = 1 + randomBelow(n);
   // The two slots swap their cards, each card numbered by the slot it left, as a swap in the
-  // hand copy written back to the slots leaves them; the copy is then taken afresh.
-  for (int32_t i = 1; i <= n; i++) s.slots[i].card.hi = static_cast<int16_t>(i);
-  swapCards(s.slots[index].card, s.slots[r].card);
+  // hand copy written back to the slots leaves them; the copy is then taken afresh. Numbered
+  // and copied in one pass before the swap, the copy swaps its two cards back to their slots.
   s.count = n;
-  syncHandFromSlots(s);
+  numberSlotsAndSyncHand(s);
+  swapCards(s.slots[index].card, s.slots[r].card);
+  std::swap(s.hand.k[index], s.hand.k[r]);
+  s.hand.k[index].hi = static_cast<int16_t>(index);
+  s.hand.k[r].hi = static_cast<int16_t>(r);
   return r;
 }
 

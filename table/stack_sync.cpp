@@ -21,7 +21,9 @@ bool copyInStep(const TSpieler& s) {
 }
 bool handInStep(const TSpieler& s, int32_t n) { return !(stacksTouched & (1u << n)) && copyInStep(s); }
 
-// syncHandFromSlots for a stack whose number in sp is known (0: none).
+// syncHandFromSlots for a stack whose number in sp is known (0: none); numbered: the slots'
+// cards take their slot numbers too, in the same pass.
+template <bool numbered = false>
 void syncHandOf(TSpieler& stack, int32_t number) {
   if (number != 0) stacksTouched &= ~(1u << number);
   int n = stackUsed(stack);
@@ -30,6 +32,7 @@ void syncHandOf(TSpieler& stack, int32_t number) {
   // Every computer move and many game steps copy a hand: unrolled, the copy is mostly stores.
 #pragma GCC unroll 4
   for (int i = 1; i <= n; i++) {
+    if constexpr (numbered) stack.slots[i].card.hi = static_cast<int16_t>(i);
     stack.hand.k[i] = stack.slots[i].card;
     stack.hand.k[i].hi = static_cast<int16_t>(i);
   }
@@ -52,6 +55,8 @@ void refreshChangedHand(TSpieler& stack) {
 }
 
 void syncHandFromSlots(TSpieler& stack) { syncHandOf(stack, spNumberOf(stack)); }
+
+void numberSlotsAndSyncHand(TSpieler& stack) { syncHandOf<true>(stack, spNumberOf(stack)); }
 
 void syncSlotsFromHand(TSpieler& stack) {
   int n = handUsed(stack.hand);

@@ -9,6 +9,8 @@
 // hand := the cards of slots 1..count, each with its slot number; the hand's owner := the
 // stack number. Slot count and hand count are kept within 0..166.
 void syncHandFromSlots(TSpieler& stack);
+// The same after each slot's card takes its slot number (card.hi := slot), in one pass.
+void numberSlotsAndSyncHand(TSpieler& stack);
 // slots 1..hand count := the hand's cards (all 32 bits, slot numbers included); the rest of
 // each slot (its display and animation state) stays. count := the hand count.
 void syncSlotsFromHand(TSpieler& stack);

@@ -376,6 +376,19 @@ TEST_F(MoveQueueTest, HiddenHandPlaysTheChosenCardFromAnySlot) {
   }
 }
 
+TEST_F(MoveQueueTest, AHiddenHandsSwapLeavesEachCardNumberedByTheSlotItLeft) {
+  fill(2, "c7 c8 c9 cJ sJ");
+  for (int i = 1; i <= 5; i++) sp[2].slots[i].card.hi = 0;
+  const int slot = playCardToTrick(2, 2, 12, 0);
+  ASSERT_GE(slot, 1);
+  for (int i = 1; i <= 5; i++) {
+    const int left = i == 2 ? slot : i == slot ? 2 : i;
+    EXPECT_EQ(sp[2].slots[i].card.hi, left) << "slot " << i;
+    EXPECT_TRUE(cardsEqual(sp[2].hand.k[i], sp[2].slots[i].card)) << "slot " << i;
+    EXPECT_EQ(sp[2].hand.k[i].hi, i) << "slot " << i;
+  }
+}
+
 TEST_F(MoveQueueTest, LoweringARestingCardLeavesItAlone) {
   fill(1, "c7 c8");
   TCardSlot before = sp[1].slots[1];
