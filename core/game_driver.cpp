@@ -228,6 +228,8 @@ void endTimedBubbles(TGameState& gs, uint32_t now) {
     if (over) endBubble(gs, i);
   }
   gs.anyBubble = 0;
+  // Fast play has ended them all: no state is left to look for.
+  if (noBubbleShown(gs)) return;
   for (int i = bubbleSeats; i >= 0; i--)
     if (gs.bubbleState[i] != 0) {
       gs.anyBubble = gs.bubbleState[i];
