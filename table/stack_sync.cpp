@@ -17,7 +17,11 @@ void markStackTouched(const TSpieler& stack) { markStackTouched(spNumberOf(stack
 namespace {
 // The hand copy holds as many cards as the slots and names the stack as its owner.
 bool copyInStep(const TSpieler& s) {
-  return s.hand.anz == stackUsed(s) && s.hand.extras.owner == static_cast<uint8_t>(s.stackNo);
+  // Asked for every stack before every computer move: a count equal to the slots' count is in
+  // step without clamping the slots' count first.
+  const int32_t anz = s.hand.anz;
+  const bool counted = anz == s.count ? uint32_t(anz) <= uint32_t(slotCapacity) : anz == stackUsed(s);
+  return counted && s.hand.extras.owner == static_cast<uint8_t>(s.stackNo);
 }
 bool handInStep(const TSpieler& s, int32_t n) { return !(stacksTouched & (1u << n)) && copyInStep(s); }
 

@@ -50,6 +50,32 @@ TEST_F(StackOpsTest, HandCopiesAreRefreshedForTheStacksAskedForWhenTheirSlotsCha
   EXPECT_EQ(handText(sp[12].hand), "sK");
 }
 
+TEST_F(StackOpsTest, AnUnmarkedCopyIsRefreshedWhenItsCountOrOwnerDiffers) {
+  struct Case {
+    int count, anz, owner;
+    bool refreshed;
+  } cases[] = {
+      {2, 2, 2, false},      // in step
+      {2, 1, 2, true},       // another count
+      {2, 2, 5, true},       // another owner
+      {200, 166, 2, false},  // a damaged count reads as the slots' capacity
+      {200, 200, 2, true},
+      {-3, 0, 2, false},     // and a negative one as none
+      {-3, -3, 2, true},
+  };
+  for (const Case& c : cases) {
+    fill(2, "c7 c8");
+    refreshChangedHands(1u << 2);
+    sp[2].count = c.count;
+    sp[2].hand.anz = static_cast<int16_t>(c.anz);
+    sp[2].hand.extras.owner = static_cast<uint8_t>(c.owner);
+    sp[2].hand.k[1] = card("sK");
+    refreshChangedHands(1u << 2);
+    const bool refreshed = !cardsEqual(sp[2].hand.k[1], card("sK")) || sp[2].hand.anz != c.anz;
+    EXPECT_EQ(refreshed, c.refreshed) << c.count << " " << c.anz << " " << c.owner;
+  }
+}
+
 TEST_F(StackOpsTest, GetCardRecordWithoutAnIndexOnlyClearsTheMoveFields) {
   TCardSlot out{};
   out.pose.x = 7;
