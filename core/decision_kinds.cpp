@@ -11,6 +11,7 @@
 // [SECTION] Mau-Mau, War, Hearts, Go Fish, Old Maid
 // [SECTION] dispatch
 #include <algorithm>
+#include <array>
 
 #include "core/card_names.h"
 #include "core/cg.h"
@@ -97,7 +98,7 @@ struct TFixedKind {
   Opts (*options)();
 };
 
-const TFixedKind fixedKinds[] = {
+constexpr TFixedKind fixedKinds[] = {
     {44, [] { return Opts{{spaced("f_skat_kontra"), 1}, {spaced("f_skat_keinkontra"), -1}}; }},
     {63, [] { return Opts{{spaced("f_skat_re"), 2}, {spaced("f_skat_keinre"), -1}}; }},
     {64, [] { return Opts{{spaced("f_skat_sup"), 3}, {spaced("f_skat_keinsup"), -1}}; }},
@@ -119,15 +120,21 @@ const TFixedKind fixedKinds[] = {
     {119, [] { return Opts{{key("f_say_gofish"), 119}}; }},
 };
 
+// Each decision other than a card's asks for its fixed kind: found by kind at once, not by a walk.
+constexpr int32_t fixedKindLimit = 128;
+constexpr auto fixedKindAt = [] {
+  std::array<uint8_t, fixedKindLimit> at{};  // 0: no fixed kind, else its index + 1
+  for (size_t i = 0; i < std::size(fixedKinds); i++) at[size_t(fixedKinds[i].kind)] = uint8_t(i + 1);
+  return at;
+}();
+
 bool buildFixedKind(int32_t kind) {
-  for (const TFixedKind& f : fixedKinds)
-    if (f.kind == kind) {
-      perms(0, 0, 1);
-      offer(f.options());
-      record(kind);
-      return true;
-    }
-  return false;
+  if (uint32_t(kind) >= uint32_t(fixedKindLimit) || fixedKindAt[size_t(kind)] == 0) return false;
+  const TFixedKind& f = fixedKinds[fixedKindAt[size_t(kind)] - 1];
+  perms(0, 0, 1);
+  offer(f.options());
+  record(kind);
+  return true;
 }
 
 void buildSkatBid(int32_t kind) {
