@@ -131,21 +131,26 @@ TEST_F(SkatCallbacksTest, HighscoreEntryByTableAndTotal) {
 }
 
 TEST_F(SkatCallbacksTest, LegalCardsFollowTheLedSuitOrTrump) {
-  play(skatTypeHearts);
   struct Case {
+    int32_t type;
     const char* hand;
     const char* led;
     const char* legal;
   } cases[] = {
-      {"h10 hK cJ sA d7", "h7", "h10 hK cJ"},  // Herz and the Jacks are trump
-      {"sA d7 c8", "h7", "sA d7 c8"},          // no trump: any card
-      {"sA s7 hJ d7", "s10", "sA s7"},         // the Herz Jack is no Pik
-      {"hA d7", "", "hA d7"},                  // leading: any card
+      {skatTypeHearts, "h10 hK cJ sA d7", "h7", "h10 hK cJ"},  // Herz and the Jacks are trump
+      {skatTypeHearts, "sA d7 c8", "h7", "sA d7 c8"},          // no trump: any card
+      {skatTypeHearts, "sA s7 hJ d7", "s10", "sA s7"},         // the Herz Jack is no Pik
+      {skatTypeHearts, "hA d7", "", "hA d7"},                  // leading: any card
+      {skatTypeGrand, "cJ hA sA", "h7", "hA"},                 // only the Jacks are trump
+      {skatTypeGrand, "cJ hA sA", "dJ", "cJ"},
+      {skatTypeRamsch, "hJ hA sA", "sJ", "hJ"},
+      {skatTypeNull, "hJ hA sA", "h7", "hJ hA"},               // no trump: the Jack is a Herz
   };
   // The check of a card played answers the same for each slot of the seat to act.
   cg.gs.akspieler = 1;
   cg.gs.bl.decisionKind = 58;
   for (const Case& c : cases) {
+    play(c.type);
     deal(1, c.hand);
     trickCards = handOf(c.led);
     std::string legal, accepted;
