@@ -92,6 +92,22 @@ void removeValue(int32_t value) {
 
 // [SECTION] Skat
 
+// The kinds of a list of entries as a table from kind to the entry's index + 1 (0: none), for
+// lists asked at every decision.
+constexpr int32_t kindTableLimit = 128;
+using TKindIndex = std::array<uint8_t, kindTableLimit>;
+
+template <class Entry, size_t N>
+constexpr TKindIndex indexByKind(const Entry (&list)[N]) {
+  TKindIndex at{};
+  for (size_t i = 0; i < N; i++) at[size_t(list[i].kind)] = uint8_t(i + 1);
+  return at;
+}
+
+int entryOfKind(const TKindIndex& at, int32_t kind) {
+  return uint32_t(kind) < uint32_t(kindTableLimit) ? at[size_t(kind)] : 0;
+}
+
 // Fixed two-to-four option questions: kind, options.
 struct TFixedKind {
   int32_t kind;
@@ -121,16 +137,12 @@ constexpr TFixedKind fixedKinds[] = {
 };
 
 // Each decision other than a card's asks for its fixed kind: found by kind at once, not by a walk.
-constexpr int32_t fixedKindLimit = 128;
-constexpr auto fixedKindAt = [] {
-  std::array<uint8_t, fixedKindLimit> at{};  // 0: no fixed kind, else its index + 1
-  for (size_t i = 0; i < std::size(fixedKinds); i++) at[size_t(fixedKinds[i].kind)] = uint8_t(i + 1);
-  return at;
-}();
+constexpr auto fixedKindAt = indexByKind(fixedKinds);
 
 bool buildFixedKind(int32_t kind) {
-  if (uint32_t(kind) >= uint32_t(fixedKindLimit) || fixedKindAt[size_t(kind)] == 0) return false;
-  const TFixedKind& f = fixedKinds[fixedKindAt[size_t(kind)] - 1];
+  const int at = entryOfKind(fixedKindAt, kind);
+  if (at == 0) return false;
+  const TFixedKind& f = fixedKinds[at - 1];
   perms(0, 0, 1);
   offer(f.options());
   record(kind);
@@ -548,17 +560,18 @@ constexpr TPlainKind plainKinds[] = {
     {58, 0, 1, 0}, {80, 0, 1, 0}, {75, 1, 0, 0}, {117, 0, 1, 0}, {122, 0, 1, 0},
 };
 
+constexpr auto plainKindAt = indexByKind(plainKinds);
+
 bool buildPlainKind(int32_t kind) {
-  for (const TPlainKind& k : plainKinds)
-    if (k.kind == kind) {
-      perms(k.p, k.c, k.o);
-      if (kind == 75) bl().pileA = 12;
-      record(kind);
-      if (kind == 117 && seat1WithoutAutoPlay() && cardsOf(1) == 13) record(118);
-      if (kind == 122 && gameAreas.oldMaidFirstCount() != 0) record(121);
-      return true;
-    }
-  return false;
+  const int at = entryOfKind(plainKindAt, kind);
+  if (at == 0) return false;
+  const TPlainKind& k = plainKinds[at - 1];
+  perms(k.p, k.c, k.o);
+  if (kind == 75) bl().pileA = 12;
+  record(kind);
+  if (kind == 117 && seat1WithoutAutoPlay() && cardsOf(1) == 13) record(118);
+  if (kind == 122 && gameAreas.oldMaidFirstCount() != 0) record(121);
+  return true;
 }
 
 // [SECTION] dispatch
