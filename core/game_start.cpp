@@ -243,12 +243,12 @@ void resetStacks(int32_t movesQueued) {
   }
   buildTableLayout(true);
   const bool slotsStill = tableLandsAtOnce && !tableCardLifted && movesQueued == 0;
-  for (auto* stacks : {&sp, &spLayout})
-    for (TSpieler& s : *stacks) {
-      s.gliding = 0;
-      if (slotsStill) continue;
-      for (TCardSlot& slot : s.slots) slot.moving = 0;
-    }
+  for (int i = 1; i <= stackCount; i++) {
+    sp[i].gliding = spLayout[i].gliding = 0;
+    if (slotsStill) continue;
+    for (TCardSlot& slot : sp[i].slots) slot.moving = 0;
+    for (TCardSlot& slot : spLayout[i].slots) slot.moving = 0;
+  }
 }
 
 // The options game whose strength selector speaks for a running variant, else the options game.
