@@ -290,37 +290,19 @@ int phaseVerdict(const TCard& card) {
 
 // The card follows the led suit (or trumps), or the hand holds none of them: the answer
 // of the trick's legal cards, without building that list for every card pressed.
-// skatIsTrumpOfBid with the bid read once: each card played checks the whole hand.
-struct TBidTrumps {
-  bool jacks;     // the Jacks are trumps
-  int trumpSuit;  // the trump suit of a suit game, else -1
-  bool operator()(const TCard& c) const { return (jacks && c.t == rankJack) || c.f == trumpSuit; }
-};
-
-TBidTrumps bidTrumps() {
-  const int32_t type = skatBid->gameType;
-  const bool suitGame = type >= skatTypeClubs && type <= skatTypeDiamonds;
-  return {suitGame || type == skatTypeGrand || type == skatTypeRamsch, suitGame ? int(type) : -1};
-}
-
-template <class Trump>
-bool followsWith(const THand& hand, const TCard& card, const TCard& led, Trump isTrumpCard) {
-  const int wanted = isTrumpCard(led) ? suitTrumps : led.f;
-  auto follows = [wanted, isTrumpCard](const TCard& c) {
-    const bool trump = isTrumpCard(c);
+bool followsInHand(const THand& hand, const TCard& card) {
+  if (handUsed(trickCards) == 0) return true;
+  const TCard& led = trickCards.k[1];
+  // skatIsTrump: the shared trump test, inline while Skat is played.
+  const int wanted = skatIsTrump(led) ? suitTrumps : led.f;
+  auto follows = [wanted](const TCard& c) {
+    const bool trump = skatIsTrump(c);
     return wanted == suitTrumps ? trump : c.f == wanted && !trump;
   };
   if (follows(card)) return true;
   for (int i = 1; i <= handUsed(hand); i++)
     if (follows(hand.k[i])) return false;
   return true;
-}
-
-bool followsInHand(const THand& hand, const TCard& card) {
-  if (handUsed(trickCards) == 0) return true;
-  const TCard& led = trickCards.k[1];
-  if (cg.gameId == gidSkat) return followsWith(hand, card, led, bidTrumps());
-  return followsWith(hand, card, led, [](const TCard& c) { return skatIsTrump(c); });
 }
 
 bool legalCardOf(int32_t seat, const TCard& card) {
