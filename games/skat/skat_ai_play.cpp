@@ -489,7 +489,10 @@ bool keepDraws(const TSkatAIChoice& ch, const ModelWork& w, int n1, int n2, int 
   }
   // dealRestSets: the shuffle, the pairs of the suits nobody is shown void in, the tosses.
   const int n = live();
-  for (int out = 0; out < n; out++) d.dealAt[d.dealsKept++] = static_cast<uint8_t>(skatAIDrawPosition(n - out));
+  // The count in a local: a byte store could change it as far as the compiler knows.
+  int dealsKept = d.dealsKept;
+  for (int out = 0; out < n; out++) d.dealAt[dealsKept++] = static_cast<uint8_t>(skatAIDrawPosition(n - out));
+  d.dealsKept = static_cast<uint8_t>(dealsKept);
   const unsigned shown = w.shown1 | w.shown2;
   int dealt = 0;
   for (int s = suitClubs; s <= suitDiamonds; s++) {
