@@ -106,7 +106,8 @@ void clearModel(THand& h) {
   std::memset(&h.k[1], 0, 10 * sizeof(TCard));
 }
 
-void readVoids(const TSkatAIChoice& ch, ModelWork& w) {
+// Inline: the voids are read at every card, and the call was a good part of the reading.
+__attribute__((always_inline)) inline void readVoids(const TSkatAIChoice& ch, ModelWork& w) {
   skatSuitVoidBits(skatAISeatHand(ch.o1), ch.seat, w.shown1, w.signalled1);
   skatSuitVoidBits(skatAISeatHand(ch.o2), ch.seat, w.shown2, w.signalled2);
 }
