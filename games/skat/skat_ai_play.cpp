@@ -308,7 +308,9 @@ bool tossDraw(TSkatAIModelDraws& d) {
   return replay ? (d.tossFirst >> d.tossesRead++ & 1u) != 0 : randomReal() < 0.5;
 }
 
-void applyVoidSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, bool withSignals) {
+// Inline: it runs at most cards, mostly with a void or two to apply.
+__attribute__((always_inline)) inline void applyVoidSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p,
+                                                        bool withSignals) {
   const unsigned void1 = (w.shown1 | (withSignals ? w.signalled1 : 0)) & classBits;
   const unsigned void2 = (w.shown2 | (withSignals ? w.signalled2 : 0)) & classBits;
   const unsigned dropped = void1 | void2;
