@@ -276,7 +276,9 @@ int nthPosition(uint32_t s, int p) {
   return 31;  // not reached: the draw is below the set's size
 }
 
-void collectPoolSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, int n1, int n2, int n3) {
+// Inline: the pool is collected at most cards, and inline in its callers it costs less.
+__attribute__((always_inline)) inline void collectPoolSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p,
+                                                          int n1, int n2, int n3) {
   int n = 0;
   uint32_t ofClass[8] = {};
   auto take = [&](const THand& h, int count) {
