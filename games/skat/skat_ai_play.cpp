@@ -768,7 +768,8 @@ void signalVoid(const TSkatAIChoice& ch, const TCard& chosen, int ledSuit) {
   }
 }
 
-void recordVoids(const TSkatAIChoice& ch, const TCard& chosen) {
+// Inline: it runs after every following card, and its own work is a few tests.
+__attribute__((always_inline)) inline void recordVoids(const TSkatAIChoice& ch, const TCard& chosen) {
   int ledSuit = skatSuitClass(ch.led);
   int cs = skatSuitClass(chosen);
   THand& own = sp[ch.seat].hand;
