@@ -33,8 +33,9 @@ namespace {
 
 bool validSeat(int32_t s) { return s >= 1 && s <= 3; }
 
-// skatNextPlayer of a seat 1..3, without the call: the entry asks for two at every card.
-int32_t nextSeat(int32_t s) { return s % 3 + 1; }
+// skatNextPlayer of a seat 1..3, without the call: the entry asks for two at every card. A
+// compare instead of the remainder, which costs a multiply and several steps.
+int32_t nextSeat(int32_t s) { return s == 3 ? 1 : s + 1; }
 
 // hasCard inline: rank and suit of each card compared as one 16-bit word.
 bool holdsEqual(const THand& h, const TCard& c) {
