@@ -250,7 +250,8 @@ struct PoolSets {
   uint32_t live = 0;
 };
 
-uint32_t lowPositions(int n) { return n >= 32 ? ~0u : (1u << n) - 1; }
+// n is 0..32: the shift is made on 64 bits, so 32 needs no test.
+uint32_t lowPositions(int n) { return static_cast<uint32_t>((uint64_t{1} << n) - 1); }
 
 // Per byte of a position set: how many positions it holds, and where its p-th one lies.
 struct BytePositions {
