@@ -221,82 +221,67 @@ const TSkatGameMasks& trumpGameMasks(int32_t t) {
   return *kept[t];
 }
 
-// The suit game t from the deal's sets and the table's value v; the current game stays as it is.
-int32_t rateSuitGameBySets(int32_t t, int32_t v, const DealSets& d) {
-  const int shift = (t - 1) * 8;
-  int32_t mine = bitCounts.of[(d.hand >> shift) & 0xFFu];
-  int32_t a = bitCounts.of[(d.other1 >> shift) & 0xFFu];
-  int32_t b = bitCounts.of[(d.other2 >> shift) & 0xFFu];
+// The suit game's deductions from the table's value v: the seat's (mine) and the opponents' (a, b)
+// cards of the suit, the seat's Jacks, and whether it loses the trump duel.
+int32_t suitGameFromCounts(int32_t v, int32_t mine, int32_t a, int32_t b, int32_t jacks, bool duel) {
   v += 3 * (mine - 2);
   if (a >= mine - 1 || b >= mine - 1) v -= 3;
   if (a >= mine || b >= mine) v -= 5;
   if (a > mine || b > mine) v -= 10;
-  int32_t jacks = bitCounts.of[d.jacks];
   if (jacks <= 1) v -= 3;
   if (jacks == 0) v -= 5;
-  bool duel = d.apart ? losesTrumpDuelInOrder(d.jacks | suitRun(d.hand, t), d.jacks1 | suitRun(d.other1, t),
-                                              d.jacks2 | suitRun(d.other2, t))
-                      : losesTrumpDuelBySets(trumpGameMasks(t), d.hand, d.other1, d.other2);
   if (duel) v -= 12;
   return v;
+}
+
+// The suit game t from the deal's sets and the table's value v; the current game stays as it is.
+int32_t rateSuitGameBySets(int32_t t, int32_t v, const DealSets& d) {
+  const int shift = (t - 1) * 8;
+  const bool duel = d.apart ? losesTrumpDuelInOrder(d.jacks | suitRun(d.hand, t), d.jacks1 | suitRun(d.other1, t),
+                                                    d.jacks2 | suitRun(d.other2, t))
+                            : losesTrumpDuelBySets(trumpGameMasks(t), d.hand, d.other1, d.other2);
+  return suitGameFromCounts(v, bitCounts.of[(d.hand >> shift) & 0xFFu], bitCounts.of[(d.other1 >> shift) & 0xFFu],
+                            bitCounts.of[(d.other2 >> shift) & 0xFFu], bitCounts.of[d.jacks], duel);
 }
 
 int32_t rateSuitGame(const THand& hand, int32_t t, const THand& other1, const THand& other2, const DealSets& d) {
   if (d.ok) return rateSuitGameBySets(t, skatReadRuleTableSet(suitGameTableName(), d.hand, t, skatSlotSuitGame), d);
   makeCurrentGame(t);
-  int32_t v = skatReadRuleTable(suitGameTableName(), hand, t, skatSlotSuitGame);
-  int32_t mine = countSuit(hand, t);
-  int32_t a = countSuit(other1, t);
-  int32_t b = countSuit(other2, t);
-  v += 3 * (mine - 2);
-  if (a >= mine - 1 || b >= mine - 1) v -= 3;
-  if (a >= mine || b >= mine) v -= 5;
-  if (a > mine || b > mine) v -= 10;
-  int32_t jacks = jacksIn(hand);
-  if (jacks <= 1) v -= 3;
-  if (jacks == 0) v -= 5;
-  if (losesTrumpDuel(hand, other1, other2)) v -= 12;
-  return v;
+  const int32_t v = skatReadRuleTable(suitGameTableName(), hand, t, skatSlotSuitGame);
+  return suitGameFromCounts(v, countSuit(hand, t), countSuit(other1, t), countSuit(other2, t), jacksIn(hand),
+                            losesTrumpDuel(hand, other1, other2));
 }
 
-// Grand from the deal's sets.
-int32_t rateGrandBySets(int32_t jackValue, int32_t cardValue, const DealSets& d) {
+// Grand from the table's values, the seat's Aces (with the Skat) and Tens, the seat's (mine) and
+// the opponents' (a, b) Jacks, and whether it loses the trump duel.
+int32_t grandFromCounts(int32_t jackValue, int32_t cardValue, int32_t aces, int32_t tens, int32_t mine, int32_t a,
+                        int32_t b, bool duel) {
   int32_t g = skatRound(jackValue * 0.6 * 1.1 + cardValue * 0.2 * 1.1);
-  int32_t aces = countIn(d.full, rankSet(rankAce));
   if (aces >= 3) g += 6;
-  if (aces + countIn(d.hand, rankSet(rankTen)) >= 5) g += 10;
-  int32_t mine = bitCounts.of[d.jacks];
-  int32_t a = bitCounts.of[d.jacks1];
-  int32_t b = bitCounts.of[d.jacks2];
+  if (aces + tens >= 5) g += 10;
   if (a >= mine || b >= mine) g -= 3;
   if (a > mine || b > mine) g -= 4;
   if (a > mine + 1 || b > mine + 1) g -= 5;
   if (mine <= 1) g -= 3;
   if (mine == 0) g -= 5;
-  bool duel = d.apart ? losesTrumpDuelInOrder(d.jacks, d.jacks1, d.jacks2)
-                      : losesTrumpDuelBySets(trumpGameMasks(skatTypeGrand), d.hand, d.other1, d.other2);
   if (duel) g -= 7;
   return g;
+}
+
+// Grand from the deal's sets.
+int32_t rateGrandBySets(int32_t jackValue, int32_t cardValue, const DealSets& d) {
+  const bool duel = d.apart ? losesTrumpDuelInOrder(d.jacks, d.jacks1, d.jacks2)
+                            : losesTrumpDuelBySets(trumpGameMasks(skatTypeGrand), d.hand, d.other1, d.other2);
+  return grandFromCounts(jackValue, cardValue, countIn(d.full, rankSet(rankAce)), countIn(d.hand, rankSet(rankTen)),
+                         bitCounts.of[d.jacks], bitCounts.of[d.jacks1], bitCounts.of[d.jacks2], duel);
 }
 
 int32_t rateGrand(const THand& hand, const THand& full, int32_t jackValue, int32_t cardValue,
                   const THand& other1, const THand& other2, const DealSets& d) {
   makeCurrentGame(skatTypeGrand);
   if (d.ok) return rateGrandBySets(jackValue, cardValue, d);
-  int32_t g = skatRound(jackValue * 0.6 * 1.1 + cardValue * 0.2 * 1.1);
-  int32_t aces = countRank(full, rankAce);
-  if (aces >= 3) g += 6;
-  if (aces + countRank(hand, rankTen) >= 5) g += 10;
-  int32_t mine = jacksIn(hand);
-  int32_t a = jacksIn(other1);
-  int32_t b = jacksIn(other2);
-  if (a >= mine || b >= mine) g -= 3;
-  if (a > mine || b > mine) g -= 4;
-  if (a > mine + 1 || b > mine + 1) g -= 5;
-  if (mine <= 1) g -= 3;
-  if (mine == 0) g -= 5;
-  if (losesTrumpDuel(hand, other1, other2)) g -= 7;
-  return g;
+  return grandFromCounts(jackValue, cardValue, countRank(full, rankAce), countRank(hand, rankTen), jacksIn(hand),
+                         jacksIn(other1), jacksIn(other2), losesTrumpDuel(hand, other1, other2));
 }
 
 }  // namespace
@@ -516,25 +501,27 @@ SuitHold suitHold(const THand& cards, int s) {
   return h;
 }
 
-// The lowest Null place among the ranks of an eight-bit rank set (bit r - 1 for rank r), 9 for
-// none.
-struct LowestPlaces {
-  int8_t of[256];
-  constexpr LowestPlaces() : of() {
+// The Null places of an eight-bit rank set as an eight-bit place set (bit p - 1 for place p): a
+// suit's cards are then read in trick order by their bits.
+struct PlaceBits {
+  uint8_t of[256];
+  constexpr PlaceBits() : of() {
     for (int bits = 0; bits < 256; bits++) {
-      int lowest = 9;
+      int places = 0;
       for (int r = 1; r <= 8; r++)
-        if (bits & (1 << (r - 1))) lowest = std::min(lowest, int(nullPlace[r]));
-      of[bits] = static_cast<int8_t>(lowest);
+        if (bits & (1 << (r - 1))) places |= 1 << (nullPlace[r] - 1);
+      of[bits] = static_cast<uint8_t>(places);
     }
   }
 };
-constexpr LowestPlaces lowestPlaces;
+constexpr PlaceBits placeBits;
 
-// The same from a hand's set: every deck card has a Null place.
+// suitHold from a hand's set (every deck card has a Null place): the lowest place is the
+// lowest bit of the suit's place set.
 SuitHold suitHoldOfSet(TSkatCardSet cards, int s) {
   const unsigned bits = (cards >> ((s - 1) * 8)) & 0xFFu;
-  return SuitHold{bitCounts.of[bits], lowestPlaces.of[bits]};
+  const unsigned places = placeBits.of[bits];
+  return SuitHold{bitCounts.of[bits], places != 0 ? std::countr_zero(places) + 1 : 9};
 }
 
 // An opponent holding cards of the suit can duck under c for as long as it has cards left
@@ -556,24 +543,7 @@ void countRisk(const TCard& c, int place, const SuitHold& h1, const SuitHold& h2
   }
 }
 
-}  // namespace
-
-namespace {
-
-// The Null places of an eight-bit rank set as an eight-bit place set (bit p - 1 for place p),
-// and the rank at each place: a suit's cards are then read in trick order by their bits.
-struct PlaceBits {
-  uint8_t of[256];
-  constexpr PlaceBits() : of() {
-    for (int bits = 0; bits < 256; bits++) {
-      int places = 0;
-      for (int r = 1; r <= 8; r++)
-        if (bits & (1 << (r - 1))) places |= 1 << (nullPlace[r] - 1);
-      of[bits] = static_cast<uint8_t>(places);
-    }
-  }
-};
-constexpr PlaceBits placeBits;
+// The rank at each Null place 1..8.
 constexpr int8_t rankAtPlace[] = {0, 1, 2, 3, 7, 4, 5, 6, 8};
 
 // Own cards as a set with each card's record by bit (the risk cards are handed back as held).
