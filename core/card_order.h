@@ -40,10 +40,12 @@ void setSkatSortWeights(int32_t type);
 
 int sortedInsertPos(const TSpieler& s, const TCard& c);
 // A position 1..n (n >= 1) as drawRandomCard and the shuffles draw it. Inline: the computer
-// players shuffle for every card they choose.
+// players shuffle for every card they choose. Adding and taking away 2^52 rounds the
+// non-negative value (below 2^52) to an integer as nearbyint does in the default rounding
+// mode, ties to even, without the library call.
 inline int randomDrawPosition(int n) {
-  double u = randomReal();
-  int p = static_cast<int>(std::nearbyint(u * (n - 0.1) + 0.5));
+  const double x = randomReal() * (n - 0.1) + 0.5;
+  int p = static_cast<int>((x + 0x1p52) - 0x1p52);
   if (p < 1) p = 1;
   if (p > n) p = n;
   return p;

@@ -186,7 +186,7 @@ void assignDeclarerTrumps(TSkatAIChoice& ch, ModelWork& w) {
   if (n <= k) k = n - 1;
   THand& model = ch.o1 == ch.declarer ? ch.m1 : ch.m2;
   for (int i = 0; i < k && t > 0; i++) {
-    int p = skatAIDrawPosition(t) - 1;
+    int p = randomDrawPosition(t) - 1;
     TCard c = trumps[p];
     for (int j = p; j + 1 < t; j++) trumps[j] = trumps[j + 1];
     t--;
@@ -304,9 +304,9 @@ __attribute__((always_inline)) inline void collectPoolSets(const TSkatAIChoice& 
 // A draw of the model's placing: made now, or read back from the choice's kept draws
 // (replay). The placing is made in both forms, so neither tests which it is at every draw.
 template <bool replay>
-int trumpDraw(TSkatAIModelDraws& d, int t) { return replay ? d.trumpAt[d.trumpsRead++] : skatAIDrawPosition(t); }
+int trumpDraw(TSkatAIModelDraws& d, int t) { return replay ? d.trumpAt[d.trumpsRead++] : randomDrawPosition(t); }
 template <bool replay>
-int dealDraw(TSkatAIModelDraws& d, int m) { return replay ? d.dealAt[d.dealsRead++] : skatAIDrawPosition(m); }
+int dealDraw(TSkatAIModelDraws& d, int m) { return replay ? d.dealAt[d.dealsRead++] : randomDrawPosition(m); }
 template <bool replay>
 bool tossDraw(TSkatAIModelDraws& d) {
   return replay ? (d.tossFirst >> d.tossesRead++ & 1u) != 0 : randomReal() < 0.5;
@@ -487,7 +487,7 @@ bool keepDraws(const TSkatAIChoice& ch, const ModelWork& w, int n1, int n2, int 
       if (live() <= k) k = live() - 1;
       int& model = ch.o1 == ch.declarer ? c1 : c2;
       for (int i = 0; i < k && t > 0; i++) {
-        d.trumpAt[d.trumpsKept++] = static_cast<uint8_t>(skatAIDrawPosition(t));
+        d.trumpAt[d.trumpsKept++] = static_cast<uint8_t>(randomDrawPosition(t));
         t--;
         count[suitTrumps]--;
         model++;
@@ -498,7 +498,7 @@ bool keepDraws(const TSkatAIChoice& ch, const ModelWork& w, int n1, int n2, int 
   const int n = live();
   // The count in a local: a byte store could change it as far as the compiler knows.
   int dealsKept = d.dealsKept;
-  for (int out = 0; out < n; out++) d.dealAt[dealsKept++] = static_cast<uint8_t>(skatAIDrawPosition(n - out));
+  for (int out = 0; out < n; out++) d.dealAt[dealsKept++] = static_cast<uint8_t>(randomDrawPosition(n - out));
   d.dealsKept = static_cast<uint8_t>(dealsKept);
   const unsigned shown = w.shown1 | w.shown2;
   int dealt = 0;

@@ -8,7 +8,6 @@
 #include "games/skat/skat_ai_cards.h"
 #include "games/skat/skat_card_set.h"
 #include "games/skat/skat_state.h"
-#include "platform/random.h"
 #include "table/stacks.h"
 
 // The hands of one choice as sets, each made when a rule first asks for it: no hand changes
@@ -101,18 +100,6 @@ inline const THand& skatAIModel(const TSkatAIChoice& ch, int which) {
 // while they wait; false when that set cannot tell.
 inline bool skatAIModelsLackCard(const TSkatAIChoice& ch, const TCard& c) {
   return ch.modelDraws.pending && skatIsDeckCard(c) && (ch.modelDraws.both & skatCardMask(c)) == 0;
-}
-
-// randomDrawPosition with its rounding inline, as the model draws about ten positions a card:
-// the same position from the same draw. Adding and taking away 2^52 rounds a non-negative
-// double below 2^52 to an integer as nearbyint does (ties to even in the default mode),
-// without the library call; inline, as the model's loops draw one after the other.
-inline int skatAIDrawPosition(int n) {
-  const double x = randomReal() * (n - 0.1) + 0.5;
-  int p = static_cast<int>((x + 0x1p52) - 0x1p52);
-  if (p < 1) p = 1;
-  if (p > n) p = n;
-  return p;
 }
 
 // The trump-game lead and the Null and Ramsch lead (noCard when it finds nothing).

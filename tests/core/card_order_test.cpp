@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -316,6 +317,21 @@ TEST_F(CardOrderTest, RangeAlertsOfTheValueLookups) {
   EXPECT_EQ(alerts.texts()[1], "ATTENTION! gtool.mehrwertn: range error while comparing card values");
   EXPECT_EQ(alerts.texts()[2], "ATTENTION! gtool.mehrwertn0: range error while comparing card values");
   EXPECT_EQ(alerts.texts()[3], "ATTENTION! gtool.mehrwert: range error while comparing card values");
+}
+
+// The draw position rounds without the library call: it must give nearbyint's position for the
+// same draw, for every pool size the shuffles use.
+TEST(RandomDrawPosition, IsTheNearbyintPositionOfTheSameDraw) {
+  for (int n = 1; n <= 40; n++) {
+    randomSeed(900 + n);
+    int drawn[64];
+    for (int& p : drawn) p = randomDrawPosition(n);
+    randomSeed(900 + n);
+    for (int i = 0; i < 64; i++) {
+      const int want = std::clamp(static_cast<int>(std::nearbyint(randomReal() * (n - 0.1) + 0.5)), 1, n);
+      EXPECT_EQ(drawn[i], want) << "pool of " << n << ", draw " << i;
+    }
+  }
 }
 
 }  // namespace

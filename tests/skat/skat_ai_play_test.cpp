@@ -3,11 +3,9 @@
 // and the legality guard.
 #include <gtest/gtest.h>
 
-#include "core/card_order.h"
 #include "games/skat/skat_ai.h"
 #include "games/skat/skat_ai_play.h"
 #include "tests/skat/skat_ai_fixture.h"
-#include "platform/random.h"
 #include "tests/support/cards.h"
 
 namespace {
@@ -21,16 +19,6 @@ class SkatAIPlay : public SkatAIFixture {
     for (int s = 1; s <= 3; s++) dealtHands[s] = sp[s].hand;
   }
 };
-
-TEST(SkatAIDraw, APositionIsTheOneTheSharedDrawGivesForTheSameDraw) {
-  for (int n = 1; n <= 32; n++) {
-    int fast[64];
-    randomSeed(900 + n);
-    for (int& p : fast) p = skatAIDrawPosition(n);
-    randomSeed(900 + n);
-    for (int i = 0; i < 64; i++) EXPECT_EQ(fast[i], randomDrawPosition(n)) << "pool of " << n << ", draw " << i;
-  }
-}
 
 TEST_F(SkatAIPlay, TheTopTrumpLeadsOverAPlainSuitChoice) {
   setGame(skatTypeHearts, 2);
