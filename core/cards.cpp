@@ -72,15 +72,17 @@ int firstEqual(const List& h, const TCard& c) {
   return 0;
 }
 
-// Two passes: the last equal card, overridden by the last identical card.
+// The last identical card, else the last equal card: one pass from the back, where the card
+// asked for (most often the identical one) usually ends it.
 template <class List>
 int lastEqualPreferIdentical(const List& h, const TCard& c) {
-  int found = 0;
-  for (int i = 1; i <= handUsed(h); i++)
-    if (cardsEqual(h.k[i], c)) found = i;
-  for (int i = 1; i <= handUsed(h); i++)
-    if (cardsIdentical(h.k[i], c)) found = i;
-  return found;
+  int equal = 0;
+  for (int i = handUsed(h); i >= 1; i--) {
+    if (!cardsEqual(h.k[i], c)) continue;
+    if (cardsIdentical(h.k[i], c)) return i;
+    if (equal == 0) equal = i;
+  }
+  return equal;
 }
 
 template <class List>

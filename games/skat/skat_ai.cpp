@@ -57,18 +57,6 @@ int32_t seatToAct() {
   return s >= 1 && s <= 3 ? s : 0;
 }
 
-// indexOfCard in one pass: the last identical card (slot number too), else the last of the
-// same rank and suit; 0 for none. Read from the back, the card asked for usually ends it.
-int placeOfCard(const THand& h, const TCard& c) {
-  int equal = 0;
-  for (int i = handUsed(h); i >= 1; i--) {
-    if (!cardsEqual(h.k[i], c)) continue;
-    if (h.k[i].hi == c.hi) return i;
-    if (equal == 0) equal = i;
-  }
-  return equal;
-}
-
 // The bid value the seat is asked to bid or hold.
 int32_t bidAsked() {
   int32_t i = skatArea->skatBidIndex;
@@ -168,9 +156,9 @@ bool mayPress(const TCard& c) {
 
 // Moves the card to position 1 of the hand (and its slot) and presses it.
 bool pressCard(TSpieler& stack, const TCard& c) {
-  if (isNoCard(c) || !mayPress(c) || placeOfCard(stack.hand, c) < 1) return false;
+  if (isNoCard(c) || !mayPress(c) || indexOfCard(stack.hand, c) < 1) return false;
   syncHandFromSlots(stack);
-  int i = placeOfCard(stack.hand, c);
+  int i = indexOfCard(stack.hand, c);
   if (i < 1) return false;
   if (i != 1) {
     swapCards(stack.hand.k[i], stack.hand.k[1]);
@@ -236,7 +224,7 @@ bool answerByKind(int32_t kind, TSpieler& stack, const TSkatSeatRating& r) {
 
 void answerCardPlay(TSpieler& stack) {
   TCard c = skatAIChooseCard(stack, skatBid->cardsToPlay, 1);
-  int i = placeOfCard(stack.hand, c);
+  int i = indexOfCard(stack.hand, c);
   if (i >= 1) answerCard(i);
 }
 

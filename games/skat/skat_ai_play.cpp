@@ -33,37 +33,20 @@ namespace {
 
 bool validSeat(int32_t s) { return s >= 1 && s <= 3; }
 
-// skatNextPlayer of a seat 1..3, without the call: the entry asks for two at every card. A
-// compare instead of the remainder, which costs a multiply and several steps.
-int32_t nextSeat(int32_t s) { return s == 3 ? 1 : s + 1; }
-
-// hasCard inline: rank and suit of each card compared as one 16-bit word.
-bool holdsEqual(const THand& h, const TCard& c) {
-  uint16_t want;
-  std::memcpy(&want, &c, sizeof want);
-  const int n = handUsed(h);
-  for (int i = 1; i <= n; i++) {
-    uint16_t have;
-    std::memcpy(&have, &h.k[i], sizeof have);
-    if (have == want) return true;
-  }
-  return false;
-}
-
 // The card is one of the seat's follow cards: the whole hand before a card is led, else read
 // on the hand's set (its led class is the list's) unless the list is made already or the
 // hand is no set of deck cards.
 bool isFollowCard(const TSkatAIChoice& ch, const TCard& c) {
-  if (ch.followListed) return holdsEqual(ch.follow, c);
+  if (ch.followListed) return hasCard(ch.follow, c);
   const int led = skatLedSuit();
-  if (led == 0) return holdsEqual(skatAISeatHand(ch.seat), c);
+  if (led == 0) return hasCard(skatAISeatHand(ch.seat), c);
   const TSkatGameMasks* m = skatGameMasks();
   TSkatCardSet own = 0;
   if (m && skatIsDeckCard(c) && skatAIHandSet(ch, ch.seat, own)) {
     const TSkatCardSet ledCards = own & skatClassSet(*m, led);
     return ((ledCards != 0 ? ledCards : own) & skatCardMask(c)) != 0;
   }
-  return holdsEqual(skatAIFollowList(ch), c);
+  return hasCard(skatAIFollowList(ch), c);
 }
 
 }  // namespace
@@ -835,8 +818,8 @@ TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
   TSkatAIChoice ch;
   ch.seat = handOwner(stack);
   if (!validSeat(ch.seat)) ch.seat = validSeat(stack.stackNo) ? stack.stackNo : 1;
-  ch.o1 = nextSeat(ch.seat);
-  ch.o2 = nextSeat(ch.o1);
+  ch.o1 = skatNextPlayer(ch.seat);
+  ch.o2 = skatNextPlayer(ch.o1);
   ch.declarer = skatBid->declarer;
   ch.cardsToPlay = cardsToPlay;
   ch.strengthPlay = seatProfile[ch.seat].fields.krafe > 100 * randomReal();

@@ -160,6 +160,7 @@ TEST_F(CardsTest, SearchPrefersIdenticalThenLater) {
   EXPECT_EQ(indexOfCard(h, card("hK#1")), 1);  // identical
   EXPECT_EQ(indexOfCard(h, card("hK#9")), 3);  // none identical: the later equal one
   EXPECT_EQ(indexOfCard(h, card("c7")), 0);
+  EXPECT_EQ(indexOfCard(handOf("hK#1 hK#3 hK#1 hK#4"), card("hK#1")), 3);  // the later identical one
   EXPECT_EQ(lastIndexOfCard(h, card("hK#1")), 3);
   EXPECT_EQ(lastRankPosition(h, rankKing), 3);
   EXPECT_EQ(lastRankPosition(h, rankQueen), 0);
