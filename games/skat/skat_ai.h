@@ -21,6 +21,9 @@ void logSkatAIInit();
 // The two cards to put away, the first to be pressed first (pair count 2). The flag has no
 // effect.
 void skatAIChooseDiscard(TSpieler& stack, uint8_t flag, THand& pair);
+// The same choice made on the hand's list even where its set could answer: the way of a hand
+// that is no set, and the one the set way must agree with.
+void skatAIChooseDiscardOnLists(const TSpieler& stack, THand& pair);
 
 // The card the seat of the stack plays: cardsToPlay 2 leads, 1 second card, 0 third card.
 // With record set the void tables learn from the choice. Always a legal card of the hand

@@ -192,12 +192,15 @@ void choosePairOfSets(const THand& hand, const TSkatListSet& h, const TSkatSeatR
 
 // [SECTION] the choice
 
-void skatAIChooseDiscard(TSpieler& stack, uint8_t, THand& pair) {
+namespace {
+
+void chooseDiscard(const TSpieler& stack, bool setsMayAnswer, THand& pair) {
   const THand& hand = stack.hand;
   TSkatSeatRating r = skatSeatRating(stack);
   TCard first = noCard(), second = noCard();
   // The seat presses twice, so the choice is made for every card pressed: on sets when it can.
-  if (const TSkatListSet h(hand); h.ok) choosePairOfSets(hand, h, r, first, second);
+  const TSkatListSet h(hand);
+  if (setsMayAnswer && h.ok) choosePairOfSets(hand, h, r, first, second);
   else choosePairOfLists(hand, r, first, second);
   if (r.bestGame == skatTypeNull) {
     if (r.nullRiskCount >= 1 && !cardsEqual(r.nullRiskCard1, first) && !cardsEqual(r.nullRiskCard1, second))
@@ -208,3 +211,9 @@ void skatAIChooseDiscard(TSpieler& stack, uint8_t, THand& pair) {
   handaddk(pair, first);
   handaddk(pair, second);
 }
+
+}  // namespace
+
+void skatAIChooseDiscard(TSpieler& stack, uint8_t, THand& pair) { chooseDiscard(stack, true, pair); }
+
+void skatAIChooseDiscardOnLists(const TSpieler& stack, THand& pair) { chooseDiscard(stack, false, pair); }

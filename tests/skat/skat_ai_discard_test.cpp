@@ -2,6 +2,11 @@
 // risky cards, and the Schieben round's Jacks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "games/skat/skat_ai.h"
 #include "tests/skat/skat_ai_fixture.h"
 #include "tests/support/cards.h"
@@ -75,6 +80,36 @@ TEST_F(SkatAIDiscard, SchiebenRoundKeepsJacksUnlessAllowed) {
   EXPECT_EQ(pairFor(1), "hA sA") << "no Jack pushed on: the Aces, highest first";
   skatArea->options.jacksMayBePushed = 1;
   EXPECT_EQ(pairFor(1), "cJ sJ") << "Jacks go first when allowed";
+}
+
+// The choice is made on the hand's set where it can: for any hand and game it is the pair the
+// list way gives (the way of a hand that is no set).
+TEST_F(SkatAIDiscard, TheSetWayChoosesAsTheListWay) {
+  std::vector<std::string> deck;
+  for (const char* suit : {"c", "s", "h", "d"})
+    for (const char* rank : {"7", "8", "9", "10", "J", "Q", "K", "A"}) deck.push_back(std::string(suit) + rank);
+  std::mt19937 shuffle(17);
+  const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
+                           skatTypeGrand, skatTypeNull,   skatTypeRamsch};
+  for (int deal = 0; deal < 300; deal++) {
+    std::shuffle(deck.begin(), deck.end(), shuffle);
+    std::string hand;
+    for (int i = 0; i < 12; i++) hand += deck[i] + " ";
+    const int32_t type = types[deal % 7];
+    setGame(type, 1);
+    skatGame->schiebenRound = type == skatTypeRamsch;
+    cg.gs.phase = type == skatTypeRamsch ? 9 : 3;
+    skatArea->options.jacksMayBePushed = deal % 2;
+    setSeat(1, hand);
+    TSkatSeatRating r{};
+    r.bestGame = type;
+    r.nullRiskCount = deal % 3 == 0 ? 0 : 1;
+    r.nullRiskCard1 = card(deck[deal % 12].c_str());
+    skatStoreSeatRating(sp[1], r);
+    THand onLists{};
+    skatAIChooseDiscardOnLists(sp[1], onLists);
+    EXPECT_EQ(pairFor(1), handText(onLists)) << hand << "(game " << type << ")";
+  }
 }
 
 }  // namespace
