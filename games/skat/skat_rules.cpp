@@ -44,6 +44,8 @@ constexpr int8_t trumpRun[] = {rankAce, rankTen, rankKing, rankQueen, rank9, ran
 
 LArray<int32_t, 1, 20> skatBaseValue = baseValues;
 LArray<int32_t, 1, 8> skatRankOrder = trumpGameOrder;
+LArray<std::string, 1, 4> kontraNames;
+LArray<std::string, 0, 5> skatLevelNames;
 
 namespace {
 
@@ -58,15 +60,8 @@ void skatInitTables() {
   skatRankOrder = trumpGameOrder;
   if (rankOrderKind != 0) skatMasksCache = {};
   rankOrderKind = 0;
-}
-
-// Looked up when used, not at every game's start: most games show neither.
-std::string skatKontraName(int32_t level) {
-  return level >= 1 && level <= 4 ? skatLookupText(kontraKeys[level - 1]) : std::string();
-}
-
-std::string skatLevelName(int32_t level) {
-  return level >= 0 && level <= 5 ? skatLookupText(levelKeys[level]) : std::string();
+  for (int i = 1; i <= 4; i++) kontraNames[i] = skatLookupText(kontraKeys[i - 1]);
+  for (int i = 0; i <= 5; i++) skatLevelNames[i] = skatLookupText(levelKeys[i]);
 }
 
 void skatSetRankOrder(int32_t type) {

@@ -19,12 +19,11 @@
 extern LArray<int32_t, 1, 20> skatBaseValue;
 // Order value of each rank 1..8 under the current game type (skatSetRankOrder).
 extern LArray<int32_t, 1, 8> skatRankOrder;
-// Texts of the Kontra levels 1..4 (Kontra, Re, Sup, Hirsch) and of the game levels 0..5,
-// looked up when a game shows or says them; "" outside those ranges.
-std::string skatKontraName(int32_t level);
-std::string skatLevelName(int32_t level);
+// Texts of the Kontra levels 1..4 (Kontra, Re, Sup, Hirsch) and of the game levels 0..5.
+extern LArray<std::string, 1, 4> kontraNames;
+extern LArray<std::string, 0, 5> skatLevelNames;
 
-// Fills the tables: base values (Grand 24) and rank order 1..8.
+// Fills the tables: base values (Grand 24), rank order 1..8, the level and Kontra texts.
 void skatInitTables();
 // Fills skatRankOrder for the game type, then the sort weights of the same type.
 void skatSetRankOrder(int32_t type);

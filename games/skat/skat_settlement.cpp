@@ -232,11 +232,11 @@ void trumpGameValue(bool extraSchwarz, std::string& T) {
   }
   if (g.level != skatLevelNormal && g.level <= skatLevelOffen) {
     m += levelSteps[g.level];
-    T += "- " + skatLevelName(g.level) + " " + num(m) + " ";
+    T += "- " + skatLevelNames[g.level] + " " + num(m) + " ";
   }
   if (extraSchwarz) {
     m += 1;
-    T += "- " + skatLevelName(skatLevelSchwarz) + " " + num(m) + " ";
+    T += "- " + skatLevelNames[skatLevelSchwarz] + " " + num(m) + " ";
   }
   if (g.spitzeAnnounced) {
     m += 1;
@@ -263,7 +263,7 @@ void doublings(std::string& T, bool withBockAndKontra) {
     if (options().kontra)
       for (int32_t i = 1; i <= g.kontraLevel && i <= 4; i++) {
         g.gameValue *= 2;
-        T += " - " + skatKontraName(i) + " " + num(g.gameValue);
+        T += " - " + kontraNames[i] + " " + num(g.gameValue);
       }
   }
   if (!g.won) {

@@ -43,7 +43,7 @@ void answered() {
   if (c >= 1 && c <= 4) {
     g.kontraLevel = c;
     if (gs.akspieler != 1) skatSound(3, gs.akspieler, 0);
-    skatSayText(skatKontraName(c), 1);
+    skatSayText(kontraNames[c], 1);
   }
   gs.step = stepAsk;
 }
