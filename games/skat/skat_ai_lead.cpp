@@ -119,9 +119,9 @@ struct LeadHands {
   LeadSet of[3];  // f, x1, x2
   TCard byBit[32];  // f's card records
 
-  LeadHands(const THand& f_, const THand& x1_, const THand& x2_) : f(f_), x1(x1_), x2(x2_) {
+  LeadHands(const THand& f_, const THand& x1_, const THand& x2_, bool setsMayAnswer) : f(f_), x1(x1_), x2(x2_) {
     // Ramsch covers a card by another order of the Jacks than its sets (skatCardBeats2).
-    if (!masks || skatBid->gameType == skatTypeRamsch) return;
+    if (!setsMayAnswer || !masks || skatBid->gameType == skatTypeRamsch) return;
     order = &powerOrder(masks);
     sets = order->ok && of[0].make(f, *order, *masks, byBit) && of[1].make(x1, *order, *masks, nullptr) &&
            of[2].make(x2, *order, *masks, nullptr);
@@ -232,15 +232,13 @@ TCard underTheAce(const TCard& ace, const LeadHands& h) {
   return !isNoCard(low) && low.t <= rank9 ? low : ace;
 }
 
-}  // namespace
-
-TCard skatAILeadCard(const TSkatAIChoice& ch) {
+TCard leadCard(const TSkatAIChoice& ch, bool setsMayAnswer) {
   const THand& f = skatAISeatHand(ch.seat);
   bool useModel = skatAIUsesModel(ch.seat);
   const THand& x1 = useModel ? skatAIModel(ch, 1) : skatAISeatHand(ch.o1);
   const THand& x2 = useModel ? skatAIModel(ch, 2) : skatAISeatHand(ch.o2);
   LeadPick pick;
-  const LeadHands hands{f, x1, x2};
+  const LeadHands hands{f, x1, x2, setsMayAnswer};
   for (int i = 1; i <= 5; i++) {
     int t = i <= 4 ? i : suitTrumps;
     bool held = i <= 4 ? hands.holdsSuit(i) : hands.holdsTrump(0);
@@ -261,6 +259,12 @@ TCard skatAILeadCard(const TSkatAIChoice& ch) {
   if (choice.t == rankAce && randomReal() < 0.5 && !skatIsTrump(choice)) choice = underTheAce(choice, hands);
   return choice;
 }
+
+}  // namespace
+
+TCard skatAILeadCard(const TSkatAIChoice& ch) { return leadCard(ch, true); }
+
+TCard skatAILeadCardOnLists(const TSkatAIChoice& ch) { return leadCard(ch, false); }
 
 // [SECTION] Null and Ramsch lead
 // "Beats" and "strongest" as the helpers mean them: in Null the lower card beats.

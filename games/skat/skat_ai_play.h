@@ -106,6 +106,9 @@ inline bool skatAIModelsLackCard(const TSkatAIChoice& ch, const TCard& c) {
 TCard skatAILeadCard(const TSkatAIChoice& ch);
 TCard skatAINullLeadCard(const THand& f, const THand& a, const THand& b, int32_t declarer,
                          int32_t partner, int32_t seat);
+// The trump-game lead judged on the hands' lists even where their sets could answer: the way
+// of hands that are no sets, and the one the set way must agree with.
+TCard skatAILeadCardOnLists(const TSkatAIChoice& ch);
 // The second or third card; sets ch.choice.
 void skatAIFollowCard(TSkatAIChoice& ch);
 // The card of the list to give away / to play when the trick is taken safely or given to the

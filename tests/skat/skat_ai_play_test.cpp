@@ -3,8 +3,14 @@
 // and the legality guard.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "games/skat/skat_ai.h"
 #include "games/skat/skat_ai_play.h"
+#include "platform/random.h"
 #include "tests/skat/skat_ai_fixture.h"
 #include "tests/support/cards.h"
 
@@ -138,6 +144,39 @@ TEST_F(SkatAIPlay, EmptyModelsStillLeadAndSayItInTheTrace) {
   setTrick(1, "");
   EXPECT_EQ(play(1), "hA") << "both others void in hearts; the lone Jack is not led";
   EXPECT_NE(protocolText().find("UBEKANZ1/2=0"), std::string::npos);
+}
+
+// The lead judges the hands on their sets where it can: for any hands, game and seat it leads
+// the card the list way leads (the way of hands that are no sets), the same draws taken.
+TEST_F(SkatAIPlay, TheLeadOnSetsLeadsAsTheLeadOnLists) {
+  std::vector<std::string> deck;
+  for (const char* suit : {"c", "s", "h", "d"})
+    for (const char* rank : {"7", "8", "9", "10", "J", "Q", "K", "A"}) deck.push_back(std::string(suit) + rank);
+  std::mt19937 shuffle(23);
+  const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds, skatTypeGrand};
+  for (int deal = 0; deal < 400; deal++) {
+    std::shuffle(deck.begin(), deck.end(), shuffle);
+    const int cards = 1 + deal % 10;  // hands of one card up to the whole deal
+    const int32_t declarer = 1 + deal % 3;
+    setGame(types[deal % 5], declarer);
+    for (int s = 1; s <= 3; s++) {
+      std::string hand;
+      for (int i = 0; i < cards; i++) hand += deck[(s - 1) * 10 + i] + " ";
+      setSeat(s, hand);
+    }
+    TSkatAIChoice ch;
+    ch.seat = 1 + deal / 3 % 3;
+    ch.o1 = skatNextPlayer(ch.seat);
+    ch.o2 = skatNextPlayer(ch.o1);
+    ch.declarer = declarer;
+    ch.partner = ch.seat == declarer ? 0 : ch.o1 != declarer ? ch.o1 : ch.o2;
+    ch.cardsToPlay = 2;
+    randomSeed(5000 + deal);
+    const TCard onSets = skatAILeadCard(ch);
+    randomSeed(5000 + deal);
+    EXPECT_EQ(cardText(onSets), cardText(skatAILeadCardOnLists(ch)))
+        << "deal " << deal << ", game " << skatBid->gameType << ", seat " << ch.seat;
+  }
 }
 
 }  // namespace
