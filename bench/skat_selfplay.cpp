@@ -32,6 +32,9 @@
 #include <sched.h>
 #include <sys/resource.h>
 #include <time.h>
+#if defined(__x86_64__) || defined(__i386__)
+#include <x86intrin.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -112,17 +115,37 @@ double threadCpuMs() {
 bool rateDue = false;
 void rateWithSeatTables();
 
+// Decisions are timed by the processor's time-stamp counter where it has one: the steady
+// clock is a call into the kernel's clock page, on a virtual machine some tens of
+// nanoseconds, and its two reads per decision were about a twentieth of a plain run. The
+// counter's rate is read against the steady clock once, before the games.
+#if defined(__x86_64__) || defined(__i386__)
+uint64_t decisionStamp() { return __rdtsc(); }
+#else
+uint64_t decisionStamp() { return static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()); }
+#endif
+double msPerStamp = 0;
+
+void calibrateDecisionStamps() {
+  const auto wallStart = std::chrono::steady_clock::now();
+  const uint64_t start = decisionStamp();
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  const uint64_t end = decisionStamp();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallStart).count();
+  msPerStamp = end > start ? ms / double(end - start) : 0;
+}
+
 void timedAIMove() {
   if (rateDue) {
     rateDue = false;
     rateWithSeatTables();
   }
-  auto start = std::chrono::steady_clock::now();
+  const uint64_t start = decisionStamp();
   const double cpuStart = timeDecisionCpu ? threadCpuMs() : 0;
   const size_t soundCallsBefore = soundTimingCalls().size();
   skatAIMove();
   if (timeDecisionCpu) decisionCpuMsTotal += threadCpuMs() - cpuStart;
-  double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  double ms = double(decisionStamp() - start) * msPerStamp;
   // What the seat's say cost is the frame's sound work, not the decision's.
   for (size_t i = soundCallsBefore; i < soundTimingCalls().size(); i++) {
     const TSoundCallTime& c = soundTimingCalls()[i];
@@ -588,6 +611,7 @@ int main(int argc, char** argv) {
     if (alertCount <= 5) std::fprintf(stderr, "alert: %s\n", text.c_str());
   });
   useFakeTick(1);
+  calibrateDecisionStamps();
   // Boxes no one sees answer "no button" without a trace line each.
   TCoreMessageRoutes silentBoxes;
   silentBoxes.showMessage = [](const std::string&, const std::string&, int, const std::string&, int, bool) { return 0; };
