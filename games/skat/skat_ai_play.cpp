@@ -236,31 +236,6 @@ struct PoolSets {
 // n is 0..32: the shift is made on 64 bits, so 32 needs no test.
 uint32_t lowPositions(int n) { return static_cast<uint32_t>((uint64_t{1} << n) - 1); }
 
-// Per byte of a position set: how many positions it holds, and where its p-th one lies.
-struct BytePositions {
-  uint8_t count[256];
-  uint8_t at[256][8];
-  constexpr BytePositions() : count(), at() {
-    for (int b = 0; b < 256; b++) {
-      int n = 0;
-      for (int i = 0; i < 8; i++)
-        if (b >> i & 1) at[b][n++] = static_cast<uint8_t>(i);
-      count[b] = static_cast<uint8_t>(n);
-    }
-  }
-};
-constexpr BytePositions bytePositions;
-
-// The position of the set's p-th card (from 0) in position order; the set holds more than p.
-int nthPosition(uint32_t s, int p) {
-  for (int base = 0; base < 32; base += 8, s >>= 8) {
-    const unsigned b = s & 0xFFu;
-    if (p < bytePositions.count[b]) return base + bytePositions.at[b][p];
-    p -= bytePositions.count[b];
-  }
-  return 31;  // not reached: the draw is below the set's size
-}
-
 // Inline: the pool is collected at most cards, and inline in its callers it costs less.
 __attribute__((always_inline)) inline void collectPoolSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p,
                                                           int n1, int n2, int n3) {
@@ -326,7 +301,7 @@ void assignDeclarerTrumpSets(const TSkatAIChoice& ch, PoolSets& p) {
   if (n <= k) k = n - 1;
   THand& model = ch.o1 == ch.declarer ? ch.m1 : ch.m2;
   for (int i = 0; i < k && t > 0; i++) {
-    const int at = nthPosition(trumps, trumpDraw<replay>(ch.modelDraws, t) - 1);
+    const int at = skatNthBit(trumps, trumpDraw<replay>(ch.modelDraws, t) - 1);
     const TCard c = p.card[at];
     trumps &= ~(1u << at);
     t--;
@@ -348,9 +323,11 @@ void dealRestSets(const TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p
   uint8_t order[poolSetLimit];
   uint32_t plainAt[8] = {};
   uint32_t left = p.live;
+  uint32_t leftSizes = skatRunningByteSizes(left);
   for (int out = 0; out < n; out++) {
-    const int at = nthPosition(left, dealDraw<replay>(ch.modelDraws, n - out) - 1);
+    const int at = skatNthBitOf(left, leftSizes, dealDraw<replay>(ch.modelDraws, n - out) - 1);
     left &= ~(1u << at);
+    leftSizes -= 0x01010101u << (at & 24);
     order[out] = static_cast<uint8_t>(at);
     plainAt[p.cls[at]] |= 1u << out;
   }

@@ -30,6 +30,39 @@ inline int skatSetSize(TSkatCardSet s) {
   return static_cast<int>((s * 0x01010101u) >> 24);
 }
 
+// Per byte of a set: where its p-th card (from 0) lies.
+struct TSkatBytePositions {
+  uint8_t at[256][8];
+  constexpr TSkatBytePositions() : at() {
+    for (int b = 0; b < 256; b++)
+      for (int i = 0, n = 0; i < 8; i++)
+        if (b >> i & 1) at[b][n++] = static_cast<uint8_t>(i);
+  }
+};
+inline constexpr TSkatBytePositions skatBytePositions;
+
+// The running sizes of a set's bytes: byte k counts the set's cards in bytes 0..k. Taking
+// out the card of bit b takes 0x01010101 << (b & 24) away from them.
+inline uint32_t skatRunningByteSizes(TSkatCardSet s) {
+  uint32_t sizes = s - ((s >> 1) & 0x55555555u);
+  sizes = (sizes & 0x33333333u) + ((sizes >> 2) & 0x33333333u);
+  sizes = (sizes + (sizes >> 4)) & 0x0F0F0F0Fu;
+  return sizes * 0x01010101u;
+}
+
+// The bit of the set's p-th card (from 0) in bit order, the set holding more than p; upTo
+// is the set's skatRunningByteSizes. The byte that holds the card is counted from upTo, not
+// searched by a loop that stops early: the model draws random places, and the stop
+// mispredicted.
+inline int skatNthBitOf(TSkatCardSet s, uint32_t upTo, int p) {
+  // The top bit of bytes 0..2 where p is at least upTo's byte (both below 128: no borrow).
+  const uint32_t past = ((static_cast<uint32_t>(p) * 0x01010101u | 0x80808080u) - upTo) & 0x00808080u;
+  const unsigned shift = (((past >> 7) * 0x01010101u) >> 24) * 8;  // 8 x the bytes passed
+  const unsigned before = ((upTo << 8) >> shift) & 0xFFu;
+  return static_cast<int>(shift) + skatBytePositions.at[(s >> shift) & 0xFFu][(p - before) & 7u];
+}
+inline int skatNthBit(TSkatCardSet s, int p) { return skatNthBitOf(s, skatRunningByteSizes(s), p); }
+
 // The set of a list's cards. False when the list is no set of deck cards (a card outside the
 // deck, or a card held twice): the caller then keeps to the list, which counts such cards.
 // Inline: the player converts the hands for every card it chooses.

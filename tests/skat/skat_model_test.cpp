@@ -5,12 +5,16 @@
 // unseen Jack may go: into the declarer's model, into the partner's, or either way at random.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "games/skat/skat_ai.h"
 #include "games/skat/skat_ai_play.h"
 #include "games/skat/skat_ai_state.h"
+#include "games/skat/skat_card_set.h"
 #include "platform/random.h"
 #include "tests/skat/skat_ai_fixture.h"
 #include "tests/support/cards.h"
@@ -139,6 +143,25 @@ TEST_F(SkatAIModel, AWaitingModelIsPlacedAsTheOneDrawnAtOnce) {
       ASSERT_TRUE(skatCardSetOf(now.m1, s1) && skatCardSetOf(now.m2, s2));
       EXPECT_EQ(both, s1 | s2) << c.why << ", seed " << seed;
     }
+  }
+}
+
+// The model finds its drawn places by skatNthBit: every card of every set below, by its
+// place, as clearing the set's lowest cards one by one finds it.
+TEST(SkatModelPlaces, NthBitIsTheCardAtThatPlace) {
+  std::vector<uint32_t> sets = {1u,          0x80000000u, 0xFFFFFFFFu, 0x000000FFu, 0xFF000000u, 0x00FF0000u,
+                                0x0000FF00u, 0x80000001u, 0x01010101u, 0x80808080u, 0x00800100u, 0x7FFFFFFEu};
+  uint64_t x = 99;
+  for (int i = 0; i < 4000; i++) {
+    x = x * 6364136223846793005ull + 1442695040888963407ull;
+    // Sparse and dense sets alike: an AND or OR of two draws now and then.
+    const uint32_t a = static_cast<uint32_t>(x >> 32), b = static_cast<uint32_t>(x);
+    sets.push_back(i % 3 == 0 ? a & b : i % 3 == 1 ? a | b : a);
+  }
+  for (uint32_t s : sets) {
+    uint32_t r = s;
+    for (int p = 0; r != 0; p++, r &= r - 1)
+      ASSERT_EQ(skatNthBit(s, p), std::countr_zero(r)) << "set " << std::hex << s << std::dec << ", place " << p;
   }
 }
 
