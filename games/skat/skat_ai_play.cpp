@@ -315,6 +315,13 @@ void assignDeclarerTrumpSets(const TSkatAIChoice& ch, PoolSets& p) {
   }
 }
 
+// a when the flag is set, else b, picked by a mask: the flags below follow random draws, and
+// the compiler made branches of a plain choice that mispredicted every other time.
+TCard* pickPlace(bool flag, TCard* a, TCard* b) {
+  const uintptr_t m = -static_cast<uintptr_t>(flag);
+  return reinterpret_cast<TCard*>((reinterpret_cast<uintptr_t>(a) & m) | (reinterpret_cast<uintptr_t>(b) & ~m));
+}
+
 // The shuffle draws each place's card from the cards not drawn yet in pool order, as
 // shuffleItems does on a list of them; each place of a plain suit is marked for the pairs.
 template <bool replay>
@@ -353,10 +360,11 @@ void dealRestSets(const TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p
   const uint32_t kept = lowPositions(n) & ~dealt;
   ch.poolDealtOut = kept == 0;
   for (uint32_t r = kept; r != 0; r &= r - 1) {
-    const bool toFirst = n1 < n2 || (n1 == n2 && tossDraw<replay>(ch.modelDraws));
-    const TCard c = p.card[order[std::countr_zero(r)]];
-    if (toFirst) to1[n1++] = c;
-    else to2[n2++] = c;
+    bool toFirst = n1 < n2;
+    if (n1 == n2) toFirst = tossDraw<replay>(ch.modelDraws);
+    *pickPlace(toFirst, to1 + n1, to2 + n2) = p.card[order[std::countr_zero(r)]];
+    n1 += toFirst;
+    n2 += !toFirst;
   }
   ch.m1.anz = static_cast<int16_t>(n1);
   ch.m2.anz = static_cast<int16_t>(n2);
