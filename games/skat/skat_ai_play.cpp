@@ -399,18 +399,9 @@ void placeBySets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, bool 
   dealRestSets<replay>(ch, w, p);
 }
 
-// How many bits of a byte are set.
-struct ByteCounts {
-  uint8_t of[256];
-  constexpr ByteCounts() : of() {
-    for (int b = 1; b < 256; b++) of[b] = static_cast<uint8_t>(of[b & (b - 1)] + 1);
-  }
-};
-constexpr ByteCounts byteCounts;
-
 // The draws of placeBySets made without placing a card: whether each draw is made and its
-// range follow from how many cards of each class the pool holds, so counts stand in for the
-// cards. The draws are kept for skatAIPlaceModels, and the set of both models is the pool
+// range follow from how many cards of each class the pool holds, so the pool's card set and
+// counts stand in for its places. The draws are kept for skatAIPlaceModels, and the set of both models is the pool
 // outside the classes both seats are void in. False, with nothing drawn, when the hands are
 // no disjoint sets of deck cards: the caller places the cards then.
 bool keepDraws(const TSkatAIChoice& ch, const ModelWork& w, int n1, int n2, int n3, bool skipKnowledge) {
@@ -420,77 +411,65 @@ bool keepDraws(const TSkatAIChoice& ch, const ModelWork& w, int n1, int n2, int 
   if (n3 > 0 && !skatAIHandSet(ch, 0, s3)) return false;
   const TSkatCardSet pool = s1 | s2 | s3;
   if (skatSetSize(pool) != n1 + n2 + n3) return false;
-  int start[8] = {};
-  const TSkatCardSet plain = pool & ~m->trumps;
-  for (int s = suitClubs; s <= suitDiamonds; s++) start[s] = byteCounts.of[(plain >> ((s - 1) * 8)) & 0xFFu];
-  start[suitTrumps] = skatSetSize(pool & m->trumps);
   // A new choice's record is empty but for its two arrays, which are read only where written.
   TSkatAIModelDraws& d = ch.modelDraws;
   d.skipKnowledge = skipKnowledge;
-  int count[8];
+  // The pool's cards not sent to a model yet, and the cards each model got so far.
+  TSkatCardSet live = pool;
   int c1 = 0, c2 = 0;
   unsigned bothVoid = 0;
-  // applyVoidSets on the counts: a class void for one seat goes to the other's model.
-  auto applyVoids = [&](bool withSignals) {
-    std::copy_n(start, 8, count);
-    c1 = c2 = 0;
+  // applyVoidSets on the sets: a class void for one seat goes to the other's model.
+  auto applyVoids = [&](bool withSignals) __attribute__((always_inline)) {
     const unsigned void1 = (w.shown1 | (withSignals ? w.signalled1 : 0)) & classBits;
     const unsigned void2 = (w.shown2 | (withSignals ? w.signalled2 : 0)) & classBits;
     bothVoid = void1 & void2;
-    for (unsigned left = void1 | void2; left != 0; left &= left - 1) {
-      const int s = std::countr_zero(left);
-      if (!(bothVoid & (1u << s))) (void1 & (1u << s) ? c2 : c1) += count[s];
-      count[s] = 0;
-    }
+    c1 = skatSetSize(pool & skatClassesSet(*m, void2 & ~void1));
+    c2 = skatSetSize(pool & skatClassesSet(*m, void1 & ~void2));
+    live = pool & ~skatClassesSet(*m, void1 | void2);
   };
-  auto live = [&] { return count[1] + count[2] + count[3] + count[4] + count[suitTrumps]; };
-  std::copy_n(start, 8, count);
+  int n = skatSetSize(live);
   if (!skipKnowledge) {
     applyVoids(true);
-    if (live() == 0 && (c1 == 0 || c2 == 0)) applyVoids(false);
+    if (live == 0 && (c1 == 0 || c2 == 0)) applyVoids(false);
+    n = skatSetSize(live);
     // assignDeclarerTrumpSets: each drawn trump leaves the pool.
     if (!skatIsNullOrRamsch() && ch.seat != ch.declarer) {
-      int t = count[suitTrumps];
+      int t = skatSetSize(live & m->trumps);
       int32_t k = declarerTrumpShare(t);
-      if (live() <= k) k = live() - 1;
+      if (n <= k) k = n - 1;
       int& model = ch.o1 == ch.declarer ? c1 : c2;
       for (int i = 0; i < k && t > 0; i++) {
         d.trumpAt[d.trumpsKept++] = static_cast<uint8_t>(randomDrawPosition(t));
         t--;
-        count[suitTrumps]--;
+        n--;
         model++;
       }
     }
   }
   // dealRestSets: the shuffle, the pairs of the suits nobody is shown void in, the tosses.
-  const int n = live();
   // The count in a local: a byte store could change it as far as the compiler knows.
   int dealsKept = d.dealsKept;
   for (int out = 0; out < n; out++) d.dealAt[dealsKept++] = static_cast<uint8_t>(randomDrawPosition(n - out));
   d.dealsKept = static_cast<uint8_t>(dealsKept);
-  const unsigned shown = w.shown1 | w.shown2;
-  int dealt = 0;
-  for (int s = suitClubs; s <= suitDiamonds; s++) {
-    if (shown & (1u << s)) continue;
-    const int pairs = count[s] / 2;
-    c1 += pairs;
-    c2 += pairs;
-    dealt += 2 * pairs;
-  }
-  ch.poolDealtOut = dealt == n;
-  for (int i = dealt; i < n; i++) {
-    bool toFirst = c1 < c2;
-    if (c1 == c2) {
-      toFirst = randomReal() < 0.5;
-      if (toFirst) d.tossFirst |= 1u << d.tossesKept;
-      d.tossesKept++;
-    }
-    (toFirst ? c1 : c2)++;
-  }
-  TSkatCardSet dropped = 0;
-  if (!skipKnowledge)
-    for (unsigned left = bothVoid; left != 0; left &= left - 1) dropped |= skatClassSet(*m, std::countr_zero(left));
-  d.both = pool & ~dropped;
+  // The pairs, counted by bytes: half of each shown-void-free plain suit's size, rounded down.
+  const TSkatCardSet paired = live & ~m->trumps & ~skatClassesSet(*m, (w.shown1 | w.shown2) & 0x1Eu);
+  uint32_t sizes = paired - ((paired >> 1) & 0x55555555u);
+  sizes = (sizes & 0x33333333u) + ((sizes >> 2) & 0x33333333u);
+  sizes = (sizes + (sizes >> 4)) & 0x0F0F0F0Fu;
+  const int pairs = static_cast<int>((((sizes >> 1) & 0x07070707u) * 0x01010101u) >> 24);
+  c1 += pairs;
+  c2 += pairs;
+  const int kept = n - 2 * pairs;
+  ch.poolDealtOut = kept == 0;
+  // The kept cards go to the smaller model until the two are even; from there a toss places
+  // every other card, and the next one evens them again. So only the tosses need a loop.
+  const int tosses = (kept - std::min(std::abs(c1 - c2), kept) + 1) / 2;
+  uint32_t tossFirst = d.tossFirst;
+  int tossesKept = d.tossesKept;
+  for (int i = 0; i < tosses; i++) tossFirst |= static_cast<uint32_t>(randomReal() < 0.5) << tossesKept++;
+  d.tossFirst = tossFirst;
+  d.tossesKept = static_cast<uint8_t>(tossesKept);
+  d.both = pool & ~(skipKnowledge ? 0 : skatClassesSet(*m, bothVoid));
   d.pending = true;
   return true;
 }

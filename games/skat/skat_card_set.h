@@ -139,6 +139,13 @@ inline TSkatCardSet skatClassSet(const TSkatGameMasks& m, int suitClass) {
   return (TSkatCardSet{0xFF} << ((suitClass - 1) * 8)) & ~m.trumps;
 }
 
+// The cards of the classes in `classes` (bit 1 << suit for the suits 1..4, 1 << suitTrumps),
+// as skatClassSet ORs them, without a loop over the classes: bits 1..4 spread to bytes 0..3.
+inline TSkatCardSet skatClassesSet(const TSkatGameMasks& m, unsigned classes) {
+  const TSkatCardSet suits = (((classes >> 1 & 0xFu) * 0x00204081u) & 0x01010101u) * 0xFFu;
+  return (suits & ~m.trumps) | (m.trumps & -static_cast<TSkatCardSet>(classes >> suitTrumps & 1u));
+}
+
 // Every card of a suit 1..4 as printed, trumps of the suit included.
 inline TSkatCardSet skatSuitSet(int suit) {
   return suit >= suitClubs && suit <= suitDiamonds ? TSkatCardSet{0xFF} << ((suit - 1) * 8) : 0;

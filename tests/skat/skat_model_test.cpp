@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "games/skat/skat_ai.h"
@@ -146,6 +147,73 @@ TEST_F(SkatAIModel, AWaitingModelIsPlacedAsTheOneDrawnAtOnce) {
   }
 }
 
+// The same on many deals drawn from the whole deck: any seat to play, hands of any size, any
+// game, voids shown and signalled at random, so that classes go to one model or to none, the
+// declarer's trumps are drawn, suits pair up and the rest is tossed.
+TEST_F(SkatAIModel, AWaitingModelIsTheOneDrawnAtOnceOnManyDeals) {
+  const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
+                           skatTypeGrand, skatTypeNull,   skatTypeRamsch};
+  uint64_t x = 5;
+  auto below = [&](int n) {
+    x = x * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int>((x >> 33) % static_cast<uint64_t>(n));
+  };
+  for (int deal = 0; deal < 1000; deal++) {
+    setGame(types[below(7)], 1 + below(3));
+    TSkatProfileFields p = neutralProfile;
+    p.wafe = below(3) == 0 ? 50 : 0;
+    setProfiles(p);
+    skatGame->bidReached = below(2) ? 18 : 36;
+    skatGame->handGame = below(4) == 0;
+    skatGame->rumGame = below(16) == 0;
+    skatGame->level = skatLevelNormal;
+    int deck[32];
+    for (int i = 0; i < 32; i++) deck[i] = i;
+    for (int i = 31; i > 0; i--) std::swap(deck[i], deck[below(i + 1)]);
+    int next = 0;
+    auto cards = [&](int n) {
+      std::string text;
+      for (int i = 0; i < n; i++, next++) text += (i ? " " : "") + cardText(skatCardOfBit(deck[next]));
+      return text;
+    };
+    // Full hands half the time: a plain suit then often lies whole in the pool.
+    for (int s = 1; s <= 3; s++) setSeat(s, cards(below(2) ? 10 - below(2) : below(11)));
+    pressedSkat = handOf(cards(below(3) ? 2 : 0));
+    for (int s = 1; s <= 3; s++)
+      for (int c : {1, 2, 3, 4, int(suitTrumps)}) {
+        if (below(5) == 0) skatSetSuitShownVoid(sp[s].hand, c, true);
+        for (int o = 1; o <= 3; o++)
+          if (o != s && below(6) == 0) skatSetSuitSignalledVoid(sp[s].hand, c, o, true);
+      }
+    const int32_t seat = 1 + below(3);
+    auto choice = [&] {
+      TSkatAIChoice ch;
+      ch.seat = seat;
+      ch.o1 = skatNextPlayer(seat);
+      ch.o2 = skatNextPlayer(ch.o1);
+      ch.declarer = skatBid->declarer;
+      ch.partner = seat == ch.declarer ? 0 : ch.o1 == ch.declarer ? ch.o2 : ch.o1;
+      return ch;
+    };
+    TSkatAIChoice now = choice(), later = choice();
+    randomSeed(deal);
+    skatAIBuildModels(now, false);
+    const double nextNow = randomReal();
+    randomSeed(deal);
+    skatAIBuildModels(later, true);
+    const double nextLater = randomReal();
+    ASSERT_TRUE(later.modelDraws.pending) << "deal " << deal;
+    const uint32_t both = later.modelDraws.both;
+    ASSERT_EQ(later.poolDealtOut, now.poolDealtOut) << "deal " << deal;
+    ASSERT_EQ(handText(skatAIModel(later, 1)), handText(now.m1)) << "deal " << deal;
+    ASSERT_EQ(handText(skatAIModel(later, 2)), handText(now.m2)) << "deal " << deal;
+    ASSERT_EQ(nextLater, nextNow) << "deal " << deal;
+    TSkatCardSet s1 = 0, s2 = 0;
+    ASSERT_TRUE(skatCardSetOf(now.m1, s1) && skatCardSetOf(now.m2, s2));
+    ASSERT_EQ(both, s1 | s2) << "deal " << deal;
+  }
+}
+
 // The model finds its drawn places by skatNthBit: every card of every set below, by its
 // place, as clearing the set's lowest cards one by one finds it.
 TEST(SkatModelPlaces, NthBitIsTheCardAtThatPlace) {
@@ -162,6 +230,24 @@ TEST(SkatModelPlaces, NthBitIsTheCardAtThatPlace) {
     uint32_t r = s;
     for (int p = 0; r != 0; p++, r &= r - 1)
       ASSERT_EQ(skatNthBit(s, p), std::countr_zero(r)) << "set " << std::hex << s << std::dec << ", place " << p;
+  }
+}
+
+// The model sends whole classes to a model or out of the pool by skatClassesSet: every choice
+// of classes, under trumps of a suit game, of Grand, of Null and of odd sets, is the classes'
+// skatClassSet joined.
+TEST(SkatModelPlaces, ClassesSetJoinsEachClassSet) {
+  const uint32_t trumpSets[] = {0u, 0x08080808u, 0x0808FF08u, 0xFF000000u, 0xFFFFFFFFu, 0x80000001u};
+  for (uint32_t trumps : trumpSets) {
+    TSkatGameMasks m{};
+    m.trumps = trumps;
+    for (unsigned classes = 0; classes < 128; classes++) {
+      uint32_t joined = 0;
+      for (int s : {1, 2, 3, 4, int(suitTrumps)})
+        if (classes >> s & 1u) joined |= skatClassSet(m, s);
+      EXPECT_EQ(skatClassesSet(m, classes), joined)
+          << "trumps " << std::hex << trumps << ", classes " << classes;
+    }
   }
 }
 
