@@ -236,24 +236,30 @@ struct PoolSets {
 // n is 0..32: the shift is made on 64 bits, so 32 needs no test.
 uint32_t lowPositions(int n) { return static_cast<uint32_t>((uint64_t{1} << n) - 1); }
 
-// Inline: the pool is collected at most cards, and inline in its callers it costs less.
+// Inline: the pool is collected at most cards, and inline in its callers it costs less. The
+// hands are copied in blocks of a whole hand (and a whole Skat), each block's places past
+// its count written over by the next, and classed in one pass: one loop whose end the
+// hands' sizes decide, not three.
 __attribute__((always_inline)) inline void collectPoolSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p,
                                                           int n1, int n2, int n3) {
-  int n = 0;
+  const THand& h1 = skatAISeatHand(ch.o1);
+  const THand& h2 = skatAISeatHand(ch.o2);
+  const int n = n1 + n2 + n3;
+  if (n1 <= 10 && n2 <= 10 && n3 <= 2) {
+    std::memcpy(p.card, &h1.k[1], 10 * sizeof(TCard));
+    std::memcpy(p.card + n1, &h2.k[1], 10 * sizeof(TCard));
+    std::memcpy(p.card + n1 + n2, &pressedSkat.k[1], 2 * sizeof(TCard));
+  } else {
+    std::copy_n(&h1.k[1], n1, p.card);
+    std::copy_n(&h2.k[1], n2, p.card + n1);
+    std::copy_n(&pressedSkat.k[1], n3, p.card + n1 + n2);
+  }
   uint32_t ofClass[8] = {};
-  auto take = [&](const THand& h, int count) {
-    for (int i = 1; i <= count; i++) {
-      const TCard c = h.k[i];
-      const uint32_t k = w.classOf(c);
-      p.card[n] = c;
-      p.cls[n] = k;
-      ofClass[k] |= 1u << n;
-      n++;
-    }
-  };
-  take(skatAISeatHand(ch.o1), n1);
-  take(skatAISeatHand(ch.o2), n2);
-  take(pressedSkat, n3);
+  for (int i = 0; i < n; i++) {
+    const uint32_t k = w.classOf(p.card[i]);
+    p.cls[i] = k;
+    ofClass[k] |= 1u << i;
+  }
   p.n = n;
   p.live = lowPositions(n);
   std::copy_n(ofClass, 8, p.ofClass);
@@ -493,21 +499,18 @@ void skatAIBuildModels(TSkatAIChoice& ch, bool mayWait) {
   const int n3 = skatCardsInPool(ch);
   const bool bySets = n1 + n2 + n3 <= poolSetLimit;
   mayWait = mayWait && bySets && (skatGame->level != skatLevelOffen || ch.seat == ch.declarer);
-  PoolSets p;
-  if (!bySets) collectUnseenCards(ch, w);
-  else if (!mayWait) collectPoolSets(ch, w, p, n1, n2, n3);
   clearModel(ch.m1);
   clearModel(ch.m2);
   int32_t wafe = seatProfile[ch.seat].fields.wafe;
   bool skipKnowledge = wafe != 0 && wafe >= 100 * randomReal();
   readVoids(ch, w);
-  if (mayWait) {
-    if (keepDraws(ch, w, n1, n2, n3, skipKnowledge)) return;
-    collectPoolSets(ch, w, p, n1, n2, n3);
-  }
+  if (mayWait && keepDraws(ch, w, n1, n2, n3, skipKnowledge)) return;
   if (bySets) {
+    PoolSets p;
+    collectPoolSets(ch, w, p, n1, n2, n3);
     placeBySets<false>(ch, w, p, skipKnowledge);
   } else {
+    collectUnseenCards(ch, w);
     if (!skipKnowledge) {
       applyVoids(ch, w, true);
       if (w.n == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {

@@ -5,6 +5,7 @@
 // unseen Jack may go: into the declarer's model, into the partner's, or either way at random.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <set>
@@ -176,8 +177,12 @@ TEST_F(SkatAIModel, AWaitingModelIsTheOneDrawnAtOnceOnManyDeals) {
       for (int i = 0; i < n; i++, next++) text += (i ? " " : "") + cardText(skatCardOfBit(deck[next]));
       return text;
     };
-    // Full hands half the time: a plain suit then often lies whole in the pool.
-    for (int s = 1; s <= 3; s++) setSeat(s, cards(below(2) ? 10 - below(2) : below(11)));
+    // Full hands half the time: a plain suit then often lies whole in the pool. Now and then
+    // a hand of more than ten cards, as no deal of the game leaves one.
+    for (int s = 1; s <= 3; s++) {
+      const int size = below(8) == 0 ? 11 + below(2) : below(2) ? 10 - below(2) : below(11);
+      setSeat(s, cards(std::min(size, 30 - next)));
+    }
     pressedSkat = handOf(cards(below(3) ? 2 : 0));
     for (int s = 1; s <= 3; s++)
       for (int c : {1, 2, 3, 4, int(suitTrumps)}) {
