@@ -480,6 +480,24 @@ bool keepDraws(const TSkatAIChoice& ch, const ModelWork& w, int n1, int n2, int 
   return true;
 }
 
+// The pool's cards into the models on lists: for pools of more than poolSetLimit cards, which
+// no deal of the deck leaves. Out of line and cold, so that the common path's code stays
+// small.
+__attribute__((noinline, cold)) void placeByLists(TSkatAIChoice& ch, ModelWork& w, bool skipKnowledge) {
+  collectUnseenCards(ch, w);
+  if (!skipKnowledge) {
+    applyVoids(ch, w, true);
+    if (w.n == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
+      collectUnseenCards(ch, w);
+      clearModel(ch.m1);
+      clearModel(ch.m2);
+      applyVoids(ch, w, false);
+    }
+    assignDeclarerTrumps(ch, w);
+  }
+  dealRest(ch, w);
+}
+
 // How many cards of the pressed Skat the pool holds: none when the seat knows them.
 int skatCardsInPool(const TSkatAIChoice& ch) {
   const bool declarerKnowsSkat = ch.seat == skatGame->declarer && !skatGame->handGame;
@@ -510,18 +528,7 @@ void skatAIBuildModels(TSkatAIChoice& ch, bool mayWait) {
     collectPoolSets(ch, w, p, n1, n2, n3);
     placeBySets<false>(ch, w, p, skipKnowledge);
   } else {
-    collectUnseenCards(ch, w);
-    if (!skipKnowledge) {
-      applyVoids(ch, w, true);
-      if (w.n == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
-        collectUnseenCards(ch, w);
-        clearModel(ch.m1);
-        clearModel(ch.m2);
-        applyVoids(ch, w, false);
-      }
-      assignDeclarerTrumps(ch, w);
-    }
-    dealRest(ch, w);
+    placeByLists(ch, w, skipKnowledge);
   }
   applyOuvert(ch);
 }
