@@ -693,20 +693,19 @@ bool signalsVoidBySets(const TSkatAIChoice& ch, const SignalSets& h, const TCard
   const TSkatGameMasks* m = h.m;
   const THand& own = skatAISeatHand(ch.seat);
   const TSkatCardSet ownSet = h.own, thirdSet = h.hand[third];
-  TSkatCardSet skatSet = 0;
-  bool declarerKnowsSkat = x == skatGame->declarer && !skatGame->handGame;
-  if (!skatGame->rumGame && !declarerKnowsSkat) {
-    if (!h.skatOk) return false;
-    skatSet = h.skat;
-  }
-  if ((ownSet & thirdSet) || (ownSet & skatSet) || (thirdSet & skatSet)) return false;
+  // The tests below are joined by & and |, not && and ||: each is cheap, and their outcomes
+  // follow the cards, so separate branches mispredicted.
+  const bool withSkat = !skatGame->rumGame & !((x == skatGame->declarer) & !skatGame->handGame);
+  if (withSkat & !h.skatOk) return false;
+  const TSkatCardSet skatSet = h.skat & -static_cast<TSkatCardSet>(withSkat);
+  if (((ownSet & thirdSet) | (ownSet & skatSet) | (thirdSet & skatSet)) != 0) return false;
   ok = true;
-  TSkatCardSet suit = (ownSet | thirdSet | skatSet) & skatClassSet(*m, cs);
+  const TSkatCardSet classCards = static_cast<unsigned>(cs) < 8u ? skatClassesSet(*m, 1u << cs) : 0;
+  const TSkatCardSet suit = (ownSet | thirdSet | skatSet) & classCards;
   const int bit = skatCardBit(chosen);
-  const bool strongest = skatStrongestBit(*m, suit) == bit;
+  const bool strongest = skatStrongestIs(*m, suit, bit);
   if (skatBid->gameType == skatTypeNull) return strongest;
-  int32_t top = 0;
-  for (TSkatCardSet r = suit; r != 0; r &= r - 1) top = std::max(top, skatCardWorth(skatCardOfBit(std::countr_zero(r))));
+  const int32_t top = skatTopWorth(suit);
   if (skatCardWorth(chosen) != top) return false;
   for (int i = 1; i <= handUsed(own); i++) {
     const TCard& c = own.k[i];

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/cards.h"
+#include "core/skat_codes.h"
 #include "games/skat/skat_rules.h"
 
 using TSkatCardSet = uint32_t;
@@ -160,6 +161,21 @@ inline int skatStrongestBit(const TSkatGameMasks& m, TSkatCardSet s) {
     if ((m.beatenBy[b] & s) == 0) return b;
   }
   return -1;
+}
+
+// skatStrongestBit(m, s) == b for a set s within one class, without its loop: the card of b is
+// in the set and none of the set's cards beats it (in a class only the strongest is so).
+inline bool skatStrongestIs(const TSkatGameMasks& m, TSkatCardSet s, int b) {
+  return ((s >> b & 1u) != 0) & ((m.beatenBy[b] & s) == 0);
+}
+
+// The most card points of a card of the set (0 for none), without a loop over its cards: the
+// points rise with the rank 1..8 (7 up to the ace), so the highest rank held has them.
+inline int32_t skatTopWorth(TSkatCardSet s) {
+  s |= s >> 16;
+  s |= s >> 8;
+  const int rank = std::bit_width(s & 0xFFu);  // 0 for an empty set
+  return rank > 0 ? skatCardPoints[rank] : 0;
 }
 
 inline TCard skatCardOfBit(int b) { return makeCard(b % 8 + 1, b / 8 + 1); }

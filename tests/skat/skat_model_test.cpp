@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "games/skat/skat_ai.h"
+#include "games/skat/skat_ai_cards.h"
 #include "games/skat/skat_ai_play.h"
 #include "games/skat/skat_ai_state.h"
 #include "games/skat/skat_card_set.h"
@@ -254,6 +255,35 @@ TEST(SkatModelPlaces, ClassesSetJoinsEachClassSet) {
           << "trumps " << std::hex << trumps << ", classes " << classes;
     }
   }
+}
+
+// What a card signals is read from the unseen cards of its class as sets: whether it is the
+// class's strongest card, for every part of every class in every game, as skatStrongestBit
+// finds it, and the most card points in any set of cards, as the cards' worths give them.
+TEST_F(SkatAIModel, SignalTestsOnSetsAnswerAsTheirLoops) {
+  for (int32_t type : {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds, skatTypeGrand, skatTypeNull,
+                       skatTypeRamsch}) {
+    setGame(type, 1);
+    const TSkatGameMasks* m = skatGameMasks();
+    ASSERT_NE(m, nullptr);
+    for (int c : {1, 2, 3, 4, int(suitTrumps)}) {
+      const uint32_t whole = skatClassSet(*m, c);
+      // Every part of the class, as the subsets of its cards taken from the top one down.
+      for (uint32_t part = whole;; part = (part - 1) & whole) {
+        for (int b = 0; b < 32; b++)
+          ASSERT_EQ(skatStrongestIs(*m, part, b), skatStrongestBit(*m, part) == b)
+              << "type " << type << ", class " << c << ", set " << std::hex << part << std::dec << ", bit " << b;
+        if (part == 0) break;
+      }
+    }
+  }
+  for (uint32_t ranks = 0; ranks < 256; ranks++)
+    for (uint32_t spread : {0x01u, 0x0100u, 0x010000u, 0x01000000u, 0x01000001u, 0x00010100u}) {
+      const uint32_t set = ranks * spread;
+      int32_t top = 0;
+      for (uint32_t r = set; r != 0; r &= r - 1) top = std::max(top, skatCardWorth(skatCardOfBit(std::countr_zero(r))));
+      ASSERT_EQ(skatTopWorth(set), top) << "set " << std::hex << set;
+    }
 }
 
 }  // namespace
