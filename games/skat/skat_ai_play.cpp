@@ -329,12 +329,14 @@ TCard* pickPlace(bool flag, TCard* a, TCard* b) {
 }
 
 // The shuffle draws each place's card from the cards not drawn yet in pool order, as
-// shuffleItems does on a list of them; each place of a plain suit is marked for the pairs.
+// shuffleItems does on a list of them; each class lists its places in draw order for the
+// pairs.
 template <bool replay>
 void dealRestSets(const TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p) {
   const int n = skatSetSize(p.live);
   uint8_t order[poolSetLimit];
-  uint32_t plainAt[8] = {};
+  uint8_t placesOf[8][poolSetLimit];
+  int classCount[8] = {};
   uint32_t left = p.live;
   uint32_t leftSizes = skatRunningByteSizes(left);
   for (int out = 0; out < n; out++) {
@@ -342,27 +344,34 @@ void dealRestSets(const TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p
     left &= ~(1u << at);
     leftSizes -= 0x01010101u << (at & 24);
     order[out] = static_cast<uint8_t>(at);
-    plainAt[p.cls[at]] |= 1u << out;
+    const uint32_t k = p.cls[at];
+    placesOf[k][classCount[k]++] = static_cast<uint8_t>(out);
   }
-  const unsigned shown = w.shown1 | w.shown2;
-  uint32_t dealt = 0;
   // The models' counts stay in locals while their cards go in (a card's store could change
   // a count as far as the compiler knows) and are written back at the end.
   TCard* to1 = &ch.m1.k[1];
   TCard* to2 = &ch.m2.k[1];
   int n1 = handUsed(ch.m1), n2 = handUsed(ch.m2);
+  // The pairs of the suits nobody is shown void in, suit after suit, in one loop: pair j's
+  // suit is counted from where each suit's pairs end, so no loop runs per suit.
+  // The suits' places are joined into one list by whole-row copies, each written over past
+  // its pairs by the next suit's.
+  const unsigned open = ~(w.shown1 | w.shown2);
+  uint8_t paired[2 * poolSetLimit];
+  int pairs = 0;
   for (int s = suitClubs; s <= suitDiamonds; s++) {
-    if (shown & (1u << s)) continue;
-    for (uint32_t r = plainAt[s]; r & (r - 1);) {
-      const int a = std::countr_zero(r);
-      r &= r - 1;
-      const int b = std::countr_zero(r);
-      r &= r - 1;
-      to1[n1++] = p.card[order[a]];
-      to2[n2++] = p.card[order[b]];
-      dealt |= (1u << a) | (1u << b);
-    }
+    std::memcpy(paired + 2 * pairs, placesOf[s], poolSetLimit);
+    pairs += classCount[s] >> 1 & -static_cast<int>(open >> s & 1u);
   }
+  uint32_t dealt = 0;
+  for (int j = 0; j < pairs; j++) {
+    const int a = paired[2 * j], b = paired[2 * j + 1];
+    to1[n1 + j] = p.card[order[a]];
+    to2[n2 + j] = p.card[order[b]];
+    dealt |= (1u << a) | (1u << b);
+  }
+  n1 += pairs;
+  n2 += pairs;
   const uint32_t kept = lowPositions(n) & ~dealt;
   ch.poolDealtOut = kept == 0;
   for (uint32_t r = kept; r != 0; r &= r - 1) {
