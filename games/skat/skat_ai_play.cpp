@@ -321,8 +321,8 @@ void assignDeclarerTrumpSets(const TSkatAIChoice& ch, PoolSets& p) {
   }
 }
 
-// a when the flag is set, else b, picked by a mask: the flags below follow random draws, and
-// the compiler made branches of a plain choice that mispredicted every other time.
+// a when the flag is set, else b, picked by a mask: the flag below is a random toss, and the
+// compiler made a branch of a plain choice that mispredicted every other time.
 TCard* pickPlace(bool flag, TCard* a, TCard* b) {
   const uintptr_t m = -static_cast<uintptr_t>(flag);
   return reinterpret_cast<TCard*>((reinterpret_cast<uintptr_t>(a) & m) | (reinterpret_cast<uintptr_t>(b) & ~m));
@@ -352,10 +352,9 @@ void dealRestSets(const TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p
   TCard* to1 = &ch.m1.k[1];
   TCard* to2 = &ch.m2.k[1];
   int n1 = handUsed(ch.m1), n2 = handUsed(ch.m2);
-  // The pairs of the suits nobody is shown void in, suit after suit, in one loop: pair j's
-  // suit is counted from where each suit's pairs end, so no loop runs per suit.
-  // The suits' places are joined into one list by whole-row copies, each written over past
-  // its pairs by the next suit's.
+  // The pairs of the suits nobody is shown void in, suit after suit, in one loop: the suits'
+  // places are joined into one list by whole-row copies, each written over past its pairs by
+  // the next suit's, so no loop runs per suit.
   const unsigned open = ~(w.shown1 | w.shown2);
   uint8_t paired[2 * poolSetLimit];
   int pairs = 0;
@@ -416,8 +415,8 @@ void placeBySets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, bool 
 
 // The draws of placeBySets made without placing a card: whether each draw is made and its
 // range follow from how many cards of each class the pool holds, so the pool's card set and
-// counts stand in for its places. The draws are kept for skatAIPlaceModels, and the set of both models is the pool
-// outside the classes both seats are void in. False, with nothing drawn, when the hands are
+// counts stand in for its places. The draws are kept for skatAIPlaceModels, and the set of
+// both models is the pool outside the classes both seats are void in. False, with nothing drawn, when the hands are
 // no disjoint sets of deck cards: the caller places the cards then.
 bool keepDraws(const TSkatAIChoice& ch, const ModelWork& w, int n1, int n2, int n3, bool skipKnowledge) {
   const TSkatGameMasks* m = w.masks;
