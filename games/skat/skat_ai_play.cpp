@@ -236,49 +236,30 @@ struct PoolSets {
 // n is 0..32: the shift is made on 64 bits, so 32 needs no test.
 uint32_t lowPositions(int n) { return static_cast<uint32_t>((uint64_t{1} << n) - 1); }
 
-// Per byte of a position set: how many positions it holds, and where its p-th one lies.
-struct BytePositions {
-  uint8_t count[256];
-  uint8_t at[256][8];
-  constexpr BytePositions() : count(), at() {
-    for (int b = 0; b < 256; b++) {
-      int n = 0;
-      for (int i = 0; i < 8; i++)
-        if (b >> i & 1) at[b][n++] = static_cast<uint8_t>(i);
-      count[b] = static_cast<uint8_t>(n);
-    }
-  }
-};
-constexpr BytePositions bytePositions;
-
-// The position of the set's p-th card (from 0) in position order; the set holds more than p.
-int nthPosition(uint32_t s, int p) {
-  for (int base = 0; base < 32; base += 8, s >>= 8) {
-    const unsigned b = s & 0xFFu;
-    if (p < bytePositions.count[b]) return base + bytePositions.at[b][p];
-    p -= bytePositions.count[b];
-  }
-  return 31;  // not reached: the draw is below the set's size
-}
-
-// Inline: the pool is collected at most cards, and inline in its callers it costs less.
+// Inline: the pool is collected at most cards, and inline in its callers it costs less. The
+// hands are copied in blocks of a whole hand (and a whole Skat), each block's places past
+// its count written over by the next, and classed in one pass: one loop whose end the
+// hands' sizes decide, not three.
 __attribute__((always_inline)) inline void collectPoolSets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p,
                                                           int n1, int n2, int n3) {
-  int n = 0;
+  const THand& h1 = skatAISeatHand(ch.o1);
+  const THand& h2 = skatAISeatHand(ch.o2);
+  const int n = n1 + n2 + n3;
+  if (n1 <= 10 && n2 <= 10 && n3 <= 2) {
+    std::memcpy(p.card, &h1.k[1], 10 * sizeof(TCard));
+    std::memcpy(p.card + n1, &h2.k[1], 10 * sizeof(TCard));
+    std::memcpy(p.card + n1 + n2, &pressedSkat.k[1], 2 * sizeof(TCard));
+  } else {
+    std::copy_n(&h1.k[1], n1, p.card);
+    std::copy_n(&h2.k[1], n2, p.card + n1);
+    std::copy_n(&pressedSkat.k[1], n3, p.card + n1 + n2);
+  }
   uint32_t ofClass[8] = {};
-  auto take = [&](const THand& h, int count) {
-    for (int i = 1; i <= count; i++) {
-      const TCard c = h.k[i];
-      const uint32_t k = w.classOf(c);
-      p.card[n] = c;
-      p.cls[n] = k;
-      ofClass[k] |= 1u << n;
-      n++;
-    }
-  };
-  take(skatAISeatHand(ch.o1), n1);
-  take(skatAISeatHand(ch.o2), n2);
-  take(pressedSkat, n3);
+  for (int i = 0; i < n; i++) {
+    const uint32_t k = w.classOf(p.card[i]);
+    p.cls[i] = k;
+    ofClass[k] |= 1u << i;
+  }
   p.n = n;
   p.live = lowPositions(n);
   std::copy_n(ofClass, 8, p.ofClass);
@@ -326,7 +307,7 @@ void assignDeclarerTrumpSets(const TSkatAIChoice& ch, PoolSets& p) {
   if (n <= k) k = n - 1;
   THand& model = ch.o1 == ch.declarer ? ch.m1 : ch.m2;
   for (int i = 0; i < k && t > 0; i++) {
-    const int at = nthPosition(trumps, trumpDraw<replay>(ch.modelDraws, t) - 1);
+    const int at = skatNthBit(trumps, trumpDraw<replay>(ch.modelDraws, t) - 1);
     const TCard c = p.card[at];
     trumps &= ~(1u << at);
     t--;
@@ -340,46 +321,64 @@ void assignDeclarerTrumpSets(const TSkatAIChoice& ch, PoolSets& p) {
   }
 }
 
+// a when the flag is set, else b, picked by a mask: the flag below is a random toss, and the
+// compiler made a branch of a plain choice that mispredicted every other time.
+TCard* pickPlace(bool flag, TCard* a, TCard* b) {
+  const uintptr_t m = -static_cast<uintptr_t>(flag);
+  return reinterpret_cast<TCard*>((reinterpret_cast<uintptr_t>(a) & m) | (reinterpret_cast<uintptr_t>(b) & ~m));
+}
+
 // The shuffle draws each place's card from the cards not drawn yet in pool order, as
-// shuffleItems does on a list of them; each place of a plain suit is marked for the pairs.
+// shuffleItems does on a list of them; each class lists its places in draw order for the
+// pairs.
 template <bool replay>
 void dealRestSets(const TSkatAIChoice& ch, const ModelWork& w, const PoolSets& p) {
   const int n = skatSetSize(p.live);
   uint8_t order[poolSetLimit];
-  uint32_t plainAt[8] = {};
+  uint8_t placesOf[8][poolSetLimit];
+  int classCount[8] = {};
   uint32_t left = p.live;
+  uint32_t leftSizes = skatRunningByteSizes(left);
   for (int out = 0; out < n; out++) {
-    const int at = nthPosition(left, dealDraw<replay>(ch.modelDraws, n - out) - 1);
+    const int at = skatNthBitOf(left, leftSizes, dealDraw<replay>(ch.modelDraws, n - out) - 1);
     left &= ~(1u << at);
+    leftSizes -= 0x01010101u << (at & 24);
     order[out] = static_cast<uint8_t>(at);
-    plainAt[p.cls[at]] |= 1u << out;
+    const uint32_t k = p.cls[at];
+    placesOf[k][classCount[k]++] = static_cast<uint8_t>(out);
   }
-  const unsigned shown = w.shown1 | w.shown2;
-  uint32_t dealt = 0;
   // The models' counts stay in locals while their cards go in (a card's store could change
   // a count as far as the compiler knows) and are written back at the end.
   TCard* to1 = &ch.m1.k[1];
   TCard* to2 = &ch.m2.k[1];
   int n1 = handUsed(ch.m1), n2 = handUsed(ch.m2);
+  // The pairs of the suits nobody is shown void in, suit after suit, in one loop: the suits'
+  // places are joined into one list by whole-row copies, each written over past its pairs by
+  // the next suit's, so no loop runs per suit.
+  const unsigned open = ~(w.shown1 | w.shown2);
+  uint8_t paired[2 * poolSetLimit];
+  int pairs = 0;
   for (int s = suitClubs; s <= suitDiamonds; s++) {
-    if (shown & (1u << s)) continue;
-    for (uint32_t r = plainAt[s]; r & (r - 1);) {
-      const int a = std::countr_zero(r);
-      r &= r - 1;
-      const int b = std::countr_zero(r);
-      r &= r - 1;
-      to1[n1++] = p.card[order[a]];
-      to2[n2++] = p.card[order[b]];
-      dealt |= (1u << a) | (1u << b);
-    }
+    std::memcpy(paired + 2 * pairs, placesOf[s], poolSetLimit);
+    pairs += classCount[s] >> 1 & -static_cast<int>(open >> s & 1u);
   }
+  uint32_t dealt = 0;
+  for (int j = 0; j < pairs; j++) {
+    const int a = paired[2 * j], b = paired[2 * j + 1];
+    to1[n1 + j] = p.card[order[a]];
+    to2[n2 + j] = p.card[order[b]];
+    dealt |= (1u << a) | (1u << b);
+  }
+  n1 += pairs;
+  n2 += pairs;
   const uint32_t kept = lowPositions(n) & ~dealt;
   ch.poolDealtOut = kept == 0;
   for (uint32_t r = kept; r != 0; r &= r - 1) {
-    const bool toFirst = n1 < n2 || (n1 == n2 && tossDraw<replay>(ch.modelDraws));
-    const TCard c = p.card[order[std::countr_zero(r)]];
-    if (toFirst) to1[n1++] = c;
-    else to2[n2++] = c;
+    bool toFirst = n1 < n2;
+    if (n1 == n2) toFirst = tossDraw<replay>(ch.modelDraws);
+    *pickPlace(toFirst, to1 + n1, to2 + n2) = p.card[order[std::countr_zero(r)]];
+    n1 += toFirst;
+    n2 += !toFirst;
   }
   ch.m1.anz = static_cast<int16_t>(n1);
   ch.m2.anz = static_cast<int16_t>(n2);
@@ -414,19 +413,10 @@ void placeBySets(const TSkatAIChoice& ch, const ModelWork& w, PoolSets& p, bool 
   dealRestSets<replay>(ch, w, p);
 }
 
-// How many bits of a byte are set.
-struct ByteCounts {
-  uint8_t of[256];
-  constexpr ByteCounts() : of() {
-    for (int b = 1; b < 256; b++) of[b] = static_cast<uint8_t>(of[b & (b - 1)] + 1);
-  }
-};
-constexpr ByteCounts byteCounts;
-
 // The draws of placeBySets made without placing a card: whether each draw is made and its
-// range follow from how many cards of each class the pool holds, so counts stand in for the
-// cards. The draws are kept for skatAIPlaceModels, and the set of both models is the pool
-// outside the classes both seats are void in. False, with nothing drawn, when the hands are
+// range follow from how many cards of each class the pool holds, so the pool's card set and
+// counts stand in for its places. The draws are kept for skatAIPlaceModels, and the set of
+// both models is the pool outside the classes both seats are void in. False, with nothing drawn, when the hands are
 // no disjoint sets of deck cards: the caller places the cards then.
 bool keepDraws(const TSkatAIChoice& ch, const ModelWork& w, int n1, int n2, int n3, bool skipKnowledge) {
   const TSkatGameMasks* m = w.masks;
@@ -435,79 +425,85 @@ bool keepDraws(const TSkatAIChoice& ch, const ModelWork& w, int n1, int n2, int 
   if (n3 > 0 && !skatAIHandSet(ch, 0, s3)) return false;
   const TSkatCardSet pool = s1 | s2 | s3;
   if (skatSetSize(pool) != n1 + n2 + n3) return false;
-  int start[8] = {};
-  const TSkatCardSet plain = pool & ~m->trumps;
-  for (int s = suitClubs; s <= suitDiamonds; s++) start[s] = byteCounts.of[(plain >> ((s - 1) * 8)) & 0xFFu];
-  start[suitTrumps] = skatSetSize(pool & m->trumps);
   // A new choice's record is empty but for its two arrays, which are read only where written.
   TSkatAIModelDraws& d = ch.modelDraws;
   d.skipKnowledge = skipKnowledge;
-  int count[8];
+  // The pool's cards not sent to a model yet, and the cards each model got so far.
+  TSkatCardSet live = pool;
   int c1 = 0, c2 = 0;
   unsigned bothVoid = 0;
-  // applyVoidSets on the counts: a class void for one seat goes to the other's model.
-  auto applyVoids = [&](bool withSignals) {
-    std::copy_n(start, 8, count);
-    c1 = c2 = 0;
+  // applyVoidSets on the sets: a class void for one seat goes to the other's model.
+  auto applyVoids = [&](bool withSignals) __attribute__((always_inline)) {
     const unsigned void1 = (w.shown1 | (withSignals ? w.signalled1 : 0)) & classBits;
     const unsigned void2 = (w.shown2 | (withSignals ? w.signalled2 : 0)) & classBits;
     bothVoid = void1 & void2;
-    for (unsigned left = void1 | void2; left != 0; left &= left - 1) {
-      const int s = std::countr_zero(left);
-      if (!(bothVoid & (1u << s))) (void1 & (1u << s) ? c2 : c1) += count[s];
-      count[s] = 0;
-    }
+    c1 = skatSetSize(pool & skatClassesSet(*m, void2 & ~void1));
+    c2 = skatSetSize(pool & skatClassesSet(*m, void1 & ~void2));
+    live = pool & ~skatClassesSet(*m, void1 | void2);
   };
-  auto live = [&] { return count[1] + count[2] + count[3] + count[4] + count[suitTrumps]; };
-  std::copy_n(start, 8, count);
+  int n = skatSetSize(live);
   if (!skipKnowledge) {
     applyVoids(true);
-    if (live() == 0 && (c1 == 0 || c2 == 0)) applyVoids(false);
+    if (live == 0 && (c1 == 0 || c2 == 0)) applyVoids(false);
+    n = skatSetSize(live);
     // assignDeclarerTrumpSets: each drawn trump leaves the pool.
     if (!skatIsNullOrRamsch() && ch.seat != ch.declarer) {
-      int t = count[suitTrumps];
+      int t = skatSetSize(live & m->trumps);
       int32_t k = declarerTrumpShare(t);
-      if (live() <= k) k = live() - 1;
+      if (n <= k) k = n - 1;
       int& model = ch.o1 == ch.declarer ? c1 : c2;
       for (int i = 0; i < k && t > 0; i++) {
         d.trumpAt[d.trumpsKept++] = static_cast<uint8_t>(randomDrawPosition(t));
         t--;
-        count[suitTrumps]--;
+        n--;
         model++;
       }
     }
   }
   // dealRestSets: the shuffle, the pairs of the suits nobody is shown void in, the tosses.
-  const int n = live();
   // The count in a local: a byte store could change it as far as the compiler knows.
   int dealsKept = d.dealsKept;
   for (int out = 0; out < n; out++) d.dealAt[dealsKept++] = static_cast<uint8_t>(randomDrawPosition(n - out));
   d.dealsKept = static_cast<uint8_t>(dealsKept);
-  const unsigned shown = w.shown1 | w.shown2;
-  int dealt = 0;
-  for (int s = suitClubs; s <= suitDiamonds; s++) {
-    if (shown & (1u << s)) continue;
-    const int pairs = count[s] / 2;
-    c1 += pairs;
-    c2 += pairs;
-    dealt += 2 * pairs;
-  }
-  ch.poolDealtOut = dealt == n;
-  for (int i = dealt; i < n; i++) {
-    bool toFirst = c1 < c2;
-    if (c1 == c2) {
-      toFirst = randomReal() < 0.5;
-      if (toFirst) d.tossFirst |= 1u << d.tossesKept;
-      d.tossesKept++;
-    }
-    (toFirst ? c1 : c2)++;
-  }
-  TSkatCardSet dropped = 0;
-  if (!skipKnowledge)
-    for (unsigned left = bothVoid; left != 0; left &= left - 1) dropped |= skatClassSet(*m, std::countr_zero(left));
-  d.both = pool & ~dropped;
+  // The pairs, counted by bytes: half of each shown-void-free plain suit's size, rounded down.
+  const TSkatCardSet paired = live & ~m->trumps & ~skatClassesSet(*m, (w.shown1 | w.shown2) & 0x1Eu);
+  uint32_t sizes = paired - ((paired >> 1) & 0x55555555u);
+  sizes = (sizes & 0x33333333u) + ((sizes >> 2) & 0x33333333u);
+  sizes = (sizes + (sizes >> 4)) & 0x0F0F0F0Fu;
+  const int pairs = static_cast<int>((((sizes >> 1) & 0x07070707u) * 0x01010101u) >> 24);
+  c1 += pairs;
+  c2 += pairs;
+  const int kept = n - 2 * pairs;
+  ch.poolDealtOut = kept == 0;
+  // The kept cards go to the smaller model until the two are even; from there a toss places
+  // every other card, and the next one evens them again. So only the tosses need a loop.
+  const int tosses = (kept - std::min(std::abs(c1 - c2), kept) + 1) / 2;
+  uint32_t tossFirst = d.tossFirst;
+  int tossesKept = d.tossesKept;
+  for (int i = 0; i < tosses; i++) tossFirst |= static_cast<uint32_t>(randomReal() < 0.5) << tossesKept++;
+  d.tossFirst = tossFirst;
+  d.tossesKept = static_cast<uint8_t>(tossesKept);
+  d.both = pool & ~(skipKnowledge ? 0 : skatClassesSet(*m, bothVoid));
   d.pending = true;
   return true;
+}
+
+// The pool's cards into the models on lists: for pools of more than poolSetLimit cards, which
+// no deal of the deck leaves. Out of line and cold, so that the common path's code stays
+// small.
+__attribute__((noinline, cold)) void placeByLists(TSkatAIChoice& ch, ModelWork& w, bool skipKnowledge) {
+  collectUnseenCards(ch, w);
+  if (!skipKnowledge) {
+    applyVoids(ch, w, true);
+    if (w.n == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
+      collectUnseenCards(ch, w);
+      clearModel(ch.m1);
+      clearModel(ch.m2);
+      applyVoids(ch, w, false);
+    }
+    assignDeclarerTrumps(ch, w);
+  }
+  dealRest(ch, w);
 }
 
 // How many cards of the pressed Skat the pool holds: none when the seat knows them.
@@ -529,32 +525,18 @@ void skatAIBuildModels(TSkatAIChoice& ch, bool mayWait) {
   const int n3 = skatCardsInPool(ch);
   const bool bySets = n1 + n2 + n3 <= poolSetLimit;
   mayWait = mayWait && bySets && (skatGame->level != skatLevelOffen || ch.seat == ch.declarer);
-  PoolSets p;
-  if (!bySets) collectUnseenCards(ch, w);
-  else if (!mayWait) collectPoolSets(ch, w, p, n1, n2, n3);
   clearModel(ch.m1);
   clearModel(ch.m2);
   int32_t wafe = seatProfile[ch.seat].fields.wafe;
   bool skipKnowledge = wafe != 0 && wafe >= 100 * randomReal();
   readVoids(ch, w);
-  if (mayWait) {
-    if (keepDraws(ch, w, n1, n2, n3, skipKnowledge)) return;
-    collectPoolSets(ch, w, p, n1, n2, n3);
-  }
+  if (mayWait && keepDraws(ch, w, n1, n2, n3, skipKnowledge)) return;
   if (bySets) {
+    PoolSets p;
+    collectPoolSets(ch, w, p, n1, n2, n3);
     placeBySets<false>(ch, w, p, skipKnowledge);
   } else {
-    if (!skipKnowledge) {
-      applyVoids(ch, w, true);
-      if (w.n == 0 && (handUsed(ch.m1) == 0 || handUsed(ch.m2) == 0)) {
-        collectUnseenCards(ch, w);
-        clearModel(ch.m1);
-        clearModel(ch.m2);
-        applyVoids(ch, w, false);
-      }
-      assignDeclarerTrumps(ch, w);
-    }
-    dealRest(ch, w);
+    placeByLists(ch, w, skipKnowledge);
   }
   applyOuvert(ch);
 }
@@ -719,20 +701,19 @@ bool signalsVoidBySets(const TSkatAIChoice& ch, const SignalSets& h, const TCard
   const TSkatGameMasks* m = h.m;
   const THand& own = skatAISeatHand(ch.seat);
   const TSkatCardSet ownSet = h.own, thirdSet = h.hand[third];
-  TSkatCardSet skatSet = 0;
-  bool declarerKnowsSkat = x == skatGame->declarer && !skatGame->handGame;
-  if (!skatGame->rumGame && !declarerKnowsSkat) {
-    if (!h.skatOk) return false;
-    skatSet = h.skat;
-  }
-  if ((ownSet & thirdSet) || (ownSet & skatSet) || (thirdSet & skatSet)) return false;
+  // The tests below are joined by & and |, not && and ||: each is cheap, and their outcomes
+  // follow the cards, so separate branches mispredicted.
+  const bool withSkat = !skatGame->rumGame & !((x == skatGame->declarer) & !skatGame->handGame);
+  if (withSkat & !h.skatOk) return false;
+  const TSkatCardSet skatSet = h.skat & -static_cast<TSkatCardSet>(withSkat);
+  if (((ownSet & thirdSet) | (ownSet & skatSet) | (thirdSet & skatSet)) != 0) return false;
   ok = true;
-  TSkatCardSet suit = (ownSet | thirdSet | skatSet) & skatClassSet(*m, cs);
+  const TSkatCardSet classCards = static_cast<unsigned>(cs) < 8u ? skatClassesSet(*m, 1u << cs) : 0;
+  const TSkatCardSet suit = (ownSet | thirdSet | skatSet) & classCards;
   const int bit = skatCardBit(chosen);
-  const bool strongest = skatStrongestBit(*m, suit) == bit;
+  const bool strongest = skatStrongestIs(*m, suit, bit);
   if (skatBid->gameType == skatTypeNull) return strongest;
-  int32_t top = 0;
-  for (TSkatCardSet r = suit; r != 0; r &= r - 1) top = std::max(top, skatCardWorth(skatCardOfBit(std::countr_zero(r))));
+  const int32_t top = skatTopWorth(suit);
   if (skatCardWorth(chosen) != top) return false;
   for (int i = 1; i <= handUsed(own); i++) {
     const TCard& c = own.k[i];

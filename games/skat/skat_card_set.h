@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "core/cards.h"
+#include "core/skat_codes.h"
 #include "games/skat/skat_rules.h"
 
 using TSkatCardSet = uint32_t;
@@ -29,6 +30,39 @@ inline int skatSetSize(TSkatCardSet s) {
   s = (s + (s >> 4)) & 0x0F0F0F0Fu;
   return static_cast<int>((s * 0x01010101u) >> 24);
 }
+
+// Per byte of a set: where its p-th card (from 0) lies.
+struct TSkatBytePositions {
+  uint8_t at[256][8];
+  constexpr TSkatBytePositions() : at() {
+    for (int b = 0; b < 256; b++)
+      for (int i = 0, n = 0; i < 8; i++)
+        if (b >> i & 1) at[b][n++] = static_cast<uint8_t>(i);
+  }
+};
+inline constexpr TSkatBytePositions skatBytePositions;
+
+// The running sizes of a set's bytes: byte k counts the set's cards in bytes 0..k. Taking
+// out the card of bit b takes 0x01010101 << (b & 24) away from them.
+inline uint32_t skatRunningByteSizes(TSkatCardSet s) {
+  uint32_t sizes = s - ((s >> 1) & 0x55555555u);
+  sizes = (sizes & 0x33333333u) + ((sizes >> 2) & 0x33333333u);
+  sizes = (sizes + (sizes >> 4)) & 0x0F0F0F0Fu;
+  return sizes * 0x01010101u;
+}
+
+// The bit of the set's p-th card (from 0) in bit order, the set holding more than p; upTo
+// is the set's skatRunningByteSizes. The byte that holds the card is counted from upTo, not
+// searched by a loop that stops early: the model draws random places, and the stop
+// mispredicted.
+inline int skatNthBitOf(TSkatCardSet s, uint32_t upTo, int p) {
+  // The top bit of bytes 0..2 where p is at least upTo's byte (both below 128: no borrow).
+  const uint32_t past = ((static_cast<uint32_t>(p) * 0x01010101u | 0x80808080u) - upTo) & 0x00808080u;
+  const unsigned shift = (((past >> 7) * 0x01010101u) >> 24) * 8;  // 8 x the bytes passed
+  const unsigned before = ((upTo << 8) >> shift) & 0xFFu;
+  return static_cast<int>(shift) + skatBytePositions.at[(s >> shift) & 0xFFu][(p - before) & 7u];
+}
+inline int skatNthBit(TSkatCardSet s, int p) { return skatNthBitOf(s, skatRunningByteSizes(s), p); }
 
 // The set of a list's cards. False when the list is no set of deck cards (a card outside the
 // deck, or a card held twice): the caller then keeps to the list, which counts such cards.
@@ -106,6 +140,13 @@ inline TSkatCardSet skatClassSet(const TSkatGameMasks& m, int suitClass) {
   return (TSkatCardSet{0xFF} << ((suitClass - 1) * 8)) & ~m.trumps;
 }
 
+// The cards of the classes in `classes` (bit 1 << suit for the suits 1..4, 1 << suitTrumps),
+// as skatClassSet ORs them, without a loop over the classes: bits 1..4 spread to bytes 0..3.
+inline TSkatCardSet skatClassesSet(const TSkatGameMasks& m, unsigned classes) {
+  const TSkatCardSet suits = (((classes >> 1 & 0xFu) * 0x00204081u) & 0x01010101u) * 0xFFu;
+  return (suits & ~m.trumps) | (m.trumps & -static_cast<TSkatCardSet>(classes >> suitTrumps & 1u));
+}
+
 // Every card of a suit 1..4 as printed, trumps of the suit included.
 inline TSkatCardSet skatSuitSet(int suit) {
   return suit >= suitClubs && suit <= suitDiamonds ? TSkatCardSet{0xFF} << ((suit - 1) * 8) : 0;
@@ -120,6 +161,21 @@ inline int skatStrongestBit(const TSkatGameMasks& m, TSkatCardSet s) {
     if ((m.beatenBy[b] & s) == 0) return b;
   }
   return -1;
+}
+
+// skatStrongestBit(m, s) == b for a set s within one class, without its loop: the card of b is
+// in the set and none of the set's cards beats it (in a class only the strongest is so).
+inline bool skatStrongestIs(const TSkatGameMasks& m, TSkatCardSet s, int b) {
+  return ((s >> b & 1u) != 0) & ((m.beatenBy[b] & s) == 0);
+}
+
+// The most card points of a card of the set (0 for none), without a loop over its cards: the
+// points rise with the rank 1..8 (7 up to the ace), so the highest rank held has them.
+inline int32_t skatTopWorth(TSkatCardSet s) {
+  s |= s >> 16;
+  s |= s >> 8;
+  const int rank = std::bit_width(s & 0xFFu);  // 0 for an empty set
+  return rank > 0 ? skatCardPoints[rank] : 0;
 }
 
 inline TCard skatCardOfBit(int b) { return makeCard(b % 8 + 1, b / 8 + 1); }

@@ -5,12 +5,19 @@
 // unseen Jack may go: into the declarer's model, into the partner's, or either way at random.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "games/skat/skat_ai.h"
+#include "games/skat/skat_ai_cards.h"
 #include "games/skat/skat_ai_play.h"
 #include "games/skat/skat_ai_state.h"
+#include "games/skat/skat_card_set.h"
 #include "platform/random.h"
 #include "tests/skat/skat_ai_fixture.h"
 #include "tests/support/cards.h"
@@ -140,6 +147,143 @@ TEST_F(SkatAIModel, AWaitingModelIsPlacedAsTheOneDrawnAtOnce) {
       EXPECT_EQ(both, s1 | s2) << c.why << ", seed " << seed;
     }
   }
+}
+
+// The same on many deals drawn from the whole deck: any seat to play, hands of any size, any
+// game, voids shown and signalled at random, so that classes go to one model or to none, the
+// declarer's trumps are drawn, suits pair up and the rest is tossed.
+TEST_F(SkatAIModel, AWaitingModelIsTheOneDrawnAtOnceOnManyDeals) {
+  const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
+                           skatTypeGrand, skatTypeNull,   skatTypeRamsch};
+  uint64_t x = 5;
+  auto below = [&](int n) {
+    x = x * 6364136223846793005ull + 1442695040888963407ull;
+    return static_cast<int>((x >> 33) % static_cast<uint64_t>(n));
+  };
+  for (int deal = 0; deal < 1000; deal++) {
+    setGame(types[below(7)], 1 + below(3));
+    TSkatProfileFields p = neutralProfile;
+    p.wafe = below(3) == 0 ? 50 : 0;
+    setProfiles(p);
+    skatGame->bidReached = below(2) ? 18 : 36;
+    skatGame->handGame = below(4) == 0;
+    skatGame->rumGame = below(16) == 0;
+    skatGame->level = skatLevelNormal;
+    int deck[32];
+    for (int i = 0; i < 32; i++) deck[i] = i;
+    for (int i = 31; i > 0; i--) std::swap(deck[i], deck[below(i + 1)]);
+    int next = 0;
+    auto cards = [&](int n) {
+      std::string text;
+      for (int i = 0; i < n; i++, next++) text += (i ? " " : "") + cardText(skatCardOfBit(deck[next]));
+      return text;
+    };
+    // Full hands half the time: a plain suit then often lies whole in the pool. Now and then
+    // a hand of more than ten cards, as no deal of the game leaves one.
+    for (int s = 1; s <= 3; s++) {
+      const int size = below(8) == 0 ? 11 + below(2) : below(2) ? 10 - below(2) : below(11);
+      setSeat(s, cards(std::min(size, 30 - next)));
+    }
+    pressedSkat = handOf(cards(below(3) ? 2 : 0));
+    for (int s = 1; s <= 3; s++)
+      for (int c : {1, 2, 3, 4, int(suitTrumps)}) {
+        if (below(5) == 0) skatSetSuitShownVoid(sp[s].hand, c, true);
+        for (int o = 1; o <= 3; o++)
+          if (o != s && below(6) == 0) skatSetSuitSignalledVoid(sp[s].hand, c, o, true);
+      }
+    const int32_t seat = 1 + below(3);
+    auto choice = [&] {
+      TSkatAIChoice ch;
+      ch.seat = seat;
+      ch.o1 = skatNextPlayer(seat);
+      ch.o2 = skatNextPlayer(ch.o1);
+      ch.declarer = skatBid->declarer;
+      ch.partner = seat == ch.declarer ? 0 : ch.o1 == ch.declarer ? ch.o2 : ch.o1;
+      return ch;
+    };
+    TSkatAIChoice now = choice(), later = choice();
+    randomSeed(deal);
+    skatAIBuildModels(now, false);
+    const double nextNow = randomReal();
+    randomSeed(deal);
+    skatAIBuildModels(later, true);
+    const double nextLater = randomReal();
+    ASSERT_TRUE(later.modelDraws.pending) << "deal " << deal;
+    const uint32_t both = later.modelDraws.both;
+    ASSERT_EQ(later.poolDealtOut, now.poolDealtOut) << "deal " << deal;
+    ASSERT_EQ(handText(skatAIModel(later, 1)), handText(now.m1)) << "deal " << deal;
+    ASSERT_EQ(handText(skatAIModel(later, 2)), handText(now.m2)) << "deal " << deal;
+    ASSERT_EQ(nextLater, nextNow) << "deal " << deal;
+    TSkatCardSet s1 = 0, s2 = 0;
+    ASSERT_TRUE(skatCardSetOf(now.m1, s1) && skatCardSetOf(now.m2, s2));
+    ASSERT_EQ(both, s1 | s2) << "deal " << deal;
+  }
+}
+
+// The model finds its drawn places by skatNthBit: every card of every set below, by its
+// place, as clearing the set's lowest cards one by one finds it.
+TEST(SkatModelPlaces, NthBitIsTheCardAtThatPlace) {
+  std::vector<uint32_t> sets = {1u,          0x80000000u, 0xFFFFFFFFu, 0x000000FFu, 0xFF000000u, 0x00FF0000u,
+                                0x0000FF00u, 0x80000001u, 0x01010101u, 0x80808080u, 0x00800100u, 0x7FFFFFFEu};
+  uint64_t x = 99;
+  for (int i = 0; i < 4000; i++) {
+    x = x * 6364136223846793005ull + 1442695040888963407ull;
+    // Sparse and dense sets alike: an AND or OR of two draws now and then.
+    const uint32_t a = static_cast<uint32_t>(x >> 32), b = static_cast<uint32_t>(x);
+    sets.push_back(i % 3 == 0 ? a & b : i % 3 == 1 ? a | b : a);
+  }
+  for (uint32_t s : sets) {
+    uint32_t r = s;
+    for (int p = 0; r != 0; p++, r &= r - 1)
+      ASSERT_EQ(skatNthBit(s, p), std::countr_zero(r)) << "set " << std::hex << s << std::dec << ", place " << p;
+  }
+}
+
+// The model sends whole classes to a model or out of the pool by skatClassesSet: every choice
+// of classes, under trumps of a suit game, of Grand, of Null and of odd sets, is the classes'
+// skatClassSet joined.
+TEST(SkatModelPlaces, ClassesSetJoinsEachClassSet) {
+  const uint32_t trumpSets[] = {0u, 0x08080808u, 0x0808FF08u, 0xFF000000u, 0xFFFFFFFFu, 0x80000001u};
+  for (uint32_t trumps : trumpSets) {
+    TSkatGameMasks m{};
+    m.trumps = trumps;
+    for (unsigned classes = 0; classes < 128; classes++) {
+      uint32_t joined = 0;
+      for (int s : {1, 2, 3, 4, int(suitTrumps)})
+        if (classes >> s & 1u) joined |= skatClassSet(m, s);
+      EXPECT_EQ(skatClassesSet(m, classes), joined)
+          << "trumps " << std::hex << trumps << ", classes " << classes;
+    }
+  }
+}
+
+// What a card signals is read from the unseen cards of its class as sets: whether it is the
+// class's strongest card, for every part of every class in every game, as skatStrongestBit
+// finds it, and the most card points in any set of cards, as the cards' worths give them.
+TEST_F(SkatAIModel, SignalTestsOnSetsAnswerAsTheirLoops) {
+  for (int32_t type : {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds, skatTypeGrand, skatTypeNull,
+                       skatTypeRamsch}) {
+    setGame(type, 1);
+    const TSkatGameMasks* m = skatGameMasks();
+    ASSERT_NE(m, nullptr);
+    for (int c : {1, 2, 3, 4, int(suitTrumps)}) {
+      const uint32_t whole = skatClassSet(*m, c);
+      // Every part of the class, as the subsets of its cards taken from the top one down.
+      for (uint32_t part = whole;; part = (part - 1) & whole) {
+        for (int b = 0; b < 32; b++)
+          ASSERT_EQ(skatStrongestIs(*m, part, b), skatStrongestBit(*m, part) == b)
+              << "type " << type << ", class " << c << ", set " << std::hex << part << std::dec << ", bit " << b;
+        if (part == 0) break;
+      }
+    }
+  }
+  for (uint32_t ranks = 0; ranks < 256; ranks++)
+    for (uint32_t spread : {0x01u, 0x0100u, 0x010000u, 0x01000000u, 0x01000001u, 0x00010100u}) {
+      const uint32_t set = ranks * spread;
+      int32_t top = 0;
+      for (uint32_t r = set; r != 0; r &= r - 1) top = std::max(top, skatCardWorth(skatCardOfBit(std::countr_zero(r))));
+      ASSERT_EQ(skatTopWorth(set), top) << "set " << std::hex << set;
+    }
 }
 
 }  // namespace
