@@ -260,6 +260,7 @@ struct FollowSets {
   // x beats y (both deck cards).
   bool beats(int x, int y) const { return (m->beatenBy[y] >> x) & 1; }
   TSkatCardSet beating(const TCard& c) const { return m->beatenBy[skatCardBit(c)]; }
+  TSkatCardSet beatenBy(int b) const { return m->beatenBy[b]; }
 
   int first(TSkatCardSet s) const {
     for (int i = 0; i < n; i++)
@@ -276,11 +277,14 @@ struct FollowSets {
     return -1;
   }
   // skatWeakestCard of a trump game: the first card, replaced by every later card it beats.
+  // The cards are replaced by selects, without a branch for each.
   int weakest(TSkatCardSet s) const {
     int w = first(s);
     if (w < 0) return w;
-    for (int i = 0; i < n; i++)
-      if ((s >> order[i] & 1) && beats(w, order[i])) w = order[i];
+    for (int i = 0; i < n; i++) {
+      const int b = order[i];
+      w = ((s >> b) & static_cast<TSkatCardSet>(beats(w, b))) != 0 ? b : w;
+    }
     if (skatAIPassingOn()) {
       for (int i = 0; i < n; i++) {
         int b = order[i];
@@ -298,41 +302,34 @@ struct FollowSets {
   }
 };
 
-// The size of a set of a few cards, counted card by card: one card beats few of a hand's.
-int32_t fewCards(TSkatCardSet s) {
-  int32_t n = 0;
-  for (; s != 0; s &= s - 1) n++;
-  return n;
-}
-
-// skatAIThrowCard on a set: the card that beats fewest of the opponents' cards.
+// skatAIThrowCard on a set: the card that beats fewest of the opponents' cards. Every card of
+// the hand is scored and the pick moves by selects: the tests that pick a card depend on the
+// cards alone, and branches on them mispredict.
 int throwBit(const TSkatAIChoice& ch, const FollowSets& h, TSkatCardSet list) {
   bool declarer = ch.seat == ch.declarer;
   TSkatCardSet opp = h.hand[declarer ? ch.o1 : ch.declarer];
   TSkatCardSet opp2 = declarer ? h.hand[ch.o2] : 0;
   int pick = -1;
   int32_t pickScore = 100;
+  int kt = 0;  // the pick's rank, 0 before a pick
   for (int i = 0; i < h.n; i++) {
-    int p = h.order[i];
-    if (!(list >> p & 1)) continue;
-    int32_t score = fewCards(h.m->beats[p] & opp) + fewCards(h.m->beats[p] & opp2);
-    int pt = h.card(p).t, kt = pick < 0 ? 0 : h.card(pick).t;
-    bool lower = score < pickScore;
-    bool sameLower = score == pickScore && pt < kt;
-    bool tenOverAce = pt == rankTen && kt == rankAce && score == pickScore + 1;
-    if (lower || sameLower || tenOverAce) {
-      pick = p;
-      pickScore = score;
-    }
+    const int p = h.order[i];
+    const int32_t score = skatSetSize(h.m->beats[p] & opp) + skatSetSize(h.m->beats[p] & opp2);
+    const int pt = h.card(p).t;
+    const bool lower = score < pickScore;
+    const bool sameLower = (score == pickScore) & (pt < kt);
+    const bool tenOverAce = (pt == rankTen) & (kt == rankAce) & (score == pickScore + 1);
+    const bool take = ((list >> p) & 1u) & (lower | sameLower | tenOverAce);
+    pick = take ? p : pick;
+    pickScore = take ? score : pickScore;
+    kt = take ? pt : kt;
   }
   return pick;
 }
 
-bool anyBeatsSet(const FollowSets& h, TSkatCardSet of, int b) { return (of & h.m->beatenBy[b]) != 0; }
-
-bool opponentBeatsSet(const TSkatAIChoice& ch, const FollowSets& h, int x) {
-  if (ch.seat == ch.declarer) return anyBeatsSet(h, h.hand[ch.o1], x) || anyBeatsSet(h, h.hand[ch.o2], x);
-  return anyBeatsSet(h, h.hand[ch.declarer], x);
+// The cards of the seat's opponents (real hands).
+TSkatCardSet opponents(const TSkatAIChoice& ch, const FollowSets& h) {
+  return ch.seat == ch.declarer ? h.hand[ch.o1] | h.hand[ch.o2] : h.hand[ch.declarer];
 }
 
 bool otherPartyHoldsSet(const TSkatAIChoice& ch, const FollowSets& h, const TCard& c) {
@@ -382,9 +379,10 @@ void decideTakeSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& s) {
     if (v < 7 && s.l != 0 && skatCardWorth(h.cardOr(s.throwOfLosers(ch, h))) < 4) s.take = false;
   }
   if (!s.take && !s.partnerWins) {
-    s.take = true;
-    for (TSkatCardSet r = s.l; r != 0 && s.take; r &= r - 1)
-      if (opponentBeatsSet(ch, h, std::countr_zero(r))) s.take = false;
+    // Whether an opponent beats any of the losers: their beaters are gathered, then met once.
+    TSkatCardSet beaters = 0;
+    for (TSkatCardSet r = s.l; r != 0; r &= r - 1) beaters |= h.beatenBy(std::countr_zero(r));
+    s.take = (beaters & opponents(ch, h)) == 0;
     if (skatSetSize(s.w) >= skatSetSize(s.l) && skatCardWorth(h.cardOr(s.throwOfLosers(ch, h))) >= 2) s.take = true;
   }
   int level = skatGame->level;
@@ -498,12 +496,14 @@ bool followBySets(TSkatAIChoice& ch) {
 
 }  // namespace
 
-void skatAIFollowCard(TSkatAIChoice& ch) {
+namespace {
+
+void followCard(TSkatAIChoice& ch, bool setsMayAnswer) {
   if (skatIsNullOrRamsch()) {
     followNullOrRamsch(ch);
     return;
   }
-  if (followBySets(ch)) return;
+  if (setsMayAnswer && followBySets(ch)) return;
   TakeState s;
   THand f = skatAIFollowList(ch);
   if (ch.seat != ch.declarer) s.partnerWins = partnerHoldsBest(ch);
@@ -528,6 +528,12 @@ void skatAIFollowCard(TSkatAIChoice& ch) {
   }
   if (isNoCard(ch.choice)) ch.choice = handUsed(f) > 0 ? f.k[1] : noCard();
 }
+
+}  // namespace
+
+void skatAIFollowCard(TSkatAIChoice& ch) { followCard(ch, true); }
+
+void skatAIFollowCardOnLists(TSkatAIChoice& ch) { followCard(ch, false); }
 
 // [SECTION] throwing and raising
 

@@ -814,6 +814,18 @@ void skatAIRecordVoids(int32_t seat, int32_t cardsToPlay, const TCard& led, cons
 
 // [SECTION] the entry
 
+namespace {
+
+// The seat's partner, 0 for the declarer, by selects: the seat to play changes with every
+// card, and tests on it mispredict.
+int32_t partnerOf(const TSkatAIChoice& ch) {
+  int32_t p = ch.o1 != ch.declarer ? ch.o1 : 0;
+  p = ch.o2 != ch.declarer ? ch.o2 : p;
+  return ch.seat == ch.declarer ? 0 : p;
+}
+
+}  // namespace
+
 TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
   TSkatAIChoice ch;
   ch.seat = handOwner(stack);
@@ -823,10 +835,8 @@ TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
   ch.declarer = skatBid->declarer;
   ch.cardsToPlay = cardsToPlay;
   ch.strengthPlay = seatProfile[ch.seat].fields.krafe > 100 * randomReal();
-  if (ch.o1 != ch.declarer) ch.partner = ch.o1;
-  if (ch.o2 != ch.declarer) ch.partner = ch.o2;
-  if (ch.seat == ch.declarer) ch.partner = 0;
-  const bool following = cardsToPlay < 2 && handUsed(trickCards) > 0;
+  ch.partner = partnerOf(ch);
+  const bool following = (cardsToPlay < 2) & (handUsed(trickCards) > 0);
   skatAIBuildModels(ch, following && cardsToPlay == 0);
   if (!following) {
     ch.choice = chooseLead(ch);

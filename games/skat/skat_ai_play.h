@@ -111,6 +111,9 @@ TCard skatAINullLeadCard(const THand& f, const THand& a, const THand& b, int32_t
 TCard skatAILeadCardOnLists(const TSkatAIChoice& ch);
 // The second or third card; sets ch.choice.
 void skatAIFollowCard(TSkatAIChoice& ch);
+// The same judged on the hands' lists even where their sets could answer: the way of hands
+// that are no sets, and the one the set way must agree with.
+void skatAIFollowCardOnLists(TSkatAIChoice& ch);
 // The card of the list to give away / to play when the trick is taken safely or given to the
 // partner.
 TCard skatAIThrowCard(const TSkatAIChoice& ch, const THand& list);
