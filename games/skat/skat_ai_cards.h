@@ -69,6 +69,13 @@ int32_t skatCountRanksBelow(const THand& hand, int rank, bool below);
 TCard skatNextHigherCard(const TCard& c);
 TCard skatNextLowerCard(const TCard& c);
 
+// a when `when`, else b, by a mask: the compiler makes a branch of a plain select in a loop,
+// and the rules' comparisons depend on the deal, so such a branch mispredicts.
+inline int skatAISelect(bool when, int a, int b) {
+  const int m = -static_cast<int>(when);
+  return (a & m) | (b & ~m);
+}
+
 // Card points of one card, of no card 0. Inline: the card play sums points in its loops.
 inline int32_t skatCardWorth(const TCard& c) { return c.t >= 1 && c.t <= 15 ? skatCardPoints[c.t] : 0; }
 // The list holds a card of that rank and suit.

@@ -277,13 +277,13 @@ struct FollowSets {
     return -1;
   }
   // skatWeakestCard of a trump game: the first card, replaced by every later card it beats.
-  // The cards are replaced by selects, without a branch for each.
+  // The cards are replaced by selects (skatAISelect), without a branch for each.
   int weakest(TSkatCardSet s) const {
     int w = first(s);
     if (w < 0) return w;
     for (int i = 0; i < n; i++) {
       const int b = order[i];
-      w = ((s >> b) & static_cast<TSkatCardSet>(beats(w, b))) != 0 ? b : w;
+      w = skatAISelect(((s >> b) & static_cast<TSkatCardSet>(beats(w, b))) != 0, b, w);
     }
     if (skatAIPassingOn()) {
       for (int i = 0; i < n; i++) {
