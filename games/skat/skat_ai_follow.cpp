@@ -302,6 +302,15 @@ struct FollowSets {
   }
 };
 
+// skatSetSize(a) + skatSetSize(b) in one count: each set in one half of a 64-bit word.
+int32_t sizeOfBoth(TSkatCardSet a, TSkatCardSet b) {
+  uint64_t s = uint64_t{b} << 32 | a;
+  s = s - ((s >> 1) & 0x5555555555555555ull);
+  s = (s & 0x3333333333333333ull) + ((s >> 2) & 0x3333333333333333ull);
+  s = (s + (s >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int32_t>((s * 0x0101010101010101ull) >> 56);
+}
+
 // skatAIThrowCard on a set: the card that beats fewest of the opponents' cards. Every card of
 // the hand is scored and the pick moves by selects: the tests that pick a card depend on the
 // cards alone, and branches on them mispredict.
@@ -314,7 +323,7 @@ int throwBit(const TSkatAIChoice& ch, const FollowSets& h, TSkatCardSet list) {
   int kt = 0;  // the pick's rank, 0 before a pick
   for (int i = 0; i < h.n; i++) {
     const int p = h.order[i];
-    const int32_t score = skatSetSize(h.m->beats[p] & opp) + skatSetSize(h.m->beats[p] & opp2);
+    const int32_t score = sizeOfBoth(h.m->beats[p] & opp, h.m->beats[p] & opp2);
     const int pt = h.card(p).t;
     const bool lower = score < pickScore;
     const bool sameLower = (score == pickScore) & (pt < kt);
