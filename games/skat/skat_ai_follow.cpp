@@ -341,11 +341,11 @@ TSkatCardSet opponents(const TSkatAIChoice& ch, const FollowSets& h) {
   return ch.seat == ch.declarer ? h.hand[ch.o1] | h.hand[ch.o2] : h.hand[ch.declarer];
 }
 
-bool otherPartyHoldsSet(const TSkatAIChoice& ch, const FollowSets& h, const TCard& c) {
+// The cards of the other party (skatOtherPartyHolds on sets): none without a declarer.
+TSkatCardSet otherPartySet(const TSkatAIChoice& ch, const FollowSets& h) {
   int32_t declarer = skatBid->declarer;
-  if (declarer < 1 || declarer > 3) return false;
-  TSkatCardSet holders = ch.seat != declarer ? h.hand[declarer] : h.hand[ch.o1] | h.hand[ch.o2];
-  return (holders & skatCardMask(c)) != 0;
+  if (declarer < 1 || declarer > 3) return 0;
+  return ch.seat != declarer ? h.hand[declarer] : h.hand[ch.o1] | h.hand[ch.o2];
 }
 
 struct TakeSets {
@@ -394,36 +394,38 @@ void decideTakeSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& s) {
     s.take = (beaters & opponents(ch, h)) == 0;
     if (skatSetSize(s.w) >= skatSetSize(s.l) && skatCardWorth(h.cardOr(s.throwOfLosers(ch, h))) >= 2) s.take = true;
   }
+  // The tests on the cards are combined without branches (they depend on the deal); the
+  // tricks' points are summed only while they can still change the answer.
   int level = skatGame->level;
-  bool announced = level == skatLevelSchneiderAnnounced || level == skatLevelSchwarzAnnounced || level == skatLevelOffen;
-  if (declarer && announced) s.take = true;
+  bool announced = (level == skatLevelSchneiderAnnounced) | (level == skatLevelSchwarzAnnounced) | (level == skatLevelOffen);
+  s.take |= declarer & announced;
   bool ledPlain = !h.trump(ch.led);
   bool void_ = (h.hand[ch.seat] & skatClassSet(*h.m, skatSuitClass(ch.led))) == 0;
-  bool highCard = ch.led.t > rank9 || (ch.cardsToPlay == 0 && ch.second.t > rank9);
-  // The tricks' points are summed only while they can still change the answer.
-  if (!s.take && declarer && s.w != 0 && void_ && ledPlain && (ch.cardsToPlay == 1 || highCard) &&
-      skatPoints(defenderTricks) >= 45)
-    s.take = true;
+  bool highCard = (ch.led.t > rank9) | ((ch.cardsToPlay == 0) & (ch.second.t > rank9));
+  bool mayRuff = !s.take & declarer & (s.w != 0) & void_ & ledPlain & ((ch.cardsToPlay == 1) | highCard);
+  if (mayRuff && skatPoints(defenderTricks) >= 45) s.take = true;
   if (!s.take) {
     int32_t sixty = skatPoints(declarer ? defenderTricks : declarerTricks) + skatCardWorth(ch.led) + skatCardWorth(ch.second);
     if (sixty >= 60) s.take = true;
   }
-  if (!s.take && s.l == 0) s.take = true;
-  if (s.take && s.w == 0) s.take = false;
+  s.take = (s.take | (s.l == 0)) & (s.w != 0);
 }
 
 TCard throwOffSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& t, TSkatCardSet f) {
   const TSkatCardSet l = t.l;
   TCard choice = h.cardOr(t.throwOfLosers(ch, h));
-  TCard weakest = h.cardOr(h.weakest(l));
-  if (choice.t == rankJack && h.trump(choice) && weakest.t != rankTen && weakest.t != rankAce) choice = weakest;
+  // The weakest card is searched only when a trump Jack would go.
+  if (choice.t == rankJack && h.trump(choice)) {
+    TCard weakest = h.cardOr(h.weakest(l));
+    if (weakest.t != rankTen && weakest.t != rankAce) choice = weakest;
+  }
   if (isNoCard(choice)) return choice;
   int s = choice.f;
   TSkatCardSet inSuit = l & skatSuitSet(s);
   bool tenOrKing = (inSuit & (skatCardMask(makeCard(rankTen, s)) | skatCardMask(makeCard(rankKing, s)))) != 0;
   TSkatCardSet rest = f & ~skatClassSet(*h.m, s);
-  bool threatened = otherPartyHoldsSet(ch, h, makeCard(rankAce, s)) || otherPartyHoldsSet(ch, h, makeCard(rankTen, s));
-  if (skatSetSize(inSuit) == 2 && tenOrKing && rest != 0 && !h.trump(choice) && threatened) {
+  bool threatened = (otherPartySet(ch, h) & (skatCardMask(makeCard(rankAce, s)) | skatCardMask(makeCard(rankTen, s)))) != 0;
+  if ((skatSetSize(inSuit) == 2) & tenOrKing & (rest != 0) & !h.trump(choice) & threatened) {
     int c2 = throwBit(ch, h, rest);
     if (c2 >= 0 && skatCardWorth(h.card(c2)) < 4) choice = h.card(c2);
   }
