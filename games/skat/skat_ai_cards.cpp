@@ -243,22 +243,40 @@ TCard skatHighestPointCard(const THand& hand) {
   return hand.k[best];
 }
 
-TCard skatWeakestCard(const THand& hand) {
+namespace {
+
+// skatWeakestCard over the hand's cards that keep admits, in hand order.
+template <class Keep>
+TCard weakestWhere(const THand& hand, Keep keep) {
   const TSkatGameMasks* m = skatGameMasks();
-  if (handUsed(hand) == 0) return noCard();
-  TCard w = hand.k[1];
+  const int n = handUsed(hand);
+  int first = 1;
+  while (first <= n && !keep(hand.k[first])) first++;
+  if (first > n) return noCard();
+  TCard w = hand.k[first];
   bool byOrder = nullOrRamsch();
-  for (int i = 1; i <= handUsed(hand); i++) {
+  for (int i = first; i <= n; i++) {
     const TCard& c = hand.k[i];
-    if (byOrder ? order(c) < order(w) : skatBeatsBy(m, w, c)) w = c;
+    if (keep(c) && (byOrder ? order(c) < order(w) : skatBeatsBy(m, w, c))) w = c;
   }
   if (skatAIPassingOn()) {
-    for (int i = 1; i <= handUsed(hand); i++) {
+    for (int i = first; i <= n; i++) {
       const TCard& c = hand.k[i];
-      if (c.t == rankJack && (w.t != rankJack || c.f < w.f)) w = c;
+      if (keep(c) && c.t == rankJack && (w.t != rankJack || c.f < w.f)) w = c;
     }
   }
   return w;
+}
+
+}  // namespace
+
+TCard skatWeakestCard(const THand& hand) {
+  return weakestWhere(hand, [](const TCard&) { return true; });
+}
+
+TCard skatWeakestCardOf(const THand& hand, const TCard& card, bool beating) {
+  const TSkatGameMasks* m = skatGameMasks();
+  return weakestWhere(hand, [&](const TCard& c) { return skatBeatsBy(m, c, card) == beating; });
 }
 
 TCard skatLowestBeatingCard(const THand& hand, const TCard& card) {

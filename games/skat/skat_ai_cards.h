@@ -60,6 +60,10 @@ TCard skatHighestPointCard(const THand& hand);  // most card points, the first o
 // first card replaced by every later card the current pick beats. While the Ramsch deal is
 // passed on, a Jack is taken instead (the club Jack first).
 TCard skatWeakestCard(const THand& hand);
+// skatWeakestCard of skatWinningCards(hand, card) (beating) or of skatLosingCards(hand, card)
+// for a card that is no noCard, without making the list. Each card is compared with the card
+// more than once: for cards outside the deck, whose comparisons report them, use the lists.
+TCard skatWeakestCardOf(const THand& hand, const TCard& card, bool beating);
 // The card of lowest order value among those that beat the card; when none does, the lowest
 // order value among those the card beats.
 TCard skatLowestBeatingCard(const THand& hand, const TCard& card);

@@ -617,6 +617,22 @@ THand losingCards(const THand& hand, const TCard& card) {
   return out;
 }
 
+// How many cards of the list beat the card c (a deck card) by the game's sets m, as
+// skatCountWinningCards counts them; false when the list holds a card outside the deck (the
+// codes are or-ed and tested once).
+bool countBeatingBySets(const TSkatGameMasks& m, const THand& h, const TCard& c, int32_t& count) {
+  const TSkatCardSet beaters = m.beatenBy[skatCardBit(c)];
+  unsigned codes = 0;
+  int32_t n = 0;
+  for (int i = 1; i <= handUsed(h); i++) {
+    const unsigned code = skatAICardCode(h.k[i]);
+    codes |= code;
+    n += (beaters >> skatAICodeBit(code)) & 1u;
+  }
+  count = n;
+  return (codes & skatAICodeOutside) == 0;
+}
+
 // The second seat guesses o1's answer to the led card.
 void predictThirdCard(TSkatAIChoice& ch) {
   THand x = skatAIUsesModel(ch.seat) ? skatAIFollowCards(ch.o1, skatAIModel(ch, 1)) : skatAISeatFollowCards(ch.o1);
@@ -638,6 +654,18 @@ void predictThirdCard(TSkatAIChoice& ch) {
       any = true;
     }
     if (any && skatCardBeatsInTrick(pred, ch.led)) ch.best = pred;
+    ch.second = pred;
+    return;
+  }
+  // The partner's rule on a list of deck cards (no card check can report one): the weakest
+  // winner or loser is picked from x as it stands, no list of them is made.
+  const TSkatGameMasks* m = skatGameMasks();
+  if (int32_t winners = 0; m && skatIsDeckCard(ch.led) && countBeatingBySets(*m, x, ch.led, winners)) {
+    if (winners > 0) {
+      const bool fromWinners = skatCardWorth(ch.led) >= 10 || winners == handUsed(x);
+      pred = skatWeakestCardOf(x, ch.led, fromWinners);
+      if (skatCardBeatsInTrick(pred, ch.led)) ch.best = pred;
+    }
     ch.second = pred;
     return;
   }
