@@ -633,8 +633,9 @@ bool countBeatingBySets(const TSkatGameMasks& m, const THand& h, const TCard& c,
   return (codes & skatAICodeOutside) == 0;
 }
 
-// The second seat guesses o1's answer to the led card.
-void predictThirdCard(TSkatAIChoice& ch) {
+// The second seat guesses o1's answer to the led card. Inline in the entry: the tests'
+// calls of both ways would otherwise make a call of it.
+__attribute__((always_inline)) inline void predictThirdCard(TSkatAIChoice& ch, bool setsMayAnswer) {
   THand x = skatAIUsesModel(ch.seat) ? skatAIFollowCards(ch.o1, skatAIModel(ch, 1)) : skatAISeatFollowCards(ch.o1);
   if (handUsed(x) == 0) x = skatCardsOfClass(skatAISeatHand(ch.o1), suitTrumps);
   ch.lowX = skatLowestRankCard(x);
@@ -660,7 +661,8 @@ void predictThirdCard(TSkatAIChoice& ch) {
   // The partner's rule on a list of deck cards (no card check can report one): the weakest
   // winner or loser is picked from x as it stands, no list of them is made.
   const TSkatGameMasks* m = skatGameMasks();
-  if (int32_t winners = 0; m && skatIsDeckCard(ch.led) && countBeatingBySets(*m, x, ch.led, winners)) {
+  if (int32_t winners = 0;
+      setsMayAnswer && m && skatIsDeckCard(ch.led) && countBeatingBySets(*m, x, ch.led, winners)) {
     if (winners > 0) {
       const bool fromWinners = skatCardWorth(ch.led) >= 10 || winners == handUsed(x);
       pred = skatWeakestCardOf(x, ch.led, fromWinners);
@@ -685,6 +687,10 @@ void predictThirdCard(TSkatAIChoice& ch) {
 }
 
 }  // namespace
+
+void skatAIPredictThirdCardOnLists(TSkatAIChoice& ch) { predictThirdCard(ch, false); }
+
+void skatAIPredictThirdCard(TSkatAIChoice& ch) { predictThirdCard(ch, true); }
 
 // [SECTION] voids shown and signalled
 
@@ -870,7 +876,7 @@ TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
     ch.choice = chooseLead(ch);
   } else if (cardsToPlay == 1) {
     ch.led = trickCards.k[1];
-    predictThirdCard(ch);
+    predictThirdCard(ch, true);
     if (ch.strengthPlay) ch.choice = skatStrongestCard(skatAIFollowList(ch));
     else skatAIFollowCard(ch);
   } else {

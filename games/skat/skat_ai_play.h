@@ -109,6 +109,10 @@ TCard skatAINullLeadCard(const THand& f, const THand& a, const THand& b, int32_t
 // The trump-game lead judged on the hands' lists even where their sets could answer: the way
 // of hands that are no sets, and the one the set way must agree with.
 TCard skatAILeadCardOnLists(const TSkatAIChoice& ch);
+// The second seat's guess of o1's answer to the led card (ch.led set): sets ch.lowX, ch.second
+// and ch.best. The same on the lists even where the sets could answer, for the tests.
+void skatAIPredictThirdCard(TSkatAIChoice& ch);
+void skatAIPredictThirdCardOnLists(TSkatAIChoice& ch);
 // The second or third card; sets ch.choice.
 void skatAIFollowCard(TSkatAIChoice& ch);
 // The same judged on the hands' lists even where their sets could answer: the way of hands

@@ -227,4 +227,47 @@ TEST_F(SkatAIPlay, TheFollowOnSetsFollowsAsTheFollowOnLists) {
   }
 }
 
+// The second seat guesses o1's answer on the sets where it can: for any hands, led card,
+// game and seat the guess is the list way's, the same draws taken.
+TEST_F(SkatAIPlay, TheGuessOnSetsGuessesAsTheGuessOnLists) {
+  std::vector<std::string> deck;
+  for (const char* suit : {"c", "s", "h", "d"})
+    for (const char* rank : {"7", "8", "9", "10", "J", "Q", "K", "A"}) deck.push_back(std::string(suit) + rank);
+  std::mt19937 shuffle(37);
+  const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
+                           skatTypeGrand, skatTypeNull, skatTypeRamsch};
+  for (int deal = 0; deal < 1400; deal++) {
+    std::shuffle(deck.begin(), deck.end(), shuffle);
+    const int cards = 1 + deal % 10;
+    const int32_t declarer = 1 + deal % 3;
+    setGame(types[deal % 7], declarer);
+    for (int s = 1; s <= 3; s++) {
+      std::string hand;
+      for (int i = 0; i < cards; i++) hand += deck[(s - 1) * 10 + i] + " ";
+      setSeat(s, hand);
+    }
+    TSkatAIChoice ch;
+    ch.seat = 1 + deal / 7 % 3;
+    ch.o1 = skatNextPlayer(ch.seat);
+    ch.o2 = skatNextPlayer(ch.o1);
+    ch.declarer = declarer;
+    ch.partner = ch.seat == declarer ? 0 : ch.o1 != declarer ? ch.o1 : ch.o2;
+    ch.cardsToPlay = 1;
+    setTrick(ch.o2, deck[30]);
+    ch.led = trickCards.k[1];
+    TSkatAIChoice lists = ch;
+    randomSeed(9000 + deal);
+    skatAIBuildModels(ch, false);
+    skatAIPredictThirdCard(ch);
+    randomSeed(9000 + deal);
+    skatAIBuildModels(lists, false);
+    skatAIPredictThirdCardOnLists(lists);
+    const std::string at = "deal " + std::to_string(deal) + ", game " + std::to_string(skatBid->gameType) +
+                           ", seat " + std::to_string(ch.seat);
+    EXPECT_EQ(cardText(ch.second), cardText(lists.second)) << at;
+    EXPECT_EQ(cardText(ch.best), cardText(lists.best)) << at;
+    EXPECT_EQ(cardText(ch.lowX), cardText(lists.lowX)) << at;
+  }
+}
+
 }  // namespace
