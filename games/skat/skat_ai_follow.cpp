@@ -245,14 +245,19 @@ struct FollowSets {
       order[i] = static_cast<uint8_t>(b);
       byBit[b] = own.k[i + 1];
     }
-    for (int32_t s : {ch.o1, ch.o2})
-      if (s >= 1 && s <= 3 && !skatAIHandSet(ch, s, hand[s])) return;
     // The follow cards are the hand's cards of the led class, or the whole hand when it holds
     // none (skatAIFollowCardsInto, whose class test the game's sets answer for deck cards):
     // taken from the hand's set, no list is made.
     const TSkatCardSet led = hand[ch.seat] & skatClassSet(*m, m->classOfBit[skatCardBit(ch.led)]);
     follow = led != 0 ? led : hand[ch.seat];
     ok = true;
+  }
+  // The other seats' hands, read only when a rule asks for them: a single follow card needs
+  // none. False when one is no set of deck cards.
+  bool readOthers(const TSkatAIChoice& ch) {
+    for (int32_t s : {ch.o1, ch.o2})
+      if (s >= 1 && s <= 3 && !skatAIHandSet(ch, s, hand[s])) return false;
+    return true;
   }
 
   TCard card(int b) const { return byBit[b]; }
@@ -474,14 +479,19 @@ bool followBySets(TSkatAIChoice& ch) {
   if (!h.ok) return false;
   TakeSets s;
   TSkatCardSet f = h.follow;
-  if (ch.seat != ch.declarer) s.partnerWins = partnerHoldsBest(ch);
-  if (!isNoCard(ch.best)) skatCheckCardCode(ch.best, "spielta.mithint.wink");
-  // A single follow card is what every rule below ends on: only the partner's rule draws from
-  // the dice, and it has drawn.
+  // A single follow card is what every rule below ends on, the list way's too: only the
+  // partner's rule draws from the dice, and it draws as it would. The other hands are not read.
   if (f != 0 && (f & (f - 1)) == 0) {
+    if (ch.seat != ch.declarer) partnerHoldsBest(ch);
+    if (!isNoCard(ch.best)) skatCheckCardCode(ch.best, "spielta.mithint.wink");
     ch.choice = h.card(std::countr_zero(f));
     return true;
   }
+  // The other hands are read before the dice: a hand that is no set leaves the choice to the
+  // list way, which draws them.
+  if (!h.readOthers(ch)) return false;
+  if (ch.seat != ch.declarer) s.partnerWins = partnerHoldsBest(ch);
+  if (!isNoCard(ch.best)) skatCheckCardCode(ch.best, "spielta.mithint.wink");
   s.w = isNoCard(ch.best) ? 0 : f & h.beating(ch.best);
   s.l = f & ~s.w;
   s.take = s.w != 0 && !s.partnerWins;
