@@ -236,15 +236,26 @@ struct FollowSets {
 
   explicit FollowSets(const TSkatAIChoice& ch) {
     if (!m || !skatIsDeckCard(ch.led) || (!isNoCard(ch.best) && !skatIsDeckCard(ch.best))) return;
-    // The seat's set is kept in the choice: the void signals read it after the card is chosen.
+    // The seat's set is made in the pass that orders its cards (the codes or-ed and tested
+    // once, a card held twice counted by the set's size) and kept in the choice: the void
+    // signals read it after the card is chosen.
+    if (ch.seat < 1 || ch.seat > 3) return;
     const THand& own = skatAISeatHand(ch.seat);
-    if (handUsed(own) > 32 || !skatAIHandSet(ch, ch.seat, hand[ch.seat])) return;
     n = handUsed(own);
+    if (n > 32) return;
+    unsigned codes = 0;
+    TSkatCardSet set = 0;
     for (int i = 0; i < n; i++) {
-      const int b = static_cast<int>(skatAICodeBit(skatAICardCode(own.k[i + 1])));
+      const unsigned code = skatAICardCode(own.k[i + 1]);
+      const int b = static_cast<int>(skatAICodeBit(code));
+      codes |= code;
+      set |= TSkatCardSet{1} << b;
       order[i] = static_cast<uint8_t>(b);
       byBit[b] = own.k[i + 1];
     }
+    if ((codes & skatAICodeOutside) != 0 || skatSetSize(set) != n) return;
+    skatAIKeepHandSet(ch, ch.seat, set);
+    hand[ch.seat] = set;
     // The follow cards are the hand's cards of the led class, or the whole hand when it holds
     // none (skatAIFollowCardsInto, whose class test the game's sets answer for deck cards):
     // taken from the hand's set, no list is made.

@@ -76,6 +76,18 @@ inline bool skatAIHandSet(const TSkatAIChoice& ch, int32_t who, TSkatCardSet& ou
   return (c.ok & bit) != 0;
 }
 
+// Keeps the set a rule made of a seat's hand (who 1..3) while reading it for its own ends, as
+// skatAIHandSet keeps it; only for a hand found to be a set of deck cards. A set kept before
+// stays (it is the same).
+inline void skatAIKeepHandSet(const TSkatAIChoice& ch, int32_t who, TSkatCardSet set) {
+  TSkatAIHandSets& c = ch.handSets;
+  const uint8_t bit = static_cast<uint8_t>(1u << who);
+  if (c.made & bit) return;
+  c.of[who] = set;
+  c.made |= bit;
+  c.ok |= bit;
+}
+
 // The seat's follow cards as a list (skatAIFollowCardsInto of its hand), made when a rule first
 // asks: most cards are chosen on the hand's set, and the list would be made for nothing.
 inline const THand& skatAIFollowList(const TSkatAIChoice& ch) {
