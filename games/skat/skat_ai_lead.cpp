@@ -62,17 +62,20 @@ void buildPowerOrder(PowerOrder& o, const TSkatGameMasks& m) {
   o.ok = start == 32 && placed == ~TSkatCardSet{0};
 }
 
+// The last order asked for is tested first: a game asks for one order at every lead.
 const PowerOrder& powerOrder(const TSkatGameMasks* m) {
   static PowerOrder kept[8];
   static int next = 0;
+  static const PowerOrder* last = &kept[0];
+  if (last->masks == m) return *last;
   for (const PowerOrder& o : kept)
-    if (o.masks == m) return o;
+    if (o.masks == m) return *(last = &o);
   PowerOrder& o = kept[next];
   next = (next + 1) % 8;
   o = PowerOrder{};
   o.masks = m;
   buildPowerOrder(o, *m);
-  return o;
+  return *(last = &o);
 }
 
 // A list's cards as places in the power order, with their count by suit class, in one pass
