@@ -70,13 +70,18 @@ void copyListInto(const THand& from, THand& out, bool extras) {
   if (extras) out.extras = from.extras;
 }
 
-// The list's cards of the suit class into out's used positions and count.
+// The list's cards of the suit class into out's used positions and count. Every card is
+// written at the next position and counted only when it is of the class: whether it is
+// depends on the deal, and a branch on it mispredicts. The position is never past the
+// card's own (n < i), so it stays inside the list.
 void classCardsInto(const THand& hand, int suitClass, THand& out) {
   ClassTest inClass{.suitClass = suitClass};
   int n = 0;
   const int used = handUsed(hand);
-  for (int i = 1; i <= used; i++)
-    if (inClass(hand.k[i])) out.k[++n] = hand.k[i];
+  for (int i = 1; i <= used; i++) {
+    out.k[n + 1] = hand.k[i];
+    n += inClass(hand.k[i]);
+  }
   out.anz = static_cast<int16_t>(n);
 }
 
@@ -165,13 +170,19 @@ bool skatOtherPartyHolds(int32_t seat, const TCard& card) {
 
 // [SECTION] beating and losing
 
+// Each card is written at the next position and counted only when it beats (as the class
+// lists are made).
 THand skatWinningCards(const THand& hand, const TCard& card) {
   const TSkatGameMasks* m = skatGameMasks();
   THand out = emptyList();
   if (isNoCard(card)) return out;
   skatCheckCardCode(card, "gewinnkarten");
-  for (int i = 1; i <= handUsed(hand); i++)
-    if (skatBeatsBy(m, hand.k[i], card)) out.k[++out.anz] = hand.k[i];
+  int n = 0;
+  for (int i = 1; i <= handUsed(hand); i++) {
+    out.k[n + 1] = hand.k[i];
+    n += skatBeatsBy(m, hand.k[i], card);
+  }
+  out.anz = static_cast<int16_t>(n);
   return out;
 }
 
@@ -215,38 +226,57 @@ THand skatLosingCardsB(const THand& hand, const TCard& card) {
 
 // [SECTION] picking one card
 
+// The picks below move by selects of a position (skatAISelect).
+
 TCard skatLowestRankCard(const THand& hand) {
   if (handUsed(hand) == 0) return noCard();
-  TCard low = hand.k[1];
-  for (int i = 2; i <= handUsed(hand); i++)
-    if (hand.k[i].t < low.t) low = hand.k[i];
-  return low;
+  int low = 1;
+  for (int i = 2; i <= handUsed(hand); i++) low = skatAISelect(hand.k[i].t < hand.k[low].t, i, low);
+  return hand.k[low];
 }
 
 TCard skatHighestPointCard(const THand& hand) {
   if (handUsed(hand) == 0) return noCard();
-  TCard best = hand.k[1];
+  int best = 1;
   for (int i = 2; i <= handUsed(hand); i++)
-    if (skatCardWorth(hand.k[i]) > skatCardWorth(best)) best = hand.k[i];
-  return best;
+    best = skatAISelect(skatCardWorth(hand.k[i]) > skatCardWorth(hand.k[best]), i, best);
+  return hand.k[best];
 }
 
-TCard skatWeakestCard(const THand& hand) {
+namespace {
+
+// skatWeakestCard over the hand's cards that keep admits, in hand order.
+template <class Keep>
+TCard weakestWhere(const THand& hand, Keep keep) {
   const TSkatGameMasks* m = skatGameMasks();
-  if (handUsed(hand) == 0) return noCard();
-  TCard w = hand.k[1];
+  const int n = handUsed(hand);
+  int first = 1;
+  while (first <= n && !keep(hand.k[first])) first++;
+  if (first > n) return noCard();
+  TCard w = hand.k[first];
   bool byOrder = nullOrRamsch();
-  for (int i = 1; i <= handUsed(hand); i++) {
+  for (int i = first; i <= n; i++) {
     const TCard& c = hand.k[i];
-    if (byOrder ? order(c) < order(w) : skatBeatsBy(m, w, c)) w = c;
+    if (keep(c) && (byOrder ? order(c) < order(w) : skatBeatsBy(m, w, c))) w = c;
   }
   if (skatAIPassingOn()) {
-    for (int i = 1; i <= handUsed(hand); i++) {
+    for (int i = first; i <= n; i++) {
       const TCard& c = hand.k[i];
-      if (c.t == rankJack && (w.t != rankJack || c.f < w.f)) w = c;
+      if (keep(c) && c.t == rankJack && (w.t != rankJack || c.f < w.f)) w = c;
     }
   }
   return w;
+}
+
+}  // namespace
+
+TCard skatWeakestCard(const THand& hand) {
+  return weakestWhere(hand, [](const TCard&) { return true; });
+}
+
+TCard skatWeakestCardOf(const THand& hand, const TCard& card, bool beating) {
+  const TSkatGameMasks* m = skatGameMasks();
+  return weakestWhere(hand, [&](const TCard& c) { return skatBeatsBy(m, c, card) == beating; });
 }
 
 TCard skatLowestBeatingCard(const THand& hand, const TCard& card) {

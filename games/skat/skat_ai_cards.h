@@ -60,6 +60,10 @@ TCard skatHighestPointCard(const THand& hand);  // most card points, the first o
 // first card replaced by every later card the current pick beats. While the Ramsch deal is
 // passed on, a Jack is taken instead (the club Jack first).
 TCard skatWeakestCard(const THand& hand);
+// skatWeakestCard of skatWinningCards(hand, card) (beating) or of skatLosingCards(hand, card)
+// for a card that is no noCard, without making the list. Each card is compared with the card
+// more than once: for cards outside the deck, whose comparisons report them, use the lists.
+TCard skatWeakestCardOf(const THand& hand, const TCard& card, bool beating);
 // The card of lowest order value among those that beat the card; when none does, the lowest
 // order value among those the card beats.
 TCard skatLowestBeatingCard(const THand& hand, const TCard& card);
@@ -68,6 +72,13 @@ int32_t skatCountRanksBelow(const THand& hand, int rank, bool below);
 // Neighbours of a card in the order of the current game (see the source for the steps).
 TCard skatNextHigherCard(const TCard& c);
 TCard skatNextLowerCard(const TCard& c);
+
+// a when `when`, else b, by a mask: the compiler makes a branch of a plain select in a loop,
+// and the rules' comparisons depend on the deal, so such a branch mispredicts.
+inline int skatAISelect(bool when, int a, int b) {
+  const int m = -static_cast<int>(when);
+  return (a & m) | (b & ~m);
+}
 
 // Card points of one card, of no card 0. Inline: the card play sums points in its loops.
 inline int32_t skatCardWorth(const TCard& c) { return c.t >= 1 && c.t <= 15 ? skatCardPoints[c.t] : 0; }

@@ -236,17 +236,26 @@ struct FollowSets {
 
   explicit FollowSets(const TSkatAIChoice& ch) {
     if (!m || !skatIsDeckCard(ch.led) || (!isNoCard(ch.best) && !skatIsDeckCard(ch.best))) return;
-    // The seat's set is kept in the choice: the void signals read it after the card is chosen.
+    // The seat's set is made in the pass that orders its cards (the codes or-ed and tested
+    // once, a card held twice counted by the set's size) and kept in the choice: the void
+    // signals read it after the card is chosen.
+    if (ch.seat < 1 || ch.seat > 3) return;
     const THand& own = skatAISeatHand(ch.seat);
-    if (handUsed(own) > 32 || !skatAIHandSet(ch, ch.seat, hand[ch.seat])) return;
     n = handUsed(own);
+    if (n > 32) return;
+    unsigned codes = 0;
+    TSkatCardSet set = 0;
     for (int i = 0; i < n; i++) {
-      const int b = static_cast<int>(skatAICodeBit(skatAICardCode(own.k[i + 1])));
+      const unsigned code = skatAICardCode(own.k[i + 1]);
+      const int b = static_cast<int>(skatAICodeBit(code));
+      codes |= code;
+      set |= TSkatCardSet{1} << b;
       order[i] = static_cast<uint8_t>(b);
       byBit[b] = own.k[i + 1];
     }
-    for (int32_t s : {ch.o1, ch.o2})
-      if (s >= 1 && s <= 3 && !skatAIHandSet(ch, s, hand[s])) return;
+    if ((codes & skatAICodeOutside) != 0 || skatSetSize(set) != n) return;
+    skatAIKeepHandSet(ch, ch.seat, set);
+    hand[ch.seat] = set;
     // The follow cards are the hand's cards of the led class, or the whole hand when it holds
     // none (skatAIFollowCardsInto, whose class test the game's sets answer for deck cards):
     // taken from the hand's set, no list is made.
@@ -254,12 +263,20 @@ struct FollowSets {
     follow = led != 0 ? led : hand[ch.seat];
     ok = true;
   }
+  // The other seats' hands, read only when a rule asks for them: a single follow card needs
+  // none. False when one is no set of deck cards.
+  bool readOthers(const TSkatAIChoice& ch) {
+    for (int32_t s : {ch.o1, ch.o2})
+      if (s >= 1 && s <= 3 && !skatAIHandSet(ch, s, hand[s])) return false;
+    return true;
+  }
 
   TCard card(int b) const { return byBit[b]; }
   bool trump(const TCard& c) const { return skatIsDeckCard(c) && (m->trumps & skatCardMask(c)) != 0; }
   // x beats y (both deck cards).
   bool beats(int x, int y) const { return (m->beatenBy[y] >> x) & 1; }
   TSkatCardSet beating(const TCard& c) const { return m->beatenBy[skatCardBit(c)]; }
+  TSkatCardSet beatenBy(int b) const { return m->beatenBy[b]; }
 
   int first(TSkatCardSet s) const {
     for (int i = 0; i < n; i++)
@@ -276,11 +293,14 @@ struct FollowSets {
     return -1;
   }
   // skatWeakestCard of a trump game: the first card, replaced by every later card it beats.
+  // The cards are replaced by selects (skatAISelect), without a branch for each.
   int weakest(TSkatCardSet s) const {
     int w = first(s);
     if (w < 0) return w;
-    for (int i = 0; i < n; i++)
-      if ((s >> order[i] & 1) && beats(w, order[i])) w = order[i];
+    for (int i = 0; i < n; i++) {
+      const int b = order[i];
+      w = skatAISelect(((s >> b) & static_cast<TSkatCardSet>(beats(w, b))) != 0, b, w);
+    }
     if (skatAIPassingOn()) {
       for (int i = 0; i < n; i++) {
         int b = order[i];
@@ -298,48 +318,50 @@ struct FollowSets {
   }
 };
 
-// The size of a set of a few cards, counted card by card: one card beats few of a hand's.
-int32_t fewCards(TSkatCardSet s) {
-  int32_t n = 0;
-  for (; s != 0; s &= s - 1) n++;
-  return n;
+// skatSetSize(a) + skatSetSize(b) in one count: each set in one half of a 64-bit word.
+int32_t sizeOfBoth(TSkatCardSet a, TSkatCardSet b) {
+  uint64_t s = uint64_t{b} << 32 | a;
+  s = s - ((s >> 1) & 0x5555555555555555ull);
+  s = (s & 0x3333333333333333ull) + ((s >> 2) & 0x3333333333333333ull);
+  s = (s + (s >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+  return static_cast<int32_t>((s * 0x0101010101010101ull) >> 56);
 }
 
-// skatAIThrowCard on a set: the card that beats fewest of the opponents' cards.
+// skatAIThrowCard on a set: the card that beats fewest of the opponents' cards. Every card of
+// the hand is scored and the pick moves by selects: the tests that pick a card depend on the
+// cards alone, and branches on them mispredict.
 int throwBit(const TSkatAIChoice& ch, const FollowSets& h, TSkatCardSet list) {
   bool declarer = ch.seat == ch.declarer;
   TSkatCardSet opp = h.hand[declarer ? ch.o1 : ch.declarer];
   TSkatCardSet opp2 = declarer ? h.hand[ch.o2] : 0;
   int pick = -1;
   int32_t pickScore = 100;
+  int kt = 0;  // the pick's rank, 0 before a pick
   for (int i = 0; i < h.n; i++) {
-    int p = h.order[i];
-    if (!(list >> p & 1)) continue;
-    int32_t score = fewCards(h.m->beats[p] & opp) + fewCards(h.m->beats[p] & opp2);
-    int pt = h.card(p).t, kt = pick < 0 ? 0 : h.card(pick).t;
-    bool lower = score < pickScore;
-    bool sameLower = score == pickScore && pt < kt;
-    bool tenOverAce = pt == rankTen && kt == rankAce && score == pickScore + 1;
-    if (lower || sameLower || tenOverAce) {
-      pick = p;
-      pickScore = score;
-    }
+    const int p = h.order[i];
+    const int32_t score = sizeOfBoth(h.m->beats[p] & opp, h.m->beats[p] & opp2);
+    const int pt = h.card(p).t;
+    const bool lower = score < pickScore;
+    const bool sameLower = (score == pickScore) & (pt < kt);
+    const bool tenOverAce = (pt == rankTen) & (kt == rankAce) & (score == pickScore + 1);
+    const bool take = ((list >> p) & 1u) & (lower | sameLower | tenOverAce);
+    pick = take ? p : pick;
+    pickScore = take ? score : pickScore;
+    kt = take ? pt : kt;
   }
   return pick;
 }
 
-bool anyBeatsSet(const FollowSets& h, TSkatCardSet of, int b) { return (of & h.m->beatenBy[b]) != 0; }
-
-bool opponentBeatsSet(const TSkatAIChoice& ch, const FollowSets& h, int x) {
-  if (ch.seat == ch.declarer) return anyBeatsSet(h, h.hand[ch.o1], x) || anyBeatsSet(h, h.hand[ch.o2], x);
-  return anyBeatsSet(h, h.hand[ch.declarer], x);
+// The cards of the seat's opponents (real hands).
+TSkatCardSet opponents(const TSkatAIChoice& ch, const FollowSets& h) {
+  return ch.seat == ch.declarer ? h.hand[ch.o1] | h.hand[ch.o2] : h.hand[ch.declarer];
 }
 
-bool otherPartyHoldsSet(const TSkatAIChoice& ch, const FollowSets& h, const TCard& c) {
+// The cards of the other party (skatOtherPartyHolds on sets): none without a declarer.
+TSkatCardSet otherPartySet(const TSkatAIChoice& ch, const FollowSets& h) {
   int32_t declarer = skatBid->declarer;
-  if (declarer < 1 || declarer > 3) return false;
-  TSkatCardSet holders = ch.seat != declarer ? h.hand[declarer] : h.hand[ch.o1] | h.hand[ch.o2];
-  return (holders & skatCardMask(c)) != 0;
+  if (declarer < 1 || declarer > 3) return 0;
+  return ch.seat != declarer ? h.hand[declarer] : h.hand[ch.o1] | h.hand[ch.o2];
 }
 
 struct TakeSets {
@@ -382,41 +404,44 @@ void decideTakeSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& s) {
     if (v < 7 && s.l != 0 && skatCardWorth(h.cardOr(s.throwOfLosers(ch, h))) < 4) s.take = false;
   }
   if (!s.take && !s.partnerWins) {
-    s.take = true;
-    for (TSkatCardSet r = s.l; r != 0 && s.take; r &= r - 1)
-      if (opponentBeatsSet(ch, h, std::countr_zero(r))) s.take = false;
+    // Whether an opponent beats any of the losers: their beaters are gathered, then met once.
+    TSkatCardSet beaters = 0;
+    for (TSkatCardSet r = s.l; r != 0; r &= r - 1) beaters |= h.beatenBy(std::countr_zero(r));
+    s.take = (beaters & opponents(ch, h)) == 0;
     if (skatSetSize(s.w) >= skatSetSize(s.l) && skatCardWorth(h.cardOr(s.throwOfLosers(ch, h))) >= 2) s.take = true;
   }
+  // The tests on the cards are combined without branches (they depend on the deal); the
+  // tricks' points are summed only while they can still change the answer.
   int level = skatGame->level;
-  bool announced = level == skatLevelSchneiderAnnounced || level == skatLevelSchwarzAnnounced || level == skatLevelOffen;
-  if (declarer && announced) s.take = true;
+  bool announced = (level == skatLevelSchneiderAnnounced) | (level == skatLevelSchwarzAnnounced) | (level == skatLevelOffen);
+  s.take |= declarer & announced;
   bool ledPlain = !h.trump(ch.led);
   bool void_ = (h.hand[ch.seat] & skatClassSet(*h.m, skatSuitClass(ch.led))) == 0;
-  bool highCard = ch.led.t > rank9 || (ch.cardsToPlay == 0 && ch.second.t > rank9);
-  // The tricks' points are summed only while they can still change the answer.
-  if (!s.take && declarer && s.w != 0 && void_ && ledPlain && (ch.cardsToPlay == 1 || highCard) &&
-      skatPoints(defenderTricks) >= 45)
-    s.take = true;
+  bool highCard = (ch.led.t > rank9) | ((ch.cardsToPlay == 0) & (ch.second.t > rank9));
+  bool mayRuff = !s.take & declarer & (s.w != 0) & void_ & ledPlain & ((ch.cardsToPlay == 1) | highCard);
+  if (mayRuff && skatPoints(defenderTricks) >= 45) s.take = true;
   if (!s.take) {
     int32_t sixty = skatPoints(declarer ? defenderTricks : declarerTricks) + skatCardWorth(ch.led) + skatCardWorth(ch.second);
     if (sixty >= 60) s.take = true;
   }
-  if (!s.take && s.l == 0) s.take = true;
-  if (s.take && s.w == 0) s.take = false;
+  s.take = (s.take | (s.l == 0)) & (s.w != 0);
 }
 
 TCard throwOffSets(const TSkatAIChoice& ch, const FollowSets& h, TakeSets& t, TSkatCardSet f) {
   const TSkatCardSet l = t.l;
   TCard choice = h.cardOr(t.throwOfLosers(ch, h));
-  TCard weakest = h.cardOr(h.weakest(l));
-  if (choice.t == rankJack && h.trump(choice) && weakest.t != rankTen && weakest.t != rankAce) choice = weakest;
+  // The weakest card is searched only when a trump Jack would go.
+  if (choice.t == rankJack && h.trump(choice)) {
+    TCard weakest = h.cardOr(h.weakest(l));
+    if (weakest.t != rankTen && weakest.t != rankAce) choice = weakest;
+  }
   if (isNoCard(choice)) return choice;
   int s = choice.f;
   TSkatCardSet inSuit = l & skatSuitSet(s);
   bool tenOrKing = (inSuit & (skatCardMask(makeCard(rankTen, s)) | skatCardMask(makeCard(rankKing, s)))) != 0;
   TSkatCardSet rest = f & ~skatClassSet(*h.m, s);
-  bool threatened = otherPartyHoldsSet(ch, h, makeCard(rankAce, s)) || otherPartyHoldsSet(ch, h, makeCard(rankTen, s));
-  if (skatSetSize(inSuit) == 2 && tenOrKing && rest != 0 && !h.trump(choice) && threatened) {
+  bool threatened = (otherPartySet(ch, h) & (skatCardMask(makeCard(rankAce, s)) | skatCardMask(makeCard(rankTen, s)))) != 0;
+  if ((skatSetSize(inSuit) == 2) & tenOrKing & (rest != 0) & !h.trump(choice) & threatened) {
     int c2 = throwBit(ch, h, rest);
     if (c2 >= 0 && skatCardWorth(h.card(c2)) < 4) choice = h.card(c2);
   }
@@ -465,14 +490,19 @@ bool followBySets(TSkatAIChoice& ch) {
   if (!h.ok) return false;
   TakeSets s;
   TSkatCardSet f = h.follow;
-  if (ch.seat != ch.declarer) s.partnerWins = partnerHoldsBest(ch);
-  if (!isNoCard(ch.best)) skatCheckCardCode(ch.best, "spielta.mithint.wink");
-  // A single follow card is what every rule below ends on: only the partner's rule draws from
-  // the dice, and it has drawn.
+  // A single follow card is what every rule below ends on, the list way's too: only the
+  // partner's rule draws from the dice, and it draws as it would. The other hands are not read.
   if (f != 0 && (f & (f - 1)) == 0) {
+    if (ch.seat != ch.declarer) partnerHoldsBest(ch);
+    if (!isNoCard(ch.best)) skatCheckCardCode(ch.best, "spielta.mithint.wink");
     ch.choice = h.card(std::countr_zero(f));
     return true;
   }
+  // The other hands are read before the dice: a hand that is no set leaves the choice to the
+  // list way, which draws them.
+  if (!h.readOthers(ch)) return false;
+  if (ch.seat != ch.declarer) s.partnerWins = partnerHoldsBest(ch);
+  if (!isNoCard(ch.best)) skatCheckCardCode(ch.best, "spielta.mithint.wink");
   s.w = isNoCard(ch.best) ? 0 : f & h.beating(ch.best);
   s.l = f & ~s.w;
   s.take = s.w != 0 && !s.partnerWins;
@@ -498,12 +528,14 @@ bool followBySets(TSkatAIChoice& ch) {
 
 }  // namespace
 
-void skatAIFollowCard(TSkatAIChoice& ch) {
+namespace {
+
+void followCard(TSkatAIChoice& ch, bool setsMayAnswer) {
   if (skatIsNullOrRamsch()) {
     followNullOrRamsch(ch);
     return;
   }
-  if (followBySets(ch)) return;
+  if (setsMayAnswer && followBySets(ch)) return;
   TakeState s;
   THand f = skatAIFollowList(ch);
   if (ch.seat != ch.declarer) s.partnerWins = partnerHoldsBest(ch);
@@ -528,6 +560,12 @@ void skatAIFollowCard(TSkatAIChoice& ch) {
   }
   if (isNoCard(ch.choice)) ch.choice = handUsed(f) > 0 ? f.k[1] : noCard();
 }
+
+}  // namespace
+
+void skatAIFollowCard(TSkatAIChoice& ch) { followCard(ch, true); }
+
+void skatAIFollowCardOnLists(TSkatAIChoice& ch) { followCard(ch, false); }
 
 // [SECTION] throwing and raising
 

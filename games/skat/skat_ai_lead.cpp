@@ -62,17 +62,20 @@ void buildPowerOrder(PowerOrder& o, const TSkatGameMasks& m) {
   o.ok = start == 32 && placed == ~TSkatCardSet{0};
 }
 
+// The last order asked for is tested first: a game asks for one order at every lead.
 const PowerOrder& powerOrder(const TSkatGameMasks* m) {
   static PowerOrder kept[8];
   static int next = 0;
+  static const PowerOrder* last = &kept[0];
+  if (last->masks == m) return *last;
   for (const PowerOrder& o : kept)
-    if (o.masks == m) return o;
+    if (o.masks == m) return *(last = &o);
   PowerOrder& o = kept[next];
   next = (next + 1) % 8;
   o = PowerOrder{};
   o.masks = m;
   buildPowerOrder(o, *m);
-  return o;
+  return *(last = &o);
 }
 
 // A list's cards as places in the power order, with their count by suit class, in one pass
@@ -83,6 +86,9 @@ struct LeadSet {
   TSkatCardSet cards = 0;    // by card bit, made with byBit only
   uint8_t count[7] = {};     // by suit class 1..4 and suitTrumps
 
+  // With byBit (withCards) the cards' records and set are kept too; a loop of its own for
+  // each way keeps the test of byBit out of the loop.
+  template <bool withCards>
   bool make(const THand& h, const PowerOrder& o, const TSkatGameMasks& m, TCard* byBit) {
     unsigned codes = 0;
     const int n = handUsed(h);
@@ -96,7 +102,7 @@ struct LeadSet {
       codes |= code;
       p |= TSkatCardSet{1} << o.place[b];
       count[m.classOfBit[b]]++;
-      if (byBit) {
+      if constexpr (withCards) {
         c |= TSkatCardSet{1} << b;
         byBit[b] = h.k[i];
       }
@@ -123,8 +129,8 @@ struct LeadHands {
     // Ramsch covers a card by another order of the Jacks than its sets (skatCardBeats2).
     if (!setsMayAnswer || !masks || skatBid->gameType == skatTypeRamsch) return;
     order = &powerOrder(masks);
-    sets = order->ok && of[0].make(f, *order, *masks, byBit) && of[1].make(x1, *order, *masks, nullptr) &&
-           of[2].make(x2, *order, *masks, nullptr);
+    sets = order->ok && of[0].make<true>(f, *order, *masks, byBit) && of[1].make<false>(x1, *order, *masks, nullptr) &&
+           of[2].make<false>(x2, *order, *masks, nullptr);
   }
 
   bool holdsTrump(int which) const {
@@ -136,10 +142,12 @@ struct LeadHands {
   TCard strongest(int which, int t, int32_t& n) const {
     return skatStrongestOfClass(which == 0 ? f : which == 1 ? x1 : x2, t, n);
   }
-  // On sets: the place of the hand's strongest card of class t, -1 when it holds none.
+  // On sets: the place of the hand's strongest card of class t, -1 when it holds none. The
+  // set is counted one place up with a bit below it, so the count never meets an empty set
+  // and needs no test for it.
   int topPlace(int which, int t) const {
-    const TSkatCardSet s = of[which].places & order->classPlaces[t];
-    return s == 0 ? -1 : 31 - std::countl_zero(s);
+    const uint64_t s = uint64_t{of[which].places & order->classPlaces[t]} << 1 | 1u;
+    return 62 - __builtin_clzll(s);
   }
 };
 
@@ -156,30 +164,48 @@ bool coveredAgainst(const TCard& a, int32_t listSize, const TCard& top, const Le
   return !h.holdsTrump(which);
 }
 
-// rateCandidate on sets. The strongest cards of one class compare by their places; the class
-// is the trumps' exactly when its cards are trumps; the sets hold deck cards only, so there
-// is nothing to report.
-void rateBySets(LeadPick& pick, int t, const LeadHands& h) {
-  const int32_t a = h.of[0].count[t];
-  if (a == 0) return;
-  const int32_t b = h.of[1].count[t], c = h.of[2].count[t];
+// The pick on sets: the power place of the card picked (-1 for none) and its priority.
+struct PlacePick {
+  int place = -1;
+  int prio = 0;
+};
+
+// rateCandidate on sets, for a class the hand holds. The strongest cards of one class compare
+// by their places; the class is the trumps' exactly when its cards are trumps; the sets hold
+// deck cards only, so there is nothing to report. The rules' tests are combined without
+// branches and the pick moves by selects: they depend on the cards alone, and branches on
+// them mispredict.
+void rateBySets(PlacePick& pick, int t, const LeadHands& h) {
+  const int32_t a = h.of[0].count[t], b = h.of[1].count[t], c = h.of[2].count[t];
   const int pa = h.topPlace(0, t), pb = h.topPlace(1, t), pc = h.topPlace(2, t);
-  const TCard ta = h.byBit[h.order->bitAt[pa]];
   const bool aTrump = t == suitTrumps;
-  if (b == 0 && c == 0 && !aTrump && pick.prio < 20) pick = {ta, 20};
-  const bool longest = a >= b && a >= c;
-  const bool othersHold = b > 0 || c > 0 || handUsed(h.f) == a;
-  auto takes = [&](int p) { return p < 0 || skatCardBeatsInTrick(ta, skatCardOfBit(h.order->bitAt[p])); };
-  if (aTrump && longest && takes(pb) && takes(pc) && othersHold) pick = {ta, 20};
-  auto covers = [&](int which, int p) { return p >= 0 ? pa > p : h.of[which].count[suitTrumps] == 0; };
-  const bool covered = covers(1, pb) && covers(2, pc) && (ta.t != rankJack || (aTrump && (b > 0 || c > 0)));
-  if (covered && pick.prio < 10) pick = {ta, 10};
-  if (covered && pick.prio < 30 && h.of[1].count[suitTrumps] == 0 && h.of[2].count[suitTrumps] == 0)
-    pick = {ta, 30};
+  const bool othersOut = (b == 0) & (c == 0);
+  const bool trumpless1 = h.of[1].count[suitTrumps] == 0, trumpless2 = h.of[2].count[suitTrumps] == 0;
+  // By masks: the compiler makes a branch of a select here.
+  auto raise = [&](bool when, int prio) {
+    const int m = -static_cast<int>(when);
+    pick.place = (pa & m) | (pick.place & ~m);
+    pick.prio = (prio & m) | (pick.prio & ~m);
+  };
+  raise(othersOut & !aTrump & (pick.prio < 20), 20);
+  // Only the trumps ask the trick rule, and only when the rest of the rule holds.
+  const bool longest = (a >= b) & (a >= c);
+  const bool othersHold = !othersOut | (handUsed(h.f) == a);
+  if (aTrump & longest & othersHold) {
+    const TCard ta = h.byBit[h.order->bitAt[pa]];
+    auto takes = [&](int p) { return p < 0 || skatCardBeatsInTrick(ta, skatCardOfBit(h.order->bitAt[p])); };
+    if (takes(pb) && takes(pc)) raise(true, 20);
+  }
+  // The card stays above the other's strongest, or the other holds none (place -1, which
+  // every place is above) and no trump either.
+  auto covers = [&](int p, bool trumpless) { return (pa > p) & ((p >= 0) | trumpless); };
+  const bool jack = h.byBit[h.order->bitAt[pa]].t == rankJack;
+  const bool covered = covers(pb, trumpless1) & covers(pc, trumpless2) & ((!jack) | (aTrump & !othersOut));
+  raise(covered & (pick.prio < 10), 10);
+  raise(covered & (pick.prio < 30) & trumpless1 & trumpless2, 30);
 }
 
 void rateCandidate(LeadPick& pick, int t, const LeadHands& h) {
-  if (h.sets) return rateBySets(pick, t, h);
   // Only the class's size and strongest card of each list count: no lists are built.
   int32_t a = 0, b = 0, c = 0;
   TCard ta = h.strongest(0, t, a);
@@ -239,10 +265,20 @@ TCard leadCard(const TSkatAIChoice& ch, bool setsMayAnswer) {
   const THand& x2 = useModel ? skatAIModel(ch, 2) : skatAISeatHand(ch.o2);
   LeadPick pick;
   const LeadHands hands{f, x1, x2, setsMayAnswer};
-  for (int i = 1; i <= 5; i++) {
-    int t = i <= 4 ? i : suitTrumps;
-    bool held = i <= 4 ? hands.holdsSuit(i) : hands.holdsTrump(0);
-    if (held) rateCandidate(pick, t, hands);
+  if (hands.sets) {
+    // The classes held, walked as bits: one loop instead of a test for each class.
+    const uint8_t* n = hands.of[0].count;
+    unsigned held = unsigned{n[1] != 0} << 1 | unsigned{n[2] != 0} << 2 | unsigned{n[3] != 0} << 3 |
+                    unsigned{n[4] != 0} << 4 | unsigned{n[suitTrumps] != 0} << suitTrumps;
+    PlacePick onSets;
+    for (; held != 0; held &= held - 1) rateBySets(onSets, __builtin_ctz(held), hands);
+    if (onSets.place >= 0) pick = {hands.byBit[hands.order->bitAt[onSets.place]], onSets.prio};
+  } else {
+    for (int i = 1; i <= 5; i++) {
+      int t = i <= 4 ? i : suitTrumps;
+      bool held = i <= 4 ? hands.holdsSuit(i) : hands.holdsTrump(0);
+      if (held) rateCandidate(pick, t, hands);
+    }
   }
   TCard choice = pick.choice;
   if (isNoCard(choice)) {

@@ -599,8 +599,25 @@ THand losingCards(const THand& hand, const TCard& card) {
   return out;
 }
 
-// The second seat guesses o1's answer to the led card.
-void predictThirdCard(TSkatAIChoice& ch) {
+// How many cards of the list beat the card c (a deck card) by the game's sets m, as
+// skatCountWinningCards counts them; false when the list holds a card outside the deck (the
+// codes are or-ed and tested once).
+bool countBeatingBySets(const TSkatGameMasks& m, const THand& h, const TCard& c, int32_t& count) {
+  const TSkatCardSet beaters = m.beatenBy[skatCardBit(c)];
+  unsigned codes = 0;
+  int32_t n = 0;
+  for (int i = 1; i <= handUsed(h); i++) {
+    const unsigned code = skatAICardCode(h.k[i]);
+    codes |= code;
+    n += (beaters >> skatAICodeBit(code)) & 1u;
+  }
+  count = n;
+  return (codes & skatAICodeOutside) == 0;
+}
+
+// The second seat guesses o1's answer to the led card. Inline in the entry: the tests'
+// calls of both ways would otherwise make a call of it.
+__attribute__((always_inline)) inline void predictThirdCard(TSkatAIChoice& ch, bool setsMayAnswer) {
   THand x = skatAIUsesModel(ch.seat) ? skatAIFollowCards(ch.o1, skatAIModel(ch, 1)) : skatAISeatFollowCards(ch.o1);
   if (handUsed(x) == 0) x = skatCardsOfClass(skatAISeatHand(ch.o1), suitTrumps);
   ch.lowX = skatLowestRankCard(x);
@@ -623,6 +640,19 @@ void predictThirdCard(TSkatAIChoice& ch) {
     ch.second = pred;
     return;
   }
+  // The partner's rule on a list of deck cards (no card check can report one): the weakest
+  // winner or loser is picked from x as it stands, no list of them is made.
+  const TSkatGameMasks* m = skatGameMasks();
+  if (int32_t winners = 0;
+      setsMayAnswer && m && skatIsDeckCard(ch.led) && countBeatingBySets(*m, x, ch.led, winners)) {
+    if (winners > 0) {
+      const bool fromWinners = skatCardWorth(ch.led) >= 10 || winners == handUsed(x);
+      pred = skatWeakestCardOf(x, ch.led, fromWinners);
+      if (skatCardBeatsInTrick(pred, ch.led)) ch.best = pred;
+    }
+    ch.second = pred;
+    return;
+  }
   THand w = skatWinningCards(x, ch.led);
   // The losing cards are listed only when the partner's rule below reads them; their card
   // check stays where skatLosingCards made it.
@@ -639,6 +669,10 @@ void predictThirdCard(TSkatAIChoice& ch) {
 }
 
 }  // namespace
+
+void skatAIPredictThirdCardOnLists(TSkatAIChoice& ch) { predictThirdCard(ch, false); }
+
+void skatAIPredictThirdCard(TSkatAIChoice& ch) { predictThirdCard(ch, true); }
 
 // [SECTION] voids shown and signalled
 
@@ -795,6 +829,18 @@ void skatAIRecordVoids(int32_t seat, int32_t cardsToPlay, const TCard& led, cons
 
 // [SECTION] the entry
 
+namespace {
+
+// The seat's partner, 0 for the declarer, by selects: the seat to play changes with every
+// card, and tests on it mispredict.
+int32_t partnerOf(const TSkatAIChoice& ch) {
+  int32_t p = ch.o1 != ch.declarer ? ch.o1 : 0;
+  p = ch.o2 != ch.declarer ? ch.o2 : p;
+  return ch.seat == ch.declarer ? 0 : p;
+}
+
+}  // namespace
+
 TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
   TSkatAIChoice ch;
   ch.seat = handOwner(stack);
@@ -804,16 +850,14 @@ TCard skatAIChooseCard(TSpieler& stack, int32_t cardsToPlay, uint8_t record) {
   ch.declarer = skatBid->declarer;
   ch.cardsToPlay = cardsToPlay;
   ch.strengthPlay = seatProfile[ch.seat].fields.krafe > 100 * randomReal();
-  if (ch.o1 != ch.declarer) ch.partner = ch.o1;
-  if (ch.o2 != ch.declarer) ch.partner = ch.o2;
-  if (ch.seat == ch.declarer) ch.partner = 0;
-  const bool following = cardsToPlay < 2 && handUsed(trickCards) > 0;
+  ch.partner = partnerOf(ch);
+  const bool following = (cardsToPlay < 2) & (handUsed(trickCards) > 0);
   skatAIBuildModels(ch, following && cardsToPlay == 0);
   if (!following) {
     ch.choice = chooseLead(ch);
   } else if (cardsToPlay == 1) {
     ch.led = trickCards.k[1];
-    predictThirdCard(ch);
+    predictThirdCard(ch, true);
     if (ch.strengthPlay) ch.choice = skatStrongestCard(skatAIFollowList(ch));
     else skatAIFollowCard(ch);
   } else {

@@ -76,6 +76,18 @@ inline bool skatAIHandSet(const TSkatAIChoice& ch, int32_t who, TSkatCardSet& ou
   return (c.ok & bit) != 0;
 }
 
+// Keeps the set a rule made of a seat's hand (who 1..3) while reading it for its own ends, as
+// skatAIHandSet keeps it; only for a hand found to be a set of deck cards. A set kept before
+// stays (it is the same).
+inline void skatAIKeepHandSet(const TSkatAIChoice& ch, int32_t who, TSkatCardSet set) {
+  TSkatAIHandSets& c = ch.handSets;
+  const uint8_t bit = static_cast<uint8_t>(1u << who);
+  if (c.made & bit) return;
+  c.of[who] = set;
+  c.made |= bit;
+  c.ok |= bit;
+}
+
 // The seat's follow cards as a list (skatAIFollowCardsInto of its hand), made when a rule first
 // asks: most cards are chosen on the hand's set, and the list would be made for nothing.
 inline const THand& skatAIFollowList(const TSkatAIChoice& ch) {
@@ -109,8 +121,15 @@ TCard skatAINullLeadCard(const THand& f, const THand& a, const THand& b, int32_t
 // The trump-game lead judged on the hands' lists even where their sets could answer: the way
 // of hands that are no sets, and the one the set way must agree with.
 TCard skatAILeadCardOnLists(const TSkatAIChoice& ch);
+// The second seat's guess of o1's answer to the led card (ch.led set): sets ch.lowX, ch.second
+// and ch.best. The same on the lists even where the sets could answer, for the tests.
+void skatAIPredictThirdCard(TSkatAIChoice& ch);
+void skatAIPredictThirdCardOnLists(TSkatAIChoice& ch);
 // The second or third card; sets ch.choice.
 void skatAIFollowCard(TSkatAIChoice& ch);
+// The same judged on the hands' lists even where their sets could answer: the way of hands
+// that are no sets, and the one the set way must agree with.
+void skatAIFollowCardOnLists(TSkatAIChoice& ch);
 // The card of the list to give away / to play when the trick is taken safely or given to the
 // partner.
 TCard skatAIThrowCard(const TSkatAIChoice& ch, const THand& list);

@@ -525,22 +525,21 @@ SuitHold suitHoldOfSet(TSkatCardSet cards, int s) {
 }
 
 // An opponent holding cards of the suit can duck under c for as long as it has cards left
-// beyond those c's lower partners draw.
+// beyond those c's lower partners draw. The tests are combined without branches: they depend
+// on the deal alone, and the rating asks them for every card of every hand.
 bool riskyAgainst(int place, const SuitHold& h, int32_t kept) {
-  return h.n > 0 && place >= h.lowest && h.n > kept + 1;
+  return (h.n > 0) & (place >= h.lowest) & (h.n > kept + 1);
 }
 
 // Card c of a suit at Null place `place`, taken in place order: risky against either
-// opponent's holding (the first two risky cards are kept), else one more card kept.
+// opponent's holding (the first two risky cards are kept), else one more card kept. The
+// counts move by the test's value; only keeping a card is a branch, and it is rare.
 void countRisk(const TCard& c, int place, const SuitHold& h1, const SuitHold& h2, int32_t& kept, int32_t& risky,
                TCard& first, TCard& second) {
-  if (riskyAgainst(place, h1, kept) || riskyAgainst(place, h2, kept)) {
-    risky++;
-    if (risky == 1) first = c;
-    if (risky == 2) second = c;
-  } else {
-    kept++;
-  }
+  const bool r = riskyAgainst(place, h1, kept) | riskyAgainst(place, h2, kept);
+  risky += r;
+  kept += !r;
+  if (r & (risky <= 2)) (risky == 1 ? first : second) = c;
 }
 
 // The rank at each Null place 1..8.

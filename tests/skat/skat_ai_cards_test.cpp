@@ -2,6 +2,11 @@
 // and the neighbours of a card in the order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "games/skat/skat_ai_cards.h"
 #include "tests/skat/skat_ai_fixture.h"
 #include "tests/support/cards.h"
@@ -130,6 +135,33 @@ TEST_F(SkatAICards, ProfileChanceAndOtherParty) {
   EXPECT_FALSE(skatOtherPartyHolds(2, card("sA"))) << "not at its partner";
   EXPECT_TRUE(skatOtherPartyHolds(1, card("sA"))) << "the declarer looks at both";
   EXPECT_FALSE(skatOtherPartyHolds(1, card("cA")));
+}
+
+// The weakest winner or loser is picked from the hand without listing them: for any hand,
+// card and game (the Ramsch deal being passed on too) it is the card the lists give.
+TEST_F(SkatAICards, TheWeakestOfTheWinnersOrLosersIsTheListsWeakest) {
+  std::vector<std::string> deck;
+  for (const char* suit : {"c", "s", "h", "d"})
+    for (const char* rank : {"7", "8", "9", "10", "J", "Q", "K", "A"}) deck.push_back(std::string(suit) + rank);
+  std::mt19937 shuffle(31);
+  const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
+                           skatTypeGrand, skatTypeNull, skatTypeRamsch};
+  for (int deal = 0; deal < 700; deal++) {
+    std::shuffle(deck.begin(), deck.end(), shuffle);
+    const int32_t type = types[deal % 7];
+    setGame(type, 1);
+    const bool passing = type == skatTypeRamsch && deal % 2 == 0;
+    skatGame->schiebenRound = passing;
+    cg.gs.phase = passing ? 9 : 3;
+    std::string cards;
+    for (int i = 0; i < 1 + deal % 10; i++) cards += deck[i] + " ";
+    const THand hand = handOf(cards);
+    const TCard c = card(deck[31].c_str());
+    EXPECT_EQ(cardText(skatWeakestCardOf(hand, c, true)), cardText(skatWeakestCard(skatWinningCards(hand, c))))
+        << "winners of " << cards << "against " << deck[31] << ", type " << type;
+    EXPECT_EQ(cardText(skatWeakestCardOf(hand, c, false)), cardText(skatWeakestCard(skatLosingCards(hand, c))))
+        << "losers of " << cards << "against " << deck[31] << ", type " << type;
+  }
 }
 
 TEST_F(SkatAICards, RoundingHalvesToEven) {

@@ -179,4 +179,95 @@ TEST_F(SkatAIPlay, TheLeadOnSetsLeadsAsTheLeadOnLists) {
   }
 }
 
+// The second and third card are chosen on the hands' sets where they can: for any hands,
+// trick, game and seat the choice is the list way's (the way of hands that are no sets), the
+// same draws taken. The cards left out of the hands lie in the parties' tricks.
+TEST_F(SkatAIPlay, TheFollowOnSetsFollowsAsTheFollowOnLists) {
+  std::vector<std::string> deck;
+  for (const char* suit : {"c", "s", "h", "d"})
+    for (const char* rank : {"7", "8", "9", "10", "J", "Q", "K", "A"}) deck.push_back(std::string(suit) + rank);
+  std::mt19937 shuffle(29);
+  const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds, skatTypeGrand};
+  for (int deal = 0; deal < 3000; deal++) {
+    std::shuffle(deck.begin(), deck.end(), shuffle);
+    const int cards = 1 + deal % 10;
+    const int32_t declarer = 1 + deal % 3;
+    setGame(types[deal % 5], declarer);
+    std::string won[2];
+    for (int s = 1; s <= 3; s++) {
+      std::string hand;
+      for (int i = 0; i < 10; i++) (i < cards ? hand : won[(deal + i) % 2]) += deck[(s - 1) * 10 + i] + " ";
+      setSeat(s, hand);
+    }
+    declarerTricks = handOf(won[0]);
+    defenderTricks = handOf(won[1]);
+    TSkatAIChoice ch;
+    ch.seat = 1 + deal / 3 % 3;
+    ch.o1 = skatNextPlayer(ch.seat);
+    ch.o2 = skatNextPlayer(ch.o1);
+    ch.declarer = declarer;
+    ch.partner = ch.seat == declarer ? 0 : ch.o1 != declarer ? ch.o1 : ch.o2;
+    ch.cardsToPlay = deal / 2 % 2;
+    const int32_t leader = ch.cardsToPlay == 0 ? ch.o1 : ch.o2;
+    setTrick(leader, ch.cardsToPlay == 0 ? deck[30] + " " + deck[31] : deck[30]);
+    ch.led = trickCards.k[1];
+    // The third seat sees the second card; the second seat guesses one of o1's.
+    ch.second = ch.cardsToPlay == 0 ? trickCards.k[2] : sp[ch.o1].hand.k[1];
+    ch.best = skatCardBeatsInTrick(ch.second, ch.led) ? ch.second : ch.led;
+    ch.lowX = skatLowestRankCard(sp[ch.o1].hand);
+    TSkatAIChoice lists = ch;
+    randomSeed(7000 + deal);
+    skatAIBuildModels(ch, deal % 4 == 0);
+    skatAIFollowCard(ch);
+    randomSeed(7000 + deal);
+    skatAIBuildModels(lists, deal % 4 == 0);
+    skatAIFollowCardOnLists(lists);
+    EXPECT_EQ(cardText(ch.choice), cardText(lists.choice))
+        << "deal " << deal << ", game " << skatBid->gameType << ", seat " << ch.seat << ", to play " << ch.cardsToPlay;
+  }
+}
+
+// The second seat guesses o1's answer on the sets where it can: for any hands, led card,
+// game and seat the guess is the list way's, the same draws taken.
+TEST_F(SkatAIPlay, TheGuessOnSetsGuessesAsTheGuessOnLists) {
+  std::vector<std::string> deck;
+  for (const char* suit : {"c", "s", "h", "d"})
+    for (const char* rank : {"7", "8", "9", "10", "J", "Q", "K", "A"}) deck.push_back(std::string(suit) + rank);
+  std::mt19937 shuffle(37);
+  const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
+                           skatTypeGrand, skatTypeNull, skatTypeRamsch};
+  for (int deal = 0; deal < 1400; deal++) {
+    std::shuffle(deck.begin(), deck.end(), shuffle);
+    const int cards = 1 + deal % 10;
+    const int32_t declarer = 1 + deal % 3;
+    setGame(types[deal % 7], declarer);
+    for (int s = 1; s <= 3; s++) {
+      std::string hand;
+      for (int i = 0; i < cards; i++) hand += deck[(s - 1) * 10 + i] + " ";
+      setSeat(s, hand);
+    }
+    TSkatAIChoice ch;
+    ch.seat = 1 + deal / 7 % 3;
+    ch.o1 = skatNextPlayer(ch.seat);
+    ch.o2 = skatNextPlayer(ch.o1);
+    ch.declarer = declarer;
+    ch.partner = ch.seat == declarer ? 0 : ch.o1 != declarer ? ch.o1 : ch.o2;
+    ch.cardsToPlay = 1;
+    setTrick(ch.o2, deck[30]);
+    ch.led = trickCards.k[1];
+    TSkatAIChoice lists = ch;
+    randomSeed(9000 + deal);
+    skatAIBuildModels(ch, false);
+    skatAIPredictThirdCard(ch);
+    randomSeed(9000 + deal);
+    skatAIBuildModels(lists, false);
+    skatAIPredictThirdCardOnLists(lists);
+    const std::string at = "deal " + std::to_string(deal) + ", game " + std::to_string(skatBid->gameType) +
+                           ", seat " + std::to_string(ch.seat);
+    EXPECT_EQ(cardText(ch.second), cardText(lists.second)) << at;
+    EXPECT_EQ(cardText(ch.best), cardText(lists.best)) << at;
+    EXPECT_EQ(cardText(ch.lowX), cardText(lists.lowX)) << at;
+  }
+}
+
 }  // namespace

@@ -122,21 +122,24 @@ TEST_F(SkatRating, NullRiskCountsCardsOpponentsCanDuck) {
     const char* b;
     int risky;
     const char* first;
+    const char* second;
   } cases[] = {
-      {"h7 h9", "h8", "", 0, "(0,0)"},       // the 9 is safe: h8's owner has no second heart
-      {"h7 h9", "h8 hK", "", 0, "(0,0)"},    // h7 goes under h8, then h9 under hK
-      {"h9", "h7 h8", "", 1, "h9"},          // two lower hearts: one is led, the 9 must take
-      {"hJ", "h10 hA", "", 1, "hJ"},         // in Null the 10 ranks below the Jack
-      {"cA", "", "c7", 0, "(0,0)"},          // a single card of the suit cannot be forced
-      {"cA sA", "c7 c8", "s7 s8", 2, "cA"},
-      {"h9 h9", "h7 h8", "", 2, "h9"},       // a card held twice is counted twice
-      {"hA h7", "h8 h9 hK", "", 1, "hA"},    // read by place, whatever the hand's order
+      {"h7 h9", "h8", "", 0, "(0,0)", "(0,0)"},     // the 9 is safe: h8's owner has no second heart
+      {"h7 h9", "h8 hK", "", 0, "(0,0)", "(0,0)"},  // h7 goes under h8, then h9 under hK
+      {"h9", "h7 h8", "", 1, "h9", "(0,0)"},        // two lower hearts: one is led, the 9 must take
+      {"hJ", "h10 hA", "", 1, "hJ", "(0,0)"},       // in Null the 10 ranks below the Jack
+      {"cA", "", "c7", 0, "(0,0)", "(0,0)"},        // a single card of the suit cannot be forced
+      {"cA sA", "c7 c8", "s7 s8", 2, "cA", "sA"},
+      {"h9 h9", "h7 h8", "", 2, "h9", "h9"},        // a card held twice is counted twice
+      {"hA h7", "h8 h9 hK", "", 1, "hA", "(0,0)"},  // read by place, whatever the hand's order
+      {"c9 cK s9 sA", "c7 c8 cQ", "s7 s8 sQ", 4, "c9", "cK"},  // only the first two are kept
   };
   for (const Case& c : cases) {
     TCard first, second;
     int n = skatAICountSureTricks(handOf(c.own), handOf(c.a), handOf(c.b), first, second);
     EXPECT_EQ(n, c.risky) << c.own << " against " << c.a << " / " << c.b;
     EXPECT_EQ(cardText(first), c.first) << c.own << " against " << c.a << " / " << c.b;
+    EXPECT_EQ(cardText(second), c.second) << c.own << " against " << c.a << " / " << c.b;
   }
 }
 
