@@ -259,11 +259,10 @@ bool closesAtOnce(int32_t seat, int32_t index) {
   return true;
 }
 
-// The rest of the hand moves together in its layout copy.
-void closeHand(int32_t seat, int32_t index) {
+// The rest of the hand moves to its places in the layout copy by queued moves. Out of line:
+// where moves land at once most hands close up at once instead.
+__attribute__((noinline)) void closeHandByMoves(int32_t seat, int32_t index) {
   TSpieler& s = sp[seat];
-  layOutCopy(seat, s.count - 1);
-  if (seat >= 11) return;
   THand rest;
   bool jassSorted = gameIs(gidJass) && seat == 1;
   if (jassSorted) {
@@ -271,10 +270,6 @@ void closeHand(int32_t seat, int32_t index) {
     rest = s.hand;
     deleteCardAt(rest, index);
     sortHandByValueN0(rest, 1, 0, false);
-  }
-  if (!jassSorted && closesAtOnce(seat, index)) {
-    landHandClosingAtOnce(seat, index);
-    return;
   }
   for (int32_t k = 1; k <= stackUsed(s); k++) {
     if (k == index) continue;
@@ -285,6 +280,26 @@ void closeHand(int32_t seat, int32_t index) {
   }
 }
 
+// The rest of the hand moves together in its layout copy.
+void closeHand(int32_t seat, int32_t index) {
+  layOutCopy(seat, sp[seat].count - 1);
+  if (seat >= 11) return;
+  const bool jassSorted = gameIs(gidJass) && seat == 1;
+  if (!jassSorted && closesAtOnce(seat, index)) {
+    landHandClosingAtOnce(seat, index);
+    return;
+  }
+  closeHandByMoves(seat, index);
+}
+
+// The refusal of a trick target outside the stacks, built out of line: the play's checks run
+// for every card.
+__attribute__((cold, noinline)) int32_t refuseTrickTarget(int32_t seat, int32_t index) {
+  tableError("Fehler: Bereichsüberschreitung bei glu.movecard:" + std::to_string(seat) + "." +
+             std::to_string(index));
+  return 0;
+}
+
 }  // namespace
 
 int32_t playCardToTrick(int32_t seat, int32_t index, int32_t dstStack, int32_t dstIndex) {
@@ -293,11 +308,7 @@ int32_t playCardToTrick(int32_t seat, int32_t index, int32_t dstStack, int32_t d
   if (hidesPlayedSlot(seat, dstStack, dstIndex)) index = hidePlayedSlot(seat, index);
   bool givenAsMinusOne = dstStack == -1;
   int32_t target = givenAsMinusOne ? 12 : dstStack;
-  if (target < 1 || target > stackCount) {
-    tableError("Fehler: Bereichsüberschreitung bei glu.movecard:" + std::to_string(seat) + "." +
-               std::to_string(index));
-    return 0;
-  }
+  if (target < 1 || target > stackCount) return refuseTrickTarget(seat, index);
   if (dstIndex == 0) dstIndex = sp[target].count + 1;
   uint8_t animType = seat == 11 ? 3 : 2;
   TMoveArgs play{seat, index, target, dstIndex, 1, animType, movePlay, 0.0f, 0, 0.0f};

@@ -228,18 +228,28 @@ bool pileCanLandWhole(int32_t srcStack, int32_t dstStack, int32_t n, int32_t bas
   return true;
 }
 
+// The refusal of a pile move outside the stacks, built out of line as refuseMove's.
+__attribute__((cold, noinline)) int32_t refusePileMove(int32_t srcStack, int32_t dstStack) {
+  tableError("Fehler: Bereichsüberschreitung bei glu.movecard:" + place(srcStack, 0) + ":spi" + place(dstStack, 0));
+  return 0;
+}
+
+// Each card of the pile by its own movecard. Out of line: where moves land at once most
+// piles land in one step instead.
+__attribute__((noinline)) void movePileByMoves(int32_t srcStack, int32_t dstStack, int32_t n, int32_t base,
+                                               uint8_t animType, uint8_t kind) {
+  for (int32_t k = 1; k <= n; k++) movecard(srcStack, k, dstStack, base + k, 0, animType, kind, 0.0f, 0, 0.0f);
+}
+
 }  // namespace
 
 int32_t movePileOnto(int32_t srcStack, int32_t dstStack, uint8_t animType, uint8_t kind) {
-  if (!validStackNo(srcStack) || !validStackNo(dstStack) || srcStack < 1 || dstStack < 1) {
-    tableError("Fehler: Bereichsüberschreitung bei glu.movecard:" + place(srcStack, 0) + ":spi" +
-               place(dstStack, 0));
-    return 0;
-  }
+  if (!validStackNo(srcStack) || !validStackNo(dstStack) || srcStack < 1 || dstStack < 1)
+    return refusePileMove(srcStack, dstStack);
   const int32_t n = stackUsed(sp[srcStack]);
   const int32_t base = stackUsed(sp[dstStack]);
   if (!pileLandsNow(srcStack, dstStack, kind)) {
-    for (int32_t k = 1; k <= n; k++) movecard(srcStack, k, dstStack, base + k, 0, animType, kind, 0.0f, 0, 0.0f);
+    movePileByMoves(srcStack, dstStack, n, base, animType, kind);
     return n;
   }
   // Every move starts as movecard would start it, before the first lands: the sounds of the

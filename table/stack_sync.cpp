@@ -32,9 +32,18 @@ void syncHandOf(TSpieler& stack, int32_t number) {
   stack.hand.anz = static_cast<int16_t>(n);
   stack.hand.extras.owner = static_cast<uint8_t>(stack.stackNo);
   // Every computer move and many game steps copy a hand: unrolled, the copy is mostly stores.
+  // The numbering copy comes only with a hidden hand's play, after the players' search has
+  // left the cache: kept short, it is read in fewer lines.
+  if constexpr (numbered) {
+#pragma GCC unroll 1
+    for (int i = 1; i <= n; i++) {
+      stack.slots[i].card.hi = static_cast<int16_t>(i);
+      stack.hand.k[i] = stack.slots[i].card;
+    }
+    return;
+  }
 #pragma GCC unroll 4
   for (int i = 1; i <= n; i++) {
-    if constexpr (numbered) stack.slots[i].card.hi = static_cast<int16_t>(i);
     stack.hand.k[i] = stack.slots[i].card;
     stack.hand.k[i].hi = static_cast<int16_t>(i);
   }
