@@ -134,8 +134,9 @@ bool drawsFromPile(const TMoveArgs& a) {
   return a.srcIndex == n || a.srcIndex == n - 1;
 }
 
-// Inline, as prepareMove: every move starts through both.
-__attribute__((always_inline)) inline void startSlotMove(TCardSlot& slot, const TMoveArgs& a) {
+// Out of line, as prepareMove: a single move and a whole pile start through the same lines,
+// which the pile then finds read already.
+__attribute__((noinline)) void startSlotMove(TCardSlot& slot, const TMoveArgs& a) {
   slot.liftState = 3;
   slot.animType = a.animType;
   slot.dstStack = a.dstStack;
@@ -161,8 +162,9 @@ __attribute__((always_inline)) inline void startSlotMove(TCardSlot& slot, const 
   slot.queueIndex = pendingMoveCount;
 }
 
-// What a move does to the table as it starts, before its card is on the way.
-__attribute__((always_inline)) inline void prepareMove(const TMoveArgs& a, const TCardSlot& slot) {
+// What a move does to the table as it starts, before its card is on the way. Out of line, as
+// startSlotMove.
+__attribute__((noinline)) void prepareMove(const TMoveArgs& a, const TCardSlot& slot) {
   if (gameIs(gidBlackjack) || gameIs(gidWar))
     setCardTargetPositions(a.dstStack, a.dstIndex, 1, gameCardFaceUp(a.dstStack, a.dstIndex) ? 3 : 2,
                            a.animType);
