@@ -206,7 +206,9 @@ void gethand(int32_t seat, int32_t count, int32_t offset, float delay, int32_t s
 namespace {
 
 bool hidesPlayedSlot(int32_t seat, int32_t dstStack, int32_t dstIndex) {
-  return dstIndex == 0 && dstStack == 12 && seat != 1 && isTrickGame() && !isSeatHandOpen(seat);
+  // The plain facts in one test: which seat plays changes from card to card.
+  const bool hiddenSeat = (dstIndex == 0) & (dstStack == 12) & (seat != 1);
+  return hiddenSeat && isTrickGame() && !isSeatHandOpen(seat);
 }
 
 // A hidden computer hand plays from a random slot, so the slot tells nothing of the card.
@@ -254,9 +256,13 @@ bool closesAtOnce(int32_t seat, int32_t index) {
   const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
   if (!(t && t->handClosesWithoutMoves)) return false;
   const TSpieler& s = sp[seat];
-  for (int32_t k = 1; k <= stackUsed(s); k++)
-    if (k != index && s.slots[k].moving) return false;
-  return true;
+  // Counted without a branch per slot (the played slot changes from card to card), the played
+  // slot's own move taken off after.
+  const int32_t n = stackUsed(s);
+  int32_t moving = 0;
+  for (int32_t k = 1; k <= n; k++) moving += s.slots[k].moving != 0;
+  if (index >= 1 && index <= n) moving -= s.slots[index].moving != 0;
+  return moving == 0;
 }
 
 // The rest of the hand moves to its places in the layout copy by queued moves. Out of line:

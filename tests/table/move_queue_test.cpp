@@ -256,6 +256,31 @@ TEST_F(MoveQueueTest, AHandClosingAtOnceLandsEachCardAsItsOwnRelayout) {
   }
 }
 
+// Where moves land at once a hand closes up at once after a played card unless another of
+// its cards is still on its way: then its cards close up by queued moves.
+TEST_F(MoveQueueTest, AHandClosesAtOnceOnlyWithoutAnotherCardOnItsWay) {
+  struct AtOnce {
+    AtOnce() { tableLandsAtOnce = true; }
+    ~AtOnce() { tableLandsAtOnce = false; }
+  } atOnce;
+  struct Case {
+    int played, movingSlot;  // 0: none but the played one
+    bool atOnce;
+  } cases[] = {{2, 0, true}, {1, 0, true}, {4, 0, true}, {2, 1, false}, {2, 3, false}, {2, 4, false}, {4, 1, false}};
+  for (const Case& c : cases) {
+    resetTable();
+    setGame(gidSkat, 3);
+    fill(2, "c7 c8 c9 cJ");
+    if (c.movingSlot != 0) {
+      sp[2].slots[c.movingSlot].moving = 1;
+      sp[2].slots[c.movingSlot].animType = 2;
+    }
+    AlertCollector alerts;  // the card on its way refuses its closing move
+    ASSERT_EQ(playCardToTrick(2, c.played, 12, 1), c.played) << "moving slot " << c.movingSlot;
+    EXPECT_EQ(pendingMoveCount == 1, c.atOnce) << "played " << c.played << ", moving slot " << c.movingSlot;
+  }
+}
+
 // Cards dealt from the stock land at once as they land after flying together, with a seat's
 // earlier cards re-laid: the seats and the stock, the reports in their order and the last move.
 TEST_F(MoveQueueTest, ADealLandingAtOnceLeavesWhatTheFlightLeaves) {
