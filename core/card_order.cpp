@@ -268,6 +268,33 @@ int32_t suitKey(const TCard& c) { return (c.t == rankJack ? 0 : 512) + c.f + 128
 int32_t trumpKey(const TCard& c, int32_t type) { return c.t == rankJack ? 0 : c.f == type ? 1 : 2; }
 int32_t suitAndTrumpKey(const TCard& c, int32_t type) { return trumpKey(c, type) * 1024 + suitKey(c); }
 
+// The whole sort of a suit game or Grand in one placement, where the jacks outweigh every
+// other card (then they lead after the weight pass) and every weight is a whole or half number
+// below 32: the key holds the trump key, then the suit key, then the weight, as the passes
+// leave them one after the other. False, the hand as it was, otherwise.
+bool placeWholeSort(THand& h, int n, int32_t type) {
+  int32_t keys[placedHandMost];
+  for (int i = 0; i < placedHandMost; i++) keys[i] = INT32_MAX;
+  double lightestJack = HUGE_VAL, heaviestOther = -HUGE_VAL;
+  bool halves = true;
+  for (int i = 0; i < n; i++) {
+    const TCard& c = h.k[i + 1];
+    const double w = sortWeight(c);
+    const bool jack = c.t == rankJack;
+    lightestJack = jack ? std::min(lightestJack, w) : lightestJack;
+    heaviestOther = jack ? heaviestOther : std::max(heaviestOther, w);
+    const double twice = 2 * w;
+    const bool inRange = (twice >= 0) & (twice < 64);
+    const int32_t doubled = int32_t(inRange ? twice : 0.0);
+    halves &= inRange & (double(doubled) == twice);
+    const int32_t trump = type >= 1 && type <= 4 ? trumpKey(c, type) : 0;
+    keys[i] = (trump << 17) | (suitKey(c) << 6) | (63 - doubled);
+  }
+  if (!halves || !(lightestJack > heaviestOther)) return false;
+  placeByKey(h, n, keys);
+  return true;
+}
+
 }  // namespace
 
 void sortHandBySweeps(THand& h, int32_t type) {
@@ -292,10 +319,12 @@ void sortHandBySweeps(THand& h, int32_t type) {
 }
 
 // The passes of sortHandBySweeps, each placing the cards at once where the stable order by its
-// key is the order it leaves: a hand's sweeps exchange cards on branches the cards decide.
+// key is the order it leaves, a suit game's or Grand's all in one placement where they can: a
+// hand's sweeps exchange cards on branches the cards decide.
 void sortHand(THand& h, int32_t type) {
   const int n = handUsed(h);
   if (n > placedHandMost) return sortHandBySweeps(h, type);
+  if (type != skatTypeNull && placeWholeSort(h, n, type)) return;
   placeByWeight(h, n);
   if (type == skatTypeNull) {
     setSkatSortWeights(skatTypeNull);

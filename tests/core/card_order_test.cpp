@@ -96,8 +96,15 @@ TEST_F(CardOrderTest, SkatSortOfEveryGameType) {
 
 // The Skat sort leaves every hand as its bubble passes leave it: drawn hands of every length
 // up to beyond the cards placed at once (thirteen), with repeated and foreign cards, for every
-// contract type, from the Skat weights and from weights that do not put the jacks first.
+// contract type, from the Skat weights, from weights that do not put the jacks first (or only
+// tie them with the aces) and from a weight that is no whole or half number.
 TEST_F(CardOrderTest, SkatSortLeavesWhatItsPassesLeave) {
+  enum { grandWeights, nullWeights, jackAsAce, quarterWeight };
+  auto setWeights = [](int weights) {
+    setSkatSortWeights(weights == nullWeights ? skatTypeNull : skatTypeGrand);
+    if (weights == jackAsAce) skatSortWeights[rankJack] = skatSortWeights[rankAce];
+    if (weights == quarterWeight) skatSortWeights[rank9] = 2.25;
+  };
   randomSeed(5);
   for (int length = 0; length <= 18; length++)
     for (int round = 0; round < 30; round++)
@@ -109,16 +116,16 @@ TEST_F(CardOrderTest, SkatSortLeavesWhatItsPassesLeave) {
           c.hi = static_cast<int16_t>(i);
           handaddk(h, c);
         }
-        for (bool nullWeights : {false, true}) {
-          setSkatSortWeights(nullWeights ? skatTypeNull : skatTypeGrand);
+        for (int weights : {grandWeights, nullWeights, jackAsAce, quarterWeight}) {
+          setWeights(weights);
           THand bySweeps = h;
           sortHandBySweeps(bySweeps, type);
           const double jackAfterSweeps = skatSortWeights[rankJack];
-          setSkatSortWeights(nullWeights ? skatTypeNull : skatTypeGrand);
+          setWeights(weights);
           THand placed = h;
           sortHand(placed, type);
           ASSERT_EQ(handSlotsText(placed), handSlotsText(bySweeps))
-              << "type " << type << (nullWeights ? ", Null weights: " : ": ") << handSlotsText(h);
+              << "type " << type << ", weights " << weights << ": " << handSlotsText(h);
           for (int i = 1; i <= length; i++) ASSERT_EQ(placed.k[i].hi, bySweeps.k[i].hi) << "type " << type;
           EXPECT_EQ(skatSortWeights[rankJack], jackAfterSweeps);
         }
