@@ -36,6 +36,9 @@ void sortSlotsByValueN0(TSpieler& s, int start, int n, bool ascending);
 
 // The Skat sort for a contract type (1..4 suit games, 10 Null, 11 Grand, 12 Ramsch).
 void sortHand(THand& h, int32_t type);
+// The same by its bubble passes, one exchange at a time: what sortHand leaves, which places
+// the cards of a hand at once.
+void sortHandBySweeps(THand& h, int32_t type);
 void setSkatSortWeights(int32_t type);
 
 int sortedInsertPos(const TSpieler& s, const TCard& c);

@@ -206,7 +206,9 @@ void gethand(int32_t seat, int32_t count, int32_t offset, float delay, int32_t s
 namespace {
 
 bool hidesPlayedSlot(int32_t seat, int32_t dstStack, int32_t dstIndex) {
-  return dstIndex == 0 && dstStack == 12 && seat != 1 && isTrickGame() && !isSeatHandOpen(seat);
+  // The plain facts in one test: which seat plays changes from card to card.
+  const bool hiddenSeat = (dstIndex == 0) & (dstStack == 12) & (seat != 1);
+  return hiddenSeat && isTrickGame() && !isSeatHandOpen(seat);
 }
 
 // A hidden computer hand plays from a random slot, so the slot tells nothing of the card.
@@ -254,16 +256,19 @@ bool closesAtOnce(int32_t seat, int32_t index) {
   const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
   if (!(t && t->handClosesWithoutMoves)) return false;
   const TSpieler& s = sp[seat];
-  for (int32_t k = 1; k <= stackUsed(s); k++)
-    if (k != index && s.slots[k].moving) return false;
-  return true;
+  // Counted without a branch per slot (the played slot changes from card to card), the played
+  // slot's own move taken off after.
+  const int32_t n = stackUsed(s);
+  int32_t moving = 0;
+  for (int32_t k = 1; k <= n; k++) moving += s.slots[k].moving != 0;
+  if (index >= 1 && index <= n) moving -= s.slots[index].moving != 0;
+  return moving == 0;
 }
 
-// The rest of the hand moves together in its layout copy.
-void closeHand(int32_t seat, int32_t index) {
+// The rest of the hand moves to its places in the layout copy by queued moves. Out of line:
+// where moves land at once most hands close up at once instead.
+__attribute__((noinline)) void closeHandByMoves(int32_t seat, int32_t index) {
   TSpieler& s = sp[seat];
-  layOutCopy(seat, s.count - 1);
-  if (seat >= 11) return;
   THand rest;
   bool jassSorted = gameIs(gidJass) && seat == 1;
   if (jassSorted) {
@@ -271,10 +276,6 @@ void closeHand(int32_t seat, int32_t index) {
     rest = s.hand;
     deleteCardAt(rest, index);
     sortHandByValueN0(rest, 1, 0, false);
-  }
-  if (!jassSorted && closesAtOnce(seat, index)) {
-    landHandClosingAtOnce(seat, index);
-    return;
   }
   for (int32_t k = 1; k <= stackUsed(s); k++) {
     if (k == index) continue;
@@ -285,6 +286,26 @@ void closeHand(int32_t seat, int32_t index) {
   }
 }
 
+// The rest of the hand moves together in its layout copy.
+void closeHand(int32_t seat, int32_t index) {
+  layOutCopy(seat, sp[seat].count - 1);
+  if (seat >= 11) return;
+  const bool jassSorted = gameIs(gidJass) && seat == 1;
+  if (!jassSorted && closesAtOnce(seat, index)) {
+    landHandClosingAtOnce(seat, index);
+    return;
+  }
+  closeHandByMoves(seat, index);
+}
+
+// The refusal of a trick target outside the stacks, built out of line: the play's checks run
+// for every card.
+__attribute__((cold, noinline)) int32_t refuseTrickTarget(int32_t seat, int32_t index) {
+  tableError("Fehler: Bereichsüberschreitung bei glu.movecard:" + std::to_string(seat) + "." +
+             std::to_string(index));
+  return 0;
+}
+
 }  // namespace
 
 int32_t playCardToTrick(int32_t seat, int32_t index, int32_t dstStack, int32_t dstIndex) {
@@ -293,11 +314,7 @@ int32_t playCardToTrick(int32_t seat, int32_t index, int32_t dstStack, int32_t d
   if (hidesPlayedSlot(seat, dstStack, dstIndex)) index = hidePlayedSlot(seat, index);
   bool givenAsMinusOne = dstStack == -1;
   int32_t target = givenAsMinusOne ? 12 : dstStack;
-  if (target < 1 || target > stackCount) {
-    tableError("Fehler: Bereichsüberschreitung bei glu.movecard:" + std::to_string(seat) + "." +
-               std::to_string(index));
-    return 0;
-  }
+  if (target < 1 || target > stackCount) return refuseTrickTarget(seat, index);
   if (dstIndex == 0) dstIndex = sp[target].count + 1;
   uint8_t animType = seat == 11 ? 3 : 2;
   TMoveArgs play{seat, index, target, dstIndex, 1, animType, movePlay, 0.0f, 0, 0.0f};

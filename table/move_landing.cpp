@@ -257,8 +257,9 @@ void landByKind(const TLanding& l) {
   }
 }
 
-// Blackjack's computer players count the cards they see land.
-void observeForBlackjack(const TLanding& l) {
+// Blackjack's computer players count the cards they see land. Out of line: the lean landings
+// ask for it only in Blackjack.
+__attribute__((noinline)) void observeForBlackjack(const TLanding& l) {
   if (!gameIs(gidBlackjack)) return;
   int32_t src = absStack(l.src), dst = absStack(l.dst);
   bool stock = src == 11 || dst == 11;

@@ -134,8 +134,9 @@ bool drawsFromPile(const TMoveArgs& a) {
   return a.srcIndex == n || a.srcIndex == n - 1;
 }
 
-// Inline, as prepareMove: every move starts through both.
-__attribute__((always_inline)) inline void startSlotMove(TCardSlot& slot, const TMoveArgs& a) {
+// Out of line, as prepareMove: a single move and a whole pile start through the same lines,
+// which the pile then finds read already.
+__attribute__((noinline)) void startSlotMove(TCardSlot& slot, const TMoveArgs& a) {
   slot.liftState = 3;
   slot.animType = a.animType;
   slot.dstStack = a.dstStack;
@@ -161,8 +162,9 @@ __attribute__((always_inline)) inline void startSlotMove(TCardSlot& slot, const 
   slot.queueIndex = pendingMoveCount;
 }
 
-// What a move does to the table as it starts, before its card is on the way.
-__attribute__((always_inline)) inline void prepareMove(const TMoveArgs& a, const TCardSlot& slot) {
+// What a move does to the table as it starts, before its card is on the way. Out of line, as
+// startSlotMove.
+__attribute__((noinline)) void prepareMove(const TMoveArgs& a, const TCardSlot& slot) {
   if (gameIs(gidBlackjack) || gameIs(gidWar))
     setCardTargetPositions(a.dstStack, a.dstIndex, 1, gameCardFaceUp(a.dstStack, a.dstIndex) ? 3 : 2,
                            a.animType);
@@ -228,18 +230,28 @@ bool pileCanLandWhole(int32_t srcStack, int32_t dstStack, int32_t n, int32_t bas
   return true;
 }
 
+// The refusal of a pile move outside the stacks, built out of line as refuseMove's.
+__attribute__((cold, noinline)) int32_t refusePileMove(int32_t srcStack, int32_t dstStack) {
+  tableError("Fehler: Bereichsüberschreitung bei glu.movecard:" + place(srcStack, 0) + ":spi" + place(dstStack, 0));
+  return 0;
+}
+
+// Each card of the pile by its own movecard. Out of line: where moves land at once most
+// piles land in one step instead.
+__attribute__((noinline)) void movePileByMoves(int32_t srcStack, int32_t dstStack, int32_t n, int32_t base,
+                                               uint8_t animType, uint8_t kind) {
+  for (int32_t k = 1; k <= n; k++) movecard(srcStack, k, dstStack, base + k, 0, animType, kind, 0.0f, 0, 0.0f);
+}
+
 }  // namespace
 
 int32_t movePileOnto(int32_t srcStack, int32_t dstStack, uint8_t animType, uint8_t kind) {
-  if (!validStackNo(srcStack) || !validStackNo(dstStack) || srcStack < 1 || dstStack < 1) {
-    tableError("Fehler: Bereichsüberschreitung bei glu.movecard:" + place(srcStack, 0) + ":spi" +
-               place(dstStack, 0));
-    return 0;
-  }
+  if (!validStackNo(srcStack) || !validStackNo(dstStack) || srcStack < 1 || dstStack < 1)
+    return refusePileMove(srcStack, dstStack);
   const int32_t n = stackUsed(sp[srcStack]);
   const int32_t base = stackUsed(sp[dstStack]);
   if (!pileLandsNow(srcStack, dstStack, kind)) {
-    for (int32_t k = 1; k <= n; k++) movecard(srcStack, k, dstStack, base + k, 0, animType, kind, 0.0f, 0, 0.0f);
+    movePileByMoves(srcStack, dstStack, n, base, animType, kind);
     return n;
   }
   // Every move starts as movecard would start it, before the first lands: the sounds of the

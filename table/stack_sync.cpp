@@ -17,11 +17,9 @@ void markStackTouched(const TSpieler& stack) { markStackTouched(spNumberOf(stack
 namespace {
 // The hand copy holds as many cards as the slots and names the stack as its owner.
 bool copyInStep(const TSpieler& s) {
-  // Asked for every stack before every computer move: a count equal to the slots' count is in
-  // step without clamping the slots' count first.
-  const int32_t anz = s.hand.anz;
-  const bool counted = anz == s.count ? uint32_t(anz) <= uint32_t(slotCapacity) : anz == stackUsed(s);
-  return counted && s.hand.extras.owner == static_cast<uint8_t>(s.stackNo);
+  // Asked for every stack before every computer move, without a branch: which stacks changed
+  // since the last move varies from move to move.
+  return (s.hand.anz == stackUsed(s)) & (s.hand.extras.owner == static_cast<uint8_t>(s.stackNo));
 }
 bool handInStep(const TSpieler& s, int32_t n) { return !(stacksTouched & (1u << n)) && copyInStep(s); }
 
@@ -34,9 +32,18 @@ void syncHandOf(TSpieler& stack, int32_t number) {
   stack.hand.anz = static_cast<int16_t>(n);
   stack.hand.extras.owner = static_cast<uint8_t>(stack.stackNo);
   // Every computer move and many game steps copy a hand: unrolled, the copy is mostly stores.
+  // The numbering copy comes only with a hidden hand's play, after the players' search has
+  // left the cache: kept short, it is read in fewer lines.
+  if constexpr (numbered) {
+#pragma GCC unroll 1
+    for (int i = 1; i <= n; i++) {
+      stack.slots[i].card.hi = static_cast<int16_t>(i);
+      stack.hand.k[i] = stack.slots[i].card;
+    }
+    return;
+  }
 #pragma GCC unroll 4
   for (int i = 1; i <= n; i++) {
-    if constexpr (numbered) stack.slots[i].card.hi = static_cast<int16_t>(i);
     stack.hand.k[i] = stack.slots[i].card;
     stack.hand.k[i].hi = static_cast<int16_t>(i);
   }
@@ -46,10 +53,16 @@ void syncHandOf(TSpieler& stack, int32_t number) {
 
 void refreshChangedHands(uint32_t stacks) {
   const uint32_t asked = stacks & (((1u << stackCount) - 1) << 1);
-  const uint32_t marked = asked & stacksTouched;  // a refresh clears only its own stack's mark
+  // A refresh changes only its own stack: the stale ones are all found first, each asked the
+  // same way, so that only the refreshes depend on what changed.
+  uint32_t stale = asked & stacksTouched;
   for (uint32_t left = asked; left != 0; left &= left - 1) {
     const int i = std::countr_zero(left);
-    if ((marked >> i & 1) || !copyInStep(sp[i])) syncHandOf(sp[i], i);
+    stale |= uint32_t(!copyInStep(sp[i])) << i;
+  }
+  for (uint32_t left = stale; left != 0; left &= left - 1) {
+    const int i = std::countr_zero(left);
+    syncHandOf(sp[i], i);
   }
 }
 

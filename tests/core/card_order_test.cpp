@@ -94,6 +94,44 @@ TEST_F(CardOrderTest, SkatSortOfEveryGameType) {
   }
 }
 
+// The Skat sort leaves every hand as its bubble passes leave it: drawn hands of every length
+// up to beyond the cards placed at once (thirteen), with repeated and foreign cards, for every
+// contract type, from the Skat weights, from weights that do not put the jacks first (or only
+// tie them with the aces) and from a weight that is no whole or half number.
+TEST_F(CardOrderTest, SkatSortLeavesWhatItsPassesLeave) {
+  enum { grandWeights, nullWeights, jackAsAce, quarterWeight };
+  auto setWeights = [](int weights) {
+    setSkatSortWeights(weights == nullWeights ? skatTypeNull : skatTypeGrand);
+    if (weights == jackAsAce) skatSortWeights[rankJack] = skatSortWeights[rankAce];
+    if (weights == quarterWeight) skatSortWeights[rank9] = 2.25;
+  };
+  randomSeed(5);
+  for (int length = 0; length <= 18; length++)
+    for (int round = 0; round < 30; round++)
+      for (int32_t type : {1, 2, 3, 4, int32_t(skatTypeNull), int32_t(skatTypeGrand), 12}) {
+        THand h{};
+        for (int i = 1; i <= length; i++) {
+          TCard c = makeCard(1 + randomBelow(round % 3 == 0 ? 14 : 8), 1 + randomBelow(4));
+          if (round % 7 == 6 && i == 2) c = makeCard(0, 0);
+          c.hi = static_cast<int16_t>(i);
+          handaddk(h, c);
+        }
+        for (int weights : {grandWeights, nullWeights, jackAsAce, quarterWeight}) {
+          setWeights(weights);
+          THand bySweeps = h;
+          sortHandBySweeps(bySweeps, type);
+          const double jackAfterSweeps = skatSortWeights[rankJack];
+          setWeights(weights);
+          THand placed = h;
+          sortHand(placed, type);
+          ASSERT_EQ(handSlotsText(placed), handSlotsText(bySweeps))
+              << "type " << type << ", weights " << weights << ": " << handSlotsText(h);
+          for (int i = 1; i <= length; i++) ASSERT_EQ(placed.k[i].hi, bySweeps.k[i].hi) << "type " << type;
+          EXPECT_EQ(skatSortWeights[rankJack], jackAfterSweeps);
+        }
+      }
+}
+
 TEST_F(CardOrderTest, SkatSortPutsTheJackBeforeTheTrumpSuit) {
   THand h = handOf("cA dK dJ d7");
   sortHand(h, 4);

@@ -49,6 +49,33 @@ TEST_F(MoveQueueTest, BadMovesAreRefusedBeforeAnythingChanges) {
   }
 }
 
+// A card played onto a stack that is not there, and a pile moved from or onto one, are
+// refused with their messages before anything is queued.
+TEST_F(MoveQueueTest, PlaysAndPilesOutsideTheStacksAreRefused) {
+  fill(2, "c7 c8 c9");
+  fill(12, "hA hK");
+  struct Case {
+    bool pile;
+    int src, index, dst;
+    const char* message;
+  } cases[] = {
+      {false, 2, 1, 21, "Fehler: Bereichsüberschreitung bei glu.movecard:2.1"},
+      {false, 2, 3, 0, "Fehler: Bereichsüberschreitung bei glu.movecard:2.3"},
+      {true, 12, 0, 21, "Fehler: Bereichsüberschreitung bei glu.movecard:12.0:spi21.0"},
+      {true, 0, 0, 8, "Fehler: Bereichsüberschreitung bei glu.movecard:0.0:spi8.0"},
+  };
+  for (const Case& c : cases) {
+    AlertCollector alerts;
+    const int32_t moved = c.pile ? movePileOnto(c.src, c.dst, 2, moveCollect) : playCardToTrick(c.src, c.index, c.dst, 1);
+    EXPECT_EQ(moved, 0) << c.message;
+    ASSERT_EQ(alerts.count(), 1u) << c.message;
+    EXPECT_EQ(alerts.texts()[0], c.message);
+    EXPECT_EQ(pendingMoveCount, 0);
+    EXPECT_EQ(sp[2].count, 3);
+    EXPECT_EQ(sp[12].count, 2);
+  }
+}
+
 TEST_F(MoveQueueTest, ARefusedNotedMoveLeavesTheNoteToTheQueuedOne) {
   fill(2, "c7 c8");
   ASSERT_TRUE(moveCardNoted(2, 2, 12, 1, 1, 2, movePlay, 0, 0));
@@ -226,6 +253,31 @@ TEST_F(MoveQueueTest, AHandClosingAtOnceLandsEachCardAsItsOwnRelayout) {
       seen[whole] = seatText();
     }
     EXPECT_EQ(seen[1], seen[0]) << "played slot " << index;
+  }
+}
+
+// Where moves land at once a hand closes up at once after a played card unless another of
+// its cards is still on its way: then its cards close up by queued moves.
+TEST_F(MoveQueueTest, AHandClosesAtOnceOnlyWithoutAnotherCardOnItsWay) {
+  struct AtOnce {
+    AtOnce() { tableLandsAtOnce = true; }
+    ~AtOnce() { tableLandsAtOnce = false; }
+  } atOnce;
+  struct Case {
+    int played, movingSlot;  // 0: none but the played one
+    bool atOnce;
+  } cases[] = {{2, 0, true}, {1, 0, true}, {4, 0, true}, {2, 1, false}, {2, 3, false}, {2, 4, false}, {4, 1, false}};
+  for (const Case& c : cases) {
+    resetTable();
+    setGame(gidSkat, 3);
+    fill(2, "c7 c8 c9 cJ");
+    if (c.movingSlot != 0) {
+      sp[2].slots[c.movingSlot].moving = 1;
+      sp[2].slots[c.movingSlot].animType = 2;
+    }
+    AlertCollector alerts;  // the card on its way refuses its closing move
+    ASSERT_EQ(playCardToTrick(2, c.played, 12, 1), c.played) << "moving slot " << c.movingSlot;
+    EXPECT_EQ(pendingMoveCount == 1, c.atOnce) << "played " << c.played << ", moving slot " << c.movingSlot;
   }
 }
 

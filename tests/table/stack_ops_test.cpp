@@ -76,6 +76,40 @@ TEST_F(StackOpsTest, AnUnmarkedCopyIsRefreshedWhenItsCountOrOwnerDiffers) {
   }
 }
 
+// Several stacks asked at once are refreshed as each asked for by itself, whichever of them
+// are marked or out of step, and the stacks not asked for are left as they are.
+TEST_F(StackOpsTest, StacksAskedTogetherAreRefreshedAsEachAlone) {
+  const int stacks[] = {1, 2, 3, 5, 11, 12};
+  // Per stack: 0 in step, 1 marked, 2 another count, 3 another owner.
+  auto prepare = [&](int variant) {
+    for (int k = 0; k < 6; k++) {
+      const int n = stacks[k];
+      fill(n, k % 2 ? "c7 c8 c9" : "hA");
+      refreshChangedHands(1u << n);
+      sp[n].slots[1].card = card("sK");  // seen only where the copy is taken again
+      const int how = (variant >> (2 * k)) & 3;
+      if (how == 1) markStackTouched(n);
+      if (how == 2) sp[n].hand.anz = static_cast<int16_t>(sp[n].count + 1);
+      if (how == 3) sp[n].hand.extras.owner = static_cast<uint8_t>(n + 1);
+    }
+  };
+  auto seen = [&] {
+    std::string t = std::to_string(stacksTouched & 0x1ffffe) + ":";
+    for (int n : stacks) t += " " + handText(sp[n].hand) + "/" + std::to_string(handOwner(sp[n]));
+    return t;
+  };
+  const uint32_t asked = (1u << 1) | (1u << 2) | (1u << 5) | (1u << 11) | (1u << 12);
+  for (int variant = 0; variant < 4096; variant += 37) {
+    prepare(variant);
+    for (int n = 1; n <= stackCount; n++)
+      if (asked >> n & 1) refreshChangedHand(sp[n]);
+    const std::string alone = seen();
+    prepare(variant);
+    refreshChangedHands(asked);
+    EXPECT_EQ(seen(), alone) << "variant " << variant;
+  }
+}
+
 TEST_F(StackOpsTest, GetCardRecordWithoutAnIndexOnlyClearsTheMoveFields) {
   TCardSlot out{};
   out.pose.x = 7;
