@@ -9,6 +9,7 @@
 // [SECTION] submitAction
 // [SECTION] cardDone
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -207,34 +208,57 @@ void endBubble(TGameState& gs, int i) {
     setElementVisible(b.dialog, b.element, 0);
 }
 
-// Asked every tick: the states compare as one block of bytes.
-bool noBubbleShown(const TGameState& gs) {
-  static constexpr uint8_t none[sizeof gs.bubbleState] = {};
-  return std::memcmp(&gs.bubbleState, none, sizeof none) == 0;
+// The bubble states of seats 0..7 and of seats bubbleSeats - 7..bubbleSeats, as bytes: the
+// frame asks them every tick, and the walk seat by seat jumped on every state.
+struct TBubbleBytes {
+  uint64_t low, high;
+};
+
+TBubbleBytes bubbleBytes(const TGameState& gs) {
+  static_assert(bubbleSeats >= 7 && bubbleSeats < 16 && sizeof gs.bubbleState == bubbleSeats + 1);
+  TBubbleBytes b;
+  std::memcpy(&b.low, &gs.bubbleState[0], 8);
+  std::memcpy(&b.high, &gs.bubbleState[bubbleSeats - 7], 8);
+  return b;
 }
+
+// The zero bytes of x, each marked by its top bit. Exact: no carry runs from byte to byte.
+constexpr uint64_t zeroBytes(uint64_t x) {
+  constexpr uint64_t low7 = 0x7F7F7F7F7F7F7F7Full;
+  return ~(((x & low7) + low7) | x | low7);
+}
+
+// The top bits of the eight bytes gathered into bits 0..7 (byte 0 into bit 0).
+constexpr uint32_t byteTopBits(uint64_t tops) { return uint32_t(((tops >> 7) * 0x0102040810204080ull) >> 56); }
+
+// The seats whose bubble state is `state`, as bits 0..bubbleSeats.
+uint32_t seatsInState(const TBubbleBytes& b, uint8_t state) {
+  const uint64_t pattern = state * 0x0101010101010101ull;
+  return byteTopBits(zeroBytes(b.low ^ pattern)) | byteTopBits(zeroBytes(b.high ^ pattern)) << (bubbleSeats - 7);
+}
+
+constexpr uint32_t allBubbleSeats = (2u << bubbleSeats) - 1;
 
 // A timed bubble ends after its duration, but not while its seat still speaks.
 void endTimedBubbles(TGameState& gs, uint32_t now) {
   // Most frames show no bubble: nothing to end or look for.
-  if (noBubbleShown(gs)) {
+  if (const TBubbleBytes b = bubbleBytes(gs); (b.low | b.high) == 0) {
     gs.anyBubble = 0;
     return;
   }
-  for (int i = 0; i <= bubbleSeats; i++) {
-    if (gs.bubbleState[i] != 3) continue;
+  // Seat by seat upwards. Asking a seat's voice may start another bubble: the timed seats
+  // above it are read again.
+  for (uint32_t timed = seatsInState(bubbleBytes(gs), 3); timed != 0;) {
+    const int i = std::countr_zero(timed);
     const TBubbleEntry& b = gs.bubbles[i];
     bool over = engineFastMode() ||
                 (tickDiff(now, b.startTick) > uint32_t(std::max(b.duration, 0)) && processVoiceQueue(i) == 0);
     if (over) endBubble(gs, i);
+    timed = seatsInState(bubbleBytes(gs), 3) & ~((2u << i) - 1);
   }
-  gs.anyBubble = 0;
-  // Fast play has ended them all: no state is left to look for.
-  if (noBubbleShown(gs)) return;
-  for (int i = bubbleSeats; i >= 0; i--)
-    if (gs.bubbleState[i] != 0) {
-      gs.anyBubble = gs.bubbleState[i];
-      break;
-    }
+  // The state of the highest seat still showing one.
+  const uint32_t shown = ~seatsInState(bubbleBytes(gs), 0) & allBubbleSeats;
+  gs.anyBubble = shown != 0 ? gs.bubbleState[std::bit_width(shown) - 1] : 0;
 }
 
 void updateStepClock(TCG& c, uint32_t now) {
@@ -261,7 +285,8 @@ void runGameStep(TCG& c, uint32_t now) {
   markStopwatch(2, now);
   gameStepCall(c.gs);
   stopwatchElapsed(2);
-  if (c.gs.akspieler == 1) c.lastPointerCode = 0;
+  // Cleared by a mask rather than a jump: which seat stepped changes from step to step.
+  c.lastPointerCode &= -int32_t(c.gs.akspieler != 1);
 }
 
 // Asked every frame: the ids the tick leaves alone as one set of bits.

@@ -164,6 +164,35 @@ std::string sayCatalogue(const std::string& text, int32_t seat, int32_t code, st
 
 // [SECTION] say
 
+namespace {
+
+// The voice of a seat 1..8 for a text of kind >= 1: queues its samples, sets heldBack while
+// another voice speaks and noBubble for a silent mark, and answers the text to show. Out of
+// line: most texts said are pauses and bubbles, and the voices are most of say's code.
+[[gnu::noinline]] const std::string* sayVoice(const std::string& text, int32_t seat, int32_t kind, bool& heldBack,
+                                             bool& noBubble, std::string& composed) {
+  const std::string* shown = &text;
+  std::string subtitle;
+  // A voice still speaking holds the bubble back until its own sample starts.
+  if (soundContainer.processVoiceQueue(0) != 0) {
+    heldBack = true;
+    subtitle = text;
+  }
+  // A solo's name looks its own sample up whatever the queue takes.
+  const std::string ownPath = kind == 100 ? samplePathOf(text, seat) : queueablePathOf(text, seat);
+  if (kind == 1) soundContainer.queueVoice(ownPath, subtitle, seat, 0);
+  else if (kind == 4) sayWords(text, seat, subtitle);
+  else if (kind == 101) sayGameName(text, seat, subtitle);
+  else if (kind == 100) saySoloName(text, ownPath, seat, subtitle);
+  else if (kind >= firstSoundCode && kind <= lastSoundCode)
+    shown = &(composed = sayCatalogue(text, seat, kind, ownPath, heldBack, subtitle, noBubble));
+  // A held-back text none of whose samples was queued would never show: show it now.
+  if (heldBack && !subtitle.empty()) heldBack = false;
+  return shown;
+}
+
+}  // namespace
+
 void say(const std::string& text, int32_t seat, int32_t kind, bool keep) {
   TSoundCallTimer timer("say");
   if (seat < 0 || seat > bubbleSeats) {
@@ -174,24 +203,7 @@ void say(const std::string& text, int32_t seat, int32_t kind, bool keep) {
   std::string composed;  // a catalogue remark's own text, shown instead of the given one
   const std::string* shown = &text;
   // Only seats 1..8 have a voice; seat 0 is a pause.
-  if (kind >= 1 && seat >= 1 && seat <= 8) {
-    std::string subtitle;
-    // A voice still speaking holds the bubble back until its own sample starts.
-    if (soundContainer.processVoiceQueue(0) != 0) {
-      heldBack = true;
-      subtitle = text;
-    }
-    // A solo's name looks its own sample up whatever the queue takes.
-    const std::string ownPath = kind == 100 ? samplePathOf(text, seat) : queueablePathOf(text, seat);
-    if (kind == 1) soundContainer.queueVoice(ownPath, subtitle, seat, 0);
-    else if (kind == 4) sayWords(text, seat, subtitle);
-    else if (kind == 101) sayGameName(text, seat, subtitle);
-    else if (kind == 100) saySoloName(text, ownPath, seat, subtitle);
-    else if (kind >= firstSoundCode && kind <= lastSoundCode)
-      shown = &(composed = sayCatalogue(text, seat, kind, ownPath, heldBack, subtitle, noBubble));
-    // A held-back text none of whose samples was queued would never show: show it now.
-    if (heldBack && !subtitle.empty()) heldBack = false;
-  }
+  if (kind >= 1 && seat >= 1 && seat <= 8) shown = sayVoice(text, seat, kind, heldBack, noBubble, composed);
   if (heldBack || noBubble || engineFastMode()) return;
   showBubble(*shown, seat, keep);
 }

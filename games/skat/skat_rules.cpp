@@ -83,16 +83,46 @@ void skatInitSortKeys() {
 
 namespace {
 
-bool isJack(const TCard& c) { return c.t == rankJack; }
+constexpr bool isJack(const TCard& c) { return c.t == rankJack; }
 
 // The order value of a card's rank; 0 for a rank outside the table (already reported).
 int32_t order(const TCard& c) { return c.t >= 1 && c.t <= 8 ? skatRankOrder[c.t] : 0; }
 
-// The trick value of a plain card: its rank number, the 10 between 9 and Jack in Null.
-double trickValue(const TCard& c) {
-  if (skatBid->gameType == skatTypeNull && c.t == rankTen) return 3.5;
-  return c.t;
+// Twice the trick value of a plain card: its rank number, the 10 between 9 and Jack in Null.
+constexpr int trickValue2(const TCard& c, bool null) { return 2 * c.t - (null && c.t == rankTen ? 7 : 0); }
+
+// The trick rule on the cards' values, tx and ty telling whether x and y are trumps.
+constexpr bool takesTrick(const TCard& x, const TCard& y, bool tx, bool ty, bool null) {
+  if (tx) {
+    if (!ty) return true;
+    if (x.t == y.t) return x.f < y.f;
+    if (isJack(y)) return false;
+    return x.t > y.t || isJack(x);
+  }
+  if (ty || x.f != y.f) return false;
+  return trickValue2(x, null) > trickValue2(y, null);
 }
+
+// The trick rule for two deck cards, worked out for every game type 0..12 when the program is
+// built: by type and the card bit of y, the set of the cards x that take the trick from y. Any
+// other type has no trumps, as type 0. The computer player asks the rule for most cards it
+// weighs, and the rule's jumps on the cards were hard to predict.
+constexpr int trickTypes = skatTypeRamsch + 1;
+struct TTrickTakers {
+  TSkatCardSet takenBy[trickTypes][32];
+};
+constexpr TTrickTakers trickTakers = [] {
+  TTrickTakers tt{};
+  for (int type = 0; type < trickTypes; type++)
+    for (int yb = 0; yb < 32; yb++)
+      for (int xb = 0; xb < 32; xb++) {
+        const TCard x{static_cast<int8_t>(xb % 8 + 1), static_cast<int8_t>(xb / 8 + 1), 0};
+        const TCard y{static_cast<int8_t>(yb % 8 + 1), static_cast<int8_t>(yb / 8 + 1), 0};
+        if (takesTrick(x, y, skatIsTrumpIn(x, type), skatIsTrumpIn(y, type), type == skatTypeNull))
+          tt.takenBy[type][yb] |= TSkatCardSet{1} << xb;
+      }
+  return tt;
+}();
 
 // skatCardBeats and skatCardBeats2 differ only in how two Jacks compare in Ramsch.
 bool beatsByOrder(const TCard& x, const TCard& y, bool ramschJacksReversed) {
@@ -167,19 +197,25 @@ bool skatCardBeats2(const TCard& x, const TCard& y) {
   return beatsByOrder(x, y, false);
 }
 
+namespace {
+
+// Any card outside the deck, or another game than Skat: the rule itself. Out of line, so the
+// table's answer needs no registers saved.
+[[gnu::noinline]] bool beatsInTrickByRule(const TCard& x, const TCard& y) {
+  return takesTrick(x, y, skatIsTrump(x), skatIsTrump(y), skatBid->gameType == skatTypeNull);
+}
+
+}  // namespace
+
 bool skatCardBeatsInTrick(const TCard& x, const TCard& y) {
-  if (skatIsTrump(x)) {
-    if (!skatIsTrump(y)) return true;
-    if (x.t == y.t) return x.f < y.f;
-    if (isJack(y)) return false;
-    return x.t > y.t || isJack(x);
-  }
-  if (skatIsTrump(y) || x.f != y.f) return false;
-  return trickValue(x) > trickValue(y);
+  if (cg.gameId != gidSkat || !(skatIsDeckCard(x) & skatIsDeckCard(y))) return beatsInTrickByRule(x, y);
+  const uint32_t type = static_cast<uint32_t>(skatBid->gameType);
+  const TSkatCardSet(&takenBy)[32] = trickTakers.takenBy[type < uint32_t{trickTypes} ? type : 0];
+  return (takenBy[skatCardBit(y)] >> skatCardBit(x) & 1u) != 0;
 }
 
 int32_t skatTrickWinner(const THand& trick, int32_t leader) {
-  if (leader < 1 || leader > 3) {
+  if (leader < 1 || leader > 3) [[unlikely]] {
     showAlert("ACHTUNG! skatTrickWinner: Bereichsfehler, Ausspieler " + std::to_string(leader));
     leader = 1;
   }
@@ -187,7 +223,7 @@ int32_t skatTrickWinner(const THand& trick, int32_t leader) {
   int32_t seat = leader;
   for (int i = 0; i < 2; i++) {
     seat = skatNextPlayer(seat);
-    if (skatCardBeatsInTrick(trick.k[seat], trick.k[best])) best = seat;
+    best = skatCardBeatsInTrick(trick.k[seat], trick.k[best]) ? seat : best;
   }
   return best;
 }
@@ -276,10 +312,6 @@ int32_t skatGameMultiplier(const THand& hand) {
 }
 
 // [SECTION] game-type tests
-
-bool skatIsNullOrRamsch() {
-  return skatBid->gameType == skatTypeNull || skatBid->gameType == skatTypeRamsch;
-}
 
 bool skatIsNegativeGameType() {
   int32_t t = skatBid->gameType;

@@ -34,14 +34,16 @@ void skatInitSortKeys();
 // [SECTION] card comparisons
 // The current game type is the bid record's; trumps are the shared trump test's.
 
-// Skat's trump test: by the bid record's game type (Skat's answer to the shared isTrump).
-// skatIsTrump answers it directly while Skat is the game: the card play and the rating ask
-// it in their inner loops.
-inline bool skatIsTrumpOfBid(const TCard& c) {
-  int32_t type = skatBid->gameType;
+// Whether a card is a trump in a game type: the Jacks in the suit games, Grand and Ramsch, and
+// the suit of a suit game. Constant: the trick rule's table is built from it.
+constexpr bool skatIsTrumpIn(const TCard& c, int32_t type) {
   if (type >= skatTypeClubs && type <= skatTypeDiamonds) return c.t == rankJack || c.f == type;
   return (type == skatTypeGrand || type == skatTypeRamsch) && c.t == rankJack;
 }
+// Skat's trump test: by the bid record's game type (Skat's answer to the shared isTrump).
+// skatIsTrump answers it directly while Skat is the game: the card play and the rating ask
+// it in their inner loops.
+inline bool skatIsTrumpOfBid(const TCard& c) { return skatIsTrumpIn(c, skatBid->gameType); }
 inline bool skatIsTrump(const TCard& c) { return cg.gameId == gidSkat ? skatIsTrumpOfBid(c) : isTrump(c); }
 
 // x ranks above y by skatRankOrder. Used by the computer player: in Null and Ramsch the
@@ -77,8 +79,11 @@ int32_t skatGameMultiplier(const THand& hand);
 
 // [SECTION] game-type tests
 
-// The bid record's game type is Null or Ramsch.
-bool skatIsNullOrRamsch();
+// The bid record's game type is Null or Ramsch. Inline: the computer player asks it for
+// every card it chooses.
+inline bool skatIsNullOrRamsch() {
+  return skatBid->gameType == skatTypeNull || skatBid->gameType == skatTypeRamsch;
+}
 // The condition the Bock and Ramsch triggers "Nach 60:60" and "Spieler ist Schneider" add:
 // not a Ramsch game, and a trump game (suit or Grand).
 bool skatIsNegativeGameType();

@@ -2,8 +2,12 @@
 // computer move, the conditions of the game step; the automatic decision.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "core/auto_decide.h"
 #include "core/decision_panel.h"
+#include "core/engine_switches.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/stopwatch.h"
@@ -163,6 +167,39 @@ TEST_F(DriverPartsTest, BubblesEndAfterTheirTimeAndHideTheirElement) {
   cg.gameTick();
   EXPECT_EQ(cg.gs.anyBubble, 0);
   EXPECT_EQ(steps, 1);
+}
+
+// The frame ends the bubbles of all seats at once: against the walk seat by seat, for states
+// of every seat drawn from the timed one, none and values only a damaged record holds.
+TEST_F(DriverPartsTest, BubblesEndAsTheWalkSeatBySeatEndsThem) {
+  const uint8_t states[] = {0, 0, 3, 3, 1, 2, 255};
+  uint32_t draw = 12345;
+  const auto next = [&draw](uint32_t n) {
+    draw = draw * 1103515245u + 12345u;
+    return (draw >> 16) % n;
+  };
+  for (int round = 0; round < 3000; round++) {
+    cg.gs = TGameState{};
+    cg.gs.awaitingAction = 2;  // no step: only the bubbles move
+    const uint32_t now = getTickCount();
+    const bool allShown = round % 7 == 0;
+    for (int i = 0; i <= bubbleSeats; i++) {
+      cg.gs.bubbleState[i] = allShown ? 3 : round % 5 == 0 ? 0 : states[next(std::size(states))];
+      cg.gs.bubbles[i] = {now - next(400), int32_t(next(500)) - 100, 0, 0};
+    }
+    LArray<uint8_t, 0, bubbleSeats> want = cg.gs.bubbleState;
+    uint8_t wantAny = 0;
+    for (int i = 0; i <= bubbleSeats; i++) {
+      const TBubbleEntry& b = cg.gs.bubbles[i];
+      if (want[i] == 3 && (engineFastMode() || tickDiff(now, b.startTick) > uint32_t(std::max(b.duration, 0))))
+        want[i] = 0;
+      if (want[i] != 0) wantAny = want[i];
+    }
+    cg.gameTick();
+    for (int i = 0; i <= bubbleSeats; i++)
+      ASSERT_EQ(cg.gs.bubbleState[i], want[i]) << "round " << round << ", seat " << i;
+    ASSERT_EQ(cg.gs.anyBubble, wantAny) << "round " << round;
+  }
 }
 
 TEST_F(DriverPartsTest, AComputerMoveLeavesTheStacksAsTheyWereExceptInSkat) {

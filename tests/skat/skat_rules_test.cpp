@@ -121,6 +121,42 @@ TEST_F(SkatRulesTest, CardBeatsInEveryGameType) {
   }
 }
 
+// The trick rule as the rules state it, card by card: a trump takes a plain card, two trumps
+// compare Jacks first (Kreuz highest) and then by rank, two plain cards of the led suit by
+// rank, the 10 between 9 and Jack in Null.
+bool takesTrickByTheRule(const TCard& x, const TCard& y) {
+  const auto trickValue = [](const TCard& c) {
+    return skatBid->gameType == skatTypeNull && c.t == rankTen ? 3.5 : double(c.t);
+  };
+  if (skatIsTrump(x)) {
+    if (!skatIsTrump(y)) return true;
+    if (x.t == y.t) return x.f < y.f;
+    if (y.t == rankJack) return false;
+    return x.t > y.t || x.t == rankJack;
+  }
+  if (skatIsTrump(y) || x.f != y.f) return false;
+  return trickValue(x) > trickValue(y);
+}
+
+// skatCardBeatsInTrick answers deck cards from a table: against the rule for every pair of
+// cards, deck cards and cards outside the deck, under every game type and a few types that
+// name no game.
+TEST_F(SkatRulesTest, TrickRuleAnswersAsTheRuleForEveryPair) {
+  std::vector<TCard> cards;
+  for (int t = -1; t <= 9; t++)
+    for (int f = -1; f <= 5; f++) cards.push_back(makeCard(t, f));
+  for (int32_t type : {-1, 0, 1, 2, 3, 4, 5, 9, 10, 11, 12, 13, 100}) {
+    play(type);
+    for (const TCard& x : cards)
+      for (const TCard& y : cards) {
+        const bool expected = takesTrickByTheRule(x, y);
+        ASSERT_EQ(skatCardBeatsInTrick(x, y), expected)
+            << typeName(type) << ": skatCardBeatsInTrick(t " << int(x.t) << " f " << int(x.f) << ", t "
+            << int(y.t) << " f " << int(y.f) << ") expected " << expected;
+      }
+  }
+}
+
 // The card sets against the comparison formula itself (skatCardBeats2, which Ramsch's Jacks
 // alone tell apart), also with a game type set without its rank order.
 TEST_F(SkatRulesTest, CardSetsAnswerAsTheComparisons) {
