@@ -140,9 +140,7 @@ TEST_F(SkatAICards, ProfileChanceAndOtherParty) {
 // The weakest winner or loser is picked from the hand without listing them: for any hand,
 // card and game (the Ramsch deal being passed on too) it is the card the lists give.
 TEST_F(SkatAICards, TheWeakestOfTheWinnersOrLosersIsTheListsWeakest) {
-  std::vector<std::string> deck;
-  for (const char* suit : {"c", "s", "h", "d"})
-    for (const char* rank : {"7", "8", "9", "10", "J", "Q", "K", "A"}) deck.push_back(std::string(suit) + rank);
+  std::vector<std::string> deck = skatDeckNames();
   std::mt19937 shuffle(31);
   const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
                            skatTypeGrand, skatTypeNull, skatTypeRamsch};

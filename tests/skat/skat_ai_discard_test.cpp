@@ -85,9 +85,7 @@ TEST_F(SkatAIDiscard, SchiebenRoundKeepsJacksUnlessAllowed) {
 // The choice is made on the hand's set where it can: for any hand and game it is the pair the
 // list way gives (the way of a hand that is no set).
 TEST_F(SkatAIDiscard, TheSetWayChoosesAsTheListWay) {
-  std::vector<std::string> deck;
-  for (const char* suit : {"c", "s", "h", "d"})
-    for (const char* rank : {"7", "8", "9", "10", "J", "Q", "K", "A"}) deck.push_back(std::string(suit) + rank);
+  std::vector<std::string> deck = skatDeckNames();
   std::mt19937 shuffle(17);
   const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
                            skatTypeGrand, skatTypeNull,   skatTypeRamsch};

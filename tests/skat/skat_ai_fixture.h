@@ -9,8 +9,10 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/cg.h"
+#include "games/skat/skat_ai_play.h"
 #include "games/skat/skat_ai_state.h"
 #include "games/skat/skat_profile.h"
 #include "games/skat/skat_rule_tables.h"
@@ -43,6 +45,26 @@ class SkatAIFixture : public ::testing::Test {
   std::string savedFolder;
   std::string folder;
 };
+
+// The 32 cards by name, suit by suit, for the tests that deal shuffled hands.
+inline std::vector<std::string> skatDeckNames() {
+  std::vector<std::string> deck;
+  for (const char* suit : {"c", "s", "h", "d"})
+    for (const char* rank : {"7", "8", "9", "10", "J", "Q", "K", "A"}) deck.push_back(std::string(suit) + rank);
+  return deck;
+}
+
+// A card choice of the seat against the declarer: its opponents in playing order and its
+// partner (none for the declarer).
+inline TSkatAIChoice skatChoiceOf(int32_t seat, int32_t declarer) {
+  TSkatAIChoice ch;
+  ch.seat = seat;
+  ch.o1 = skatNextPlayer(seat);
+  ch.o2 = skatNextPlayer(ch.o1);
+  ch.declarer = declarer;
+  ch.partner = seat == declarer ? 0 : ch.o1 == declarer ? ch.o2 : ch.o1;
+  return ch;
+}
 
 // A profile that adds nothing to the rating (no scaling, no noise) and lets the card play
 // look at the real hands every time.

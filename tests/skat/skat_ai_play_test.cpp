@@ -149,9 +149,7 @@ TEST_F(SkatAIPlay, EmptyModelsStillLeadAndSayItInTheTrace) {
 // The lead judges the hands on their sets where it can: for any hands, game and seat it leads
 // the card the list way leads (the way of hands that are no sets), the same draws taken.
 TEST_F(SkatAIPlay, TheLeadOnSetsLeadsAsTheLeadOnLists) {
-  std::vector<std::string> deck;
-  for (const char* suit : {"c", "s", "h", "d"})
-    for (const char* rank : {"7", "8", "9", "10", "J", "Q", "K", "A"}) deck.push_back(std::string(suit) + rank);
+  std::vector<std::string> deck = skatDeckNames();
   std::mt19937 shuffle(23);
   const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds, skatTypeGrand};
   for (int deal = 0; deal < 400; deal++) {
@@ -164,12 +162,7 @@ TEST_F(SkatAIPlay, TheLeadOnSetsLeadsAsTheLeadOnLists) {
       for (int i = 0; i < cards; i++) hand += deck[(s - 1) * 10 + i] + " ";
       setSeat(s, hand);
     }
-    TSkatAIChoice ch;
-    ch.seat = 1 + deal / 3 % 3;
-    ch.o1 = skatNextPlayer(ch.seat);
-    ch.o2 = skatNextPlayer(ch.o1);
-    ch.declarer = declarer;
-    ch.partner = ch.seat == declarer ? 0 : ch.o1 != declarer ? ch.o1 : ch.o2;
+    TSkatAIChoice ch = skatChoiceOf(1 + deal / 3 % 3, declarer);
     ch.cardsToPlay = 2;
     randomSeed(5000 + deal);
     const TCard onSets = skatAILeadCard(ch);
@@ -183,9 +176,7 @@ TEST_F(SkatAIPlay, TheLeadOnSetsLeadsAsTheLeadOnLists) {
 // trick, game and seat the choice is the list way's (the way of hands that are no sets), the
 // same draws taken. The cards left out of the hands lie in the parties' tricks.
 TEST_F(SkatAIPlay, TheFollowOnSetsFollowsAsTheFollowOnLists) {
-  std::vector<std::string> deck;
-  for (const char* suit : {"c", "s", "h", "d"})
-    for (const char* rank : {"7", "8", "9", "10", "J", "Q", "K", "A"}) deck.push_back(std::string(suit) + rank);
+  std::vector<std::string> deck = skatDeckNames();
   std::mt19937 shuffle(29);
   const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds, skatTypeGrand};
   for (int deal = 0; deal < 3000; deal++) {
@@ -201,12 +192,7 @@ TEST_F(SkatAIPlay, TheFollowOnSetsFollowsAsTheFollowOnLists) {
     }
     declarerTricks = handOf(won[0]);
     defenderTricks = handOf(won[1]);
-    TSkatAIChoice ch;
-    ch.seat = 1 + deal / 3 % 3;
-    ch.o1 = skatNextPlayer(ch.seat);
-    ch.o2 = skatNextPlayer(ch.o1);
-    ch.declarer = declarer;
-    ch.partner = ch.seat == declarer ? 0 : ch.o1 != declarer ? ch.o1 : ch.o2;
+    TSkatAIChoice ch = skatChoiceOf(1 + deal / 3 % 3, declarer);
     ch.cardsToPlay = deal / 2 % 2;
     const int32_t leader = ch.cardsToPlay == 0 ? ch.o1 : ch.o2;
     setTrick(leader, ch.cardsToPlay == 0 ? deck[30] + " " + deck[31] : deck[30]);
@@ -230,9 +216,7 @@ TEST_F(SkatAIPlay, TheFollowOnSetsFollowsAsTheFollowOnLists) {
 // The second seat guesses o1's answer on the sets where it can: for any hands, led card,
 // game and seat the guess is the list way's, the same draws taken.
 TEST_F(SkatAIPlay, TheGuessOnSetsGuessesAsTheGuessOnLists) {
-  std::vector<std::string> deck;
-  for (const char* suit : {"c", "s", "h", "d"})
-    for (const char* rank : {"7", "8", "9", "10", "J", "Q", "K", "A"}) deck.push_back(std::string(suit) + rank);
+  std::vector<std::string> deck = skatDeckNames();
   std::mt19937 shuffle(37);
   const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
                            skatTypeGrand, skatTypeNull, skatTypeRamsch};
@@ -246,12 +230,7 @@ TEST_F(SkatAIPlay, TheGuessOnSetsGuessesAsTheGuessOnLists) {
       for (int i = 0; i < cards; i++) hand += deck[(s - 1) * 10 + i] + " ";
       setSeat(s, hand);
     }
-    TSkatAIChoice ch;
-    ch.seat = 1 + deal / 7 % 3;
-    ch.o1 = skatNextPlayer(ch.seat);
-    ch.o2 = skatNextPlayer(ch.o1);
-    ch.declarer = declarer;
-    ch.partner = ch.seat == declarer ? 0 : ch.o1 != declarer ? ch.o1 : ch.o2;
+    TSkatAIChoice ch = skatChoiceOf(1 + deal / 7 % 3, declarer);
     ch.cardsToPlay = 1;
     setTrick(ch.o2, deck[30]);
     ch.led = trickCards.k[1];

@@ -192,16 +192,7 @@ TEST_F(SkatAIModel, AWaitingModelIsTheOneDrawnAtOnceOnManyDeals) {
           if (o != s && below(6) == 0) skatSetSuitSignalledVoid(sp[s].hand, c, o, true);
       }
     const int32_t seat = 1 + below(3);
-    auto choice = [&] {
-      TSkatAIChoice ch;
-      ch.seat = seat;
-      ch.o1 = skatNextPlayer(seat);
-      ch.o2 = skatNextPlayer(ch.o1);
-      ch.declarer = skatBid->declarer;
-      ch.partner = seat == ch.declarer ? 0 : ch.o1 == ch.declarer ? ch.o2 : ch.o1;
-      return ch;
-    };
-    TSkatAIChoice now = choice(), later = choice();
+    TSkatAIChoice now = skatChoiceOf(seat, skatBid->declarer), later = now;
     randomSeed(deal);
     skatAIBuildModels(now, false);
     const double nextNow = randomReal();
