@@ -467,9 +467,7 @@ bool keepDraws(const TSkatAIChoice& ch, const ModelWork& w, int n1, int n2, int 
   d.dealsKept = static_cast<uint8_t>(dealsKept);
   // The pairs, counted by bytes: half of each shown-void-free plain suit's size, rounded down.
   const TSkatCardSet paired = live & ~m->trumps & ~skatClassesSet(*m, (w.shown1 | w.shown2) & 0x1Eu);
-  uint32_t sizes = paired - ((paired >> 1) & 0x55555555u);
-  sizes = (sizes & 0x33333333u) + ((sizes >> 2) & 0x33333333u);
-  sizes = (sizes + (sizes >> 4)) & 0x0F0F0F0Fu;
+  const uint32_t sizes = skatByteSizes(paired);
   const int pairs = static_cast<int>((((sizes >> 1) & 0x07070707u) * 0x01010101u) >> 24);
   c1 += pairs;
   c2 += pairs;

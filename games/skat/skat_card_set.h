@@ -22,14 +22,15 @@ inline bool skatIsDeckCard(const TCard& c) {
 // The card's bit: (suit - 1) x 8 + rank - 1. Only for a deck card.
 inline int skatCardBit(const TCard& c) { return (c.f - 1) * 8 + (c.t - 1); }
 inline TSkatCardSet skatCardMask(const TCard& c) { return TSkatCardSet{1} << skatCardBit(c); }
+// How many cards each byte (each suit's eight places) of the set holds, byte by byte.
 // Counted inline: without a processor flag std::popcount is a library call, and the player
 // counts sets in its inner loops.
-inline int skatSetSize(TSkatCardSet s) {
+inline uint32_t skatByteSizes(TSkatCardSet s) {
   s = s - ((s >> 1) & 0x55555555u);
   s = (s & 0x33333333u) + ((s >> 2) & 0x33333333u);
-  s = (s + (s >> 4)) & 0x0F0F0F0Fu;
-  return static_cast<int>((s * 0x01010101u) >> 24);
+  return (s + (s >> 4)) & 0x0F0F0F0Fu;
 }
+inline int skatSetSize(TSkatCardSet s) { return static_cast<int>((skatByteSizes(s) * 0x01010101u) >> 24); }
 
 // Per byte of a set: where its p-th card (from 0) lies.
 struct TSkatBytePositions {
@@ -44,12 +45,7 @@ inline constexpr TSkatBytePositions skatBytePositions;
 
 // The running sizes of a set's bytes: byte k counts the set's cards in bytes 0..k. Taking
 // out the card of bit b takes 0x01010101 << (b & 24) away from them.
-inline uint32_t skatRunningByteSizes(TSkatCardSet s) {
-  uint32_t sizes = s - ((s >> 1) & 0x55555555u);
-  sizes = (sizes & 0x33333333u) + ((sizes >> 2) & 0x33333333u);
-  sizes = (sizes + (sizes >> 4)) & 0x0F0F0F0Fu;
-  return sizes * 0x01010101u;
-}
+inline uint32_t skatRunningByteSizes(TSkatCardSet s) { return skatByteSizes(s) * 0x01010101u; }
 
 // The bit of the set's p-th card (from 0) in bit order, the set holding more than p; upTo
 // is the set's skatRunningByteSizes. The byte that holds the card is counted from upTo, not
