@@ -142,8 +142,7 @@ TEST_F(SkatAICards, ProfileChanceAndOtherParty) {
 TEST_F(SkatAICards, TheWeakestOfTheWinnersOrLosersIsTheListsWeakest) {
   std::vector<std::string> deck = skatDeckNames();
   std::mt19937 shuffle(31);
-  const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
-                           skatTypeGrand, skatTypeNull, skatTypeRamsch};
+  const auto& types = skatEveryGameType;
   for (int deal = 0; deal < 700; deal++) {
     std::shuffle(deck.begin(), deck.end(), shuffle);
     const int32_t type = types[deal % 7];

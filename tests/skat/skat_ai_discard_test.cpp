@@ -87,8 +87,7 @@ TEST_F(SkatAIDiscard, SchiebenRoundKeepsJacksUnlessAllowed) {
 TEST_F(SkatAIDiscard, TheSetWayChoosesAsTheListWay) {
   std::vector<std::string> deck = skatDeckNames();
   std::mt19937 shuffle(17);
-  const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
-                           skatTypeGrand, skatTypeNull,   skatTypeRamsch};
+  const auto& types = skatEveryGameType;
   for (int deal = 0; deal < 300; deal++) {
     std::shuffle(deck.begin(), deck.end(), shuffle);
     std::string hand;

@@ -54,6 +54,10 @@ inline std::vector<std::string> skatDeckNames() {
   return deck;
 }
 
+// Every game type a player chooses cards for.
+inline constexpr int32_t skatEveryGameType[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
+                                                skatTypeGrand, skatTypeNull,   skatTypeRamsch};
+
 // A card choice of the seat against the declarer: its opponents in playing order and its
 // partner (none for the declarer).
 inline TSkatAIChoice skatChoiceOf(int32_t seat, int32_t declarer) {

@@ -24,6 +24,14 @@ class SkatAIPlay : public SkatAIFixture {
   void dealtAsHeld() {
     for (int s = 1; s <= 3; s++) dealtHands[s] = sp[s].hand;
   }
+  // Seat s holds the first `cards` of the deck's s-th ten.
+  void dealSeats(const std::vector<std::string>& deck, int cards) {
+    for (int s = 1; s <= 3; s++) {
+      std::string hand;
+      for (int i = 0; i < cards; i++) hand += deck[(s - 1) * 10 + i] + " ";
+      setSeat(s, hand);
+    }
+  }
 };
 
 TEST_F(SkatAIPlay, TheTopTrumpLeadsOverAPlainSuitChoice) {
@@ -157,11 +165,7 @@ TEST_F(SkatAIPlay, TheLeadOnSetsLeadsAsTheLeadOnLists) {
     const int cards = 1 + deal % 10;  // hands of one card up to the whole deal
     const int32_t declarer = 1 + deal % 3;
     setGame(types[deal % 5], declarer);
-    for (int s = 1; s <= 3; s++) {
-      std::string hand;
-      for (int i = 0; i < cards; i++) hand += deck[(s - 1) * 10 + i] + " ";
-      setSeat(s, hand);
-    }
+    dealSeats(deck, cards);
     TSkatAIChoice ch = skatChoiceOf(1 + deal / 3 % 3, declarer);
     ch.cardsToPlay = 2;
     randomSeed(5000 + deal);
@@ -218,18 +222,13 @@ TEST_F(SkatAIPlay, TheFollowOnSetsFollowsAsTheFollowOnLists) {
 TEST_F(SkatAIPlay, TheGuessOnSetsGuessesAsTheGuessOnLists) {
   std::vector<std::string> deck = skatDeckNames();
   std::mt19937 shuffle(37);
-  const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
-                           skatTypeGrand, skatTypeNull, skatTypeRamsch};
+  const auto& types = skatEveryGameType;
   for (int deal = 0; deal < 1400; deal++) {
     std::shuffle(deck.begin(), deck.end(), shuffle);
     const int cards = 1 + deal % 10;
     const int32_t declarer = 1 + deal % 3;
     setGame(types[deal % 7], declarer);
-    for (int s = 1; s <= 3; s++) {
-      std::string hand;
-      for (int i = 0; i < cards; i++) hand += deck[(s - 1) * 10 + i] + " ";
-      setSeat(s, hand);
-    }
+    dealSeats(deck, cards);
     TSkatAIChoice ch = skatChoiceOf(1 + deal / 7 % 3, declarer);
     ch.cardsToPlay = 1;
     setTrick(ch.o2, deck[30]);

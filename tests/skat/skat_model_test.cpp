@@ -33,6 +33,27 @@ class SkatAIModel : public SkatAIFixture {
     setProfiles(p);
     randomSeed(21);
   }
+  // The models of a fresh choice built waiting for a read, their draws kept, against those
+  // placed at once from the same seed: the cards of each, whether the pool was dealt out,
+  // the generator's next draw and the set of both models.
+  void expectWaitingAsPlaced(const TSkatAIChoice& fresh, uint64_t seed, const std::string& at) {
+    TSkatAIChoice now = fresh, later = fresh;
+    randomSeed(seed);
+    skatAIBuildModels(now, false);
+    const double nextNow = randomReal();
+    randomSeed(seed);
+    skatAIBuildModels(later, true);
+    const double nextLater = randomReal();
+    ASSERT_TRUE(later.modelDraws.pending) << at;
+    const uint32_t both = later.modelDraws.both;
+    EXPECT_EQ(later.poolDealtOut, now.poolDealtOut) << at;
+    EXPECT_EQ(handText(skatAIModel(later, 1)), handText(now.m1)) << at;
+    EXPECT_EQ(handText(skatAIModel(later, 2)), handText(now.m2)) << at;
+    EXPECT_EQ(nextLater, nextNow) << at;
+    TSkatCardSet s1 = 0, s2 = 0;
+    ASSERT_TRUE(skatCardSetOf(now.m1, s1) && skatCardSetOf(now.m2, s2)) << at;
+    EXPECT_EQ(both, s1 | s2) << at;
+  }
   // Seat 1's cards over many choices, as "s7", "sQ" or "s7 sQ".
   std::string outcomes() {
     std::set<std::string> seen;
@@ -121,30 +142,7 @@ TEST_F(SkatAIModel, AWaitingModelIsPlacedAsTheOneDrawnAtOnce) {
       setSeat(3, c.seat3);
       pressedSkat = handOf(c.skat);
       c.voids();
-      auto choice = [&] {
-        TSkatAIChoice ch;
-        ch.seat = 1;
-        ch.o1 = 2;
-        ch.o2 = 3;
-        ch.declarer = c.declarer;
-        ch.partner = c.declarer == 2 ? 3 : 2;
-        return ch;
-      };
-      TSkatAIChoice now = choice(), later = choice();
-      randomSeed(seed);
-      skatAIBuildModels(now, false);
-      const double nextNow = randomReal();
-      randomSeed(seed);
-      skatAIBuildModels(later, true);
-      const double nextLater = randomReal();
-      ASSERT_TRUE(later.modelDraws.pending) << c.why;
-      const uint32_t both = later.modelDraws.both;
-      EXPECT_EQ(handText(skatAIModel(later, 1)), handText(now.m1)) << c.why << ", seed " << seed;
-      EXPECT_EQ(handText(skatAIModel(later, 2)), handText(now.m2)) << c.why << ", seed " << seed;
-      EXPECT_EQ(nextLater, nextNow) << c.why << ", seed " << seed;
-      TSkatCardSet s1 = 0, s2 = 0;
-      ASSERT_TRUE(skatCardSetOf(now.m1, s1) && skatCardSetOf(now.m2, s2));
-      EXPECT_EQ(both, s1 | s2) << c.why << ", seed " << seed;
+      expectWaitingAsPlaced(skatChoiceOf(1, c.declarer), seed, std::string(c.why) + ", seed " + std::to_string(seed));
     }
   }
 }
@@ -153,8 +151,7 @@ TEST_F(SkatAIModel, AWaitingModelIsPlacedAsTheOneDrawnAtOnce) {
 // game, voids shown and signalled at random, so that classes go to one model or to none, the
 // declarer's trumps are drawn, suits pair up and the rest is tossed.
 TEST_F(SkatAIModel, AWaitingModelIsTheOneDrawnAtOnceOnManyDeals) {
-  const int32_t types[] = {skatTypeClubs, skatTypeSpades, skatTypeHearts, skatTypeDiamonds,
-                           skatTypeGrand, skatTypeNull,   skatTypeRamsch};
+  const auto& types = skatEveryGameType;
   uint64_t x = 5;
   auto below = [&](int n) {
     x = x * 6364136223846793005ull + 1442695040888963407ull;
@@ -191,23 +188,8 @@ TEST_F(SkatAIModel, AWaitingModelIsTheOneDrawnAtOnceOnManyDeals) {
         for (int o = 1; o <= 3; o++)
           if (o != s && below(6) == 0) skatSetSuitSignalledVoid(sp[s].hand, c, o, true);
       }
-    const int32_t seat = 1 + below(3);
-    TSkatAIChoice now = skatChoiceOf(seat, skatBid->declarer), later = now;
-    randomSeed(deal);
-    skatAIBuildModels(now, false);
-    const double nextNow = randomReal();
-    randomSeed(deal);
-    skatAIBuildModels(later, true);
-    const double nextLater = randomReal();
-    ASSERT_TRUE(later.modelDraws.pending) << "deal " << deal;
-    const uint32_t both = later.modelDraws.both;
-    ASSERT_EQ(later.poolDealtOut, now.poolDealtOut) << "deal " << deal;
-    ASSERT_EQ(handText(skatAIModel(later, 1)), handText(now.m1)) << "deal " << deal;
-    ASSERT_EQ(handText(skatAIModel(later, 2)), handText(now.m2)) << "deal " << deal;
-    ASSERT_EQ(nextLater, nextNow) << "deal " << deal;
-    TSkatCardSet s1 = 0, s2 = 0;
-    ASSERT_TRUE(skatCardSetOf(now.m1, s1) && skatCardSetOf(now.m2, s2));
-    ASSERT_EQ(both, s1 | s2) << "deal " << deal;
+    expectWaitingAsPlaced(skatChoiceOf(1 + below(3), skatBid->declarer), deal, "deal " + std::to_string(deal));
+    if (HasFailure()) return;  // one deal's report is enough
   }
 }
 

@@ -11,6 +11,12 @@
 
 namespace {
 
+// Moves land at once while it lives, as in the bench and the headless tests.
+struct LandingAtOnce {
+  LandingAtOnce() { tableLandsAtOnce = true; }
+  ~LandingAtOnce() { tableLandsAtOnce = false; }
+};
+
 class MoveQueueTest : public TableTest {
  protected:
   void SetUp() override {
@@ -138,10 +144,7 @@ TEST_F(MoveQueueTest, MovesLandingInOneFrameAreReportedInWalkOrder) {
 // Where moves land at once, a move queued alone lands as the next frame's walk would land it;
 // with a second move queued nothing lands before the walk.
 TEST_F(MoveQueueTest, ALoneMoveLandsNowAsTheWalkWould) {
-  struct AtOnce {
-    AtOnce() { tableLandsAtOnce = true; }
-    ~AtOnce() { tableLandsAtOnce = false; }
-  } atOnce;
+  const LandingAtOnce atOnce;
   for (bool now : {false, true}) {
     resetTable();
     setGame(gidSkat, 3);
@@ -172,10 +175,7 @@ TEST_F(MoveQueueTest, ALoneMoveLandsNowAsTheWalkWould) {
 // A pile that lands at once leaves the table as the walk leaves it after one move per card:
 // the reports in walk order, both piles, the last move and each source slot's move state.
 TEST_F(MoveQueueTest, APileLandingAtOnceLeavesWhatTheWalkLeaves) {
-  struct AtOnce {
-    AtOnce() { tableLandsAtOnce = true; }
-    ~AtOnce() { tableLandsAtOnce = false; }
-  } atOnce;
+  const LandingAtOnce atOnce;
   struct Seen {
     std::string from, onto, slots;
     int reports;
@@ -214,10 +214,7 @@ TEST_F(MoveQueueTest, APileLandingAtOnceLeavesWhatTheWalkLeaves) {
 // A hand closing at once leaves the seat as landing each of its other cards through the
 // layout slot below it, one by one: the cards, and the tag and meld place each slot takes.
 TEST_F(MoveQueueTest, AHandClosingAtOnceLandsEachCardAsItsOwnRelayout) {
-  struct AtOnce {
-    AtOnce() { tableLandsAtOnce = true; }
-    ~AtOnce() { tableLandsAtOnce = false; }
-  } atOnce;
+  const LandingAtOnce atOnce;
   auto seatText = [] {
     std::string t;
     for (int k = 1; k <= 4; k++) {
@@ -259,10 +256,7 @@ TEST_F(MoveQueueTest, AHandClosingAtOnceLandsEachCardAsItsOwnRelayout) {
 // Where moves land at once a hand closes up at once after a played card unless another of
 // its cards is still on its way: then its cards close up by queued moves.
 TEST_F(MoveQueueTest, AHandClosesAtOnceOnlyWithoutAnotherCardOnItsWay) {
-  struct AtOnce {
-    AtOnce() { tableLandsAtOnce = true; }
-    ~AtOnce() { tableLandsAtOnce = false; }
-  } atOnce;
+  const LandingAtOnce atOnce;
   struct Case {
     int played, movingSlot;  // 0: none but the played one
     bool atOnce;
