@@ -181,11 +181,9 @@ void rateBySets(PlacePick& pick, int t, const LeadHands& h) {
   const bool aTrump = t == suitTrumps;
   const bool othersOut = (b == 0) & (c == 0);
   const bool trumpless1 = h.of[1].count[suitTrumps] == 0, trumpless2 = h.of[2].count[suitTrumps] == 0;
-  // By masks: the compiler makes a branch of a select here.
   auto raise = [&](bool when, int prio) {
-    const int m = -static_cast<int>(when);
-    pick.place = (pa & m) | (pick.place & ~m);
-    pick.prio = (prio & m) | (pick.prio & ~m);
+    pick.place = skatAISelect(when, pa, pick.place);
+    pick.prio = skatAISelect(when, prio, pick.prio);
   };
   raise(othersOut & !aTrump & (pick.prio < 20), 20);
   // Only the trumps ask the trick rule, and only when the rest of the rule holds.
