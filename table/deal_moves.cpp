@@ -265,12 +265,12 @@ bool closesAtOnce(int32_t seat, int32_t index) {
   return moving == 0;
 }
 
-// The rest of the hand moves to its places in the layout copy by queued moves. Out of line:
-// where moves land at once most hands close up at once instead.
-__attribute__((noinline)) void closeHandByMoves(int32_t seat, int32_t index) {
+// The rest of the hand moves to its places in the layout copy by queued moves (jassSorted: in
+// the sorted order of Jass's own hand). Out of line: where moves land at once most hands
+// close up at once instead.
+__attribute__((noinline)) void closeHandByMoves(int32_t seat, int32_t index, bool jassSorted) {
   TSpieler& s = sp[seat];
   THand rest;
-  bool jassSorted = gameIs(gidJass) && seat == 1;
   if (jassSorted) {
     syncHandFromSlots(s);
     rest = s.hand;
@@ -295,7 +295,7 @@ void closeHand(int32_t seat, int32_t index) {
     landHandClosingAtOnce(seat, index);
     return;
   }
-  closeHandByMoves(seat, index);
+  closeHandByMoves(seat, index, jassSorted);
 }
 
 // The refusal of a trick target outside the stacks, built out of line: the play's checks run
