@@ -79,9 +79,10 @@ int main() {
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   std::printf("records per second, client through host to two others: %.0f\n", double(count) / seconds);
 
-  // Round trip: a chat line of a, relayed by the host back to a.
+  // Round trip: a chat line of a, relayed by the host back to a. Fewer lines than the host
+  // bears as chat beyond a typist's pace within a second before it closes the connection.
   std::vector<double> micros;
-  for (int i = 0; i < 2000; ++i) {
+  for (int i = 0; i < 500; ++i) {
     const long before = a.chatLines;
     const auto t0 = Clock::now();
     a.t->sendChat("x");

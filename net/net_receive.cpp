@@ -180,16 +180,6 @@ void TNetz::onHostRead(const TNetLinkPtr& link) {
     dropLink(link);
     return;
   }
-  // A flood of any kind closes the connection; the computer plays its seat from then on.
-  if (tickDiff(getTickCount(), link->burstStart) >= 1000) {
-    link->burstStart = getTickCount();
-    link->burstCount = 0;
-  }
-  if (++link->burstCount > 2 * kRecordLimit) {
-    log("Verbindung geschlossen: zu viele Nachrichten (Platz " + std::to_string(link->seat) + ")");
-    dropLink(link);
-    return;
-  }
   // After a host change a survivor passes on the stock of its deal from its log: the host
   // takes one it lacks, named by the seat that dealt it, and relays none.
   if (r.kind == INFOPUSH && r.subKind == _STAPEL && r.magic == kMagic && link->seat != 0 && formerLeader != 0 &&
@@ -197,15 +187,22 @@ void TNetz::onHostRead(const TNetLinkPtr& link) {
     if (acceptReceived(r)) receiveStock(r);
     return;
   }
-  if (!acceptAtHost(r, *link)) return;
+  if (!acceptAtHost(r, *link)) {
+    countUnusable(link);
+    return;
+  }
   if (r.kind == CGINPUT) {
     // After a host change a client passes on the moves of the seats this host now plays,
     // which the old host may have sent to it alone.
     if (const TMoveTag tag = moveTagOf(r); tag.tagged() && tag.seat != link->seat && takesLoggedMove(tag)) {
       if (acceptMoveOnArrival(r, 0)) queuePush(moveQueue, r, link);
+      else countUnusable(link);
       return;
     }
-    if (!acceptMoveOnArrival(r, link->seat)) return;
+    if (!acceptMoveOnArrival(r, link->seat)) {
+      countUnusable(link);
+      return;
+    }
     // Kept for its seat's turn; one connection cannot crowd out the others' moves.
     if (link->moves.size() >= size_t(kRecordLimit)) {
       trace("Verbindung geschlossen: zu viele Züge (Platz " + std::to_string(link->seat) + ")");
@@ -216,7 +213,30 @@ void TNetz::onHostRead(const TNetLinkPtr& link) {
     ageSeatMessages(10);
     return;
   }
+  if (r.kind == CHATMSG && !countChatLine(link)) return;
   dispatchMessage(r, link);
+}
+
+// A flood is what closes a connection, not a fast honest sender: only records the table
+// cannot use count. The computer plays a closed connection's seat from then on.
+bool TNetz::countUnusable(const TNetLinkPtr& link) {
+  if (tickDiff(getTickCount(), link->wasteStart) >= 1000) {
+    link->wasteStart = getTickCount();
+    link->wasteCount = 0;
+  }
+  if (++link->wasteCount <= kRecordLimit) return true;
+  log("Verbindung geschlossen: zu viele Nachrichten (Platz " + std::to_string(link->seat) + ")");
+  dropLink(link);
+  return false;
+}
+
+bool TNetz::countChatLine(const TNetLinkPtr& link) {
+  if (tickDiff(getTickCount(), link->chatStart) >= 1000) {
+    link->chatStart = getTickCount();
+    link->chatCount = 0;
+  }
+  if (++link->chatCount <= kTypedChatLines) return true;
+  return countUnusable(link);
 }
 
 // [SECTION] relay and dispatch

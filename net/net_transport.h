@@ -31,10 +31,13 @@ struct TNetzSpecialChecker {
   bool isErrorTimeout() const { return false; }
 };
 
-// Records a queue or a connection may hold waiting, and a connection may send within a
-// second. An honest peer's whole deal fits many times over; only a flood reaches them, and a
-// flooding connection is closed.
+// Records a queue or a connection may hold waiting, and records the table cannot use (refused
+// ones, moves already played or beyond the game, chat past a typist's pace) a connection may
+// send within a second. An honest peer's whole deal fits many times over, at any rate it
+// sends; only a flood reaches them, and a flooding connection is closed.
 inline constexpr int kRecordLimit = 1000;
+// Chat lines a second a person may type (a pasted burst included) before more count as unusable.
+inline constexpr int kTypedChatLines = 20;
 inline constexpr int kReceiveBufferSize = 400;
 
 // One TCP connection of the transport with its own receive buffer; at the host also the
@@ -46,8 +49,10 @@ struct TNetLink {
   int32_t seat = 0;           // host: the seat granted to this connection, 0 none
   uint32_t lastHeard = 0;     // tick of the last bytes received on it
   uint32_t lastSent = 0;      // tick of the last record queued on it
-  uint32_t burstStart = 0;    // host: tick the current second of received records began
-  int32_t burstCount = 0;     // host: records received in it
+  uint32_t wasteStart = 0;    // host: tick the current second of unusable records began
+  int32_t wasteCount = 0;     // host: unusable records received in it
+  uint32_t chatStart = 0;     // host: tick the current second of chat lines began
+  int32_t chatCount = 0;      // host: chat lines received in it
   std::deque<TNetMessage> moves;  // host: CGINPUT of this seat, taken at its turn and number only
   bool owesDealLog = false;       // host: a seat back after a host change; its state summary comes first
   uint32_t owedSince = 0;         // host: tick it came back; without a summary the log goes after 2 s
@@ -322,6 +327,11 @@ class TNetz {
   void onClientDisconnect();
   // A taken record that must not be handled: false with a trace line.
   bool acceptAtHost(const TNetMessage& record, const TNetLink& link);
+  // Counts a record the table cannot use; past the flood limit the connection is closed and
+  // the answer is false.
+  bool countUnusable(const TNetLinkPtr& link);
+  // A chat line beyond the pace a person types counts as unusable; false once closed.
+  bool countChatLine(const TNetLinkPtr& link);
   bool acceptReceived(const TNetMessage& record);
   void dropLink(const TNetLinkPtr& link);
   void relayAtHost(TNetMessage& record, const TNetLinkPtr& link);

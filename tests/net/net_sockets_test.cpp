@@ -377,6 +377,47 @@ TEST(NetSockets, FloodClosesThatConnectionDuringAGame) {
   EXPECT_EQ(h.t->seats[3].state, 1);
 }
 
+// Only records the table cannot use count towards the flood limit: an honest client may send
+// as fast as it likes, and a thousand refused records a second are still borne.
+TEST(NetSockets, FloodLimitCountsUnusableRecordsNotAnHonestRate) {
+  const uint16_t port = 42693;
+  Machine h("127.0.0.1", port, "Anna"), a("127.0.0.2", port, "Bert"), b("127.0.0.3", port, "Cleo");
+  h.host();
+  a.join();
+  b.join();
+  h.t->phase = 2;
+  const int honest = 5 * kRecordLimit;
+  for (int i = 0; i < honest; ++i) {
+    a.t->sendTimeLeft(2, 100);
+    if (i % 64 == 0) pumpFor(1);
+  }
+  ASSERT_TRUE(pumpUntil([&] { return b.count(b.events, 27) == honest; }, 10000)) << "every turn-clock record relayed";
+  EXPECT_EQ(h.t->seats[2].state, 1);
+
+  TNetMessage notFromClient, foreignSeat;
+  initMessageRecord(notFromClient);
+  notFromClient.kind = STATUSPUSH;
+  notFromClient.routing = routeToHost;
+  initMessageRecord(foreignSeat);
+  foreignSeat.kind = INFOPUSH;
+  foreignSeat.subKind = _PLAYERINFO;
+  foreignSeat.routing = routeToHost;
+  foreignSeat.seatBytes[0] = 3;
+  std::vector<uint8_t> refused;
+  for (int i = 0; i < kRecordLimit; ++i) {
+    const auto bytes = wireOf(i % 2 ? notFromClient : foreignSeat);
+    refused.insert(refused.end(), bytes.begin(), bytes.end());
+  }
+  a.t->hostLink()->conn->write(refused.data(), refused.size());
+  ASSERT_TRUE(pumpUntil([&] { return h.t->seats[2].socket->wasteCount == kRecordLimit; }, 10000));
+  EXPECT_EQ(h.t->seats[2].state, 1) << "a thousand refused records are borne";
+  const auto last = wireOf(notFromClient);
+  a.t->hostLink()->conn->write(last.data(), last.size());
+  ASSERT_TRUE(pumpUntil([&] { return h.t->seats[2].state == 4; }, 10000)) << "one more closes the connection";
+  EXPECT_TRUE(h.logged("Verbindung geschlossen: zu viele Nachrichten (Platz 2)"));
+  EXPECT_EQ(h.t->seats[3].state, 1);
+}
+
 TEST(NetSockets, BytesAloneRenewASeatsLastTick) {
   const uint16_t port = 42638;
   Machine h("127.0.0.1", port, "Anna");
