@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/bmp_reader.h"
 #include "engine/engine_form.h"
@@ -167,7 +168,20 @@ TTexture::TTexture(int32_t number, const std::string& fileName, bool alpha, cons
   convertRgba(picture, useCompanion ? &alphaPicture : nullptr, rgba);
 }
 
-void fixBitmapHeader(const std::string&) {}
+void fixBitmapHeader(const std::string& fileName) {
+  // Old tools wrote companions whose file-size field ends in 0x38 and whose image-size field
+  // is wrong; both are set back as those files need. Files too short to hold the image-size
+  // field are no such bitmaps and stay as they are.
+  constexpr size_t kSizeLow = 2, kImageSizeLow = 34;
+  const std::string path = toLocalPath(fileName);
+  std::vector<uint8_t> bytes;
+  if (!readWholeFile(path, bytes) || bytes.size() <= kImageSizeLow || bytes[kSizeLow] != 0x38) return;
+  bytes[kSizeLow] = 0x36;
+  bytes[kImageSizeLow] = 0;
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!out) logErrorLine("Bitmap header not repaired: " + fileName);
+}
 
 // [SECTION] uploads
 

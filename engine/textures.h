@@ -68,8 +68,9 @@ void setStandardTextureDetail();
 // digit raised by one, when that file exists; otherwise the name as given. One step only.
 std::string qualityFolderFallback(const std::string& fileName);
 
-// fixBitmapHeader: kept for the callers' sake, writes nothing. The bitmap reader ignores the
-// file-size and image-size fields that the old repair rewrote.
+// Repairs a bitmap's header in place: when the low byte of the file-size field (byte 2) is
+// 0x38 it becomes 0x36 and the low byte of the image-size field (byte 34) becomes 0. Any other
+// file, or one shorter than 35 bytes, is left untouched. Runs on a companion before it loads.
 void fixBitmapHeader(const std::string& fileName);
 
 // [SECTION] the texture cache

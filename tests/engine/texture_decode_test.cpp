@@ -143,17 +143,43 @@ TEST_F(TextureDecodeTest, CompanionThatCannotServeLeavesTheColourKey) {
   EXPECT_NE(errorLog().find("keyeda.bmp"), std::string::npos) << "the unused companion is logged";
 }
 
-TEST_F(TextureDecodeTest, CompanionWithByte2Of0x38StaysUnchangedOnDisk) {
-  const std::vector<uint8_t> companion = makeBmp({.width = 3, .height = 2, .fileSizeField = 0x38, .pixel = companionAt});
+// A companion whose file-size field ends in 0x38 gets bytes 2 and 34 repaired on disk before
+// it loads; the repaired file loads the same and is left alone from then on.
+TEST_F(TextureDecodeTest, CompanionWithByte2Of0x38IsRepairedBeforeItLoads) {
+  const std::vector<uint8_t> companion =
+      makeBmp({.width = 3, .height = 2, .fileSizeField = 0x38, .imageSizeField = 0x1234, .pixel = companionAt});
   ASSERT_EQ(companion[2], 0x38);
+  std::vector<uint8_t> repaired = companion;
+  repaired[2] = 0x36;
+  repaired[34] = 0;
   put("odda.bmp", companion);
   const std::string name = put("odd.bmp", makeBmp({.width = 3, .height = 2}));
   for (int load = 0; load < 2; ++load) {
     const TTexture t(40, name, true, "");
     ASSERT_FALSE(t.rgba.empty());
     EXPECT_EQ(rgbaAt(t, 1, 1)[3], companionAt(1, 1).b);
-    EXPECT_EQ(readBytes(file("odda.bmp")), companion) << "load " << load;
+    EXPECT_EQ(readBytes(file("odda.bmp")), repaired) << "load " << load;
   }
+}
+
+// Only that one mark is repaired: other file-size bytes and files too short for the
+// image-size field stay as they are.
+TEST_F(TextureDecodeTest, BitmapHeaderRepairLeavesOtherFilesUntouched) {
+  std::vector<uint8_t> shortFile(34, 0x11);
+  shortFile[2] = 0x38;
+  const struct {
+    const char* label;
+    std::vector<uint8_t> bytes;
+  } cases[] = {{"0x36", makeBmp({.fileSizeField = 0x36, .imageSizeField = 0x1234})},
+               {"0x39", makeBmp({.fileSizeField = 0x39, .imageSizeField = 0x1234})},
+               {"34 bytes", shortFile}};
+  for (const auto& c : cases) {
+    const std::string name = put("plain.bmp", c.bytes);
+    fixBitmapHeader(name);
+    EXPECT_EQ(readBytes(name), c.bytes) << c.label;
+  }
+  fixBitmapHeader(file("missing.bmp"));
+  EXPECT_FALSE(std::filesystem::exists(file("missing.bmp"))) << "a missing file is not made";
 }
 
 TEST_F(TextureDecodeTest, TgaIsAlwaysRgb) {
