@@ -224,6 +224,14 @@ bool processPointer(int32_t x, int32_t y, int32_t action, bool dragEnabled, bool
   return overAny || (action == kPointerPress && !wheel && shielded);
 }
 
+void clearElementHover() {
+  const int32_t d = vtl.pointerDialog, n = vtl.pointerElement;
+  vtl.pointerDialog = vtl.pointerElement = 0;
+  if (!vtl.diags.valid(d) || n < 1 || n > vtl.diags[d].count) return;
+  TVTLElement& el = elementOf(d, n);
+  if (el.look == 1) el.look = 0;  // a pressed element stays pressed until its release
+}
+
 // [SECTION] poll
 
 void pollPointerAt(int32_t x, int32_t y) {

@@ -27,6 +27,11 @@ bool processPointer(int32_t x, int32_t y, int32_t action, bool dragEnabled, bool
 // before a press or release, so that the click counts where it happened.
 void pollPointerAt(int32_t x, int32_t y);
 
+// Switches the element hover off: the element under the pointer loses its hovered look and no
+// dialog counts as hovered until the next poll finds one. The card table calls it when a card
+// lies under the pointer, which wins over any element there.
+void clearElementHover();
+
 // Step 1 of processPointer: the scene angles 1..11 turn by their rotation speed (degrees per
 // second) over the measured frame rate, wrapped to -180..180. They hold while no rate has been
 // measured yet.

@@ -11,6 +11,7 @@
 #include "core/cg.h"
 #include "engine/engine_form.h"
 #include "engine/gl_context.h"
+#include "engine/pointer_input.h"
 #include "engine/window_layout.h"
 #include "engine/window_shape.h"
 #include "platform/window.h"
@@ -110,6 +111,7 @@ int32_t applyPickHits(const std::vector<int32_t>& names) {
   const TPickAnswer answer = decodePickName(bestPickName(names, cg.gameId, isMeldCardNearer), cg.gameId);
   pickedPile = answer.pile;
   pickedPileIndex = answer.index;
+  clearElementHover();  // a card under the pointer wins over any panel element
   hoveredCard = answer.card;
   lastPickedCard = answer.card;
   applyPendingHover();

@@ -1,4 +1,5 @@
 // Picking: the hit records, the best name, the decoding of names and the pick's bookkeeping.
+#include "engine/dialogs.h"
 #include "engine/engine_form.h"
 #include "shell/game_dialogs.h"
 #include "table/pick_names.h"
@@ -137,6 +138,26 @@ TEST_F(PickingTest, HitsSetTheAnswerAndKeepThePreviousPilePick) {
   EXPECT_EQ(lastPickedCard, 5);
   EXPECT_EQ(pickedPile, 0);
   EXPECT_EQ(prevPickedPile, 11);
+}
+
+// A hit switches the element hover off, so no button stays lit under a card; no hit leaves it.
+TEST_F(PickingTest, AHitClearsTheElementHover) {
+  const bool noDialogs = vtl.diags.count() == 0;
+  const int32_t d = vtl.diags.add();
+  vtl.diags[d].count = 2;
+  for (const bool hit : {false, true}) {
+    vtl.pointerDialog = d;
+    vtl.pointerElement = 2;
+    elementOf(d, 2).look = 1;
+    elementOf(d, 1).look = 2;
+    applyPickHits(hit ? std::vector<int32_t>{104} : std::vector<int32_t>{});
+    EXPECT_EQ(elementOf(d, 2).look, hit ? 0 : 1) << "hit " << hit;
+    EXPECT_EQ(vtl.pointerDialog, hit ? 0 : d) << "hit " << hit;
+    EXPECT_EQ(vtl.pointerElement, hit ? 0 : 2) << "hit " << hit;
+    EXPECT_EQ(elementOf(d, 1).look, 2) << "another element keeps its look";
+  }
+  vtl.pointerDialog = vtl.pointerElement = 0;
+  if (noDialogs) vtl.diags.clear();
 }
 
 TEST_F(PickingTest, PendingHoverCardWinsOnceWithOrWithoutHits) {
