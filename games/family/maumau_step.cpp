@@ -23,6 +23,7 @@
 #include "core/core_messages.h"
 #include "core/game_start.h"
 #include "engine/engine_services.h"
+#include "games/family/maumau_comment.h"
 #include "games/family/maumau_results.h"
 #include "games/family/maumau_rules.h"
 #include "games/family/maumau_state.h"
@@ -200,6 +201,7 @@ void prepareTurn() {
   g.subState = 3;
   cg.showDecisionDialog(false, false);
   maumauShowMarks();
+  maumauComment();
 }
 
 }  // namespace
