@@ -74,8 +74,8 @@ int32_t addHorList(int32_t x, int32_t y, const char* caption, int32_t width, int
   return e;
 }
 
-void addGroupBox(int32_t x, int32_t y, const char* caption, int32_t width, int32_t height) {
-  addElement(ekGroupBox, x, y, caption, width, height, 0.0f, 1.0f);
+int32_t addGroupBox(int32_t x, int32_t y, const char* caption, int32_t width, int32_t height) {
+  return addElement(ekGroupBox, x, y, caption, width, height, 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -215,8 +215,9 @@ int32_t durationBoxHeight(TGameId g) {
   return 120;
 }
 
-// The rows every game shares: name, strength, player count, gender and their boxes.
-void addCommonRows(int32_t d, TGameId g) {
+// The rows every game shares: name, strength, player count, gender and their boxes. Answers
+// the "Spieldauer" box, 0 without one.
+int32_t addCommonRows(int32_t d, TGameId g) {
   const int32_t x = g == gidCanasta ? 110 : 140;
   const int32_t off = g == gidWar ? 1000 : 0;  // War has no strength: its row lies off the dialog
   addSimpleElement(ekLabel, x - 20, 157, "Name");
@@ -230,11 +231,13 @@ void addCommonRows(int32_t d, TGameId g) {
   setTopIndex(d, elDifficultyList[g], 2);
   setTopIndex(d, elGenderList[g], 2);
   addGroupBox(75, 121, "Spieler", 490, g == gidCanasta ? 184 : (g == gidSkat || g == gidWar) ? 115 : 155);
+  int32_t duration = 0;
   if (g == gidSkat)
-    addGroupBox(75, 244, "Spieldauer", 490, 172);
+    duration = addGroupBox(75, 244, "Spieldauer", 490, 172);
   else if (elRoundsList[g] != 0 || elPointsList[g] != 0)
-    addGroupBox(75, durationBoxY(g), "Spieldauer", 490, durationBoxHeight(g));
+    duration = addGroupBox(75, durationBoxY(g), "Spieldauer", 490, durationBoxHeight(g));
   if (g == gidPoker) addGroupBox(75, 287, "Optionen", 490, 150);
+  return duration;
 }
 
 }  // namespace
@@ -258,9 +261,15 @@ int32_t Tglapp::maketabcon(int32_t dialog) {
   }
   setCurrentDialog(d);
   const int32_t firstCommon = dialogOf(d).count + 1;
-  addCommonRows(d, g);
+  const int32_t durationBox = addCommonRows(d, g);
   for (int32_t e = firstCommon; e <= dialogOf(d).count; e++)
     if (elementOf(d, e).controller == 0) putOnPage(d, tab, e, pageGeneral);
+  if (g == gidSkat) {
+    // Skat's own "Spieldauer" box frames the same rows with the same title: the frame's keeps
+    // its number but lies on no page, so the title is drawn once.
+    elementOf(d, durationBox).page = -1;
+    setElementVisible(d, durationBox, 0);
+  }
   setCurrentDialog(d);
   elBackButton[g] = addTextButton(195, 460, "Zurück");
   elTabGeneralButton[g] = addTextButton(125, 64, "Allgemein");

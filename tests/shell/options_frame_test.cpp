@@ -106,6 +106,20 @@ TEST_F(OptionsFrameTest, SkatsElementsLieOnTheirPages) {
   EXPECT_NE(el(38).x, el(39).x) << "the two presets stand side by side";
 }
 
+// Skat's own box and the frame's both frame the game's length: only one of them shows its
+// title, on either page and after switching back.
+TEST_F(OptionsFrameTest, SkatShowsTheSpieldauerTitleOnce) {
+  openDialog(skat);
+  for (int32_t tabButton : {elTabGeneralButton[gidSkat], elTabRulesButton[gidSkat], elTabGeneralButton[gidSkat]}) {
+    activateElement(skat, tabButton);
+    int shownTitles = 0;
+    for (int32_t e = 1; e <= dialogOf(skat).count; e++)
+      if (el(e).kind == ekGroupBox && getElementText(skat, e) == "Spieldauer" && shown(e)) shownTitles++;
+    EXPECT_EQ(shownTitles, tabButton == elTabGeneralButton[gidSkat] ? 1 : 0) << "after tab button " << tabButton;
+  }
+  EXPECT_EQ(el(51).page, -1) << "the frame's box keeps its number on no page";
+}
+
 TEST_F(OptionsFrameTest, SkatsFrameElementsHaveTheirNumbers) {
   struct Row {
     int32_t e;
