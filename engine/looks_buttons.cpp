@@ -15,6 +15,7 @@
 #include "engine/fonts.h"
 #include "engine/picture_primitives.h"
 #include "engine/range_check.h"
+#include "engine/text_draw.h"
 #include "engine/text_width.h"
 #include "platform/tick.h"
 
@@ -23,6 +24,8 @@ namespace {
 constexpr int16_t kTextItemPicture = -2;  // text items: no picture, the white glow look
 constexpr uint8_t kSkTextItem = 11;
 constexpr uint32_t kHelpBubbleDelayMs = 1500;
+constexpr float kFitStep = 0.03f;     // the engine's fitting step of a caption's scale
+constexpr float kFitMinScale = 0.5f;  // a caption never shrinks below half its size
 
 // [SECTION] the picture of a button
 
@@ -90,7 +93,7 @@ TCaptionPlace planButtonCaption(TLookContext& c, int32_t picture, std::string te
   }
   const float anchor = X - 2;
   const int32_t align = centred ? 1 : 0;
-  const float scale = el.textScale;
+  float scale = el.textScale;
 
   if (el.subKind == kSkTextItem) {
     if (!text.empty() && text[0] == '!') text.erase(0, 1);
@@ -134,6 +137,16 @@ TCaptionPlace planButtonCaption(TLookContext& c, int32_t picture, std::string te
   auto centredX = [&] {
     return X + 2.5f / af - 5.0f / af * scale + float(roundEven(el.width / 2.0 - 6.23 * textWidth(text, false) * scale));
   };
+  // A caption wider than its element narrows in the fitting's steps until it lies within the
+  // element's edges; the element keeps its place and size.
+  auto fitBetween = [&] {
+    const float left = p.x, right = p.x + float(el.width);
+    while (scale > kFitMinScale && el.width > 0 && !text.empty()) {
+      const TTextSpan span = textBlockSpan(text, scale, centredX(), align, kTextModeNormal);
+      if (span.left >= left - 1 && span.right <= right + 1) break;
+      scale -= kFitStep;
+    }
+  };
   float tx = 0, ty = 0;
   bool draw = !text.empty();
   if (el.height > 35 || bang) {
@@ -141,10 +154,12 @@ TCaptionPlace planButtonCaption(TLookContext& c, int32_t picture, std::string te
       tx = X + float(squareWidth(45));
       ty = Y + 12;
     } else {
+      fitBetween();
       tx = centredX();
       ty = Y + 10;
     }
   } else if (el.kind == ekButton) {
+    fitBetween();
     tx = centredX();
     ty = Y + 3 + float(el.height / 8);
   } else {

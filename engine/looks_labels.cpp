@@ -10,12 +10,15 @@
 #include "engine/element_looks.h"
 #include "engine/fonts.h"
 #include "engine/range_check.h"
+#include "engine/text_draw.h"
 #include "engine/text_width.h"
 
 namespace {
 constexpr int16_t kBadgePicture = 123;  // a label with this picture lies on a small frame
 constexpr uint8_t kSkCentredTitle = 31;  // font 0, one centred line
 constexpr float kLineStep = 20.88f;      // units between the lines of a label
+constexpr float kFitStep = 0.03f;        // the engine's fitting step of a caption's scale
+constexpr float kFitMinScale = 0.5f;     // a caption never shrinks below half its size
 }  // namespace
 
 // [SECTION] lines
@@ -55,7 +58,7 @@ std::vector<std::string> labelLines(const std::string& text, int32_t lineLength)
 
 namespace {
 
-void planCaptionLines(TLookContext& c, float X, std::string caption) {
+void planCaptionLines(TLookContext& c, float X, std::string caption, float scale) {
   const TElementPlace& p = c.place;
   TVTLElement& el = c.el;
   const TVTLDialog& d = c.dialog;
@@ -77,7 +80,7 @@ void planCaptionLines(TLookContext& c, float X, std::string caption) {
     caption.erase(0, 1);
     oneLine = true;
   }
-  if (oneLine) X += float(roundEven(-5.7 * textWidth(caption, false) * el.textScale));
+  if (oneLine) X += float(roundEven(-5.7 * textWidth(caption, false) * scale));
 
   float Y = p.y;
   int32_t rightEdge = d.x + d.width - 15;
@@ -109,7 +112,7 @@ void planCaptionLines(TLookContext& c, float X, std::string caption) {
     const float x = X + 10 / af, y = Y + 8 + kLineStep * float(i);
     for (int32_t mode : {title ? 6 : 0, title ? 8 : -1}) {
       if (mode < 0) continue;
-      addText(c.plan, lines[i], p.look, el.textScale, x, y, el.pressDepth, mode, p.alpha).rightEdge = rightEdge;
+      addText(c.plan, lines[i], p.look, scale, x, y, el.pressDepth, mode, p.alpha).rightEdge = rightEdge;
     }
   }
   if (el.kind == ekLabel) el.height = int32_t(lines.size());
@@ -117,7 +120,7 @@ void planCaptionLines(TLookContext& c, float X, std::string caption) {
 
 }  // namespace
 
-void planLabelLook(TLookContext& c) { planCaptionLines(c, c.place.x, c.place.caption); }
+void planLabelLook(TLookContext& c) { planCaptionLines(c, c.place.x, c.place.caption, c.el.textScale); }
 
 // [SECTION] group boxes and page groups
 
@@ -128,8 +131,16 @@ void planGroupBoxLook(TLookContext& c) {
   const bool narrow = el.width <= 240 || double(p.caption.size()) > el.width / 20.0;
   addBackground(c.plan, narrow ? 4 : 3, 80, 70, p.x, p.y + 10, float(el.width), float(el.height), p.alpha, 0, 0);
   currentFont = 0;
-  const float X = p.x - 20 + float(roundEven(el.width / 2.0 - textWidth(p.caption, false) * 6 * el.textScale));
-  planCaptionLines(c, X, p.caption);
+  float scale = el.textScale;
+  auto captionX = [&] { return p.x - 20 + float(roundEven(el.width / 2.0 - textWidth(p.caption, false) * 6 * scale)); };
+  // A title wider than its frame narrows in the fitting's steps until it lies within the
+  // frame's edges; the frame keeps its place and size.
+  while (scale > kFitMinScale && el.width > 0 && !p.caption.empty() && p.caption.find('\r') == std::string::npos) {
+    const TTextSpan span = textBlockSpan(p.caption, scale, captionX() + 10 / aspectFactor(), 0, 0);
+    if (span.left >= p.x - 1 && span.right <= p.x + float(el.width) + 1) break;
+    scale -= kFitStep;
+  }
+  planCaptionLines(c, captionX(), p.caption, scale);
 }
 
 void planPageGroupLook(TLookContext& c) {

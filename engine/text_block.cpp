@@ -3,6 +3,7 @@
 // the hidden part and the mask's underlines.
 // [SECTION] character walk
 // [SECTION] fitting
+// [SECTION] measuring
 // [SECTION] looks
 // [SECTION] drawing
 #include <GL/gl.h>
@@ -124,6 +125,43 @@ std::string fitTextBlock(std::string_view text, float scale, float x, float y, i
     t += "..";
   }
   return t;
+}
+
+// [SECTION] measuring
+
+TTextSpan textBlockSpan(std::string_view text, float scale, float x, int32_t alignment, uint8_t mode) {
+  std::string t(text);
+  if (!t.empty() && t[0] == '!') {
+    t.erase(0, 1);
+    scale *= 1.3f;
+  }
+  // The same steps as drawTextBlock, in GL units (639 layout units to one).
+  const float s = scale - 1;
+  scale /= 4.1f;
+  const float glyphScale = scale * 1.08f;
+  float pen = (x - 5 * s) / 639.0f;
+  const float estimate = (textWidth(t, false) * 0.076f + 0.04f) * scale;
+  if (mode == kTextModeTilted || alignment == 1)
+    pen -= estimate / 2;
+  else if (alignment == 2)
+    pen -= estimate;
+  const float left = pen;
+  const int32_t savedFont = currentFont;
+  for (const TVTLGlyphStep& st : textGlyphSteps(t, "", 0)) {
+    if (st.kind != TVTLGlyphStepKind::character) continue;
+    const uint8_t c = st.character;
+    if (c == 10 || c == 13) continue;
+    if (c >= 31 && c != 137 && c != 138) {
+      if (!LArray<TVTLFontSlot, 0, 5>::inRange(st.font)) continue;
+      const TVTLFontGlyph g = fontGlyph(st.font, c, glyphScale);
+      const float gs = glyphScale * 0.91f * 1.22f * g.sizeFactor;
+      pen += 0.756f * g.quadWidth + 0.046368f * gs * vtl.textFactor * fontSlots[st.font].letterSpacing;
+    } else {
+      pen += symbolGlyphAdvance(c, glyphScale);
+    }
+  }
+  currentFont = savedFont;
+  return {left * 639.0f, pen * 639.0f};
 }
 
 // [SECTION] looks

@@ -47,6 +47,16 @@ void drawTextBlock(std::string_view text, int32_t look, float scale, float x, fl
 std::string fitTextBlock(std::string_view text, float scale, float x, float y, int32_t rightEdge,
                          bool continueText, std::string_view mask, int32_t margin, std::string& rest);
 
+// Where a text block drawn with these arguments lies across the UI plane, in units: the left
+// edge of its first glyph and the pen after its last (no fitting, no second column). The
+// current font is the one the block starts in. Tests and the looks' caption fitting measure
+// with it.
+struct TTextSpan {
+  float left, right;
+  float width() const { return right - left; }
+};
+TTextSpan textBlockSpan(std::string_view text, float scale, float x, int32_t alignment, uint8_t mode);
+
 // How a text block of this mode and look is drawn: the colour (alpha included), the glyph
 // effect, and for the glow passes (modes 5 and 8) the highlight style's choice.
 struct TVTLTextLook {
