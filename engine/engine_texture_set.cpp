@@ -135,6 +135,10 @@ void loadEngineTextures(const std::string& folder) {
   progress(nullptr, 15);
   progress(nullptr, 16);
   loadTextureCached16(t.detailStrip, f + "detail.bmp", false, -1);
+  if (exists(f + "speed.bmp"))
+    loadTextureCached16(t.speedIcon, f + "speed.bmp", false, -1);
+  else
+    t.speedIcon = 0;
   setUpGraphicsDialog();
 
   progress("Programmtexturen laden..", 17);

@@ -26,6 +26,7 @@ struct TVTLEngineTextures {
   LArray<int32_t, 1, 2> logoTexture{};    // "logo.bmp", "logo2.bmp", optional
   int32_t fontTexture = 0;                // "font.bmp", bound by bindFontTexture
   int16_t detailStrip = 0;                // "detail.bmp", the graphics dialog's level strips
+  int16_t speedIcon = 0;                  // "speed.bmp", optional: the speed selector's six speeds
 };
 extern TVTLEngineTextures engineTextures;
 

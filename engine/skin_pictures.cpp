@@ -356,6 +356,25 @@ TSkinPicture drawDetailStrip() {
   return p;
 }
 
+TSkinPicture drawSpeedStrip() {
+  // Speed k shows k of six chevrons lit, pointing right; speeds 1..3 lie in the upper half left
+  // to right, 4..6 in the lower half, where the selector's strip drawing reads them.
+  TSkinPicture p(384, 128, kBleed);
+  for (int speed = 1; speed <= 6; ++speed) {
+    const int col = (speed - 1) % 3;
+    const float v0 = speed <= 3 ? 0.5f : 0.0f;
+    shade(p, col / 3.0f, v0, (col + 1) / 3.0f, v0 + 0.5f, [speed](float x, float y, float px, TColour& c, float& cover) {
+      const int k = std::clamp(int((x - 0.08f) / 0.84f * 6), 0, 5);
+      const float tip = 0.08f + (float(k) + 0.8f) * 0.84f / 6, back = tip - 0.09f;
+      const float d = std::min(segment(x, y, back, 0.25f, tip, 0.5f, 0.06f), segment(x, y, tip, 0.5f, back, 0.75f, 0.06f));
+      cover = coverage(d, px);
+      const bool lit = k < speed;
+      c = lit ? TColour{0.95f, 0.85f - 0.09f * float(k), 0.3f, 1} : TColour{0.35f, 0.4f, 0.5f, 0.5f};
+    });
+  }
+  return p;
+}
+
 TSkinPicture drawShine() {
   // Soft diagonal streaks of whole periods across the picture, so it tiles without seams.
   TSkinPicture p(256, 256);

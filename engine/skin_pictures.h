@@ -1,5 +1,6 @@
 // The skin pictures, drawn by code: the element atlas "elem.bmp", the surfaces
-// "surface0.bmp" .. "surface11.bmp", the level strip "detail.bmp" and the shine "cm1.bmp".
+// "surface0.bmp" .. "surface11.bmp", the level strip "detail.bmp", the speed strip "speed.bmp"
+// and the shine "cm1.bmp".
 // The build's picture tool writes them; the tests sample them where the engine reads them.
 // Each picture's layout follows from where the drawing code samples it:
 // - the picture quad reads an icon one cell row below its own (v shifted by -0.195 and
@@ -50,3 +51,4 @@ TSkinPicture drawElementAtlas();   // "elem.bmp" with its alpha
 TSkinPicture drawSurface(int32_t n);  // "surface<n>.bmp" with its alpha, n = 0..11
 TSkinPicture drawDetailStrip();    // "detail.bmp": levels 1..3 in the upper half, 4..6 in the lower
 TSkinPicture drawShine();          // "cm1.bmp": tiles without seams
+TSkinPicture drawSpeedStrip();     // "speed.bmp": speeds 1..3 in the upper half, 4..6 in the lower

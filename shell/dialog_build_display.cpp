@@ -7,6 +7,7 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/frames.h"
+#include "engine/picture_primitives.h"
 #include "shell/dialog_build.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
@@ -81,8 +82,8 @@ void buildDisplayDialog() {
   addLabel(37, 77, "Geschwindigkeit");
   elDisplaySpeedList = addSelector(178, 82, 143, 25, false,
                                    {"Sehr langsam", "Langsam", "Normal", "Schnell", "Sehr schnell", "Blitzschnell"}, 3);
-  // The engine has no speed icon yet: the picture values are kept, the picture is none.
-  setSelectorPicture(elDisplaySpeedList, 0, 16, 0.65f);
+  // The engine's speed icon: a strip of the six speeds (none while the engine has no pictures).
+  setSelectorPicture(elDisplaySpeedList, engineTextures.speedIcon, 16, 0.65f);
   addLabel(37, 112, "Anzeigedauer");
   elDisplayTimeList =
       addSelector(161, 116, 160, 20, false, {"Sehr lange", "Lange", "Normal", "Kurz", "Sehr kurz", "Minimal"}, 3);

@@ -1,5 +1,6 @@
 // Writes the engine's skin pictures into a folder: "elem.bmp", "surface0.bmp" ..
-// "surface11.bmp" and "detail.bmp", each with its alpha companion, and the shine "cm1.bmp".
+// "surface11.bmp", "detail.bmp" and "speed.bmp", each with its alpha companion, and the shine
+// "cm1.bmp".
 // Usage: make_skin <folder>
 #include <cstdio>
 #include <string>
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
   for (int n = 0; n < kSkinSurfaceCount; ++n)
     ok = write(folder, "surface" + std::to_string(n) + ".bmp", drawSurface(n), true) && ok;
   ok = write(folder, "detail.bmp", drawDetailStrip(), true) && ok;
+  ok = write(folder, "speed.bmp", drawSpeedStrip(), true) && ok;
   ok = write(folder, "cm1.bmp", drawShine(), false) && ok;
   if (!ok) {
     std::fprintf(stderr, "make_skin: cannot write the pictures into %s\n", folder.c_str());

@@ -59,6 +59,22 @@ TEST(SkinPictures, LevelStripShowsMoreForEveryLevel) {
   }
 }
 
+TEST(SkinPictures, SpeedStripLightsMoreForEverySpeed) {
+  const TSkinPicture strip = drawSpeedStrip();
+  int previous = -1;
+  for (int k = 1; k <= 6; ++k) {
+    const TVTLTexWindow w = levelWindow(k);  // the same two-half layout as the level strip
+    int lit = 0;
+    for (int j = 0; j < 40; ++j)
+      for (int i = 0; i < 40; ++i) {
+        const TSkinRgba t = strip.texel(w.u0 + w.du * (i + 0.5f) / 40, w.v0 + w.dv * (j + 0.5f) / 40);
+        if (t.a >= 250 && t.r > 200) ++lit;
+      }
+    EXPECT_GT(lit, previous) << "speed " << k;
+    previous = lit;
+  }
+}
+
 TEST(SkinPictures, ShineTilesWithoutSeams) {
   const TSkinPicture shine = drawShine();
   auto close = [](const TSkinRgba& a, const TSkinRgba& b) {

@@ -17,7 +17,9 @@
 #include "engine/elements.h"
 #include "engine/engine_dialogs.h"
 #include "engine/message_box.h"
+#include "engine/picture_primitives.h"
 #include "engine/texts.h"
+#include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
@@ -286,6 +288,17 @@ TEST_F(DialogBuildTest, ElementsOtherCodeUsesStandAtTheirNumbers) {
   EXPECT_FALSE(isElementVisible(dlgDisplay, elSeatOrderList));
   for (int k = 1; k <= 3; k++) EXPECT_GT(elCreditsLogos[k], 0);
   EXPECT_EQ(elCanastaTeams, 0);
+}
+
+// The speed selector of "Anzeige" shows the engine's speed icon above it, 16 high.
+TEST_F(DialogBuildTest, TheSpeedSelectorShowsTheEnginesSpeedIcon) {
+  engineTextures.speedIcon = 321;
+  Tglapp::diagcreate();
+  engineTextures.speedIcon = 0;
+  const TVTLElement& speed = elementOf(dlgDisplay, elDisplaySpeedList);
+  EXPECT_EQ(speed.picture, 321);
+  EXPECT_EQ(speed.extent, 16);
+  EXPECT_FLOAT_EQ(speed.pressDepth, 0.65f);
 }
 
 TEST_F(DialogBuildTest, TheFeaturedGamesMenuQuitsWithItsOwnText) {
