@@ -44,10 +44,30 @@ void buildHelpDialog() {
   elementOf(dlgHelp, 1).y = 5;
   setCurrentDialog(dlgHelp);
   addTextButton(305, 505, "Zurück");
-  addElement(ekLabel, 199, 22, "Hilfethemen", -1, -1, 0.0f, 1.4f);
+  elHelpHeadings = addElement(ekLabel, 199, 22, "Hilfethemen", -1, -1, 0.0f, 1.4f);
   addElement(ekLabel, 529, 22, "Suchen", -1, -1, 0.0f, 1.4f);
-  addList(75, 58, "Contentliste", 280, 125);
+  elHelpContents = addList(75, 58, "Contentliste", 280, 125);
   elHelpSearchEdit = addElement(ekEdit, 425, 98, "..", 210, ifAny, 28.0f, 1.0f);
+  elHelpSearchButton = addElement(ekButton, 425, 143, "Suche starten", 165, 35, 0.0f, 1.0f);
+  elHelpNewSearchButton = addElement(ekButton, 550, 55, "Neue Suche", 120, 35, 0.0f, 1.0f);
+  const int32_t searchLabel = addSimpleElement(ekLabel, 412, 63, "Suchbegriff:");
+  const int32_t resultsLabel = addSimpleElement(ekLabel, 412, 58, "Ergebnisse:");
+  elHelpResults = addList(425, 93, "Searchliste", 220, 90);
+  elHelpFrame = addElement(ekPageGroup, 60, 52, "Inhalt/Suche", 330, 140, 0.0f, 1.0f);
+  elHelpSearchPages = addElement(ekPageGroup, 410, 52, "Inhalt/Suche", 280, 140, 0.0f, 1.0f);
+  const struct {
+    int32_t element, page;
+  } searchChildren[] = {{elHelpSearchEdit, 1},      {elHelpSearchButton, 1}, {searchLabel, 1},
+                        {elHelpNewSearchButton, 2}, {resultsLabel, 2},       {elHelpResults, 2}};
+  for (const auto& c : searchChildren) {
+    elementOf(dlgHelp, c.element).page = int16_t(c.page);
+    addChild(elHelpSearchPages, c.element);
+  }
+  elHelpText = addElement(ekTable, 62, 240, "highlight", 623, 250, 1.0f, 1.0f);
+  setElementText3(dlgHelp, elHelpText, "de");
+  elHelpBookText = addElement(ekTable, 62, 50, "highlight", 623, 430, 1.0f, 1.0f);
+  setElementText3(dlgHelp, elHelpBookText, "de");
+  selectPage(dlgHelp, elHelpSearchPages, 1);
 }
 
 void buildMainMenu() {

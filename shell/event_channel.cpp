@@ -26,6 +26,7 @@
 #include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
 #include "shell/game_list_screen.h"
+#include "shell/help_screens.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
 #include "shell/options_frame.h"
@@ -128,8 +129,8 @@ void channelRelayout() {
     layoutAspect = aspect;
   }
   if (cg.gs.bl.showOptions != 0) cg.showDecisionDialog(false, true);
-  // The help dialog's chapter list is rebuilt here once the help container exists; Hearts'
-  // table signs and Blackjack's table follow with those games.
+  helpRelayout();
+  // Hearts' table signs and Blackjack's table follow with those games.
   placeSortButtons(dlgRommeSortMenu);
   placeSortButtons(dlgSkatSortMenu);
 }
@@ -166,7 +167,7 @@ const TClickRoute kClickRoutes[] = {
     {&dlgChatPanel, nullptr},
     {&dlgNetwork, nullptr},
     {&dlgNetworkChoice, nullptr},
-    {&dlgHelp, nullptr},
+    {&dlgHelp, helpDialogClick},
     {&dlgMessage, toPanels},
     {&dlgHighscore, nullptr},
     {&dlgRommeSortMenu, rommeSortMenuClick},

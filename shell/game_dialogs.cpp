@@ -95,6 +95,15 @@ int32_t elMessageText = 0;
 int32_t elMessageContinue = 0;
 int32_t elSaveName = 0;
 int32_t elHelpSearchEdit = 0;
+int32_t elHelpHeadings = 0;
+int32_t elHelpContents = 0;
+int32_t elHelpSearchButton = 0;
+int32_t elHelpNewSearchButton = 0;
+int32_t elHelpResults = 0;
+int32_t elHelpFrame = 0;
+int32_t elHelpSearchPages = 0;
+int32_t elHelpText = 0;
+int32_t elHelpBookText = 0;
 int32_t elSeatOrderList = 0;
 int32_t elNetworkNameEdit = 0;
 int32_t elNetworkGenderList = 0;
@@ -172,7 +181,9 @@ void clearGameDialogNumbers() {
         &dlgExtras, &dlgTutorialPanel, &dlgTutorial, &dlgMenuBar, &elHelpButton, &elChatButton, &elNameButton,
         &elEngineInfoText, &elGameMenuSave, &elCanastaTeams, &elHelpPanelText, &elHelpPanelClose, &elStatusText,
         &elMessageText, &elMessageContinue, &elSaveName, &elHelpSearchEdit, &elSeatOrderList, &elNetworkNameEdit,
-        &elNetworkGenderList, &elNetworkCreateNameEdit, &elNetworkCreateGenderList})
+        &elNetworkGenderList, &elNetworkCreateNameEdit, &elNetworkCreateGenderList, &elHelpHeadings,
+        &elHelpContents, &elHelpSearchButton, &elHelpNewSearchButton, &elHelpResults, &elHelpFrame,
+        &elHelpSearchPages, &elHelpText, &elHelpBookText})
     *n = 0;
   auto zero = [](auto& array) {
     for (int32_t& e : array) e = 0;

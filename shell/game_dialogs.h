@@ -116,6 +116,18 @@ extern int32_t elMessageText;      // the message dialog's text (element 2)
 extern int32_t elMessageContinue;  // the message dialog's "Weiter" (element 3)
 extern int32_t elSaveName;         // "Speichern": the name to save under
 extern int32_t elHelpSearchEdit;   // "Hilfe": the search term
+// "Hilfe": the first of the two headings (the second follows it), the chapter list, the
+// search buttons, the results list, the two page groups (the frame of the list; the search
+// pages with six children) and the two text lists (a game's chapter; a named book).
+extern int32_t elHelpHeadings;
+extern int32_t elHelpContents;
+extern int32_t elHelpSearchButton;
+extern int32_t elHelpNewSearchButton;
+extern int32_t elHelpResults;
+extern int32_t elHelpFrame;
+extern int32_t elHelpSearchPages;
+extern int32_t elHelpText;
+extern int32_t elHelpBookText;
 extern int32_t elSeatOrderList;    // "Anzeige": the (hidden) direction selector "Richtung"
 // Name edits and gender choices of the network waiting room and of "Netzwerkspiel einleiten";
 // 0 until the network dialogs are built.

@@ -70,6 +70,20 @@ class Tglapp {
   static void dotestsave(bool quiet);
   static void slrefresh();
 
+  // The help (shell/help_books.cpp, shell/help_screens.cpp).
+  // Tglapp.filtertext: card words and poker terms of a help, tutorial or bubble text for the
+  // current game, poker option and card face style.
+  static std::string filtertext(const std::string& text);
+  // Tglapp.buildhelp: prepares "Hilfe" for the current game's book (empty name) or a named
+  // book; the caller opens the dialog.
+  static void buildhelp(const std::string& name);
+  // Tglapp.writehelptext: a chapter into a highlight list of "Hilfe"; the term may be empty.
+  static void writehelptext(int32_t element, const std::string& group, const std::string& term,
+                            const std::string& text, const std::string& title);
+  // Tglapp.bildrebuild: the in-game book and the texts that depend on the card face style
+  // again, after the display settings were applied.
+  static void bildrebuild();
+
   // The menus' operations (shell/menus.cpp).
   // Tglapp.start_neuesspiel: a new list of the current game without a dialog, for kinds 1
   // and 3 only; nothing while a game is on unless `force` is set (the tutorial sets it).

@@ -276,7 +276,8 @@ void extrasClick(int32_t, int32_t element) {
   if (is(element, elExtrasBack)) {
     closeMenu(dlgExtras);
   } else if (is(element, elExtrasHelp)) {
-    logNotAvailable("Tglapp.buildhelp");
+    Tglapp::buildhelp("");
+    openMenu(dlgHelp);
   } else if (is(element, elExtrasCredits)) {
     if (dlgCredits == 0) return;
     elementOf(dlgCredits, elCreditsText).scrollOffset = -100.0f;
@@ -337,7 +338,8 @@ void showGameListFromMenu() {
 
 void gameMenuClick(int32_t, int32_t element) {
   if (is(element, elGameMenuHelp)) {
-    logNotAvailable("Tglapp.buildhelp");
+    Tglapp::buildhelp("");
+    openMenu(dlgHelp);
   } else if (is(element, elGameMenuBack)) {
     if (screenMode == 2) cg.setMenuButtonCaption(1);
     closeMenu(dlgGameMenu);

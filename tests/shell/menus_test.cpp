@@ -572,8 +572,6 @@ TEST_F(MenusTest, ScreensNotBuiltYetSaySoAndOpenNothing) {
     std::string trace;
   };
   const TCase cases[] = {{&dlgGameMenu, &elGameMenuSave, "Tglapp.showspeichern: not available"},
-                         {&dlgGameMenu, &elGameMenuHelp, "Tglapp.buildhelp: not available"},
-                         {&dlgExtras, &elExtrasHelp, "Tglapp.buildhelp: not available"},
                          {&dlgExtras, &elExtrasHighscore, "Tglapp.buildhighscore: not available"},
                          {&dlgExtras, &elExtrasTutorial, "tutLoadScript: not available"},
                          {&dlgNewGame, &elNewGameNetwork, "the network dialogs: not available"},
