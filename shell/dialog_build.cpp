@@ -92,7 +92,7 @@ void Tglapp::diagcreate() {
   buildButtonPanel();
   buildInfoPanel();
   buildSaveDialog();
-  dlgLoad = createStandardDialog(3, "Spiel laden");
+  buildLoadDialog();
   buildGameList();
   buildOptionsDialogs({gidSchwimmen, gidRomme, gidCanasta, gidDoppelkopf, gidSchafkopf, gidPoker});
   buildNewGameMenu();

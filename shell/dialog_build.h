@@ -62,6 +62,7 @@ void buildExtras();
 // "Optionen" of the menus (the first "Optionen" of the build stays empty).
 void buildOptionsMenu();
 void buildSaveDialog();
+void buildLoadDialog();
 void buildGameList();
 void buildCredits();
 void buildLobbyProgress();

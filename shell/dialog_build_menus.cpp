@@ -96,9 +96,19 @@ void buildGameMenu() {
 void buildSaveDialog() {
   dlgSave = createStandardDialog(3, "Speichern");
   addTextButton(menuLeft, 345, "Zurück");
-  addList(30, 50, "Dateiname", 234, 147);
+  elSaveList = addList(30, 50, "Dateiname", 234, 147);
   addElement(ekLabel, 16, 203, "Name", 180, -1, 0.0f, 1.0f);
   elSaveName = addElement(ekEdit, 81, 208, "Spiel", 183, ifFileName, 24.0f, 1.0f);
+  elSaveOk = addTextButton(menuLeft, 245, "OK");
+  elSaveDelete = addTextButton(menuLeft, 295, "Löschen");
+}
+
+void buildLoadDialog() {
+  dlgLoad = createStandardDialog(3, "Spiel laden");
+  addTextButton(menuLeft, 345, "Zurück");
+  elLoadList = addList(30, 50, "Dateiname", 234, 180);
+  elLoadOk = addTextButton(menuLeft, 245, "OK");
+  elLoadDelete = addTextButton(menuLeft, 295, "Löschen");
 }
 
 void buildGameList() {

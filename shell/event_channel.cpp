@@ -27,6 +27,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/game_list_screen.h"
 #include "shell/help_screens.h"
+#include "shell/save_screens.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
 #include "shell/options_frame.h"
@@ -153,8 +154,8 @@ struct TClickRoute {
 };
 const TClickRoute kClickRoutes[] = {
     {&dlgHelpPanel, toPanels},
-    {&dlgSave, nullptr},
-    {&dlgLoad, nullptr},
+    {&dlgSave, saveDialogClick},
+    {&dlgLoad, loadDialogClick},
     {&dlgInGame, toDecisionPanel},
     {&dlgClusterPanel, toPanels},
     {&dlgInfoPanel, toPanels},
@@ -242,7 +243,7 @@ void Tglapp::FormMouseWheelDown(uint8_t shift, int32_t x, int32_t y) {
     case evSettingsReload: applyMusicChoice(true); break;
     case evRelayout: channelRelayout(); break;
     case evCharTyped:
-      if (vtl.topDialog != 0 && (vtl.topDialog == dlgSave || vtl.topDialog == dlgLoad)) slrefresh();
+      if (vtl.topDialog != 0 && (vtl.topDialog == dlgSave || vtl.topDialog == dlgLoad)) Tglapp::slrefresh();
       break;
     default: break;  // -7 and the hover events need nothing here
   }

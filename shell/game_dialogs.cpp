@@ -94,6 +94,12 @@ int32_t elStatusText = 0;
 int32_t elMessageText = 0;
 int32_t elMessageContinue = 0;
 int32_t elSaveName = 0;
+int32_t elSaveList = 0;
+int32_t elSaveOk = 0;
+int32_t elSaveDelete = 0;
+int32_t elLoadList = 0;
+int32_t elLoadOk = 0;
+int32_t elLoadDelete = 0;
 int32_t elHelpSearchEdit = 0;
 int32_t elHelpHeadings = 0;
 int32_t elHelpContents = 0;
@@ -183,7 +189,8 @@ void clearGameDialogNumbers() {
         &elMessageText, &elMessageContinue, &elSaveName, &elHelpSearchEdit, &elSeatOrderList, &elNetworkNameEdit,
         &elNetworkGenderList, &elNetworkCreateNameEdit, &elNetworkCreateGenderList, &elHelpHeadings,
         &elHelpContents, &elHelpSearchButton, &elHelpNewSearchButton, &elHelpResults, &elHelpFrame,
-        &elHelpSearchPages, &elHelpText, &elHelpBookText})
+        &elHelpSearchPages, &elHelpText, &elHelpBookText, &elSaveList, &elSaveOk, &elSaveDelete, &elLoadList,
+        &elLoadOk, &elLoadDelete})
     *n = 0;
   auto zero = [](auto& array) {
     for (int32_t& e : array) e = 0;

@@ -115,6 +115,12 @@ extern int32_t elStatusText;       // #infopanel element 20 "SBSTRING"
 extern int32_t elMessageText;      // the message dialog's text (element 2)
 extern int32_t elMessageContinue;  // the message dialog's "Weiter" (element 3)
 extern int32_t elSaveName;         // "Speichern": the name to save under
+extern int32_t elSaveList;         // "Speichern": the current game's saved games (element 3)
+extern int32_t elSaveOk;           // "Speichern": "OK"
+extern int32_t elSaveDelete;       // "Speichern": "Löschen"
+extern int32_t elLoadList;         // "Spiel laden": the current game's saved games (element 3)
+extern int32_t elLoadOk;           // "Spiel laden": "OK"
+extern int32_t elLoadDelete;       // "Spiel laden": "Löschen"
 extern int32_t elHelpSearchEdit;   // "Hilfe": the search term
 // "Hilfe": the first of the two headings (the second follows it), the chapter list, the
 // search buttons, the results list, the two page groups (the frame of the list; the search

@@ -67,8 +67,17 @@ class Tglapp {
   // Screens the event channel reaches: the in-game help (F1), the developer's test save (key
   // "#") and the save and load dialogs' refresh after a typed character.
   static void showinnerhelp();
-  static void dotestsave(bool quiet);
+  static void dotestsave(bool showMessageAfter);
   static void slrefresh();
+
+  // The save and load screens (shell/save_screens.cpp). showspeichern and showladen list the
+  // current game's saved games and, unless refreshing only, open their dialog;
+  // candeletegame: the saved game of that name exists; deletegame: its files are deleted,
+  // true when there was one.
+  static void showspeichern(bool refreshOnly);
+  static void showladen(bool refreshOnly);
+  static bool candeletegame(const std::string& name);
+  static bool deletegame(const std::string& name);
 
   // The help (shell/help_books.cpp, shell/help_screens.cpp).
   // Tglapp.filtertext: card words and poker terms of a help, tutorial or bubble text for the

@@ -201,11 +201,8 @@ void openGameMenuDuringGame() {
   setElementEnabled(dlgGameMenu, elGameMenuGameList, cg.gs.gamesPlayed >= 1 || cg.gameId == gidPoker ? 1 : 0);
   setElementShown(dlgGameMenu, elGameMenuGameList, tutorialRuns() ? 0 : 1);
   setElementShown(dlgGameMenu, elGameMenuHeadline2, tutorialRuns() ? 0 : 1);
-  // "Speichern" opens the save screen, which is not built yet: the button stays disabled
-  // until that screen plugs in here.
-  constexpr bool saveScreenBuilt = false;
   const bool allowed = gameMenuSaveAllowed(cg.gameId, firstChipStackCount(), cg.gs.phase);
-  setElementEnabled(dlgGameMenu, elGameMenuSave, saveScreenBuilt && allowed ? 1 : 0);
+  setElementEnabled(dlgGameMenu, elGameMenuSave, allowed ? 1 : 0);
   openMenu(dlgGameMenu);
 }
 
@@ -245,7 +242,7 @@ void menuBarClick(int32_t, int32_t element) {
 void mainMenuClick(int32_t, int32_t element) {
   if (screenMode != 0) return;  // the menu waits while a game is on
   if (is(element, elMainMenuLoad)) {
-    logNotAvailable("Tglapp.showladen");
+    Tglapp::showladen(false);
   } else if (is(element, elMainMenuBack)) {
     if (editionGame != gidNone)
       formClose();
@@ -345,7 +342,7 @@ void gameMenuClick(int32_t, int32_t element) {
     closeMenu(dlgGameMenu);
     if (tutorialRuns() && !isDialogOpen(vtl.boxDialog)) openMenu(dlgTutorialPanel);
   } else if (is(element, elGameMenuSave)) {
-    logNotAvailable("Tglapp.showspeichern");
+    Tglapp::showspeichern(false);
   } else if (is(element, elGameMenuSettings)) {
     openMenu(dlgOptions);
   } else if (is(element, elGameMenuGameList)) {
