@@ -75,7 +75,7 @@ void Tglapp::diagcreate() {
   setStandardTextureDetail();
   buildHelpPanel();
   buildMainMenu();
-  dlgHighscore = createStandardDialog(1, "Highscore");
+  buildHighscoreDialog();
   buildHelpDialog();
   buildSkatSortMenu();
   buildKontraDialog();

@@ -63,6 +63,7 @@ void buildExtras();
 void buildOptionsMenu();
 void buildSaveDialog();
 void buildLoadDialog();
+void buildHighscoreDialog();
 void buildGameList();
 void buildCredits();
 void buildLobbyProgress();

@@ -70,6 +70,19 @@ void buildHelpDialog() {
   selectPage(dlgHelp, elHelpSearchPages, 1);
 }
 
+void buildHighscoreDialog() {
+  dlgHighscore = createStandardDialog(1, "Highscore");
+  setMenuStyle(dlgHighscore);
+  setCurrentDialog(dlgHighscore);
+  addTextButton(270, 440, "Zurück");
+  elHighscoreListTitle = addElement(ekLabel, 304, 52, "Liste x", -1, -1, 0.0f, 1.2f);
+  elHighscoreList = addElement(ekTable, 20, 120, "Highscoreliste", 580, 250, 5.0f, 1.0f);
+  const int32_t xs[4] = {0, 80, 270, 460};
+  for (int32_t k = 1; k <= 3; k++) elHighscoreTableButtons[k] = addTextButton(xs[k], 385, "Liste " + std::to_string(k));
+  elHighscoreReset = addTextButton(460, 440, "Zurücksetzen");
+  elementOf(dlgHighscore, elHighscoreReset).textScale = 1.28f;
+}
+
 void buildMainMenu() {
   dlgMainMenu = createStandardDialog(3, "Game Menü");
   elMainMenuBack = addMenuRowButton(menuBackRow, "Zurück");

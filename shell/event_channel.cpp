@@ -27,6 +27,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/game_list_screen.h"
 #include "shell/help_screens.h"
+#include "shell/highscore_screen.h"
 #include "shell/save_screens.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
@@ -170,7 +171,7 @@ const TClickRoute kClickRoutes[] = {
     {&dlgNetworkChoice, nullptr},
     {&dlgHelp, helpDialogClick},
     {&dlgMessage, toPanels},
-    {&dlgHighscore, nullptr},
+    {&dlgHighscore, highscoreClick},
     {&dlgRommeSortMenu, rommeSortMenuClick},
     {&dlgSkatSortMenu, skatSortMenuClick},
     {&dlgCredits, creditsClick},

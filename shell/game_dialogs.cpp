@@ -100,6 +100,10 @@ int32_t elSaveDelete = 0;
 int32_t elLoadList = 0;
 int32_t elLoadOk = 0;
 int32_t elLoadDelete = 0;
+int32_t elHighscoreListTitle = 0;
+int32_t elHighscoreList = 0;
+LArray<int32_t, 1, 3> elHighscoreTableButtons{};
+int32_t elHighscoreReset = 0;
 int32_t elHelpSearchEdit = 0;
 int32_t elHelpHeadings = 0;
 int32_t elHelpContents = 0;
@@ -190,7 +194,7 @@ void clearGameDialogNumbers() {
         &elNetworkGenderList, &elNetworkCreateNameEdit, &elNetworkCreateGenderList, &elHelpHeadings,
         &elHelpContents, &elHelpSearchButton, &elHelpNewSearchButton, &elHelpResults, &elHelpFrame,
         &elHelpSearchPages, &elHelpText, &elHelpBookText, &elSaveList, &elSaveOk, &elSaveDelete, &elLoadList,
-        &elLoadOk, &elLoadDelete})
+        &elLoadOk, &elLoadDelete, &elHighscoreListTitle, &elHighscoreList, &elHighscoreReset})
     *n = 0;
   auto zero = [](auto& array) {
     for (int32_t& e : array) e = 0;
@@ -206,6 +210,7 @@ void clearGameDialogNumbers() {
   zero(elSuitIcons);
   zero(elContractIcons);
   zero(elSpeechBubble);
+  zero(elHighscoreTableButtons);
   zero(elBubbleFrame);
   zero(elTurnMarker);
   zero(elActionButtons);

@@ -121,6 +121,10 @@ extern int32_t elSaveDelete;       // "Speichern": "Löschen"
 extern int32_t elLoadList;         // "Spiel laden": the current game's saved games (element 3)
 extern int32_t elLoadOk;           // "Spiel laden": "OK"
 extern int32_t elLoadDelete;       // "Spiel laden": "Löschen"
+extern int32_t elHighscoreListTitle;                   // "Highscore": "!" + the shown table's label
+extern int32_t elHighscoreList;                        // "Highscore": the table, five columns
+extern LArray<int32_t, 1, 3> elHighscoreTableButtons;  // "Highscore": "Liste 1" .. "Liste 3"
+extern int32_t elHighscoreReset;                       // "Highscore": "Zurücksetzen"
 extern int32_t elHelpSearchEdit;   // "Hilfe": the search term
 // "Hilfe": the first of the two headings (the second follows it), the chapter list, the
 // search buttons, the results list, the two page groups (the frame of the list; the search

@@ -78,6 +78,9 @@ class Tglapp {
   static void showladen(bool refreshOnly);
   static bool candeletegame(const std::string& name);
   static bool deletegame(const std::string& name);
+  // Tglapp.buildhighscore: "Highscore" filled with table 1..3 of the current game
+  // (shell/highscore_screen.cpp); it does not open the dialog.
+  static void buildhighscore(int32_t table);
 
   // The help (shell/help_books.cpp, shell/help_screens.cpp).
   // Tglapp.filtertext: card words and poker terms of a help, tutorial or bubble text for the

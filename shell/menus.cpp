@@ -30,6 +30,7 @@
 #include "shell/channel_parts.h"
 #include "shell/display_settings.h"
 #include "shell/event_channel.h"
+#include "shell/highscore_screen.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
 #include "shell/screen_stand_ins.h"
@@ -280,7 +281,7 @@ void extrasClick(int32_t, int32_t element) {
     elementOf(dlgCredits, elCreditsText).scrollOffset = -100.0f;
     openMenu(dlgCredits);
   } else if (is(element, elExtrasHighscore)) {
-    logNotAvailable("Tglapp.buildhighscore");
+    openHighscores();
   } else if (is(element, elExtrasTutorial)) {
     logNotAvailable("tutLoadScript");
   }

@@ -574,8 +574,7 @@ TEST_F(MenusTest, ScreensNotBuiltYetSaySoAndOpenNothing) {
     const int32_t* element;
     std::string trace;
   };
-  const TCase cases[] = {{&dlgExtras, &elExtrasHighscore, "Tglapp.buildhighscore: not available"},
-                         {&dlgExtras, &elExtrasTutorial, "tutLoadScript: not available"},
+  const TCase cases[] = {{&dlgExtras, &elExtrasTutorial, "tutLoadScript: not available"},
                          {&dlgNewGame, &elNewGameNetwork, "the network dialogs: not available"},
                          {&dlgNewGame, &elNewGameInternet, "the internet lobby: not available"}};
   std::vector<std::string> traces;
