@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 
 #include "core/cg.h"
 #include "shell/env_param.h"
@@ -233,6 +236,45 @@ TEST_F(HelpBooksTest, PanelLinesAndHeights) {
   EXPECT_EQ(splitHelpLine(std::string(69, 'x') + "\r" + std::string(69, 'y') + "\r", 65), 4);
   const int32_t heights[] = {77, 100, 130, 160, 190, 220, 250, 290, 330, 370, 410, 410};
   for (int32_t l = 0; l <= 11; l++) EXPECT_EQ(helpPanelHeight(l), heights[l]) << l;
+}
+
+}  // namespace
+
+namespace {
+
+// The reader, list, layout and search over a real book cut at every length, random bytes and
+// bit flips: each gives a book of at most 100 chapters, never a crash, hang or stray read.
+TEST_F(HelpBooksTest, DamagedBooksLoadListLayOutAndSearchSafely) {
+  std::ifstream in(std::string(SKAT_SOURCE_DIR) + "/data/help/skat.txt", std::ios::binary);
+  const std::string book((std::istreambuf_iterator<char>(in)), {});
+  ASSERT_GT(book.size(), 1000u);
+  const auto fits = [](const std::string& l) { return l.size() < 60; };
+  auto exercise = [&](const std::string& bytes) {
+    THelpContainer b;
+    b.loadText(bytes);
+    ASSERT_LE(b.count, kHelpChapterCapacity);
+    size_t listed = 0;
+    for (int32_t i = 1; i <= b.count; i++) listed += b.chapters[i].title.size() + size_t(b.chapters[i].level);
+    const int32_t leaf = b.firstLeafFrom(1);
+    const THelpChapter& c = b.chapters[leaf > 0 ? leaf : 0];
+    int32_t first = 0;
+    helpHitMasks(wrapHelpText(c.text, fits), "Trumpf", first);
+    b.findHits("Karte");
+    ASSERT_LE(b.results.count, b.count);
+    (void)listed;
+  };
+  for (size_t n = 0; n <= book.size(); n++) exercise(book.substr(0, n));
+  std::mt19937 gen(46);
+  for (int k = 0; k < 50; k++) {
+    std::string bytes(gen() % 4096, '\0');
+    for (char& ch : bytes) ch = char(k % 2 ? gen() : "#!1 \r\nab"[gen() % 8]);
+    exercise(bytes);
+  }
+  for (int k = 0; k < 500; k++) {
+    std::string bytes = book;
+    bytes[gen() % bytes.size()] ^= char(1u << (gen() % 8));
+    exercise(bytes);
+  }
 }
 
 }  // namespace
