@@ -25,6 +25,9 @@ class TMPThread;  // the music worker
 constexpr int seatRecordCount = 20;       // one record per card-table stack
 constexpr int cgReservedSize = 3568;      // reserved block of the head
 constexpr int cgReservedInputState = 3564;  // inputState's byte inside it
+// The random generators' two states (little-endian, the game's then the table's) at head
+// image offsets 14,712..14,727; all zeros (older saves) leaves the generators alone.
+constexpr int cgReservedRandomStates = 512;
 
 class TCG {
  public:

@@ -25,6 +25,7 @@
 #include "engine/dialogs.h"
 #include "games/casino/chips.h"
 #include "platform/errors.h"
+#include "platform/random.h"
 #include "shell/card_ai_lookup.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
@@ -58,9 +59,27 @@ size_t gameStateImageSize() { return gameStateImage(*std::make_unique<TGameState
 size_t gameImageChipOffset() { return cgHeadImageSize + gameStateImageSize(); }
 size_t gameImageSize() { return gameImageChipOffset() + chipSnapshotSize; }
 
+namespace {
+
+// The generators' states in the head's reserved block, so a loaded game draws on as saved.
+void putRandomStates(LArray<uint8_t, 0, cgReservedSize - 1>& reserved) {
+  uint64_t states[2];
+  randomGetStates(states[0], states[1]);
+  for (int k = 0; k < 16; k++) reserved[cgReservedRandomStates + k] = uint8_t(states[k / 8] >> (8 * (k % 8)));
+}
+
+void takeRandomStates(const LArray<uint8_t, 0, cgReservedSize - 1>& reserved) {
+  uint64_t states[2] = {0, 0};
+  for (int k = 0; k < 16; k++) states[k / 8] |= uint64_t(reserved[cgReservedRandomStates + k]) << (8 * (k % 8));
+  if (states[0] != 0 || states[1] != 0) randomSetStates(states[0], states[1]);
+}
+
+}  // namespace
+
 std::vector<uint8_t> buildGameImage() {
   for (int i = 1; i <= stackCount; i++) seatRecordToTCG(cg.seatRecords[i], sp[i]);
   cg.headReserved[cgReservedInputState] = inputState;
+  putRandomStates(cg.headReserved);
   std::vector<uint8_t> image = cgHeadImage(cg);
   std::vector<uint8_t> block = gameStateImage(cg.gs);
   image.insert(image.end(), block.begin(), block.end());
@@ -278,6 +297,8 @@ bool TCG::loadGame(const std::string& base) {
     showDecisionDialog(false, false);
     gs = *loaded.gs;  // nothing the redisplay did survives; the file's tutorial mode is back
     playerCount = seatCount;
+    // After the redisplay, before the next game of a list saved at its result is dealt.
+    takeRandomStates(headReserved);
     if (gs.phase == 5) replayEndedGame();
     TAbstractCardAIImpl* ai = getCardAIByType(gameId);
     return ai && fs::exists(names.ai) ? ai->loadState(names.ai) : true;

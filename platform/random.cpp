@@ -32,6 +32,16 @@ void randomize() {
 
 void randomSeed(uint64_t seed) { seedBoth(seed); }
 
+void randomGetStates(uint64_t& game, uint64_t& table) {
+  game = state;
+  table = tableState;
+}
+
+void randomSetStates(uint64_t game, uint64_t table) {
+  state = game;
+  tableState = table;
+}
+
 void randomFixSeed(uint64_t seed) {
   seedFixed = true;
   fixedSeed = seed;

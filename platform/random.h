@@ -40,6 +40,11 @@ void randomize();
 // Seeds the generator with a fixed value: the same seed gives the same draws.
 void randomSeed(uint64_t seed);
 
+// The two generators' states (the process-wide one and the card table's), so that a saved
+// game goes on with the same draws after loading; setting them is the reverse.
+void randomGetStates(uint64_t& game, uint64_t& table);
+void randomSetStates(uint64_t game, uint64_t table);
+
 // Makes every later randomize() deterministic: the n-th call seeds with seed + n. Programs
 // driven from outside (the window tests) fix their deals this way.
 void randomFixSeed(uint64_t seed);

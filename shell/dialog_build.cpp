@@ -75,7 +75,7 @@ void Tglapp::diagcreate() {
   setStandardTextureDetail();
   buildHelpPanel();
   buildMainMenu();
-  dlgHighscore = createStandardDialog(1, "Highscore");
+  buildHighscoreDialog();
   buildHelpDialog();
   buildSkatSortMenu();
   buildKontraDialog();
@@ -92,7 +92,7 @@ void Tglapp::diagcreate() {
   buildButtonPanel();
   buildInfoPanel();
   buildSaveDialog();
-  dlgLoad = createStandardDialog(3, "Spiel laden");
+  buildLoadDialog();
   buildGameList();
   buildOptionsDialogs({gidSchwimmen, gidRomme, gidCanasta, gidDoppelkopf, gidSchafkopf, gidPoker});
   buildNewGameMenu();

@@ -62,6 +62,8 @@ void buildExtras();
 // "Optionen" of the menus (the first "Optionen" of the build stays empty).
 void buildOptionsMenu();
 void buildSaveDialog();
+void buildLoadDialog();
+void buildHighscoreDialog();
 void buildGameList();
 void buildCredits();
 void buildLobbyProgress();

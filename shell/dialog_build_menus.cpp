@@ -44,10 +44,43 @@ void buildHelpDialog() {
   elementOf(dlgHelp, 1).y = 5;
   setCurrentDialog(dlgHelp);
   addTextButton(305, 505, "Zurück");
-  addElement(ekLabel, 199, 22, "Hilfethemen", -1, -1, 0.0f, 1.4f);
+  elHelpHeadings = addElement(ekLabel, 199, 22, "Hilfethemen", -1, -1, 0.0f, 1.4f);
   addElement(ekLabel, 529, 22, "Suchen", -1, -1, 0.0f, 1.4f);
-  addList(75, 58, "Contentliste", 280, 125);
+  elHelpContents = addList(75, 58, "Contentliste", 280, 125);
   elHelpSearchEdit = addElement(ekEdit, 425, 98, "..", 210, ifAny, 28.0f, 1.0f);
+  elHelpSearchButton = addElement(ekButton, 425, 143, "Suche starten", 165, 35, 0.0f, 1.0f);
+  elHelpNewSearchButton = addElement(ekButton, 550, 55, "Neue Suche", 120, 35, 0.0f, 1.0f);
+  const int32_t searchLabel = addSimpleElement(ekLabel, 412, 63, "Suchbegriff:");
+  const int32_t resultsLabel = addSimpleElement(ekLabel, 412, 58, "Ergebnisse:");
+  elHelpResults = addList(425, 93, "Searchliste", 220, 90);
+  elHelpFrame = addElement(ekPageGroup, 60, 52, "Inhalt/Suche", 330, 140, 0.0f, 1.0f);
+  elHelpSearchPages = addElement(ekPageGroup, 410, 52, "Inhalt/Suche", 280, 140, 0.0f, 1.0f);
+  const struct {
+    int32_t element, page;
+  } searchChildren[] = {{elHelpSearchEdit, 1},      {elHelpSearchButton, 1}, {searchLabel, 1},
+                        {elHelpNewSearchButton, 2}, {resultsLabel, 2},       {elHelpResults, 2}};
+  for (const auto& c : searchChildren) {
+    elementOf(dlgHelp, c.element).page = int16_t(c.page);
+    addChild(elHelpSearchPages, c.element);
+  }
+  elHelpText = addElement(ekTable, 62, 240, "highlight", 623, 250, 1.0f, 1.0f);
+  setElementText3(dlgHelp, elHelpText, "de");
+  elHelpBookText = addElement(ekTable, 62, 50, "highlight", 623, 430, 1.0f, 1.0f);
+  setElementText3(dlgHelp, elHelpBookText, "de");
+  selectPage(dlgHelp, elHelpSearchPages, 1);
+}
+
+void buildHighscoreDialog() {
+  dlgHighscore = createStandardDialog(1, "Highscore");
+  setMenuStyle(dlgHighscore);
+  setCurrentDialog(dlgHighscore);
+  addTextButton(270, 440, "Zurück");
+  elHighscoreListTitle = addElement(ekLabel, 304, 52, "Liste x", -1, -1, 0.0f, 1.2f);
+  elHighscoreList = addElement(ekTable, 20, 120, "Highscoreliste", 580, 250, 5.0f, 1.0f);
+  const int32_t xs[4] = {0, 80, 270, 460};
+  for (int32_t k = 1; k <= 3; k++) elHighscoreTableButtons[k] = addTextButton(xs[k], 385, "Liste " + std::to_string(k));
+  elHighscoreReset = addTextButton(460, 440, "Zurücksetzen");
+  elementOf(dlgHighscore, elHighscoreReset).textScale = 1.28f;
 }
 
 void buildMainMenu() {
@@ -76,9 +109,19 @@ void buildGameMenu() {
 void buildSaveDialog() {
   dlgSave = createStandardDialog(3, "Speichern");
   addTextButton(menuLeft, 345, "Zurück");
-  addList(30, 50, "Dateiname", 234, 147);
+  elSaveList = addList(30, 50, "Dateiname", 234, 147);
   addElement(ekLabel, 16, 203, "Name", 180, -1, 0.0f, 1.0f);
   elSaveName = addElement(ekEdit, 81, 208, "Spiel", 183, ifFileName, 24.0f, 1.0f);
+  elSaveOk = addTextButton(menuLeft, 245, "OK");
+  elSaveDelete = addTextButton(menuLeft, 295, "Löschen");
+}
+
+void buildLoadDialog() {
+  dlgLoad = createStandardDialog(3, "Spiel laden");
+  addTextButton(menuLeft, 345, "Zurück");
+  elLoadList = addList(30, 50, "Dateiname", 234, 180);
+  elLoadOk = addTextButton(menuLeft, 245, "OK");
+  elLoadDelete = addTextButton(menuLeft, 295, "Löschen");
 }
 
 void buildGameList() {

@@ -18,6 +18,7 @@
 #include "platform/random.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
+#include "shell/main_window.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "table/move_queue.h"
@@ -232,6 +233,7 @@ void loadenv(bool full) {
   envParam.roomNo = displayChoice(elDisplayRoomList, 5, 1);
   envParam.cardBack = displayChoice(elDisplayBackList, 9, 1);
   envParam.cardStyle = displayChoice(elDisplayStyleList, 2, 1);
+  Tglapp::bildrebuild();  // texts that name cards follow the style
   envParam.shadeMode = shadeModeForGame();
   envParam.gameSpeed = displayChoice(elDisplaySpeedList, 6, defaultSpeed);
   envParam.displayTime = displayChoice(elDisplayTimeList, 6, defaultDisplayTime);

@@ -26,6 +26,9 @@
 #include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
 #include "shell/game_list_screen.h"
+#include "shell/help_screens.h"
+#include "shell/highscore_screen.h"
+#include "shell/save_screens.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
 #include "shell/options_frame.h"
@@ -128,8 +131,8 @@ void channelRelayout() {
     layoutAspect = aspect;
   }
   if (cg.gs.bl.showOptions != 0) cg.showDecisionDialog(false, true);
-  // The help dialog's chapter list is rebuilt here once the help container exists; Hearts'
-  // table signs and Blackjack's table follow with those games.
+  helpRelayout();
+  // Hearts' table signs and Blackjack's table follow with those games.
   placeSortButtons(dlgRommeSortMenu);
   placeSortButtons(dlgSkatSortMenu);
 }
@@ -152,8 +155,8 @@ struct TClickRoute {
 };
 const TClickRoute kClickRoutes[] = {
     {&dlgHelpPanel, toPanels},
-    {&dlgSave, nullptr},
-    {&dlgLoad, nullptr},
+    {&dlgSave, saveDialogClick},
+    {&dlgLoad, loadDialogClick},
     {&dlgInGame, toDecisionPanel},
     {&dlgClusterPanel, toPanels},
     {&dlgInfoPanel, toPanels},
@@ -166,9 +169,9 @@ const TClickRoute kClickRoutes[] = {
     {&dlgChatPanel, nullptr},
     {&dlgNetwork, nullptr},
     {&dlgNetworkChoice, nullptr},
-    {&dlgHelp, nullptr},
+    {&dlgHelp, helpDialogClick},
     {&dlgMessage, toPanels},
-    {&dlgHighscore, nullptr},
+    {&dlgHighscore, highscoreClick},
     {&dlgRommeSortMenu, rommeSortMenuClick},
     {&dlgSkatSortMenu, skatSortMenuClick},
     {&dlgCredits, creditsClick},
@@ -241,7 +244,7 @@ void Tglapp::FormMouseWheelDown(uint8_t shift, int32_t x, int32_t y) {
     case evSettingsReload: applyMusicChoice(true); break;
     case evRelayout: channelRelayout(); break;
     case evCharTyped:
-      if (vtl.topDialog != 0 && (vtl.topDialog == dlgSave || vtl.topDialog == dlgLoad)) slrefresh();
+      if (vtl.topDialog != 0 && (vtl.topDialog == dlgSave || vtl.topDialog == dlgLoad)) Tglapp::slrefresh();
       break;
     default: break;  // -7 and the hover events need nothing here
   }

@@ -94,7 +94,26 @@ int32_t elStatusText = 0;
 int32_t elMessageText = 0;
 int32_t elMessageContinue = 0;
 int32_t elSaveName = 0;
+int32_t elSaveList = 0;
+int32_t elSaveOk = 0;
+int32_t elSaveDelete = 0;
+int32_t elLoadList = 0;
+int32_t elLoadOk = 0;
+int32_t elLoadDelete = 0;
+int32_t elHighscoreListTitle = 0;
+int32_t elHighscoreList = 0;
+LArray<int32_t, 1, 3> elHighscoreTableButtons{};
+int32_t elHighscoreReset = 0;
 int32_t elHelpSearchEdit = 0;
+int32_t elHelpHeadings = 0;
+int32_t elHelpContents = 0;
+int32_t elHelpSearchButton = 0;
+int32_t elHelpNewSearchButton = 0;
+int32_t elHelpResults = 0;
+int32_t elHelpFrame = 0;
+int32_t elHelpSearchPages = 0;
+int32_t elHelpText = 0;
+int32_t elHelpBookText = 0;
 int32_t elSeatOrderList = 0;
 int32_t elNetworkNameEdit = 0;
 int32_t elNetworkGenderList = 0;
@@ -172,7 +191,10 @@ void clearGameDialogNumbers() {
         &dlgExtras, &dlgTutorialPanel, &dlgTutorial, &dlgMenuBar, &elHelpButton, &elChatButton, &elNameButton,
         &elEngineInfoText, &elGameMenuSave, &elCanastaTeams, &elHelpPanelText, &elHelpPanelClose, &elStatusText,
         &elMessageText, &elMessageContinue, &elSaveName, &elHelpSearchEdit, &elSeatOrderList, &elNetworkNameEdit,
-        &elNetworkGenderList, &elNetworkCreateNameEdit, &elNetworkCreateGenderList})
+        &elNetworkGenderList, &elNetworkCreateNameEdit, &elNetworkCreateGenderList, &elHelpHeadings,
+        &elHelpContents, &elHelpSearchButton, &elHelpNewSearchButton, &elHelpResults, &elHelpFrame,
+        &elHelpSearchPages, &elHelpText, &elHelpBookText, &elSaveList, &elSaveOk, &elSaveDelete, &elLoadList,
+        &elLoadOk, &elLoadDelete, &elHighscoreListTitle, &elHighscoreList, &elHighscoreReset})
     *n = 0;
   auto zero = [](auto& array) {
     for (int32_t& e : array) e = 0;
@@ -188,6 +210,7 @@ void clearGameDialogNumbers() {
   zero(elSuitIcons);
   zero(elContractIcons);
   zero(elSpeechBubble);
+  zero(elHighscoreTableButtons);
   zero(elBubbleFrame);
   zero(elTurnMarker);
   zero(elActionButtons);

@@ -115,7 +115,29 @@ extern int32_t elStatusText;       // #infopanel element 20 "SBSTRING"
 extern int32_t elMessageText;      // the message dialog's text (element 2)
 extern int32_t elMessageContinue;  // the message dialog's "Weiter" (element 3)
 extern int32_t elSaveName;         // "Speichern": the name to save under
+extern int32_t elSaveList;         // "Speichern": the current game's saved games (element 3)
+extern int32_t elSaveOk;           // "Speichern": "OK"
+extern int32_t elSaveDelete;       // "Speichern": "Löschen"
+extern int32_t elLoadList;         // "Spiel laden": the current game's saved games (element 3)
+extern int32_t elLoadOk;           // "Spiel laden": "OK"
+extern int32_t elLoadDelete;       // "Spiel laden": "Löschen"
+extern int32_t elHighscoreListTitle;                   // "Highscore": "!" + the shown table's label
+extern int32_t elHighscoreList;                        // "Highscore": the table, five columns
+extern LArray<int32_t, 1, 3> elHighscoreTableButtons;  // "Highscore": "Liste 1" .. "Liste 3"
+extern int32_t elHighscoreReset;                       // "Highscore": "Zurücksetzen"
 extern int32_t elHelpSearchEdit;   // "Hilfe": the search term
+// "Hilfe": the first of the two headings (the second follows it), the chapter list, the
+// search buttons, the results list, the two page groups (the frame of the list; the search
+// pages with six children) and the two text lists (a game's chapter; a named book).
+extern int32_t elHelpHeadings;
+extern int32_t elHelpContents;
+extern int32_t elHelpSearchButton;
+extern int32_t elHelpNewSearchButton;
+extern int32_t elHelpResults;
+extern int32_t elHelpFrame;
+extern int32_t elHelpSearchPages;
+extern int32_t elHelpText;
+extern int32_t elHelpBookText;
 extern int32_t elSeatOrderList;    // "Anzeige": the (hidden) direction selector "Richtung"
 // Name edits and gender choices of the network waiting room and of "Netzwerkspiel einleiten";
 // 0 until the network dialogs are built.

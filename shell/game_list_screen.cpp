@@ -5,6 +5,7 @@
 #include "core/core_messages.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "games/casino/poker_state.h"
 #include "net/net_events.h"
 #include "net/net_transport.h"
 #include "shell/event_channel.h"
@@ -39,7 +40,17 @@ void nextGame() {
   cg.startGame(cg.gameId, 1);
 }
 
+// Poker's best-hand marks (the seven bytes after each seat's record head) go with the list,
+// so the next list's table lights no card of the last hand.
+void clearPokerBestCards() {
+  if (cg.gameId != gidPoker) return;
+  TPokerArea& a = pokerArea();
+  for (int32_t s = 1; s <= playerCount && s <= 6; s++)
+    for (uint8_t& b : a.seats[s].bestCards) b = 0;
+}
+
 void endOfList() {
+  clearPokerBestCards();
   hideDialog(dlgGameList);
   cg.showMatchEnd();
   const std::string text = isNetActive() ? std::string() : cg.enterHighscore();

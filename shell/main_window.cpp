@@ -32,6 +32,7 @@
 #include "platform/paths.h"
 #include "platform/tick.h"
 #include "platform/window.h"
+#include "shell/help_books.h"
 #include "shell/player_names.h"
 #include "shell/shell_globals.h"
 #include "sound/sound_events.h"
@@ -80,7 +81,9 @@ void Tglapp::FormCreate() {
   // The voices' catalogues first, then the container, which starts the music worker.
   scReader.create();
   soundContainer.create();
-  announceStandIn("FormCreate: helpContainer, ingameHelpContainer, k12, pokerCounter");
+  helpContainer = new THelpContainer;
+  ingameHelpContainer = new THelpContainer;
+  announceStandIn("FormCreate: k12, pokerCounter");
   announceStandIn("FormCreate: pokerCounter.reset, loadPreflopTable");
   announceStandIn("FormCreate: clusterer (\\data\\brain.txt)");
   if (!vtl.onCloseQuery) vtl.onCloseQuery = Tglapp::ccapp;

@@ -67,8 +67,34 @@ class Tglapp {
   // Screens the event channel reaches: the in-game help (F1), the developer's test save (key
   // "#") and the save and load dialogs' refresh after a typed character.
   static void showinnerhelp();
-  static void dotestsave(bool quiet);
+  static void dotestsave(bool showMessageAfter);
   static void slrefresh();
+
+  // The save and load screens (shell/save_screens.cpp). showspeichern and showladen list the
+  // current game's saved games and, unless refreshing only, open their dialog;
+  // candeletegame: the saved game of that name exists; deletegame: its files are deleted,
+  // true when there was one.
+  static void showspeichern(bool refreshOnly);
+  static void showladen(bool refreshOnly);
+  static bool candeletegame(const std::string& name);
+  static bool deletegame(const std::string& name);
+  // Tglapp.buildhighscore: "Highscore" filled with table 1..3 of the current game
+  // (shell/highscore_screen.cpp); it does not open the dialog.
+  static void buildhighscore(int32_t table);
+
+  // The help (shell/help_books.cpp, shell/help_screens.cpp).
+  // Tglapp.filtertext: card words and poker terms of a help, tutorial or bubble text for the
+  // current game, poker option and card face style.
+  static std::string filtertext(const std::string& text);
+  // Tglapp.buildhelp: prepares "Hilfe" for the current game's book (empty name) or a named
+  // book; the caller opens the dialog.
+  static void buildhelp(const std::string& name);
+  // Tglapp.writehelptext: a chapter into a highlight list of "Hilfe"; the term may be empty.
+  static void writehelptext(int32_t element, const std::string& group, const std::string& term,
+                            const std::string& text, const std::string& title);
+  // Tglapp.bildrebuild: the in-game book and the texts that depend on the card face style
+  // again, after the display settings were applied.
+  static void bildrebuild();
 
   // The menus' operations (shell/menus.cpp).
   // Tglapp.start_neuesspiel: a new list of the current game without a dialog, for kinds 1

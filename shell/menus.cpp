@@ -30,6 +30,7 @@
 #include "shell/channel_parts.h"
 #include "shell/display_settings.h"
 #include "shell/event_channel.h"
+#include "shell/highscore_screen.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
 #include "shell/screen_stand_ins.h"
@@ -201,11 +202,8 @@ void openGameMenuDuringGame() {
   setElementEnabled(dlgGameMenu, elGameMenuGameList, cg.gs.gamesPlayed >= 1 || cg.gameId == gidPoker ? 1 : 0);
   setElementShown(dlgGameMenu, elGameMenuGameList, tutorialRuns() ? 0 : 1);
   setElementShown(dlgGameMenu, elGameMenuHeadline2, tutorialRuns() ? 0 : 1);
-  // "Speichern" opens the save screen, which is not built yet: the button stays disabled
-  // until that screen plugs in here.
-  constexpr bool saveScreenBuilt = false;
   const bool allowed = gameMenuSaveAllowed(cg.gameId, firstChipStackCount(), cg.gs.phase);
-  setElementEnabled(dlgGameMenu, elGameMenuSave, saveScreenBuilt && allowed ? 1 : 0);
+  setElementEnabled(dlgGameMenu, elGameMenuSave, allowed ? 1 : 0);
   openMenu(dlgGameMenu);
 }
 
@@ -245,7 +243,7 @@ void menuBarClick(int32_t, int32_t element) {
 void mainMenuClick(int32_t, int32_t element) {
   if (screenMode != 0) return;  // the menu waits while a game is on
   if (is(element, elMainMenuLoad)) {
-    logNotAvailable("Tglapp.showladen");
+    Tglapp::showladen(false);
   } else if (is(element, elMainMenuBack)) {
     if (editionGame != gidNone)
       formClose();
@@ -276,13 +274,14 @@ void extrasClick(int32_t, int32_t element) {
   if (is(element, elExtrasBack)) {
     closeMenu(dlgExtras);
   } else if (is(element, elExtrasHelp)) {
-    logNotAvailable("Tglapp.buildhelp");
+    Tglapp::buildhelp("");
+    openMenu(dlgHelp);
   } else if (is(element, elExtrasCredits)) {
     if (dlgCredits == 0) return;
     elementOf(dlgCredits, elCreditsText).scrollOffset = -100.0f;
     openMenu(dlgCredits);
   } else if (is(element, elExtrasHighscore)) {
-    logNotAvailable("Tglapp.buildhighscore");
+    openHighscores();
   } else if (is(element, elExtrasTutorial)) {
     logNotAvailable("tutLoadScript");
   }
@@ -337,13 +336,14 @@ void showGameListFromMenu() {
 
 void gameMenuClick(int32_t, int32_t element) {
   if (is(element, elGameMenuHelp)) {
-    logNotAvailable("Tglapp.buildhelp");
+    Tglapp::buildhelp("");
+    openMenu(dlgHelp);
   } else if (is(element, elGameMenuBack)) {
     if (screenMode == 2) cg.setMenuButtonCaption(1);
     closeMenu(dlgGameMenu);
     if (tutorialRuns() && !isDialogOpen(vtl.boxDialog)) openMenu(dlgTutorialPanel);
   } else if (is(element, elGameMenuSave)) {
-    logNotAvailable("Tglapp.showspeichern");
+    Tglapp::showspeichern(false);
   } else if (is(element, elGameMenuSettings)) {
     openMenu(dlgOptions);
   } else if (is(element, elGameMenuGameList)) {

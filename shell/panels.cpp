@@ -119,7 +119,7 @@ void infoPanelClick(int32_t element) {
     case kInfoCanastaTest:
       if (cg.gameId == gidCanasta) announceStandIn("#infopanel X: Canasta test situation");
       break;
-    case kInfoSave: announceStandIn("#infopanel Save: dotestsave"); break;
+    case kInfoSave: Tglapp::dotestsave(true); break;
     case kInfoReflectionUp: envParam.reflection += 5; break;
     case kInfoReflectionDown: envParam.reflection -= 5; break;
     case kInfoReflectionOffUp: envParam.reflectionOff += 1; break;

@@ -11,12 +11,6 @@ namespace {
 void notAvailable(const char* what) { logNotAvailable(what); }
 }  // namespace
 
-void Tglapp::showinnerhelp() { notAvailable("Tglapp.showinnerhelp"); }
-
-void Tglapp::dotestsave(bool) { notAvailable("Tglapp.dotestsave"); }
-
-void Tglapp::slrefresh() { notAvailable("Tglapp.slrefresh"); }
-
 void tutShowEndDialog() { notAvailable("tutShowEndDialog"); }
 
 // [SECTION] network play

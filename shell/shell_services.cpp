@@ -4,7 +4,6 @@
 #include "engine/engine_services.h"
 
 namespace {
-std::string helpName;
 std::function<bool()> tutTickStandIn;
 }
 
@@ -16,8 +15,3 @@ void tutSeatNames() {}
 
 void tutApplyGamePresets() {}
 
-void showSituationHelp() {}
-
-void loadIngameHelp(const std::string& name) { helpName = name; }
-
-const std::string& ingameHelpName() { return helpName; }

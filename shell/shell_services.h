@@ -26,9 +26,9 @@ void setTutTickStandIn(std::function<bool()> standIn);
 void tutSeatNames();
 // tutApplyGamePresets: in tutorial mode the tutorial game's fixed options.
 void tutApplyGamePresets();
-// showSituationHelp: the in-game help of the current situation.
+// showSituationHelp: the in-game help of the current situation (help_screens.cpp).
 void showSituationHelp();
 // THelpContainer.loadFile on the in-game help container: "\data\help\" + name + ".txt".
 void loadIngameHelp(const std::string& name);
-// The name of the in-game help file last loaded ("" none); the help panel shows it.
+// The name of the in-game help file last loaded ("" none).
 const std::string& ingameHelpName();

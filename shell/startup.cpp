@@ -16,6 +16,7 @@
 #include "engine/loading_screen.h"
 #include "engine/texts.h"
 #include "shell/game_dialogs.h"
+#include "shell/help_books.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
 #include "shell/player_names.h"
@@ -169,7 +170,11 @@ void Tglapp::closeDown() {
   closeSave("unit1.onclose(-5).SAVEALL", [] { saveDialogStates(); });
   closeSave("unit1.onclose(-5).SAVESETTZ", [] { cg.saveHighscores(); });  // Tglapp.savesettz
   closeFree("unit1.onclose(-5).K12_FREE", "closeDown: k12");
-  closeFree("unit1.onclose(-5).HC_FREE,IHC_FREE", "closeDown: helpContainer, ingameHelpContainer");
+  traceStep("unit1.onclose(-5).HC_FREE,IHC_FREE");
+  delete helpContainer;
+  delete ingameHelpContainer;
+  helpContainer = ingameHelpContainer = nullptr;
+  trace("OK");
   // cg, soundContainer and netTransport are program-wide values of their subsystems that
   // live to the end of the process.
   closeFree("unit1.onclose(-5).CG_FREE", nullptr);

@@ -11,6 +11,7 @@
 #include "engine/dialogs.h"
 #include "games/skat/skat_state.h"
 #include "platform/paths.h"
+#include "platform/random.h"
 #include "tests/core/driver_fixture.h"
 #include "tests/support/cards.h"
 
@@ -221,6 +222,38 @@ TEST_F(SavedGameTest, LoadingInTutorialModeLeavesThePanelRecordUnread) {
   cg.gs.tutorialMode = 0;
   ASSERT_TRUE(cg.loadGame(base));
   EXPECT_NE(elementOf(dlgIPanel, elTableInfoText).x, 123);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SavedGameTest, TheGeneratorsDrawOnAsSavedAndOldSavesLeaveThemAlone) {
+  randomSeed(77);
+  for (int i = 0; i < 5; i++) randomBelow(32);
+  ASSERT_FALSE(cg.saveGame(base, "probe", true));
+  std::vector<int32_t> expected;
+  for (int i = 0; i < 8; i++) expected.push_back(randomBelow(32) * 100 + tableRandomBelow(32));
+  const std::vector<uint8_t> image = readAll(base + ".ska");
+  bool stored = false;
+  for (size_t k = 14712; k < 14728; k++) stored |= image[k] != 0;
+  EXPECT_TRUE(stored) << "the states lie at offsets 14,712..14,727";
+
+  randomSeed(5);
+  ASSERT_TRUE(cg.loadGame(base));
+  std::vector<int32_t> drawn;
+  for (int i = 0; i < 8; i++) drawn.push_back(randomBelow(32) * 100 + tableRandomBelow(32));
+  EXPECT_EQ(drawn, expected);
+
+  // A save without states (all zeros there) keeps the running generators.
+  std::vector<uint8_t> old = image;
+  std::fill(old.begin() + 14712, old.begin() + 14728, uint8_t(0));
+  writeAll(base + ".ska", old);
+  randomSeed(5);
+  const int32_t first = randomBelow(1000);
+  randomSeed(5);
+  ASSERT_TRUE(cg.loadGame(base));
+  EXPECT_EQ(randomBelow(1000), first);
 }
 
 }  // namespace

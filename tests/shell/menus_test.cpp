@@ -455,12 +455,15 @@ TEST_F(MenusTest, SpeichernIsOfferedOnlyOutsideDealingAndWithChipsInPoker) {
   for (const TCase& c : cases)
     EXPECT_EQ(gameMenuSaveAllowed(c.game, c.chips, c.phase), c.allowed)
         << "game " << int(c.game) << ", chips " << c.chips << ", phase " << c.phase;
-  // The save screen is not there yet, so the menu keeps the button disabled.
+  // The menu button sets the button by the same rule each time it opens "Spielmenü".
   cg.gameId = gidSkat;
-  cg.gs.phase = 2;
-  cg.setMenuButtonCaption(1);
-  send(dlgMenuBar, elMenuButton);
-  EXPECT_FALSE(enabled(dlgGameMenu, elGameMenuSave));
+  for (int32_t phase : {2, 1, 5}) {
+    cg.gs.phase = phase;
+    cg.setMenuButtonCaption(1);
+    send(dlgMenuBar, elMenuButton);
+    EXPECT_EQ(enabled(dlgGameMenu, elGameMenuSave), phase != 1) << "phase " << phase;
+    closeDialog(dlgGameMenu);
+  }
 }
 
 TEST_F(MenusTest, GameMenuClicksWaitWhileAGameIsOn) {
@@ -571,14 +574,9 @@ TEST_F(MenusTest, ScreensNotBuiltYetSaySoAndOpenNothing) {
     const int32_t* element;
     std::string trace;
   };
-  const TCase cases[] = {{&dlgGameMenu, &elGameMenuSave, "Tglapp.showspeichern: not available"},
-                         {&dlgGameMenu, &elGameMenuHelp, "Tglapp.buildhelp: not available"},
-                         {&dlgExtras, &elExtrasHelp, "Tglapp.buildhelp: not available"},
-                         {&dlgExtras, &elExtrasHighscore, "Tglapp.buildhighscore: not available"},
-                         {&dlgExtras, &elExtrasTutorial, "tutLoadScript: not available"},
+  const TCase cases[] = {{&dlgExtras, &elExtrasTutorial, "tutLoadScript: not available"},
                          {&dlgNewGame, &elNewGameNetwork, "the network dialogs: not available"},
-                         {&dlgNewGame, &elNewGameInternet, "the internet lobby: not available"},
-                         {&dlgMainMenu, &elMainMenuLoad, "Tglapp.showladen: not available"}};
+                         {&dlgNewGame, &elNewGameInternet, "the internet lobby: not available"}};
   std::vector<std::string> traces;
   setTraceListener([&traces](std::string_view t) { traces.emplace_back(t); });
   for (const TCase& c : cases) {

@@ -1,0 +1,14 @@
+// The dialog "Hilfe" and the in-game help panel: the clicks and the relayout step the event
+// channel hands over. Tglapp.buildhelp, writehelptext, showinnerhelp and bildrebuild are the
+// main window's (shell/main_window.h); showSituationHelp and loadIngameHelp the core's
+// (shell/shell_services.h).
+#pragma once
+
+#include <cstdint>
+
+// A click on an element of "Hilfe".
+void helpDialogClick(int32_t dialog, int32_t element);
+// Result row r (1-based) of the last search laid into the chapter text with its hits marked.
+void showHelpResult(int32_t row);
+// Step 3 of the relayout: the chapter list and the first leaf again.
+void helpRelayout();

@@ -1,0 +1,179 @@
+// The shipped help books: every book the program can ask for is there, in the book format,
+// in Windows-1252, readable in the help's lists, and the in-game books explain every decision
+// the games open for the user.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/cg.h"
+#include "shell/help_books.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+const std::string kHelpFolder = std::string(SKAT_SOURCE_DIR) + "/data/help/";
+
+// What the contents list and the chapter text have room for, in characters of the list font.
+constexpr size_t kContentsWidth = 34;  // indent included
+constexpr size_t kLongestWord = 45;
+constexpr int32_t kIngameLines = 10;
+
+std::string readBook(const std::string& name) {
+  std::ifstream in(kHelpFolder + name + ".txt", std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The decision kinds each game opens for the user, by the key of its in-game book.
+const std::map<std::string, std::set<int32_t>> kUserKinds = {
+    {"skat", {44, 48, 49, 50, 53, 54, 55, 56, 57, 58, 59, 60, 63, 64, 65, 66, 67, 68}},
+    {"crazyeights", {31, 32, 33, 37}},
+    {"schwimmen", {69, 70, 75, 76}},
+    {"rummy", {71, 78, 79, 80, 125}},
+    {"ginrummy", {71, 78, 79, 80, 125}},
+    {"canasta", {80, 81, 82}},
+    {"doppelkopf", {47, 66, 84, 88, 89}},
+    {"schafkopf", {44, 47, 63, 91, 92, 93, 94, 97}},
+    {"schnapsen", {103}},
+    {"66", {103}},
+    {"poker", {98}},
+    {"nlpoker", {98}},
+    {"plpoker", {98}},
+    {"slpoker", {98}},
+    {"blackjack", {106, 107}},
+    {"17und4", {106, 107}},
+    {"jass", {47, 110, 111, 112, 113, 114}},
+    {"hearts", {116, 117, 118}},
+    {"war", {37, 124}},
+    {"gofish", {118, 119, 120, 121}},
+    {"oldmaid", {121, 122, 123}},
+};
+
+// The game whose filter a book passes through.
+TGameId gameOfKey(const std::string& key) {
+  for (TGameId g = 0; g < gidNone; g++)
+    if (gameKeys[g] == key) return g;
+  if (key.find("poker") != std::string::npos) return gidPoker;
+  return gidNone;
+}
+
+std::vector<std::string> bookNames() {
+  std::vector<std::string> names;
+  for (TGameId g = 0; g < gidNone; g++) names.push_back(gameKeys[g]);
+  for (const char* v : {"nlpoker", "plpoker", "slpoker"}) names.push_back(v);
+  std::vector<std::string> all;
+  for (const std::string& n : names) {
+    all.push_back(n);
+    all.push_back(n + "i");
+  }
+  all.push_back("eula");
+  return all;
+}
+
+bool looksLikeUtf8(const std::string& s) {
+  for (size_t i = 0; i + 1 < s.size(); i++) {
+    const auto a = uint8_t(s[i]), b = uint8_t(s[i + 1]);
+    if (a >= 0xC2 && a <= 0xF4 && b >= 0x80 && b <= 0xBF) return true;
+  }
+  return false;
+}
+
+struct TRawChapter {
+  std::string head, title, text;
+};
+
+// The fields as the file holds them, before any filter.
+std::vector<std::string> rawFields(const std::string& bytes) {
+  std::vector<std::string> fields;
+  size_t from = 0;
+  for (size_t p = bytes.find('#'); p != std::string::npos; p = bytes.find('#', from)) {
+    fields.push_back(bytes.substr(from, p - from));
+    from = p + 1;
+  }
+  fields.push_back(bytes.substr(from));
+  return fields;
+}
+
+TEST(HelpBooksLint, EveryBookIsThereInTheFormat) {
+  const std::regex head("!{0,2}[0-9]+");
+  for (const std::string& name : bookNames()) {
+    SCOPED_TRACE(name);
+    const std::string bytes = readBook(name);
+    ASSERT_FALSE(bytes.empty()) << "missing or empty";
+    EXPECT_FALSE(looksLikeUtf8(bytes)) << "must be Windows-1252";
+    const std::vector<std::string> f = rawFields(bytes);
+    ASSERT_EQ((f.size() - 1) % 3, 0u) << "title plus head, title and text per chapter";
+    const size_t chapters = (f.size() - 1) / 3;
+    EXPECT_GE(chapters, 1u);
+    EXPECT_LE(chapters, size_t(kHelpChapterCapacity));
+    bool leaf = false;
+    for (size_t c = 0; c < chapters; c++) {
+      const std::string& h = f[1 + 3 * c];
+      const std::string& title = f[2 + 3 * c];
+      const std::string& text = f[3 + 3 * c];
+      EXPECT_TRUE(std::regex_match(h, head)) << "head \"" << h << "\"";
+      const size_t level = h.find_first_not_of('!');
+      if (level == 0) leaf = true;
+      EXPECT_FALSE(title.empty());
+      EXPECT_LE(title.size() + 3 * (2 - std::min<size_t>(level, 2)), kContentsWidth) << title;
+      EXPECT_NE(text.find_first_not_of(" \r\n"), std::string::npos) << title << ": empty text";
+      ASSERT_GE(text.size(), 2u);
+      EXPECT_EQ(text.substr(text.size() - 2), "\r\n") << title << ": the text ends with CR LF";
+      size_t word = 0;
+      for (char ch : text) {
+        word = (ch == ' ' || ch == '\r' || ch == '\n') ? 0 : word + 1;
+        EXPECT_LE(word, kLongestWord) << title;
+      }
+    }
+    EXPECT_TRUE(leaf) << "a book needs a leaf chapter";
+    // The loader reads the same chapters.
+    THelpContainer b;
+    b.loadText(bytes);
+    EXPECT_EQ(size_t(b.count), chapters);
+  }
+}
+
+TEST(HelpBooksLint, TheFiltersLeaveEveryFieldReadable) {
+  const std::regex pokerN("(Kreuz|Pik|Herz|Karo)[ ,.]n");
+  for (const std::string& name : bookNames()) {
+    SCOPED_TRACE(name);
+    const std::string bytes = readBook(name);
+    const std::string key = name.back() == 'i' && name != "eula" ? name.substr(0, name.size() - 1) : name;
+    const TGameId game = gameOfKey(key);
+    for (const std::string& field : rawFields(bytes)) {
+      for (int32_t style : {1, 2}) {
+        EXPECT_NE(filterHelpText(field, game, false, style).find_first_not_of(" \r\n"), std::string::npos);
+      }
+      if (game == gidPoker) {
+        EXPECT_FALSE(std::regex_search(field, pokerN)) << field;
+      }
+    }
+  }
+}
+
+TEST(HelpBooksLint, EveryUserDecisionHasAShortInGameChapter) {
+  const TGameId saved = cg.gameId;
+  cg.gameId = gidNone;
+  for (const auto& [key, kinds] : kUserKinds) {
+    SCOPED_TRACE(key);
+    THelpContainer b;
+    b.loadText(readBook(key + "i"));
+    for (int32_t kind : kinds) {
+      const THelpChapter c = b.getChapter(kind);
+      EXPECT_EQ(c.number, kind) << "no chapter for decision " << kind;
+      EXPECT_LT(splitHelpLine(c.text, 65), kIngameLines) << "decision " << kind;
+    }
+  }
+  THelpContainer maumau;
+  maumau.loadText(readBook("crazyeightsi"));
+  EXPECT_EQ(maumau.getChapter(100).number, 100) << "Mau-Mau's extra chapter";
+  cg.gameId = saved;
+}
+
+}  // namespace

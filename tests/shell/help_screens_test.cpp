@@ -1,0 +1,312 @@
+// The dialog "Hilfe" (build, chapter list, search pages, named books), the in-game help panel
+// ("?", F1, the situation's chapter, the panel height) and the texts that follow the card
+// face style, driven through the event channel over the built dialogs.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/dialogs.h"
+#include "engine/elements.h"
+#include "engine/engine_dialogs.h"
+#include "engine/message_box.h"
+#include "engine/texts.h"
+#include "platform/window_keys.h"
+#include "shell/env_param.h"
+#include "shell/help_books.h"
+#include "shell/help_screens.h"
+#include "shell/menus.h"
+#include "shell/shell_globals.h"
+#include "shell/shell_services.h"
+#include "shell/shell_state.h"
+#include "tests/engine/temp_folder.h"
+#include "tests/shell/channel_fixture.h"
+
+namespace {
+
+// A Doppelkopf book: a top heading, a second-level heading, three leaves.
+const char kBook[] =
+    "Doppelkopf\r\n"
+    "#!!1#Regeln#\r\nAllgemeines.\r\n"
+    "#!2#Spielen#\r\nÜber das Spielen.\r\n"
+    "#3#Karten#\r\nDie Karten: Kreuz Bube und Dame.\r\n"
+    "#4#Solo#\r\nEin Solo mit Trumpf und noch einmal Trumpf.\r\n"
+    "#5#Ende#\r\nAm Ende zählt Trumpf.\r\n";
+
+// The in-game book: kinds 7 and 9.
+const char kIngame[] = "Doppelkopf\r\n#7#Karte#\r\nSpielen Sie eine Karte.\r\n#9#Ansage#\r\nSagen Sie an.\r\n";
+
+class HelpScreensTest : public ChannelTest {
+ protected:
+  void SetUp() override {
+    ChannelTest::SetUp();
+    resetEngineModel();
+    createMessageDialogs();
+    createEngineDialogs();
+    Tglapp::diagcreate();
+    cg.gameId = gidDoppelkopf;  // the build shows the featured game
+    folderOwner = std::make_unique<TempProgramFolder>();
+    std::filesystem::create_directories(folder().root() + "/data/help");
+    folder().write("\\data\\help\\doppelkopf.txt", kBook);
+    folder().write("\\data\\help\\doppelkopfi.txt", kIngame);
+    helpContainer = &book;
+    ingameHelpContainer = &ingame;
+    savedStyle = envParam.cardStyle;
+    savedAutoHelp = envParam.autoHelp;
+    savedPlayers = playerCount;
+    envParam.cardStyle = 1;
+  }
+  void TearDown() override {
+    helpContainer = ingameHelpContainer = nullptr;
+    folderOwner.reset();
+    envParam.cardStyle = savedStyle;
+    envParam.autoHelp = savedAutoHelp;
+    playerCount = savedPlayers;
+    cg.gs.akspieler = 0;
+    cg.gs.bl.decisionKind = 0;
+    ChannelTest::TearDown();
+  }
+  static std::string item(int32_t e, int32_t i) { return getItem(dlgHelp, e, i); }
+  static int32_t items(int32_t e) { return elementOf(dlgHelp, e).Stringscount; }
+  static std::string mask(int32_t e, int32_t i) { return getItemString(dlgHelp + 1000, e, i); }
+  // The wanted visibility (a hidden element may still be fading out).
+  static bool shown(int32_t d, int32_t e) { return elementOf(d, e).visible != 0; }
+  // The chapter text's lines without their first character, joined.
+  static std::string shownText(int32_t e) {
+    std::string s;
+    for (int32_t i = 2; i <= items(e); i++) s += item(e, i).substr(1);
+    return s;
+  }
+  static void clickRow(int32_t e, int32_t row) {
+    setSelIndex(dlgHelp, e, row);
+    send(dlgHelp, e);
+  }
+  void openHelpFromExtras() {
+    send(dlgExtras, elExtrasHelp);
+    ASSERT_TRUE(isDialogOpen(dlgHelp));
+  }
+
+  TempProgramFolder& folder() { return *folderOwner; }
+  std::unique_ptr<TempProgramFolder> folderOwner;
+  THelpContainer book, ingame;
+  int32_t savedStyle = 1;
+  uint8_t savedAutoHelp = 0;
+  int32_t savedPlayers = 0;
+};
+
+TEST_F(HelpScreensTest, TheDialogHoldsItsElementsInCreationOrder) {
+  const struct {
+    int32_t element;
+    uint8_t kind;
+    const char* caption;
+  } rows[] = {{elHelpHeadings, ekLabel, "Hilfethemen"},
+              {elHelpHeadings + 1, ekLabel, "Suchen"},
+              {elHelpContents, ekListBox, "Contentliste"},
+              {elHelpSearchButton, ekButton, "Suche starten"},
+              {elHelpNewSearchButton, ekButton, "Neue Suche"},
+              {elHelpResults, ekListBox, "Searchliste"},
+              {elHelpFrame, ekPageGroup, "Inhalt/Suche"},
+              {elHelpSearchPages, ekPageGroup, "Inhalt/Suche"},
+              {elHelpText, ekTable, "highlight"},
+              {elHelpBookText, ekTable, "highlight"}};
+  int32_t last = 2;  // "Zurück"
+  EXPECT_EQ(getElementText(dlgHelp, 2), "Zurück");
+  for (const auto& r : rows) {
+    EXPECT_GT(r.element, last) << r.caption;
+    last = r.element;
+    EXPECT_EQ(elementOf(dlgHelp, r.element).kind, r.kind) << r.caption;
+    EXPECT_EQ(getElementText(dlgHelp, r.element), r.caption);
+  }
+  EXPECT_EQ(elementOf(dlgHelp, elHelpSearchPages).childCount, 6);
+  EXPECT_EQ(elementOf(dlgHelp, elHelpFrame).childCount, 0);
+  EXPECT_EQ(getElementText3(dlgHelp, elHelpText), "de");
+}
+
+TEST_F(HelpScreensTest, BothMenusOpenTheGamesBookWithItsFirstLeaf) {
+  for (auto menu : {std::pair{&dlgExtras, &elExtrasHelp}, std::pair{&dlgGameMenu, &elGameMenuHelp}}) {
+    keepDialogOpen(dlgHelp, false);
+    send(*menu.first, *menu.second);
+    ASSERT_TRUE(isDialogOpen(dlgHelp));
+    EXPECT_EQ(book.fileName, "doppelkopf");
+    EXPECT_EQ(getElementText(dlgHelp, 1), lookupText("f_helpcaption"));
+    ASSERT_EQ(items(elHelpContents), 5);
+    EXPECT_EQ(item(elHelpContents, 1), "Regeln");
+    EXPECT_EQ(item(elHelpContents, 2), "   Spielen");
+    EXPECT_EQ(item(elHelpContents, 3), "      Karten");
+    EXPECT_EQ(item(elHelpText, 1), "^  Spielen: Karten");
+    EXPECT_TRUE(shown(dlgHelp, elHelpText));
+    EXPECT_FALSE(shown(dlgHelp, elHelpBookText));
+    EXPECT_TRUE(shown(dlgHelp, elHelpSearchButton));
+    EXPECT_FALSE(shown(dlgHelp, elHelpResults));
+  }
+  send(dlgHelp, 2);
+  EXPECT_FALSE(isDialogOpen(dlgHelp));
+}
+
+TEST_F(HelpScreensTest, ChapterRowsShowTheirTextAndAHeadingItsFirstLeaf) {
+  openHelpFromExtras();
+  clickRow(elHelpContents, 4);
+  EXPECT_EQ(item(elHelpText, 1), "^  Spielen: Solo");
+  EXPECT_NE(shownText(elHelpText).find("Ein Solo mit Trumpf"), std::string::npos);
+  clickRow(elHelpContents, 1);
+  EXPECT_EQ(item(elHelpText, 1), "^  Spielen: Karten");
+  EXPECT_NE(shownText(elHelpText).find("Die Karten"), std::string::npos);
+  clickRow(elHelpContents, 9);  // no such row: nothing changes
+  EXPECT_EQ(item(elHelpText, 1), "^  Spielen: Karten");
+}
+
+TEST_F(HelpScreensTest, SearchPagesFollowTheNumberOfResults) {
+  openHelpFromExtras();
+  struct Case {
+    const char* term;
+    int32_t results;
+    int32_t page;
+    const char* heading;
+  } cases[] = {
+      {"Trumpf", 2, 2, "^  Spielen: Solo"},  // the most hits first
+      {"Karten", 1, 1, "^  Spielen: Karten"},
+      {"Zebra", 0, 1, nullptr},
+  };
+  for (const Case& c : cases) {
+    selectPage(dlgHelp, elHelpSearchPages, 1);
+    setElementText(dlgHelp, elHelpSearchEdit, c.term, 0);
+    send(dlgHelp, elHelpSearchButton);
+    EXPECT_EQ(items(elHelpResults), c.results) << c.term;
+    EXPECT_EQ(elementOf(dlgHelp, elHelpSearchPages).page, c.page) << c.term;
+    EXPECT_EQ(shown(dlgHelp, elHelpResults), c.page == 2) << c.term;
+    const std::string heading = c.heading ? c.heading : "^  " + lookupText("f_keinethemen");
+    EXPECT_EQ(item(elHelpText, 1), heading) << c.term;
+    EXPECT_EQ(getElementText3(dlgHelp, elHelpText), c.results ? c.term : "") << c.term;
+  }
+  // The hits of the shown chapter are underlined.
+  setElementText(dlgHelp, elHelpSearchEdit, "Trumpf", 0);
+  send(dlgHelp, elHelpSearchButton);
+  bool marked = false;
+  for (int32_t i = 1; i <= items(elHelpText); i++) marked |= mask(elHelpText, i).find("######") != std::string::npos;
+  EXPECT_TRUE(marked);
+  clickRow(elHelpResults, 2);
+  EXPECT_EQ(item(elHelpText, 1), "^  Spielen: Ende");
+  send(dlgHelp, elHelpNewSearchButton);
+  EXPECT_EQ(elementOf(dlgHelp, elHelpSearchPages).page, 1);
+  EXPECT_TRUE(shown(dlgHelp, elHelpSearchEdit));
+}
+
+TEST_F(HelpScreensTest, AMissingBookStillOpensAndNamesItsFile) {
+  cg.gameId = gidJass;
+  openHelpFromExtras();
+  EXPECT_EQ(items(elHelpContents), 0);
+  EXPECT_NE(item(elHelpText, 1).find("jass.txt"), std::string::npos);
+  // A named book shows alone under its own caption.
+  folder().write("\\data\\help\\eula.txt", "Bedingungen\r\n#1#Nutzung#\r\nSpielen Sie fair.\r\n");
+  Tglapp::buildhelp("eula");
+  EXPECT_EQ(getElementText(dlgHelp, 1), lookupText("f_eulacaption"));
+  EXPECT_TRUE(shown(dlgHelp, elHelpBookText));
+  EXPECT_FALSE(shown(dlgHelp, elHelpText));
+  EXPECT_FALSE(shown(dlgHelp, elHelpSearchButton));
+  EXPECT_NE(shownText(elHelpBookText).find("fair"), std::string::npos);
+}
+
+TEST_F(HelpScreensTest, TheRelayoutBeforeAnyBookAndAfterAShorterOneReadsNoStaleChapter) {
+  channelRelayout();
+  EXPECT_EQ(items(elHelpContents), 0);
+  openHelpFromExtras();
+  folder().write("\\data\\help\\doppelkopf.txt", "Kurz\r\n#!!1#Nur#\r\nKopf ohne Blatt.\r\n");
+  book.reload();
+  channelRelayout();
+  EXPECT_EQ(items(elHelpContents), 1);
+  EXPECT_EQ(item(elHelpText, 1), "^  Nur: Nur");  // a heading without a leaf shows its own text
+  clickRow(elHelpContents, 1);
+  EXPECT_EQ(item(elHelpText, 1), "^  Nur: Nur");
+}
+
+// [SECTION] in-game help
+
+class InGameHelpTest : public HelpScreensTest {
+ protected:
+  void SetUp() override {
+    HelpScreensTest::SetUp();
+    loadIngameHelp("doppelkopfi");
+    setElementVisible(dlgMenuBar, elHelpButton, 0);
+  }
+  static bool helpButton() { return isElementVisible(dlgMenuBar, elHelpButton); }
+  static bool panelOpen() { return dialogOf(dlgHelpPanel).open != 0; }
+  static void situation(int32_t seat, int32_t kind) {
+    cg.gs.akspieler = seat;
+    cg.gs.bl.decisionKind = kind;
+    showSituationHelp();
+  }
+};
+
+TEST_F(InGameHelpTest, TheSituationDecidesPanelAndButton) {
+  struct Case {
+    int32_t seat, kind;
+    uint8_t autoHelp, tutorial;
+    bool panel, button;
+  } cases[] = {
+      {1, 7, 0, 0, false, true},   // the user may ask
+      {1, 7, 1, 0, true, false},   // shown at once
+      {2, 7, 1, 0, false, false},  // another seat acts
+      {1, 8, 1, 0, false, false},  // no chapter for the situation
+      {1, 9, 1, 1, false, false},  // the tutorial runs
+  };
+  for (const Case& c : cases) {
+    envParam.autoHelp = c.autoHelp;
+    cg.gs.tutorialMode = c.tutorial;
+    situation(c.seat, c.kind);
+    EXPECT_EQ(panelOpen(), c.panel) << c.seat << " " << c.kind;
+    EXPECT_EQ(helpButton(), c.button) << c.seat << " " << c.kind;
+  }
+  cg.gs.tutorialMode = 0;
+}
+
+TEST_F(InGameHelpTest, F1AndTheButtonOpenThePanelAndItsCloseBringsTheButtonBack) {
+  envParam.autoHelp = 0;
+  situation(2, 7);
+  channelKey(kVkF1);
+  EXPECT_FALSE(panelOpen()) << "F1 is ignored while \"?\" is hidden";
+  situation(1, 7);
+  ASSERT_TRUE(helpButton());
+  channelKey(kVkF1);
+  EXPECT_TRUE(panelOpen());
+  EXPECT_FALSE(helpButton());
+  EXPECT_NE(getElementText(dlgHelpPanel, elHelpPanelText).find("Spielen Sie eine Karte."), std::string::npos);
+  send(dlgHelpPanel, elHelpPanelClose);
+  EXPECT_FALSE(panelOpen());
+  EXPECT_TRUE(helpButton());
+  send(dlgMenuBar, elHelpButton);
+  EXPECT_TRUE(panelOpen());
+}
+
+TEST_F(InGameHelpTest, ThePanelHeightFollowsTheEstimatedLines) {
+  struct Case {
+    std::string text;
+    int32_t height;
+  } cases[] = {{"Kurz.", 100}, {std::string(70 * 12, 'x'), 410}, {"a\r\nb\r\nc\r\n", 160}};
+  for (const Case& c : cases) {
+    folder().write("\\data\\help\\doppelkopfi.txt", "B#7#T#" + c.text);
+    ingame.reload();
+    cg.gs.bl.decisionKind = 7;
+    Tglapp::showinnerhelp();
+    EXPECT_EQ(dialogOf(dlgHelpPanel).height, c.height) << c.text.size();
+  }
+}
+
+TEST_F(InGameHelpTest, TheCardStyleRefiltersBookPanelAndBubbles) {
+  folder().write("\\data\\help\\doppelkopfi.txt", "B\r\n#7#Karte#\r\nSpielen Sie den Kreuz Buben.\r\n");
+  ingame.reload();
+  envParam.autoHelp = 1;
+  situation(1, 7);
+  playerCount = 4;
+  setElementText(dlgIPanel, elSpeechBubble[2], "Ich spiele die Pik Dame.", 0);
+  envParam.cardStyle = 2;
+  Tglapp::bildrebuild();
+  EXPECT_NE(getElementText(dlgHelpPanel, elHelpPanelText).find("Eichel Unter."), std::string::npos);
+  EXPECT_EQ(getElementText(dlgIPanel, elSpeechBubble[2]), "Ich spiele die Grün Ober.");
+  // A situation whose chapter the new book lacks closes the panel.
+  folder().write("\\data\\help\\doppelkopfi.txt", "B\r\n#9#Ansage#\r\nSagen Sie an.\r\n");
+  Tglapp::bildrebuild();
+  EXPECT_FALSE(panelOpen());
+}
+
+}  // namespace
