@@ -155,3 +155,8 @@ void gameAreasImageIo(TRecordIo& io, TGameState& gs) {
   for (TGameId id : order)
     if (const TGameCallbacks* t = registeredGameTables[id]; t && t->areaImageIo) t->areaImageIo(io, gs);
 }
+
+std::string gameCheckArea(TGameId id, const TGameState& gs) {
+  const TGameCallbacks* t = registeredGameCallbacks(id);
+  return t && t->checkArea ? t->checkArea(gs) : std::string();
+}

@@ -53,6 +53,9 @@ struct TGameCallbacks {
   // The fields of the game's area (and of its saved lists) in the saved image, at the
   // area's place in the block.
   void (*areaImageIo)(TRecordIo& io, TGameState& gs) = nullptr;
+  // Why the game's area (and its saved lists) in a loaded block cannot be used, "" when it
+  // can: every field the game reads as an index, count or state lies within what it writes.
+  std::string (*checkArea)(const TGameState& gs) = nullptr;
   // Mau-Mau: the role a rank carries (31..35, 33 the wish card; 0 none), the suit wished
   // on a wish card (0 none), and whether the winner collects the points (positive scoring).
   int32_t (*cardRole)(int32_t rank) = nullptr;
@@ -196,6 +199,8 @@ void gameListsFromArea();
 // Schwimmen, Rommé, Canasta, Doppelkopf, Schafkopf, poker, Schnapsen, Blackjack, Jass), each
 // as its game's table walks it; a game without one adds nothing.
 void gameAreasImageIo(TRecordIo& io, TGameState& gs);
+// The check of the id's area in a loaded block; "" for a game without one.
+std::string gameCheckArea(TGameId id, const TGameState& gs);
 
 // [SECTION] area questions of the end of a game
 bool rommeIsGinVariant();          // Rommé runs as Gin Rummy (the variant flag 14)

@@ -70,6 +70,10 @@ T& gameArea(TGameAreaBytes<N>& area) {
   static_assert(sizeof(T) <= N, "the game's record outgrew its area");
   return *std::launder(reinterpret_cast<T*>(area.bytes));
 }
+template <class T, size_t N>
+const T& gameArea(const TGameAreaBytes<N>& area) {
+  return gameArea<T>(const_cast<TGameAreaBytes<N>&>(area));
+}
 
 constexpr int gameListRows = 201;  // rows 0..200, addressed by game number mod 201
 constexpr int gameListTextCapacity = 200;

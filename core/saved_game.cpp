@@ -118,6 +118,13 @@ std::string checkHead(const TCG& h) {
     const TSeatRecord& r = h.seatRecords[i];
     if (!inRange(r.count, 0, slotCapacity) || r.kind > seatKindNetwork || !inRange(r.number, 0, stackCount))
       return "Stapel " + std::to_string(i);
+    // Every game's card codes lie below these: rank 0..15 (a joker's 14, 15 in the card
+    // points), suit 0..4, a slot within a stack.
+    for (int c = 0; c < r.count; c++) {
+      const TCard& k = r.cards[c];
+      if (!inRange(k.t, 0, 15) || !inRange(k.f, 0, 4) || !inRange(k.hi, 0, slotCapacity))
+        return "Karte in Stapel " + std::to_string(i);
+    }
   }
   if (!inRange(h.seatCount, 0, 8)) return "Spielerzahl";
   return {};
@@ -146,7 +153,8 @@ std::string checkGameImage(const std::vector<uint8_t>& image) {
   TLoadedImage loaded;
   if (!decodeImage(image, loaded)) return "Texte oder Kartenlisten";
   std::string bad = checkHead(*loaded.head);
-  return bad.empty() ? checkState(*loaded.gs) : bad;
+  if (bad.empty()) bad = checkState(*loaded.gs);
+  return bad.empty() ? gameCheckArea(TGameId(loaded.head->gameId), *loaded.gs) : bad;
 }
 
 // [SECTION] files

@@ -66,9 +66,15 @@ class TTextFieldReader {
   size_t pos_ = 0;
 };
 
+// Far beyond any table we ship: a larger file is not read at all.
+constexpr int64_t textTableSizeLimit = 4 << 20;
+
 TTextFieldReader openTextTable(const char* systemPath) {
-  std::ifstream in(programPath(systemPath), std::ios::binary);
+  std::ifstream in(programPath(systemPath), std::ios::binary | std::ios::ate);
   if (!in) throw EInOutError("File not found");
+  if (int64_t(in.tellg()) > textTableSizeLimit)
+    throw EInOutError("File larger than " + std::to_string(textTableSizeLimit) + " bytes");
+  in.seekg(0);
   return TTextFieldReader(std::string(std::istreambuf_iterator<char>(in), {}));
 }
 

@@ -145,6 +145,10 @@ TTexture::TTexture(int32_t number, const std::string& fileName, bool alpha, cons
       textureAbort(fileName + " - read error");
       return;
     }
+    if (r == TTgaResult::badSize) {
+      textureAbort(fileName + " - size out of range");
+      return;
+    }
     width = picture.width;
     height = picture.height;
     convertRgb(picture, rgb);  // a TGA picture is always RGB

@@ -16,6 +16,7 @@ TTgaResult readTga(const uint8_t* data, size_t size, TBgrPicture& out) {
   if (bits != 24 && bits != 32) return TTgaResult::unrecognized;
   const int32_t width = data[12] | data[13] << 8;
   const int32_t height = data[14] | data[15] << 8;
+  if (width < 1 || height < 1 || width > kLargestPictureSide || height > kLargestPictureSide) return TTgaResult::badSize;
   const size_t bytesPerPixel = bits / 8;
   const size_t start = kHeaderBytes + data[0];  // the image ID comes before the pixels
   const size_t needed = size_t(width) * size_t(height) * bytesPerPixel;

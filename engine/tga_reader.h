@@ -11,6 +11,7 @@ enum class TTgaResult : uint8_t {
   ok = 0,
   unrecognized = 1,  // header unreadable, not uncompressed true-colour, or not 24/32 bits
   readError = 2,     // fewer pixel bytes than the header's size asks for
+  badSize = 3,       // a side of 0 or beyond kLargestPictureSide
 };
 
 // Reads the picture after the header and the image ID; the origin bit (descriptor bit 5) says

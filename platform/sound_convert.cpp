@@ -15,12 +15,19 @@ std::vector<int16_t> samplesOf(const SndFormat& f, const uint8_t* bytes, size_t 
 
 }  // namespace
 
+bool pcmConvertible(const SndFormat& from, size_t size, int32_t rate, int32_t channels) {
+  if (from.rate < pcmRateLow || from.rate > pcmRateHigh || rate < pcmRateLow || rate > pcmRateHigh) return false;
+  if ((from.bits != 8 && from.bits != 16) || (from.channels != 1 && from.channels != 2)) return false;
+  if (channels != 1 && channels != 2) return false;
+  const uint64_t frames = size / (uint64_t(from.channels) * uint64_t(from.bits / 8));
+  const uint64_t outFrames = (frames * uint64_t(rate) + uint64_t(from.rate) - 1) / uint64_t(from.rate);
+  return outFrames * uint64_t(channels) * 2 <= pcmConvertedLimit;
+}
+
 std::vector<int16_t> convertPcm(const SndFormat& from, const uint8_t* bytes, size_t size, int32_t rate,
                                 int32_t channels) {
   std::vector<int16_t> out;
-  if (from.rate < 1 || rate < 1 || (from.bits != 8 && from.bits != 16) || (from.channels != 1 && from.channels != 2) ||
-      (channels != 1 && channels != 2) || !bytes)
-    return out;
+  if (!bytes || !pcmConvertible(from, size, rate, channels)) return out;
   const size_t frames = size / (size_t(from.channels) * size_t(from.bits / 8));
   if (frames == 0) return out;
   const std::vector<int16_t> src = samplesOf(from, bytes, frames);

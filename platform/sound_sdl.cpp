@@ -169,9 +169,12 @@ Mix_Chunk* fileChunk(const std::string& path) {
   Uint32 len = 0;
   Mix_Chunk* chunk = nullptr;
   if (SDL_LoadWAV(path.c_str(), &stored, &samples, &len)) {
-    if (stored.format == AUDIO_U8 || stored.format == AUDIO_S16LSB)
-      chunk = convertedChunk({stored.freq, stored.channels, SDL_AUDIO_BITSIZE(stored.format)}, samples, len);
+    const SndFormat f{stored.freq, stored.channels, SDL_AUDIO_BITSIZE(stored.format)};
+    // Outside the bounds of a sound file the mixer would be asked for it whole: refused.
+    const bool bounded = pcmConvertible({f.rate, f.channels, f.bits == 8 ? 8 : 16}, len, device.rate, device.channels);
+    if (stored.format == AUDIO_U8 || stored.format == AUDIO_S16LSB) chunk = convertedChunk(f, samples, len);
     SDL_FreeWAV(samples);
+    if (!bounded) return chunk;
   }
   return chunk ? chunk : Mix_LoadWAV(path.c_str());
 }
@@ -298,7 +301,7 @@ size_t SndPrepared::deviceBytes() const { return sound_ ? static_cast<Mix_Chunk*
 SndPrepared sndPreparePcm(const SndFormat& f, const uint8_t* bytes, size_t size) {
   TSoundCallTimer timer("sndPreparePcm");
   SndPrepared p;
-  if (!device.open || f.rate < 1 || (f.channels != 1 && f.channels != 2) || (f.bits != 8 && f.bits != 16)) return p;
+  if (!device.open || !pcmConvertible(f, size, device.rate, device.channels)) return p;
   Mix_Chunk* chunk = convertedChunk(f, bytes, size);
   if (!chunk) {
     const std::vector<uint8_t> image = wavImage(f, bytes, size);

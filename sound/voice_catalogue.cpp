@@ -101,26 +101,31 @@ std::string speechSamplePath(std::string& name, const std::string& text, int32_t
   return samplePathIn(name, text, seatVoiceOf(seat));
 }
 
-std::string nextCodeField(std::string& rest) {
-  const size_t at = rest.find('#');
-  std::string field = rest.substr(0, at);
-  rest.erase(0, at == std::string::npos ? rest.size() : at + 1);
+std::string nextCodeField(const std::string& text, size_t& pos) {
+  if (pos >= text.size()) {
+    pos = text.size();
+    return {};
+  }
+  const size_t at = text.find('#', pos);
+  const size_t end = at == std::string::npos ? text.size() : at;
+  std::string field = text.substr(pos, end - pos);
+  pos = at == std::string::npos ? text.size() : at + 1;
   return field;
 }
 
 // [SECTION] reading
 
 void TSCReader::readCatalogue(int32_t voice, const std::string& text) {
-  std::string rest = text;
+  size_t pos = 0;
   int32_t missing = 0;
   std::string firstMissing;
   for (int32_t code = firstSoundCode; code <= lastSoundCode; code++) {
     TCodeTexts& texts = sampleTexts[voice][code];
     texts = {};
-    nextCodeField(rest);  // the label names the callers; the program does not read it
+    nextCodeField(text, pos);  // the label names the callers; the program does not read it
     int32_t n = 0, skipped = 0;
-    while (!rest.empty()) {
-      const std::string field = nextCodeField(rest);
+    while (pos < text.size()) {
+      const std::string field = nextCodeField(text, pos);
       if (field.empty()) break;
       if (n == maxSampleTexts) {
         skipped++;
@@ -147,12 +152,20 @@ void TSCReader::readCatalogue(int32_t voice, const std::string& text) {
 void TSCReader::create() {
   for (int32_t voice = 1; voice <= voiceCount; voice++) {
     const std::string path = toLocalPath(programPath("\\data\\sound\\" + std::to_string(voice) + "\\codes.txt"));
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) {
       logErrorLine("Voice " + std::to_string(voice) + ": no catalogue " + path + "; the voice says nothing");
       readCatalogue(voice, "");
       continue;
     }
+    const int64_t size = int64_t(in.tellg());
+    if (size > catalogueSizeLimit) {
+      logErrorLine("Voice " + std::to_string(voice) + ": catalogue " + path + " of " + std::to_string(size) +
+                   " bytes is larger than " + std::to_string(catalogueSizeLimit) + " and refused; the voice says nothing");
+      readCatalogue(voice, "");
+      continue;
+    }
+    in.seekg(0);
     // Lines joined, each ending in CR LF whatever the file used.
     std::string text, line;
     while (std::getline(in, line)) {

@@ -52,5 +52,9 @@ std::string voiceFilePath(const std::string& name, int32_t voice);
 // The first of the text's three file names whose sample exists (plain, quotes dropped, game
 // rules); the third when none does. Answers the path; name gets the file name.
 std::string speechSamplePath(std::string& name, const std::string& text, int32_t seat);
-// The cut of a catalogue text at the next "#" ("#" removed); the whole rest when none.
-std::string nextCodeField(std::string& rest);
+// The field of a catalogue text from `pos` up to the next "#", or the whole rest when none;
+// `pos` moves past the field and its "#". One pass over the text: nothing is erased.
+std::string nextCodeField(const std::string& text, size_t& pos);
+// The largest catalogue read: many times a full one (a damaged or foreign file above it is
+// refused with one error-log line, and the voice says nothing).
+constexpr int64_t catalogueSizeLimit = 1 << 20;

@@ -43,9 +43,10 @@ void readFormat(std::istream& s, uint32_t size, TWaveFormatBlock& f) {
   f.extraSize = le16(b + 16);
 }
 
-// The PCM layouts the sound layer plays; the sample count divides by avg ÷ rate.
+// The PCM layouts the sound layer plays: 8,000..192,000 Hz, mono or stereo, 8 or 16 bits; the
+// sample count divides by avg ÷ rate.
 bool fittingPcm(const TWaveFormatBlock& f) {
-  if (f.samplesPerSec == 0 || f.channels == 0) return false;
+  if (f.samplesPerSec < 8000 || f.samplesPerSec > 192000 || f.channels < 1 || f.channels > 2) return false;
   if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return false;
   if (f.blockAlign != f.channels * (f.bitsPerSample / 8)) return false;
   return f.avgBytesPerSec / f.samplesPerSec == f.blockAlign;

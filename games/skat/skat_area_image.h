@@ -2,6 +2,8 @@
 // into the game state before saving and back after loading.
 #pragma once
 
+#include <string>
+
 struct TGameState;
 class TRecordIo;
 
@@ -11,3 +13,5 @@ void skatAreaImageIo(TRecordIo& io, TGameState& gs);
 // also points skatGame and skatBid into the loaded area).
 void skatListsToArea();
 void skatListsFromArea();
+// Why a loaded game state's Skat area or saved lists cannot be used, "" when they can.
+std::string skatCheckArea(const TGameState& gs);

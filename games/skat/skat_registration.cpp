@@ -92,6 +92,7 @@ const TGameCallbacks skatGameCallbacks = {
     .listsToArea = skatListsToArea,
     .listsFromArea = skatListsFromArea,
     .areaImageIo = skatAreaImageIo,
+    .checkArea = skatCheckArea,
     .keepsStacksAroundAIMove = true,
     .handClosesWithoutMoves = true,
     .computerDecisionsWithoutCaptions = true,

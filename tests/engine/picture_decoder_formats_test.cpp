@@ -145,6 +145,8 @@ TEST(PictureDecoderFormats, TgaFilesThatAreRefused) {
       {"empty", {}, TTgaResult::unrecognized},
       {"a pixel byte short", shortPixels, TTgaResult::readError},
       {"image ID past the pixels", longId, TTgaResult::readError},
+      {"width 0", makeTga({.width = 0}), TTgaResult::badSize},
+      {"height 0", makeTga({.height = 0}), TTgaResult::badSize},
   };
   for (const Case& c : cases) {
     TBgrPicture p;

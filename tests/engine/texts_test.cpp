@@ -214,6 +214,15 @@ TEST_F(TextTables, ADamagedTableIsReportedAndKeepsWhatWasRead) {
   }
 }
 
+TEST_F(TextTables, AFileFarBeyondAnyTableIsRefusedUnread) {
+  AlertCollector alerts;
+  loadFragmentsFrom(std::string(playerRecord) + "\r\n" + std::string(4 << 20, 'x'));
+  EXPECT_EQ(textTables.fragmentCount, 0);
+  ASSERT_EQ(alerts.count(), 1u);
+  EXPECT_EQ(alerts.texts()[0], std::string("ACHTUNG! loadFragments: Fehler in ") + kFragmentsFile +
+                                   " nach 0 Einträgen: File larger than 4194304 bytes");
+}
+
 TEST_F(TextTables, AMissingFileLeavesAnEmptyTableAndIsReported) {
   AlertCollector alerts;
   setLanguage("deutsch", 1);

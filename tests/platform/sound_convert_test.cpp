@@ -34,7 +34,7 @@ TEST(SoundConvert, LayoutsAndRates) {
   // 8-bit samples are unsigned around 128.
   EXPECT_EQ(convert({8000, 1, 8}, {128, 255, 0}, 8000, 1), (V{0, 127 * 256, -128 * 256}));
   // Extremes survive interpolation without wrapping (halfway rounds down).
-  EXPECT_EQ(convert({1, 1, 16}, le16({32767, -32768}), 2, 1), (V{32767, -1, -32768, -32768}));
+  EXPECT_EQ(convert({8000, 1, 16}, le16({32767, -32768}), 16000, 1), (V{32767, -1, -32768, -32768}));
 }
 
 TEST(SoundConvert, PartialFramesAndBadFormatsGiveNothingExtra) {
@@ -46,6 +46,18 @@ TEST(SoundConvert, PartialFramesAndBadFormatsGiveNothingExtra) {
     SndFormat f;
     int rate, channels;
   } bad[] = {{{0, 1, 16}, 44100, 2}, {{44100, 3, 16}, 44100, 2}, {{44100, 1, 24}, 44100, 2},
-             {{44100, 1, 16}, 0, 2}, {{44100, 1, 16}, 44100, 6}};
+             {{44100, 1, 16}, 0, 2}, {{44100, 1, 16}, 44100, 6},
+             // A damaged header's 1 Hz would ask for 44,100 output frames per stored frame.
+             {{1, 1, 16}, 44100, 2}, {{7999, 1, 16}, 44100, 2}, {{192001, 1, 16}, 44100, 2}};
   for (const auto& b : bad) EXPECT_TRUE(convert(b.f, le16({1, 2, 3, 4}), b.rate, b.channels).empty());
+}
+
+TEST(SoundConvert, AConvertedSampleStaysWithin16MB) {
+  // 1 MB at 8,000 Hz mono to 192,000 Hz stereo would be 48 MB.
+  const std::vector<uint8_t> big(1 << 20, 0);
+  EXPECT_FALSE(pcmConvertible({8000, 1, 16}, big.size(), 192000, 2));
+  EXPECT_TRUE(convert({8000, 1, 16}, big, 192000, 2).empty());
+  // The same bytes at the device's usual rate fit.
+  EXPECT_TRUE(pcmConvertible({44100, 1, 16}, big.size(), 44100, 2));
+  EXPECT_EQ(convert({44100, 1, 16}, big, 44100, 2).size(), size_t(1 << 20));
 }

@@ -1,8 +1,14 @@
 // A Skat game saved in the middle of a trick and loaded again resumes the same game: the
 // same answers from there on give the same cards, the same value and the same list row.
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/game_list.h"
+#include "core/record_io.h"
+#include "core/saved_game.h"
+#include "games/skat/skat_area_image.h"
 #include "games/skat/skat_state.h"
 #include "platform/random.h"
 #include "table/stack_sync.h"
@@ -89,6 +95,105 @@ TEST_F(SkatSaveTest, LoadedInTheMiddleOfATrickTheGameEndsTheSame) {
   EXPECT_EQ(second.declarer, first.declarer);
   for (int s = 1; s <= 3; s++) EXPECT_EQ(second.row[s], first.row[s]) << "seat " << s;
   EXPECT_EQ(handUsed(playedCards), 30);
+}
+
+// A damaged Skat save is refused before anything of it is used: the fields that once led to
+// reads outside the game's tables (a game type of 43, a declarer of 170, a trick leader of
+// 144) and the card lists, each set in the saved image; the running game stays as it was.
+TEST_F(SkatSaveTest, DamagedSkatFieldsAreRefusedAndTheRunningGameStays) {
+  skatGameArea().options.firstDealer = 3;
+  cg.startGame(gidSkat, 0);
+  allSeatsAnsweredByTheTest();
+  ASSERT_TRUE(playToTheMiddleOfATrick());
+  std::string base = folder + "/save/skat";
+  ASSERT_FALSE(cg.saveGame(base, "Test", true));
+  ASSERT_EQ(checkGameImage(buildGameImage()), "");
+
+  struct Case {
+    const char* what;
+    void (*spoil)(TSkatArea& a);
+  };
+  const Case cases[] = {
+      {"game type 43", [](TSkatArea& a) { a.game.gameType = 43; }},
+      {"bid record's game type 43", [](TSkatArea& a) { a.bid.gameType = 43; }},
+      {"declarer 170", [](TSkatArea& a) { a.game.declarer = 170; }},
+      {"bid record's declarer 170", [](TSkatArea& a) { a.bid.declarer = 170; }},
+      {"trick leader 144", [](TSkatArea& a) { a.trickLeader = 144; }},
+      {"lead seat 144", [](TSkatArea& a) { a.bid.leadSeat = 144; }},
+      {"level 9", [](TSkatArea& a) { a.game.level = 9; }},
+      {"bid index past the list", [](TSkatArea& a) { a.skatBidIndex = 101; }},
+      {"card points 121", [](TSkatArea& a) { a.game.declarerPoints = 121; }},
+      {"trick card of rank 9", [](TSkatArea&) { trickCards.k[1].t = 9; }},
+      {"a card twice among the played", [](TSkatArea&) { playedCards.k[2] = playedCards.k[1]; }},
+      {"four cards in a trick", [](TSkatArea&) { trickCards.anz = 4; }},
+  };
+  const TSkatArea kept = skatGameArea();
+  const THand keptTrick = trickCards, keptPlayed = playedCards;
+  for (const Case& c : cases) {
+    c.spoil(skatGameArea());
+    cg.saveGame(base, "Test", true);
+    skatGameArea() = kept;
+    skatAttachArea(skatGameArea());
+    trickCards = keptTrick, playedCards = keptPlayed;
+    EXPECT_FALSE(cg.loadGame(base)) << c.what;
+    EXPECT_EQ(skatGameArea().game.gameType, kept.game.gameType) << c.what << ": the running game stays";
+    EXPECT_EQ(handText(trickCards), handText(keptTrick)) << c.what;
+  }
+  ASSERT_FALSE(cg.saveGame(base, "Test", true));
+  EXPECT_TRUE(cg.loadGame(base)) << "the sound save loads";
+}
+
+// A short seeded sweep over the Skat area of a save in the middle of a trick: single bytes
+// set to 0, 0xFF or a random value, and random multi-byte changes. Each image is refused or
+// loads and plays on (the sanitizer build reports any read outside the game's tables).
+TEST_F(SkatSaveTest, MutatedSkatAreasAreRefusedOrPlayOn) {
+  skatGameArea().options.firstDealer = 3;
+  cg.startGame(gidSkat, 0);
+  allSeatsAnsweredByTheTest();
+  ASSERT_TRUE(playToTheMiddleOfATrick());
+  const std::vector<uint8_t> good = buildGameImage();
+  // The area's bytes: found by a marker in the dealer seat, its length by writing it alone.
+  const int32_t dealer = skatGameArea().skatDealerSeat;
+  skatGameArea().skatDealerSeat = 0x5A6B7C01;
+  std::vector<uint8_t> marked = buildGameImage();
+  skatGameArea().skatDealerSeat = dealer;
+  size_t start = 0;
+  while (start < good.size() && marked[start] == good[start]) start++;
+  ByteWriter w;
+  TRecordIo io(w);
+  skatAreaImageIo(io, cg.gs);
+  const size_t length = w.size();
+  ASSERT_LT(start + length, good.size());
+
+  std::string base = folder + "/save/skat";
+  std::filesystem::create_directories(folder + "/save");
+  randomSeed(51);
+  int loaded = 0, refused = 0;
+  for (int n = 0; n < 120; n++) {
+    std::vector<uint8_t> bad = good;
+    if (n < 60) {
+      size_t at = start + size_t(randomBelow(int32_t(length)));
+      bad[at] = n % 3 == 0 ? 0 : n % 3 == 1 ? 0xFF : uint8_t(randomBelow(256));
+    } else {
+      for (int k = 0; k < 1 + randomBelow(8); k++) bad[start + size_t(randomBelow(int32_t(length)))] = uint8_t(randomBelow(256));
+    }
+    std::ofstream(base + ".ska", std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bad.data()), std::streamsize(bad.size()));
+    if (!checkGameImage(bad).empty()) {
+      EXPECT_FALSE(cg.loadGame(base));
+      refused++;
+      continue;
+    }
+    ASSERT_TRUE(cg.loadGame(base)) << "a checked image loads";
+    loaded++;
+    cg.resumeGame();
+    for (int f = 0; f < 300 && cg.gs.phase != 5; f++) {
+      if (cg.gs.awaitingAction == 2) answer();
+      frame();
+    }
+  }
+  EXPECT_GT(loaded, 0) << "changes the game tolerates still load";
+  EXPECT_GT(refused, 0);
 }
 
 }  // namespace

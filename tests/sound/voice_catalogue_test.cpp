@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -159,6 +160,27 @@ TEST_F(VoiceCatalogue, MissingCataloguesAndSamplesGiveOneLinePerVoice) {
   EXPECT_EQ(r.counts[1][12], 6) << "texts without a sample stay and show";
 }
 
+// A catalogue far beyond any real one is refused with one line naming it, quickly; one just
+// under the limit with a code of a hundred thousand texts is read in one pass.
+TEST_F(VoiceCatalogue, HugeCataloguesAreRefusedOrReadInOnePass) {
+  std::filesystem::create_directories(folder.root() + "/data/sound/1");
+  std::filesystem::create_directories(folder.root() + "/data/sound/2");
+  folder.write("\\data\\sound\\1\\codes.txt", std::string(size_t(catalogueSizeLimit) + 1, '#'));
+  std::string many = "Code 10";
+  while (many.size() < size_t(catalogueSizeLimit) - 16) many += "#X";
+  folder.write("\\data\\sound\\2\\codes.txt", many + "##\r\n");
+  const auto start = std::chrono::steady_clock::now();
+  TSCReader r;
+  r.create();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  const std::string log = errorLog();
+  EXPECT_NE(log.find("Voice 1: catalogue " + folder.root() + "/data/sound/1/codes.txt of 1048577 bytes"), std::string::npos)
+      << log;
+  EXPECT_EQ(r.stored[1][firstSoundCode], 0);
+  EXPECT_EQ(r.stored[2][firstSoundCode], maxSampleTexts) << "the first twelve texts are kept";
+  EXPECT_NE(log.find("Voice 2, code 10:"), std::string::npos) << "the rest is skipped with its line";
+}
+
 // [SECTION] the shipped catalogues
 
 #ifdef SKAT_APP_DIR
@@ -171,15 +193,16 @@ TEST(ShippedCatalogues, EveryCodeLabelledWithOneToTwelveTexts) {
       if (!line.empty() && line.back() == '\r') line.pop_back();
       text += line + "\r\n";
     }
+    size_t pos = 0;
     for (int32_t code = firstSoundCode; code <= lastSoundCode; code++) {
-      const std::string label = nextCodeField(text);
+      const std::string label = nextCodeField(text, pos);
       EXPECT_NE(label.find("Code " + std::to_string(code) + ":"), std::string::npos) << voice << "/" << code;
       int n = 0;
-      while (!nextCodeField(text).empty()) n++;
+      while (!nextCodeField(text, pos).empty()) n++;
       EXPECT_GE(n, 1) << voice << "/" << code;
       EXPECT_LE(n, maxSampleTexts) << voice << "/" << code;
     }
-    EXPECT_EQ(text, "\r\n") << voice << ": nothing after code 43";
+    EXPECT_EQ(text.substr(pos), "\r\n") << voice << ": nothing after code 43";
   }
 }
 
