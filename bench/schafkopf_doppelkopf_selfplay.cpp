@@ -247,7 +247,7 @@ int main(int argc, char** argv) {
   std::printf("games %d\ngames per second %.1f\n", fig.games, fig.games / std::max(secs, 1e-9));
   for (const auto& [what, n] : fig.played) {
     if (n.second < 0) std::printf("played %s %d\n", what.c_str(), n.first);
-    else std::printf("played %s %d won %d\n", what.c_str(), n.first, n.second);
+    else std::printf("played %s %d won %d (%.0f %%)\n", what.c_str(), n.first, n.second, 100.0 * n.second / n.first);
   }
   for (const auto& [what, n] : fig.levels) std::printf("level %s %d\n", what.c_str(), n);
   std::printf("list scores");
