@@ -6,11 +6,8 @@
 // the house edge per chip bet with its 95 % confidence interval, and for Blackjack per
 // strength the share of decisions that agree with the basic strategy, per hand and up card.
 //
-// Usage: blackjack_selfplay [--rounds N] [--seed S] [--seats K] [--decks D]
-//                           [--variant bj|17und4] [--strengths 1,2,3] [--soft17] [--no-double]
-//                           [--second-card 1|2|3] [--bets MIN,MAX] [--start MONEY] [--every-game]
-// --strengths gives the players' strengths in seat order, repeated over the seats (the dealer
-// is passed over); --bets takes "unlimited" for the maximum.
+// Usage: blackjack_selfplay --help. --strengths gives the players' strengths in seat order,
+// repeated over the seats (the dealer is passed over).
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -19,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/duel.h"
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "engine/engine_services.h"
@@ -40,12 +38,31 @@
 
 namespace {
 
+const char* usage =
+    "usage: blackjack_selfplay [options]\n"
+    "  --rounds N        rounds to play (1000000)\n"
+    "  --seed S          the seed\n"
+    "  --seats K         seats with the dealer, 2..6 (6)\n"
+    "  --decks D         decks in the shoe, 1..3 (1)\n"
+    "  --variant bj|17und4  Blackjack or 17 und 4 (bj)\n"
+    "  --strengths 1,2,3 the players' strengths in seat order, repeated over the seats\n"
+    "  --soft17          the dealer draws to a soft 17\n"
+    "  --no-double       no doubling down\n"
+    "  --second-card 1|2|3  when the dealer's second card is dealt (1)\n"
+    "  --bets MIN,MAX    the bet limits; MAX may be \"unlimited\" (2,40)\n"
+    "  --start MONEY     each player's starting money (800)\n"
+    "  --every-game      a new match for every round\n"
+    DUEL_USAGE
+    "                    each deal one round from a fresh match (--rounds deals, 2000)\n";
+
 struct TOptions {
   int64_t rounds = 1000000;
   uint64_t seed = 1;
   int seats = 6, decks = 1, secondCard = 1;
   bool variant = false, soft17 = false, doubling = true, everyGame = false;
   std::vector<int> strengths{1, 2, 3};
+  bool duel = false;
+  std::string duelPairs;
   int32_t minBet = 2, maxBet = 40, startMoney = 800;
 };
 
@@ -68,7 +85,11 @@ struct TFigures {
   TAgreement agreement[4];
 };
 
+// A duel's strengths by seat, set for each of its rounds; empty outside a duel.
+std::vector<int> duelStrength;
+
 int strengthOfSeat(const TOptions& o, int seat) {
+  if (!duelStrength.empty()) return std::clamp(duelStrength[size_t(seat)], 1, 3);
   const int dealer = o.seats / 2 + 1;
   int k = 0;
   for (int s = 1; s < seat; s++) k += s != dealer;
@@ -260,9 +281,49 @@ bool parseList(const std::string& text, std::vector<int>& out) {
   return !out.empty();
 }
 
+// Each deal is one round of a fresh match from its own seed, played once per rotation of the
+// two strengths over the players' seats; a seat's result is the money it won in the round.
+int runDuel(const TOptions& o, TFigures& f) {
+  std::vector<TDuelPair> pairs;
+  if (!parseDuelPairs(o.duelPairs, pairs)) {
+    std::fprintf(stderr, "--duel wants A:B of Profi, Normal, Anfaenger (or 3, 2, 1)\n%s", usage);
+    return 2;
+  }
+  TDuelPlan plan;
+  const int dealer = o.seats / 2 + 1;
+  for (int s = 1; s <= o.seats; s++)
+    if (s != dealer) plan.rotated.push_back(s);
+  plan.rotations = int(plan.rotated.size());
+  plan.unit = "money per round";
+  plan.play = [&](int deal, const std::vector<int>& strength) -> std::optional<std::vector<double>> {
+    duelStrength = strength;
+    randomFixSeed(o.seed * 1000003ULL + uint64_t(deal));
+    randomSeed(o.seed * 1000003ULL + uint64_t(deal));
+    startMatch(o);
+    f.matches++;
+    if (!playRound(o, f)) {
+      f.stalled++;
+      return std::nullopt;
+    }
+    f.rounds++;
+    std::vector<double> r(9, 0.0);
+    const TBlackjackState& a = blackjackArea();
+    for (int s : plan.rotated) r[size_t(s)] = a.seats[s].state == 2 ? a.seats[s].won : 0;
+    return r;
+  };
+  runDuels(pairs, int(o.rounds), plan);
+  duelStrength.clear();
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  checkBenchArgs(argc, argv, usage, {"--soft17", "--no-double", "--every-game"},
+                 {"--rounds", "--seed", "--seats", "--decks", "--variant", "--second-card", "--start", "--strengths", "--bets"},
+                 {"--duel"});
+  bool explicitRounds = false;
+  for (int i = 1; i < argc; i++) explicitRounds = explicitRounds || std::string(argv[i]) == "--rounds";
   TOptions o;
   for (int i = 1; i < argc; i++) {
     const std::string a = argv[i];
@@ -276,12 +337,16 @@ int main(int argc, char** argv) {
     else if (a == "--soft17") o.soft17 = true;
     else if (a == "--no-double") o.doubling = false;
     else if (a == "--every-game") o.everyGame = true;
+    else if (a == "--duel") {
+      o.duel = true;
+      if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) o.duelPairs = next();
+    }
     else if (a == "--second-card") o.secondCard = std::clamp(std::atoi(next().c_str()), 1, 3);
     else if (a == "--start") o.startMoney = std::max(1, std::atoi(next().c_str()));
     else if (a == "--strengths" && parseList(next(), list)) o.strengths = list;
     else if (a == "--bets" && parseList(next(), list) && list.size() == 2) o.minBet = list[0], o.maxBet = list[1];
     else {
-      std::printf("unknown or incomplete argument %s\n", a.c_str());
+      std::fprintf(stderr, "bad argument %s\n%s", a.c_str(), usage);
       return 2;
     }
   }
@@ -300,7 +365,11 @@ int main(int argc, char** argv) {
   randomFixSeed(o.seed);
   randomSeed(o.seed);
   const auto start = std::chrono::steady_clock::now();
-  while (f.rounds < o.rounds) {
+  if (o.duel) {
+    if (!explicitRounds) o.rounds = 2000;
+    if (runDuel(o, f) != 0) return 2;
+  }
+  while (!o.duel && f.rounds < o.rounds) {
     startMatch(o);
     f.matches++;
     for (;;) {

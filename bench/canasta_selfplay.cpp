@@ -3,11 +3,11 @@
 // deck lies in one place and k12 and stack 12's slots describe the same melds; after every
 // hand the list has booked what each seat scored. Prints hands per second, the list scores,
 // canastas and goings out, refused answers, consistency messages, stalled hands, faults of
-// the checks and the slowest frame in ms, in wall and processor time. With --duel each deal is played twice by four seats
-// in teams, "Profi" against "Anfänger" and then with the teams swapped, and the mean lead of
-// "Profi" per deal and its z-score are printed.
+// the checks and the slowest frame in ms, in wall and processor time. With --duel [A:B] each
+// deal is played twice by four seats in teams, one team at each strength and then the teams
+// swapped (bench/duel.h), and the lead in points per deal of each pair is printed.
 //
-//   canasta_selfplay [--games N] [--seed S] [--seats K] [--teams] [--duel]
+//   canasta_selfplay --help
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/lead_stats.h"
+#include "bench/duel.h"
 #include "core/cg.h"
 #include "core/seat_record.h"
 #include "engine/engine_services.h"
@@ -41,10 +41,20 @@
 
 namespace {
 
+const char* usage =
+    "usage: canasta_selfplay [options]\n"
+    "  --games N         hands (a duel: deals) to play (1000)\n"
+    "  --seed S          the seed\n"
+    "  --seats K         seats, 2..6 (4)\n"
+    "  --teams           four or six seats play in teams\n"
+    DUEL_USAGE
+    "                    four seats in teams\n";
+
 struct TArgs {
   int games = 1000, seats = 4;
   uint64_t seed = 1;
   bool teams = false, duel = false;
+  std::string duelPairs;
 };
 
 struct TFigures {
@@ -52,8 +62,6 @@ struct TFigures {
   int misbooked = 0;
   double slowestMs = 0, slowestCpuMs = 0;
   int64_t totals[7] = {};
-  std::vector<double> dealLeads;  // "Profi"'s lead over both plays of each deal
-  int64_t dealLead = 0;
   std::string firstFault;
 };
 
@@ -121,17 +129,16 @@ void fault(const std::string& what) {
   if (figures.faults++ == 0) figures.firstFault = what;
 }
 
-// Strengths rotate over the seats from hand to hand; in a duel (duelSide 1 or 2) that side's
-// seats are "Profi" and the others "Anfänger".
-void setSeats(int seats, int hand, int duelSide) {
+// Strengths rotate over the seats from hand to hand; in a duel each seat has the duel's.
+void setSeats(int seats, int hand, const std::vector<int>& duel) {
   for (int s = 1; s <= 8; s++) cg.seatRecords[s].kind = s <= seats ? seatKindComputer : seatKindUser;
   for (int s = 1; s <= 6; s++)
-    cg.gs.seatProfiles[s].strength = duelSide == 0 ? 1 + (s + hand) % 3 : canastaSide(s) == duelSide ? 3 : 1;
+    cg.gs.seatProfiles[s].strength = duel.empty() ? 1 + (s + hand) % 3 : std::max(1, duel[size_t(s)]);
 }
 
-// One hand of the running list; false when it stalled.
-bool playHand(int seats, int hand, int duelSide = 0) {
-  setSeats(seats, hand, duelSide);
+// One hand of the running list; false when it stalled. `scores` gets each seat's score.
+bool playHand(int seats, int hand, const std::vector<int>& duel = {}, std::vector<double>* scores = nullptr) {
+  setSeats(seats, hand, duel);
   int32_t before[7] = {};
   for (int s = 1; s <= seats; s++) before[s] = cg.gs.listTotals[s];
   bool checked = false;
@@ -152,8 +159,8 @@ bool playHand(int seats, int hand, int duelSide = 0) {
   if (cg.gs.phase != 5) {
     figures.stalls++;
     const TGameState& g = cg.gs;
-    std::printf("stalled: hand %d, side %d, phase %d, step %d, seat %d, decision %d, awaiting %d, stock %d, pile %d\n",
-                hand, duelSide, g.phase, g.step, g.akspieler, g.bl.decisionKind, g.awaitingAction,
+    std::printf("stalled: hand %d, duel %d, phase %d, step %d, seat %d, decision %d, awaiting %d, stock %d, pile %d\n",
+                hand, int(!duel.empty()), g.phase, g.step, g.akspieler, g.bl.decisionKind, g.awaitingAction,
                 stackUsed(sp[11]), stackUsed(sp[13]));
     return false;
   }
@@ -167,13 +174,13 @@ bool playHand(int seats, int hand, int duelSide = 0) {
     canastaScoreText(s, score, text);
     if (cg.gs.listTotals[s] - before[s] != score) figures.misbooked++;
     figures.totals[s] += score;
-    // Seats 1 and 2 stand for their teams.
-    if (duelSide != 0 && s <= 2) figures.dealLead += canastaSide(s) == duelSide ? score : -score;
+    if (scores) (*scores)[size_t(s)] = score;
   }
   return true;
 }
 
 TArgs parse(int argc, char** argv) {
+  checkBenchArgs(argc, argv, usage, {"--teams"}, {"--games", "--seed", "--seats"}, {"--duel"});
   TArgs a;
   for (int i = 1; i < argc; i++) {
     std::string k = argv[i];
@@ -182,7 +189,10 @@ TArgs parse(int argc, char** argv) {
     else if (k == "--seed") a.seed = std::strtoull(next().c_str(), nullptr, 10);
     else if (k == "--seats") a.seats = std::clamp(std::atoi(next().c_str()), 2, 6);
     else if (k == "--teams") a.teams = true;
-    else if (k == "--duel") a.duel = true, a.teams = true, a.seats = 4;
+    else if (k == "--duel") {
+      a.duel = true, a.teams = true, a.seats = 4;
+      if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) a.duelPairs = next();
+    }
   }
   if (a.teams && a.seats != 4 && a.seats != 6) a.teams = false;
   return a;
@@ -215,7 +225,7 @@ int main(int argc, char** argv) {
   randomFixSeed(a.seed);
   randomSeed(a.seed);
   auto start = std::chrono::steady_clock::now();
-  bool newList = true, dealEnded = true;
+  bool newList = true;
   auto freshList = [&] {
     resetHeadlessSkat(1, skatDefaultOptions);
     tableLandsAtOnce = true;
@@ -225,18 +235,29 @@ int main(int argc, char** argv) {
     canastaArea().options = options(a);
     screenMode = 1;
   };
-  for (int deal = 0; a.duel && deal < a.games; deal++)
-    for (int side : {1, 2}) {
-      // The same deal for both: a new list from the same seed.
-      if (side == 1) figures.dealLead = 0, dealEnded = true;
+  if (a.duel) {
+    std::vector<TDuelPair> pairs;
+    if (!parseDuelPairs(a.duelPairs, pairs)) {
+      std::fprintf(stderr, "--duel wants A:B of Profi, Normal, Anfaenger (or 3, 2, 1)\n%s", usage);
+      return 2;
+    }
+    TDuelPlan plan;
+    plan.rotated = {1, 2, 3, 4};
+    plan.rotations = 2;  // one team at each strength, then the teams swapped
+    plan.strongAt = [](int index, int rotation) { return index % 2 == rotation; };  // teams 1, 3 and 2, 4
+    plan.unit = "points per deal";
+    plan.play = [&](int deal, const std::vector<int>& strength) -> std::optional<std::vector<double>> {
+      // The same deal every time: a new list from the same seed.
       freshList();
       randomFixSeed(a.seed * 1000003ULL + uint64_t(deal));
       randomSeed(a.seed * 1000003ULL + uint64_t(deal));
       cg.startGame(gidCanasta, 0);
-      // A deal counts once both plays of it ended.
-      dealEnded = playHand(a.seats, deal, side) && dealEnded;
-      if (side == 2 && dealEnded) figures.dealLeads.push_back(double(figures.dealLead));
-    }
+      std::vector<double> scores(7, 0.0);
+      if (!playHand(a.seats, deal, strength, &scores)) return std::nullopt;
+      return scores;
+    };
+    runDuels(pairs, a.games, plan);
+  }
   for (int hand = 0; !a.duel && hand < a.games; hand++) {
     if (newList) freshList();
     screenMode = 1;
@@ -256,11 +277,6 @@ int main(int argc, char** argv) {
               "slowest frame in processor time: %.2f ms\n",
               figures.stalls, figures.misbooked, figures.faults, figures.firstFault.c_str(), figures.slowestMs,
               figures.slowestCpuMs);
-  if (a.duel) {
-    const TLeadStats lead = leadStats(figures.dealLeads);
-    std::printf("duels: %zu\nmean lead of Profi per deal: %.1f\nz-score: %.2f\n", figures.dealLeads.size(), lead.mean,
-                lead.z);
-  }
   const bool clean = figures.stalls == 0 && figures.refused == 0 && figures.messages == 0 && figures.alerts == 0 &&
                      figures.faults == 0 && figures.misbooked == 0;
   return clean ? 0 : 1;

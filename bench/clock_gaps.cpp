@@ -14,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "bench/duel.h"
+
 namespace {
 
 double clockMs(clockid_t id) {
@@ -45,13 +47,9 @@ struct TGapCount {
 
 int main(int argc, char** argv) {
   double seconds = 60;
-  for (int i = 1; i < argc; i++) {
+  checkBenchArgs(argc, argv, "usage: clock_gaps [--seconds S]   (default 60)\n", {}, {"--seconds"});
+  for (int i = 1; i < argc; i++)
     if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) seconds = std::atof(argv[++i]);
-    else {
-      std::fprintf(stderr, "usage: clock_gaps [--seconds S]\n");
-      return 2;
-    }
-  }
   const int cpu = sched_getcpu();
   cpu_set_t one;
   CPU_ZERO(&one);

@@ -1,13 +1,11 @@
 // Self-play of Schwimmen, Go Fish, Old Maid and War for family_selfplay: computer seats play
 // one-game lists headless through the core's tick in screen mode 1; the options change from
 // deal to deal. Prints games per second, the list scores, answers refused, alerts, stalled
-// games, the longest game in frames and the slowest decision (frame) in ms. With --duel each
-// deal is replayed with the strengths rotated over the seats (Go Fish's seat 1 always plays
-// "Normal" and is left out of the tally); each strength's mean score per game and its z-score
-// against the other seats are printed.
+// games, the longest game in frames and the slowest decision (frame) in ms. With --duel [A:B]
+// each deal is replayed once per rotation of the two strengths over the seats (Go Fish's seat 1
+// always plays "Normal" and is left out of the tally), through bench/duel.h.
 //
-//   family_selfplay --game schwimmen|gofish|oldmaid|war [--games N] [--seed S] [--seats K]
-//                   [--strengths K] [--duel]
+//   family_selfplay --help
 #include "bench/family_draw_games.h"
 
 #include <algorithm>
@@ -15,9 +13,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/duel.h"
 #include "core/cg.h"
 #include "engine/engine_services.h"
 #include "games/family/gofish_ai.h"
@@ -44,6 +44,7 @@ struct TArgs {
   int games = 1000, seats = 4, strengths = 0;  // strengths 0: mixed
   uint64_t seed = 1;
   bool duel = false;
+  std::string duelPairs;
 };
 
 struct TFigures {
@@ -147,19 +148,6 @@ std::vector<int32_t> playOne(TGameId id, int seats, int g, uint64_t seed, const 
   return booked;
 }
 
-void printDuel(const std::vector<std::vector<double>>& leads) {
-  for (int st = 1; st <= 3; st++) {
-    const std::vector<double>& v = leads[size_t(st)];
-    if (v.empty()) continue;
-    double n = double(v.size()), mean = 0, var = 0;
-    for (double x : v) mean += x;
-    mean /= n;
-    for (double x : v) var += (x - mean) * (x - mean);
-    double sd = n > 1 ? std::sqrt(var / (n - 1)) : 0;
-    std::printf("strength %d: mean lead %.3f, z-score %.2f\n", st, mean, sd > 0 ? mean / (sd / std::sqrt(n)) : 0.0);
-  }
-}
-
 }  // namespace
 
 int runDrawGamesSelfPlay(int argc, char** argv) {
@@ -172,7 +160,10 @@ int runDrawGamesSelfPlay(int argc, char** argv) {
     else if (k == "--seed") a.seed = std::strtoull(next().c_str(), nullptr, 10);
     else if (k == "--seats") a.seats = std::clamp(std::atoi(next().c_str()), 2, 6);
     else if (k == "--strengths") a.strengths = std::clamp(std::atoi(next().c_str()), 1, 3);
-    else if (k == "--duel") a.duel = true;
+    else if (k == "--duel") {
+      a.duel = true;
+      if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) a.duelPairs = next();
+    }
   }
   const TGameId id = idOf(a.game);
   const int seats = id == gidWar ? 2 : a.seats;
@@ -187,30 +178,28 @@ int runDrawGamesSelfPlay(int argc, char** argv) {
   });
   // Go Fish's seat 1 always plays "Normal": the strengths rotate over the other seats.
   const int firstRotated = id == gidGoFish ? 2 : 1;
-  std::vector<std::vector<double>> leads(4);
   auto start = std::chrono::steady_clock::now();
-  for (int g = 0; g < a.games; g++) {
-    const uint64_t seed = a.seed * 1000003ULL + uint64_t(g);
-    if (a.duel) {
-      // Each strength's score per deal, less the mean of the other seats, over the rotations.
-      std::vector<double> lead(4, 0.0);
-      std::vector<int> count(4, 0);
-      for (int r = 0; r < 3; r++) {
-        std::vector<int> strength(7, 2);
-        for (int s = firstRotated; s <= seats; s++) strength[size_t(s)] = (s - 1 + r) % 3 + 1;
-        auto booked = playOne(id, seats, g, seed, strength);
-        if (booked.empty()) continue;
-        double all = 0;
-        for (int s = 1; s <= seats; s++) all += booked[size_t(s)];
-        for (int s = firstRotated; s <= seats; s++) {
-          lead[size_t(strength[size_t(s)])] += booked[size_t(s)] - (all - booked[size_t(s)]) / (seats - 1);
-          count[size_t(strength[size_t(s)])]++;
-        }
-      }
-      for (int st = 1; st <= 3; st++)
-        if (count[size_t(st)] > 0) leads[size_t(st)].push_back(lead[size_t(st)] / count[size_t(st)]);
-      continue;
+  if (a.duel) {
+    std::vector<TDuelPair> pairs;
+    if (!parseDuelPairs(a.duelPairs, pairs)) {
+      std::fprintf(stderr, "--duel wants A:B of Profi, Normal, Anfaenger (or 3, 2, 1)\n");
+      return 2;
     }
+    TDuelPlan plan;
+    for (int s = firstRotated; s <= seats; s++) plan.rotated.push_back(s);
+    plan.rotations = int(plan.rotated.size());
+    plan.unit = "list points per game";
+    plan.play = [&](int deal, const std::vector<int>& strength) -> std::optional<std::vector<double>> {
+      std::vector<int> st(7, 2);
+      for (int s : plan.rotated) st[size_t(s)] = strength[size_t(s)];
+      const auto booked = playOne(id, seats, deal, a.seed * 1000003ULL + uint64_t(deal), st);
+      if (booked.empty()) return std::nullopt;
+      return std::vector<double>(booked.begin(), booked.end());
+    };
+    runDuels(pairs, a.games, plan);
+  }
+  for (int g = 0; !a.duel && g < a.games; g++) {
+    const uint64_t seed = a.seed * 1000003ULL + uint64_t(g);
     std::vector<int> strength(7, 2);
     for (int s = 1; s <= 6; s++) strength[size_t(s)] = a.strengths > 0 ? a.strengths : (s + g) % 3 + 1;
     playOne(id, seats, g, seed, strength);
@@ -224,6 +213,5 @@ int runDrawGamesSelfPlay(int argc, char** argv) {
   std::printf("\nanswers refused: %d\nalerts: %d\nstalled games: %d\n", figures.refused, figures.alerts,
               figures.stalled);
   std::printf("longest game: %d frames\nslowest decision: %.2f ms\n", figures.longest, figures.slowestMs);
-  printDuel(leads);
   return figures.alerts == 0 && figures.stalled == 0 && figures.refused == 0 ? 0 : 1;
 }

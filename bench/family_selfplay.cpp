@@ -1,11 +1,11 @@
 // Self-play of the family games through the core's tick, headless. Mau-Mau: every seat the
 // computer, or (--vs-random) seat 1 the computer against random legal answers, or (--duel)
-// "Profi" against "Anfänger" on two seats with the announcement rule, each deal played with
-// the seats swapped. Prints games per second, refused answers, alerts, stalls and the
-// slowest frame in ms; the duel also the mean lead of "Profi" per game and its z-score.
+// two strengths on two seats with the announcement rule, each deal played with the seats
+// swapped (bench/duel.h). Prints games per second, refused answers, alerts, stalls and the
+// slowest frame in ms; the duel also the lead in list points per game of each pair.
 // Schnapsen and Sechsundsechzig: seat 2 searches at --strengths (seat 1 random answers; with
 // --vs-random also the computer's mean lead in game points and its z-score), or with --duel
-// "Profi" against "Anfänger", each deal with the seats swapped; also the search's nodes per
+// two strengths, each deal with the seats swapped; also the search's nodes per
 // second, its time per move and the slowest frame's search time, in wall and processor time,
 // with what the search did in it by phase, the frame whose search calls took longest by the
 // search's own clock, and how many search frames went over 4 ms by each of the three;
@@ -14,22 +14,23 @@
 // a timed run depend on the machine's load; --untimed stops the search's clock, so that only
 // node budgets and limits cut slices and searches and a seed repeats the run exactly.
 //
-//   family_selfplay --game maumau [--games N] [--seed S] [--seats K] [--duel] [--vs-random]
-//   family_selfplay --game schnapsen|sechsundsechzig [--games N] [--seed S] [--strengths K]
-//                   [--fps F] [--duel] [--vs-random] [--digest] [--untimed]
-// Hearts and Jass: see family_selfplay_tricks.cpp.
+//   family_selfplay --help
+// Hearts and Jass: see family_selfplay_tricks.cpp; Schwimmen, Go Fish, Old Maid and War:
+// family_draw_games.cpp.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/family_draw_games.h"
 #include "bench/family_selfplay_tricks.h"
-#include "bench/lead_stats.h"
+#include "bench/duel.h"
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/word_digest.h"
@@ -54,7 +55,36 @@
 
 namespace {
 
+const char* usage =
+    "usage: family_selfplay --game G [options]\n"
+    "  --game G          maumau (default), schnapsen, sechsundsechzig, hearts, jass, schwimmen,\n"
+    "                    gofish, oldmaid or war\n"
+    "  --games N         games (deals) to play (1000)\n"
+    "  --seed S          the first deal's seed\n"
+    "  --seats K         seats, 2..6 (maumau, schwimmen, gofish, oldmaid: 4)\n"
+    "  --strengths K     schnapsen: seat 2's strength (3); draw games: every seat's (mixed)\n"
+    "  --strengths a,b,c,d  hearts, jass: the seats' strengths (3,3,3,3)\n"
+    "  --vs-random       maumau, schnapsen: the computer against random legal answers\n"
+    "  --fps F           schnapsen: the frame rate that sets the search's slices (60)\n"
+    "  --digest          schnapsen: one checksum over the searches and game points\n"
+    "  --untimed         schnapsen: the search's clock stopped, so a seed repeats the run\n"
+    DUEL_USAGE;
+
+// The arguments a game's bench reads (the others are refused).
+void checkArgsOf(const std::string& game, int argc, char** argv) {
+  if (game == "schnapsen" || game == "sechsundsechzig")
+    checkBenchArgs(argc, argv, usage, {"--vs-random", "--digest", "--untimed"}, {"--game", "--games", "--seed", "--strengths", "--fps"},
+                   {"--duel"});
+  else if (game == "hearts" || game == "jass")
+    checkBenchArgs(argc, argv, usage, {}, {"--game", "--games", "--seed", "--strengths"}, {"--duel"});
+  else if (game == "maumau")
+    checkBenchArgs(argc, argv, usage, {"--vs-random"}, {"--game", "--games", "--seed", "--seats"}, {"--duel"});
+  else
+    checkBenchArgs(argc, argv, usage, {}, {"--game", "--games", "--seed", "--seats", "--strengths"}, {"--duel"});
+}
+
 struct TArgs {
+  std::string duelPairs;
   std::string game = "maumau";
   int games = 1000, seats = 4, strengths = 3;
   float fps = 60;
@@ -237,7 +267,10 @@ TArgs parse(int argc, char** argv) {
     else if (k == "--games") a.games = std::atoi(next().c_str());
     else if (k == "--seed") a.seed = std::strtoull(next().c_str(), nullptr, 10);
     else if (k == "--seats") a.seats = std::clamp(std::atoi(next().c_str()), 2, 6);
-    else if (k == "--duel") a.duel = true;
+    else if (k == "--duel") {
+      a.duel = true;
+      if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) a.duelPairs = next();
+    }
     else if (k == "--vs-random") a.vsRandom = true;
     else if (k == "--digest") a.digest = true;
     else if (k == "--untimed") a.untimed = true;
@@ -256,7 +289,29 @@ void printFigures(double secs) {
 void printLeads() {
   if (figures.leads.empty()) return;
   const TLeadStats lead = leadStats(figures.leads);
-  std::printf("mean lead %.2f\nz-score %.2f\n", lead.mean, lead.z);
+  if (!lead.difference) std::printf("mean lead: no difference\n");
+  else std::printf("mean lead %.2f\nz-score %.2f\n", lead.mean, lead.z);
+}
+
+// Two seats, each deal with the strengths swapped; `play` gives each seat's result.
+bool twoSeatDuel(const TArgs& a, const char* unit,
+                 const std::function<std::vector<int32_t>(const std::vector<int>&, uint64_t)>& play) {
+  std::vector<TDuelPair> pairs;
+  if (!parseDuelPairs(a.duelPairs, pairs)) {
+    std::fprintf(stderr, "--duel wants A:B of Profi, Normal, Anfaenger (or 3, 2, 1)\n%s", usage);
+    return false;
+  }
+  TDuelPlan plan;
+  plan.rotated = {1, 2};
+  plan.rotations = 2;
+  plan.unit = unit;
+  plan.play = [&](int deal, const std::vector<int>& strength) -> std::optional<std::vector<double>> {
+    const std::vector<int32_t> r = play({0, strength[1], strength[2]}, a.seed * 1000003ULL + uint64_t(deal));
+    if (r.empty()) return std::nullopt;
+    return std::vector<double>{0, double(r[1]), double(r[2])};
+  };
+  runDuels(pairs, a.games, plan);
+  return true;
 }
 
 // What the search did in a frame, by phase: calls, work and the search clock's time.
@@ -282,14 +337,12 @@ int runSchnapsen(const TArgs& a) {
   });
   const bool variant = a.game == "sechsundsechzig";
   auto start = std::chrono::steady_clock::now();
-  for (int g = 0; g < a.games; g++) {
+  if (a.duel && !twoSeatDuel(a, "game points per game", [&](const std::vector<int>& st, uint64_t seed) {
+        return playSchnapsen(variant, st, seed, a.fps);
+      }))
+    return 2;
+  for (int g = 0; !a.duel && g < a.games; g++) {
     uint64_t seed = a.seed * 1000003ULL + uint64_t(g);
-    if (a.duel) {
-      auto first = playSchnapsen(variant, {0, 3, 1}, seed, a.fps);
-      auto second = playSchnapsen(variant, {0, 1, 3}, seed, a.fps);
-      if (!first.empty() && !second.empty()) figures.leads.push_back(double(first[1] - first[2] + second[2] - second[1]) / 2);
-      continue;
-    }
     auto won = playSchnapsen(variant, {0, 0, a.strengths}, seed, a.fps);
     if (a.vsRandom && !won.empty()) figures.leads.push_back(double(won[2] - won[1]));
   }
@@ -313,6 +366,15 @@ int runSchnapsen(const TArgs& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; i++)
+    if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
+      std::fputs(usage, stdout);
+      return 0;
+    }
+  std::string game = "maumau";
+  for (int i = 1; i + 1 < argc; i++)
+    if (std::string(argv[i]) == "--game") game = argv[i + 1];
+  checkArgsOf(game, argc, argv);
   TArgs a = parse(argc, argv);
   if (a.game == "schnapsen" || a.game == "sechsundsechzig") return runSchnapsen(a);
   if (a.game == "schwimmen" || a.game == "gofish" || a.game == "oldmaid" || a.game == "war")
@@ -331,15 +393,15 @@ int main(int argc, char** argv) {
   });
   TMaumauState rules = maumauDefaultState();
   auto start = std::chrono::steady_clock::now();
-  for (int g = 0; g < a.games; g++) {
+  rules.announceRule = rules.announceRule || a.duel;
+  if (a.duel && !twoSeatDuel(a, "list points per game", [&](const std::vector<int>& st, uint64_t seed) {
+        std::vector<int> seats(7, 0);
+        seats[1] = st[1], seats[2] = st[2];
+        return playGame(2, rules, seats, seed);
+      }))
+    return 2;
+  for (int g = 0; !a.duel && g < a.games; g++) {
     uint64_t seed = a.seed * 1000003ULL + uint64_t(g);
-    if (a.duel) {
-      rules.announceRule = true;
-      auto first = playGame(2, rules, {0, 3, 1}, seed);
-      auto second = playGame(2, rules, {0, 1, 3}, seed);
-      if (!first.empty() && !second.empty()) figures.leads.push_back(double(first[1] - first[2] + second[2] - second[1]) / 2);
-      continue;
-    }
     std::vector<int> strength(7, 3);
     if (a.vsRandom)
       for (int s = 2; s <= 6; s++) strength[s] = 0;

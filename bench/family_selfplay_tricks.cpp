@@ -2,10 +2,11 @@
 // tick, the steps and the table's moves, headless. Prints games per second, Hearts' moons,
 // suns and points or Jass's modes, pushes, Weis, Stöck and target ends, then answers refused,
 // cards replaced, alerts, stalls and the slowest frame in ms (a frame holds at most one
-// decision). --duel replays each deal with the strengths rotated and prints the stronger
-// side's mean per deal and its z-score.
+// decision). --duel [A:B] replays each deal with the two strengths rotated (bench/duel.h):
+// Hearts two seats at each strength over four rotations, fewer points winning; Jass one team
+// at each, then the teams swapped, with a target so that the target search runs.
 //
-//   family_selfplay --game hearts|jass [--games N] [--seed S] [--strengths a,b,c,d] [--duel]
+//   family_selfplay --help
 #include "bench/family_selfplay_tricks.h"
 
 #include <algorithm>
@@ -14,9 +15,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/duel.h"
 #include "core/cg.h"
 #include "engine/engine_services.h"
 #include "games/family/hearts_registration.h"
@@ -41,6 +44,7 @@ struct TTrickArgs {
   uint64_t seed = 1;
   int strengths[5] = {0, 3, 3, 3, 3};
   bool duel = false;
+  std::string duelPairs;
 };
 
 struct TTrickFigures {
@@ -61,7 +65,10 @@ TTrickArgs parseTricks(int argc, char** argv) {
     if (k == "--game") a.game = next();
     else if (k == "--games") a.games = std::atoi(next().c_str());
     else if (k == "--seed") a.seed = std::strtoull(next().c_str(), nullptr, 10);
-    else if (k == "--duel") a.duel = true;
+    else if (k == "--duel") {
+      a.duel = true;
+      if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) a.duelPairs = next();
+    }
     else if (k == "--strengths") {
       std::string v = next();
       int s = 1;
@@ -138,52 +145,29 @@ bool playOne(TGameId game, const int strength[5], uint64_t seed, bool target = f
   return true;
 }
 
-void printMeanAndZ(const char* what, const std::vector<double>& v) {
-  if (v.empty()) return;
-  double n = double(v.size()), mean = 0, var = 0;
-  for (double x : v) mean += x;
-  mean /= n;
-  for (double x : v) var += (x - mean) * (x - mean);
-  double sd = n > 1 ? std::sqrt(var / (n - 1)) : 0;
-  std::printf("%s mean per deal %.2f\n%s z-score %.2f\n", what, mean, what, sd > 0 ? mean / (sd / std::sqrt(n)) : 0.0);
-}
-
-// Hearts: one stronger seat against three "Anfänger", moving one place each time; its lead is
-// the others' mean points minus its own (fewer points are better).
-void heartsDuel(const TTrickArgs& a) {
-  for (int strong : {3, 2}) {
-    std::vector<double> leads;
-    for (int g = 0; g < a.games; g++) {
-      const uint64_t seed = a.seed * 1000003ULL + uint64_t(g);
-      double lead = 0;
-      bool ok = true;
-      for (int seat = 1; seat <= 4 && ok; seat++) {
-        int st[5] = {0, 1, 1, 1, 1};
-        st[seat] = strong;
-        ok = playOne(gidHearts, st, seed);
-        double others = 0;
-        for (int s = 1; s <= 4; s++) others += s == seat ? 0 : cg.gs.listTotals[s];
-        lead += others / 3 - cg.gs.listTotals[seat];
-      }
-      if (ok) leads.push_back(lead / 4);
-    }
-    printMeanAndZ(strong == 3 ? "Profi" : "Normal", leads);
+// Hearts: two seats at each strength, rotating over four plays; fewer points are better.
+// Jass: one team at each strength, then the teams swapped, with a target.
+bool trickDuel(const TTrickArgs& a, bool hearts) {
+  std::vector<TDuelPair> pairs;
+  if (!parseDuelPairs(a.duelPairs, pairs)) {
+    std::fprintf(stderr, "--duel wants A:B of Profi, Normal, Anfaenger (or 3, 2, 1)\n");
+    return false;
   }
-}
-
-// Jass: seat 3 is always "Profi"; the stronger team is "Profi" against "Anfänger", the teams
-// swapped on the same deal, with a target so that the target search runs.
-void jassDuel(const TTrickArgs& a) {
-  std::vector<double> leads;
-  for (int g = 0; g < a.games; g++) {
-    const uint64_t seed = a.seed * 1000003ULL + uint64_t(g);
-    const int first[5] = {0, 3, 1, 3, 1}, second[5] = {0, 1, 3, 3, 3};
-    if (!playOne(gidJass, first, seed, true)) continue;
-    const double lead1 = cg.gs.listTotals[1] - cg.gs.listTotals[2];
-    if (!playOne(gidJass, second, seed, true)) continue;
-    leads.push_back((lead1 + cg.gs.listTotals[2] - cg.gs.listTotals[1]) / 2);
-  }
-  printMeanAndZ("stronger team", leads);
+  TDuelPlan plan;
+  plan.rotated = {1, 2, 3, 4};
+  plan.rotations = hearts ? 4 : 2;
+  if (!hearts) plan.strongAt = [](int index, int rotation) { return index % 2 == rotation; };  // teams 1, 3 and 2, 4
+  plan.lowerIsBetter = hearts;
+  plan.unit = "list points per deal";
+  plan.play = [&](int deal, const std::vector<int>& strength) -> std::optional<std::vector<double>> {
+    const int st[5] = {0, strength[1], strength[2], strength[3], strength[4]};
+    if (!playOne(hearts ? gidHearts : gidJass, st, a.seed * 1000003ULL + uint64_t(deal), !hearts)) return std::nullopt;
+    std::vector<double> r(5, 0.0);
+    for (int s = 1; s <= 4; s++) r[size_t(s)] = cg.gs.listTotals[s];
+    return r;
+  };
+  runDuels(pairs, a.games, plan);
+  return true;
 }
 
 }  // namespace
@@ -201,8 +185,7 @@ int runTrickGameSelfPlay(int argc, char** argv) {
   });
   auto start = std::chrono::steady_clock::now();
   if (a.duel) {
-    if (hearts) heartsDuel(a);
-    else jassDuel(a);
+    if (!trickDuel(a, hearts)) return 2;
   } else {
     for (int g = 0; g < a.games; g++) playOne(hearts ? gidHearts : gidJass, a.strengths, a.seed * 1000003ULL + uint64_t(g));
   }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/duel.h"
 #include "net/net_transport.h"
 #include "platform/tick.h"
 
@@ -49,7 +50,12 @@ bool pollUntil(F done, double seconds) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  checkBenchArgs(argc, argv,
+                 "usage: net_records\n"
+                 "  no options: records for a second from one client through the host to two others on\n"
+                 "  loopback (127.0.0.1..4, port 42690), then a chat line's round trip\n",
+                 {}, {});
   useRealTick();
   const uint16_t port = 42690;
   Machine h("127.0.0.1", port), a("127.0.0.2", port), b("127.0.0.3", port), c("127.0.0.4", port);

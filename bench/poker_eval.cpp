@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "bench/duel.h"
 #include "core/cg.h"
 #include "games/casino/poker_eval.h"
 #include "games/casino/poker_fast_eval.h"
@@ -64,7 +65,11 @@ long enumerateAll(const TPokerFastTables& t, long& checksum) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  checkBenchArgs(argc, argv,
+                 "usage: poker_eval\n"
+                 "  no options: the evaluator's rate over 10^7 random and over all seven-card hands\n",
+                 {}, {});
   auto start = std::chrono::steady_clock::now();
   const TPokerFastTables& t = pokerFastTables();
   std::printf("tables built in %.3f s\n", secondsSince(start));

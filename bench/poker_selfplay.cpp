@@ -3,14 +3,14 @@
 // Plain: every seat answers at random among the options its question offers, with a legal
 // amount for a raise; prints hands per second, matches, refused answers, alerts, stalls,
 // money checks that failed and the slowest frame.
-// --duel: the computer player itself. Each deal is played once per rotation of the seats'
-// strengths over seats 2..K (seat 1 always plays as "Profi" and is left out of the tally),
-// every time from equal stacks; prints each strength's money won per hand and the z value of
-// "Profi" against "Anfänger" over the deals. --duel memory: "Normal" seats, half of them
-// asking the shipped case memory after the flop and half going by the rules alone.
+// --duel [A:B]: the computer player itself, through the benches' duel (bench/duel.h). Each
+// deal is played once per rotation of the two strengths over seats 2..K (seat 1 always plays
+// as "Profi" and is left out of the tally), every time from equal stacks; prints the lead in
+// money per hand of each pair and each strength's money won per hand. --duel memory:
+// "Normal" seats, half of them asking the shipped case memory after the flop and half going
+// by the rules alone.
 //
-// Usage: poker_selfplay [--hands N] [--games N] [--seed S] [--seats K] [--variant nl|pl|sl]
-//                       [--duel [memory]] [--brain FILE] [--stats]
+// Usage: poker_selfplay --help
 // --brain reads that memory file instead of the program's (make_brain --learned writes one).
 // --stats (with --duel): per strength, street and answer the count, the mean money paid, the
 // mean raise and the mean pot before it; and each strength's result by how its hands ended.
@@ -22,6 +22,7 @@
 #include <ctime>
 #include <string>
 
+#include "bench/duel.h"
 #include "core/cg.h"
 #include "engine/engine_services.h"
 #include "games/casino/chips.h"
@@ -48,7 +49,20 @@ struct TOptions {
   std::string variant = "nl";
   std::string duel;   // "", "strength" or "memory"
   std::string brain;  // another memory file for the memory duel
+  std::string duelPairs;  // "A:B", or "" for every pair
 };
+
+const char* usage =
+    "usage: poker_selfplay [options]\n"
+    "  --hands N, --games N  hands to play (plain 10000, duel 2000 deals)\n"
+    "  --seed S          the first deal's seed\n"
+    "  --seats K         seats at the table, 2..6 (6)\n"
+    "  --variant nl|pl|sl  No Limit, Pot Limit or Split Limit (nl)\n"
+    DUEL_USAGE
+    "                    seat 1 plays Profi and is left out; seats 2..K rotate\n"
+    "  --duel memory     Normal seats, half asking the shipped case memory after the flop\n"
+    "  --brain FILE      read that memory file instead of the program's\n"
+    "  --stats           with --duel: per strength, street and answer where the money goes\n";
 
 struct TFigures {
   int hands = 0, matches = 0, stalled = 0, alerts = 0, refused = 0, moneyFaults = 0;
@@ -255,54 +269,46 @@ bool duelHand(const TOptions& o, uint64_t dealSeed, const int roles[7], int32_t 
 }
 
 int runDuel(const TOptions& o, TFigures& f) {
-  const int m = o.seats - 1;  // seats 2..K take turns at every role
-  int base[7] = {};
-  for (int i = 0; i < m; i++) base[i] = m % 2 == 1 && i == m - 1 ? 2 : i % 2 == 0 ? 3 : 1;
-  TSide side[4];
-  double sum = 0, sumSq = 0;
-  auto start = std::chrono::steady_clock::now();
-  for (int deal = 0; deal < o.hands; deal++) {
-    double diff = 0;  // this deal's (strong - weak) money per hand, over the rotations
-    for (int r = 0; r < m; r++) {
-      int roles[7] = {};
-      for (int i = 0; i < m; i++) roles[2 + i] = base[(i + r) % m];
-      int32_t result[7] = {};
-      if (!duelHand(o, o.seed * 1000003ull + uint64_t(deal), roles, result, f)) {
-        f.stalled++;
-        continue;
-      }
-      f.hands++;
-      int strong = 0, weak = 0;
-      double strongWon = 0, weakWon = 0;
-      for (int s = 2; s <= o.seats; s++) {
-        side[roles[s]].won += result[s];
-        side[roles[s]].hands++;
-        if (roles[s] == 3) strong++, strongWon += result[s];
-        if (roles[s] == 1) weak++, weakWon += result[s];
-      }
-      if (strong > 0 && weak > 0) diff += strongWon / strong - weakWon / weak;
-    }
-    diff /= m;
-    sum += diff;
-    sumSq += diff * diff;
-  }
-  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const int n = o.hands;
-  const double mean = n > 0 ? sum / n : 0;
-  const double var = n > 1 ? (sumSq - n * mean * mean) / (n - 1) : 0;
-  const double z = var > 0 ? mean / std::sqrt(var / n) : 0;
   const bool memory = o.duel == "memory";
+  std::vector<TDuelPair> pairs;
+  if (memory) pairs = {{3, 1}};
+  else if (!parseDuelPairs(o.duelPairs, pairs)) {
+    std::fprintf(stderr, "--duel wants A:B of Profi, Normal, Anfaenger (or 3, 2, 1)\n%s", usage);
+    return 2;
+  }
+  TSide side[4];
   std::printf("poker %s duel (%s), %d seats, %d deals x %d rotations, seed %llu\n", o.variant.c_str(),
-              memory ? "shipped memory against the rules alone" : "strengths", o.seats, n, m,
+              memory ? "shipped memory against the rules alone" : "strengths", o.seats, o.hands, o.seats - 1,
               static_cast<unsigned long long>(o.seed));
-  if (memory) std::printf("cases in the memory: %d\n", clusterer().caseCount);
-  const char* names[4] = {"", memory ? "rules alone" : "Anfänger", memory ? "rules alone (fifth seat)" : "Normal",
-                          memory ? "memory" : "Profi"};
+  if (memory) std::printf("cases in the memory: %d (Profi: memory, Anfaenger: rules alone)\n", clusterer().caseCount);
+  TDuelPlan plan;
+  for (int s = 2; s <= o.seats; s++) plan.rotated.push_back(s);  // seat 1 plays "Profi", left out
+  plan.rotations = o.seats - 1;
+  plan.unit = "money per hand";
+  plan.play = [&](int deal, const std::vector<int>& strength) -> std::optional<std::vector<double>> {
+    int roles[7] = {};
+    for (int s = 2; s <= o.seats; s++) roles[s] = strength[size_t(s)];
+    int32_t result[7] = {};
+    if (!duelHand(o, o.seed * 1000003ull + uint64_t(deal), roles, result, f)) {
+      f.stalled++;
+      return std::nullopt;
+    }
+    f.hands++;
+    std::vector<double> r(7, 0.0);
+    for (int s = 2; s <= o.seats; s++) {
+      r[size_t(s)] = result[s];
+      side[roles[s]].won += result[s];
+      side[roles[s]].hands++;
+    }
+    return r;
+  };
+  auto start = std::chrono::steady_clock::now();
+  runDuels(pairs, o.hands, plan);
+  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (int k : {3, 2, 1})
     if (side[k].hands > 0)
-      std::printf("%s: %.3f per hand over %lld seat-hands\n", names[k], side[k].won / side[k].hands,
+      std::printf("%s: %.3f per hand over %lld seat-hands\n", strengthName(k), side[k].won / side[k].hands,
                   static_cast<long long>(side[k].hands));
-  std::printf("%s - %s per hand: %.3f, z = %.2f\n", names[3], names[1], mean, z);
   std::printf("hands per second: %.1f\nalerts: %d\nstalled hands: %d\nmoney checks failed: %d\n", secs > 0 ? f.hands / secs : 0.0,
               f.alerts, f.stalled, f.moneyFaults);
   printFrames(f);
@@ -313,6 +319,7 @@ int runDuel(const TOptions& o, TFigures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  checkBenchArgs(argc, argv, usage, {"--stats"}, {"--hands", "--games", "--seed", "--seats", "--variant", "--brain"}, {"--duel"});
   TOptions o;
   bool explicitHands = false;
   for (int i = 1; i < argc; i++) {
@@ -327,7 +334,11 @@ int main(int argc, char** argv) {
     else if (a == "--variant") o.variant = next();
     else if (a == "--brain") o.brain = next();
     else if (a == "--stats") statsWanted = true;
-    else if (a == "--duel") o.duel = i + 1 < argc && std::string(argv[i + 1]) == "memory" ? next() : "strength";
+    else if (a == "--duel") {
+      o.duel = "strength";
+      if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) o.duelPairs = next();
+      if (o.duelPairs == "memory") o.duel = "memory";
+    }
   }
   if (o.variant != "nl" && o.variant != "pl" && o.variant != "sl") {
     std::printf("unknown variant %s (nl, pl, sl)\n", o.variant.c_str());

@@ -1,14 +1,14 @@
 // Self-play bench of Rommé and Gin Rummy: computer seats play hands headless through the
 // core's tick in screen mode 1; the bench prints hands per second, the list scores, Rommé
 // hands, knocks, gins, undercuts and no-games, answers refused, consistency lines, stalled
-// hands and the slowest decision. With --duel each deal is played again with the strengths
-// rotated over the seats, and the points per strength are printed. --digest prints one checksum
+// hands and the slowest decision. With --duel [A:B] each deal is played once per rotation of
+// the two strengths over the seats (bench/duel.h), and the lead in list points per hand of
+// each pair and the points per strength are printed. --digest prints one checksum
 // over the table after every step and the list scores: two runs with the same seed that play
 // the same cards print the same checksum. --repeat K plays every deal K times and takes each
 // decision's least processor time, so that other programs on the machine do not count.
 //
-// Usage: romme_selfplay [--game romme|gin] [--gin] [--games N] [--seed S] [--seats K] [--packs P] [--duel]
-//                       [--digest] [--repeat K]
+// Usage: romme_selfplay --help
 // Without --packs Rommé plays two packs from four seats on, one below; four seats and more never
 // play with one pack, as the options dialog allows.
 #include <algorithm>
@@ -16,9 +16,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "bench/duel.h"
 #include "core/cg.h"
 #include "core/seat_record.h"
 #include "core/word_digest.h"
@@ -44,7 +46,19 @@ double cpuMs() {
   return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+const char* usage =
+    "usage: romme_selfplay [options]\n"
+    "  --game romme|gin, --gin  Rommé or Gin Rummy (romme)\n"
+    "  --games N         deals to play (1000)\n"
+    "  --seed S          the seed\n"
+    "  --seats K         Rommé's seats, 2..6 (4); Gin Rummy two\n"
+    "  --packs P         Rommé's packs, 1..3 (two from four seats on)\n"
+    "  --digest          one checksum over the table after every step and the list scores\n"
+    "  --repeat K        play every deal K times, each decision's least processor time\n"
+    DUEL_USAGE;
+
 struct TOptions {
+  std::string duelPairs;
   bool gin = false;
   int games = 1000;
   uint64_t seed = 1;
@@ -90,7 +104,7 @@ TRommeOptions optionsFor(const TOptions& o, int g) {
 
 // Plays deal g; pass 0 counts the figures, every pass keeps each frame's least processor time
 // in frameCpu. False when the hand stalled.
-bool playOne(const TOptions& o, int g, int rotation, TFigures& f, int pass, std::vector<double>& frameCpu) {
+bool playOne(const TOptions& o, int g, const std::vector<int>& duel, TFigures& f, int pass, std::vector<double>& frameCpu) {
   const int seats = o.gin ? 2 : std::clamp(o.seats, 2, 6);
   resetHeadlessSkat(1, skatDefaultOptions);
   tableLandsAtOnce = true;
@@ -107,7 +121,7 @@ bool playOne(const TOptions& o, int g, int rotation, TFigures& f, int pass, std:
   int strengthOf[7] = {};
   for (int s = 1; s <= seats; s++) {
     cg.seatRecords[s].kind = seatKindComputer;
-    strengthOf[s] = o.duel ? (s - 1 + rotation) % 3 + 1 : 3;
+    strengthOf[s] = duel.empty() ? 3 : duel[size_t(s)];
     cg.gs.seatProfiles[s].strength = strengthOf[s];
   }
   int frames = 0, lastStep = -1;
@@ -166,6 +180,8 @@ bool playOne(const TOptions& o, int g, int rotation, TFigures& f, int pass, std:
 }  // namespace
 
 int main(int argc, char** argv) {
+  checkBenchArgs(argc, argv, usage, {"--gin", "--digest"}, {"--game", "--games", "--seed", "--seats", "--packs", "--repeat"},
+                 {"--duel"});
   TOptions o;
   for (int i = 1; i < argc; i++) {
     std::string a = argv[i];
@@ -176,7 +192,10 @@ int main(int argc, char** argv) {
     else if (a == "--seed") o.seed = std::strtoull(next().c_str(), nullptr, 10);
     else if (a == "--seats") o.seats = std::atoi(next().c_str());
     else if (a == "--packs") o.packs = std::atoi(next().c_str());
-    else if (a == "--duel") o.duel = true;
+    else if (a == "--duel") {
+      o.duel = true;
+      if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) o.duelPairs = next();
+    }
     else if (a == "--digest") o.digest = true;
     else if (a == "--repeat") o.repeat = std::max(1, std::atoi(next().c_str()));
   }
@@ -190,13 +209,34 @@ int main(int argc, char** argv) {
   });
   useFakeTick(1000);
   auto start = std::chrono::steady_clock::now();
-  for (int g = 0; g < o.games; g++)
-    for (int r = 0; r < (o.duel ? 3 : 1); r++) {
-      std::vector<double> frameCpu;
-      for (int pass = 0; pass < o.repeat && playOne(o, g, r, f, pass, frameCpu); pass++) {
-      }
-      for (double ms : frameCpu) f.slowestCpuMs = std::max(f.slowestCpuMs, ms);
+  // Plays deal g with the given strengths (none: every seat "Profi"); false when it stalled.
+  auto play = [&](int g, const std::vector<int>& duel) {
+    std::vector<double> frameCpu;
+    bool ok = true;
+    for (int pass = 0; pass < o.repeat && ok; pass++) ok = playOne(o, g, duel, f, pass, frameCpu);
+    for (double ms : frameCpu) f.slowestCpuMs = std::max(f.slowestCpuMs, ms);
+    return ok;
+  };
+  if (o.duel) {
+    std::vector<TDuelPair> pairs;
+    if (!parseDuelPairs(o.duelPairs, pairs)) {
+      std::fprintf(stderr, "--duel wants A:B of Profi, Normal, Anfaenger (or 3, 2, 1)\n%s", usage);
+      return 2;
     }
+    TDuelPlan plan;
+    const int seats = o.gin ? 2 : std::clamp(o.seats, 2, 6);
+    for (int s = 1; s <= seats; s++) plan.rotated.push_back(s);
+    plan.rotations = seats;
+    plan.unit = "list points per hand";
+    plan.play = [&](int deal, const std::vector<int>& strength) -> std::optional<std::vector<double>> {
+      if (!play(deal, strength)) return std::nullopt;
+      std::vector<double> r(7, 0.0);
+      for (int s = 1; s <= seats; s++) r[size_t(s)] = cg.gs.listTotals[s];
+      return r;
+    };
+    runDuels(pairs, o.games, plan);
+  }
+  for (int g = 0; !o.duel && g < o.games; g++) play(g, {});
   double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("game %s, %d deals, seed %llu, %d seats, %d packs\n", o.gin ? "gin" : "romme", o.games,
               static_cast<unsigned long long>(o.seed), o.gin ? 2 : std::clamp(o.seats, 2, 6), o.gin ? 1 : optionsFor(o, 0).packs);

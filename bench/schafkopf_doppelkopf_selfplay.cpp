@@ -5,12 +5,11 @@
 // Kontra/Re levels reached; the list scores; answers refused, cards replaced, alerts, stalls
 // and games whose values do not sum to zero; the slowest frame in ms (it holds at most one
 // computer move with the observation of its card), by the clock and by the thread's own
-// processor time, which a busy machine inflates less. --duel plays each deal four times, one
-// stronger seat against three "Anfänger", moving one place each time ("Profi", then
-// "Normal"), and prints its mean per game and the z-score.
+// processor time, which a busy machine inflates less. --duel [A:B] plays each deal four
+// times through the benches' duel (bench/duel.h), two seats at each strength, rotating, and
+// prints the lead in list points per game of each pair.
 //
-//   schafkopf_doppelkopf_selfplay --game schafkopf|doppelkopf [--games N] [--seed S]
-//                                 [--strengths a,b,c,d] [--all-rules] [--duel]
+//   schafkopf_doppelkopf_selfplay --help
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -21,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/duel.h"
 #include "core/cg.h"
 #include "engine/engine_services.h"
 #include "games/skat/doppelkopf_registration.h"
@@ -37,8 +37,18 @@
 
 namespace {
 
+const char* usage =
+    "usage: schafkopf_doppelkopf_selfplay [options]\n"
+    "  --game schafkopf|doppelkopf  the game (schafkopf)\n"
+    "  --games N         games (deals) to play (1000)\n"
+    "  --seed S          the first deal's seed\n"
+    "  --strengths a,b,c,d  the seats' strengths, 1..3 (3,3,3,3)\n"
+    "  --all-rules       every optional contract, announcement and extra point on\n"
+    DUEL_USAGE;
+
 struct TArgs {
   bool doppelkopf = false, allRules = false, duel = false;
+  std::string duelPairs;
   int games = 1000;
   uint64_t seed = 1;
   int strengths[5] = {0, 3, 3, 3, 3};
@@ -61,6 +71,7 @@ double threadCpuMs() {
 }
 
 TArgs parse(int argc, char** argv) {
+  checkBenchArgs(argc, argv, usage, {"--all-rules"}, {"--game", "--games", "--seed", "--strengths"}, {"--duel"});
   TArgs a;
   for (int i = 1; i < argc; i++) {
     std::string k = argv[i];
@@ -69,7 +80,10 @@ TArgs parse(int argc, char** argv) {
     else if (k == "--games") a.games = std::atoi(next().c_str());
     else if (k == "--seed") a.seed = std::strtoull(next().c_str(), nullptr, 10);
     else if (k == "--all-rules") a.allRules = true;
-    else if (k == "--duel") a.duel = true;
+    else if (k == "--duel") {
+      a.duel = true;
+      if (i + 1 < argc && std::string(argv[i + 1]).rfind("--", 0) != 0) a.duelPairs = next();
+    }
     else if (k == "--strengths") {
       std::string v = next();
       size_t p = 0;
@@ -187,34 +201,24 @@ bool playOne(const TArgs& a, const int strength[5], uint64_t seed, int32_t value
   return true;
 }
 
-void printMeanAndZ(const char* who, const std::vector<double>& v) {
-  if (v.empty()) return;
-  double n = double(v.size()), mean = 0, var = 0;
-  for (double x : v) mean += x;
-  mean /= n;
-  for (double x : v) var += (x - mean) * (x - mean);
-  const double sd = n > 1 ? std::sqrt(var / (n - 1)) : 0;
-  std::printf("%s mean per game %.2f\n%s z-score %.2f\n", who, mean, who, sd > 0 ? mean / (sd / std::sqrt(n)) : 0.0);
-}
-
-void duel(const TArgs& a) {
-  for (int strong : {3, 2}) {
-    std::vector<double> means;
-    for (int g = 0; g < a.games; g++) {
-      const uint64_t seed = a.seed * 1000003ULL + uint64_t(g);
-      double sum = 0;
-      bool ok = true;
-      for (int seat = 1; seat <= 4 && ok; seat++) {
-        int st[5] = {0, 1, 1, 1, 1};
-        st[seat] = strong;
-        int32_t values[5] = {};
-        ok = playOne(a, st, seed, values);
-        sum += values[seat];
-      }
-      if (ok) means.push_back(sum / 4);
-    }
-    printMeanAndZ(strong == 3 ? "Profi" : "Normal", means);
+int duel(const TArgs& a) {
+  std::vector<TDuelPair> pairs;
+  if (!parseDuelPairs(a.duelPairs, pairs)) {
+    std::fprintf(stderr, "--duel wants A:B of Profi, Normal, Anfaenger (or 3, 2, 1)\n%s", usage);
+    return 2;
   }
+  TDuelPlan plan;
+  plan.rotated = {1, 2, 3, 4};
+  plan.rotations = 4;
+  plan.unit = "list points per game";
+  plan.play = [&](int deal, const std::vector<int>& strength) -> std::optional<std::vector<double>> {
+    int st[5] = {0, strength[1], strength[2], strength[3], strength[4]};
+    int32_t values[5] = {};
+    if (!playOne(a, st, a.seed * 1000003ULL + uint64_t(deal), values)) return std::nullopt;
+    return std::vector<double>(values, values + 5);
+  };
+  runDuels(pairs, a.games, plan);
+  return 0;
 }
 
 }  // namespace
@@ -232,7 +236,7 @@ int main(int argc, char** argv) {
   });
   auto start = std::chrono::steady_clock::now();
   if (a.duel) {
-    duel(a);
+    if (duel(a) != 0) return 2;
   } else {
     for (int g = 0; g < a.games; g++) {
       int32_t values[5] = {};
@@ -243,7 +247,7 @@ int main(int argc, char** argv) {
   std::printf("games %d\ngames per second %.1f\n", fig.games, fig.games / std::max(secs, 1e-9));
   for (const auto& [what, n] : fig.played) {
     if (n.second < 0) std::printf("played %s %d\n", what.c_str(), n.first);
-    else std::printf("played %s %d won %d\n", what.c_str(), n.first, n.second);
+    else std::printf("played %s %d won %d (%.0f %%)\n", what.c_str(), n.first, n.second, 100.0 * n.second / n.first);
   }
   for (const auto& [what, n] : fig.levels) std::printf("level %s %d\n", what.c_str(), n);
   std::printf("list scores");

@@ -2,13 +2,13 @@
 // the real game step and the table's moves, and the bench prints games per second, the list
 // scores, how often each bid and game type was played, the declarers' win rate, the slowest
 // single decision, and what went wrong (cards or answers refused, alerts, stalled games).
-// With --duel the same deals are played twice with the seats' strengths swapped, "Profi"
-// against "Anfänger". With --duel --tables DIR the seats keep their strengths and the rule
+// With --duel [A:B] each deal is played as the first game of a list once per rotation of the
+// two strengths over the seats (bench/duel.h), and the lead in list points per game of each
+// pair is printed. With --duel --tables DIR the seats keep their strengths and the rule
 // tables are swapped instead: the shipped ones against those in DIR, each seat rating its
 // hands with its own set right after the deal.
 //
-// Usage: skat_selfplay [--games N] [--seed S] [--duel] [--tables DIR] [--strengths P1,P2,P3]
-//                      [--all-rules] [--digest] [--sound [--null-device] [--sound-calls]]
+// Usage: skat_selfplay --help
 // --all-rules plays with Rum, Spitze, Kontra up to Hirsch, Bock and Ramsch rounds with the
 // Schieben round, Jungfrau and Grand Hand, so every question of the game reaches the seats.
 // --digest prints one checksum over every deal, answer, pressed and played card and booked
@@ -51,6 +51,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/duel.h"
 #include "core/cg.h"
 #include "core/core_messages.h"
 #include "core/game_callbacks.h"
@@ -574,7 +575,57 @@ int soundRun(int games, uint64_t seed, bool nullDevice, bool listCalls) {
 
 // [SECTION] main
 
+namespace {
+
+const char* usage =
+    "usage: skat_selfplay [options]\n"
+    "  --games N         games to play (1000; a duel 2000 deals; with --sound 10)\n"
+    "  --seed S          the first deal's seed\n"
+    "  --strengths P1,P2,P3  the seats' strengths, 1..3 (3,2,1)\n"
+    "  --all-rules       Rum, Spitze, Kontra, Bock and Ramsch rounds and the rest\n"
+    "  --digest          one checksum over every deal, answer, card and booked value\n"
+    DUEL_USAGE
+    "  --duel --tables DIR  the shipped rule tables against those in DIR\n"
+    "  --sound [--null-device] [--sound-calls]  a few games with sound; the slowest tick\n";
+
+// Each deal the first game of a new list, once per rotation of the pair over the seats.
+int strengthDuel(int games, uint64_t seed, const std::string& pairText) {
+  std::vector<TDuelPair> pairs;
+  if (!parseDuelPairs(pairText, pairs)) {
+    std::fprintf(stderr, "--duel wants A:B of Profi, Normal, Anfaenger (or 3, 2, 1)\n%s", usage);
+    return -1;
+  }
+  resetTableAndCore();
+  int stalled = 0;
+  TDuelPlan plan;
+  plan.rotated = {1, 2, 3};
+  plan.rotations = 3;
+  plan.unit = "list points per game";
+  plan.play = [&](int deal, const std::vector<int>& strength) -> std::optional<std::vector<double>> {
+    std::array<int64_t, 4> v{};
+    const std::array<int, 4> st{0, strength[1], strength[2], strength[3]};
+    if (!skatSelfPlayGame(deal, seed, st, true, listOptions(), frameLimitPerGame, v)) {
+      stalled++;
+      std::fprintf(stderr, "game %d stalled in phase %d step %d\n", deal, int(cg.gs.phase), cg.gs.step);
+      resetTableAndCore();
+      return std::nullopt;
+    }
+    return std::vector<double>{0, double(v[1]), double(v[2]), double(v[3])};
+  };
+  const auto start = std::chrono::steady_clock::now();
+  runDuels(pairs, games, plan);
+  const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("duel games per second: %.1f\nstalled games: %d\n", double(games) * 3 * double(pairs.size()) / std::max(secs, 1e-9),
+              stalled);
+  return stalled;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  checkBenchArgs(argc, argv, usage, {"--all-rules", "--digest", "--sound", "--null-device", "--sound-calls"},
+                 {"--games", "--seed", "--tables", "--strengths"}, {"--duel"});
+  std::string duelPairs = duelArgument(argc, argv);
   int games = -1;
   uint64_t seed = 1;
   bool duel = false;
@@ -586,7 +637,10 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (a == "--games" && i + 1 < argc) games = std::atoi(argv[++i]);
     else if (a == "--seed" && i + 1 < argc) seed = std::strtoull(argv[++i], nullptr, 10);
-    else if (a == "--duel") duel = true;
+    else if (a == "--duel") {
+      duel = true;
+      if (!duelPairs.empty()) i++;
+    }
     else if (a == "--tables" && i + 1 < argc) tablesDir = argv[++i];
     else if (a == "--strengths" && i + 1 < argc) strengths = parseStrengths(argv[++i]);
     else if (a == "--all-rules") allRules = true;
@@ -651,16 +705,8 @@ int main(int argc, char** argv) {
     printDuel(a, b, sa, sb, games, "shipped tables", "tables of --tables", "tables");
     failures = a.stalled + b.stalled;
   } else {
-    std::array<int, 4> sa{0, 3, 1, 1}, sb{0, 1, 3, 3};
-    RunResult a = playRun(games, seed, sa);
-    std::printf("run A, strengths 3, 1, 1:\n");
-    printRun(a, games);
-    RunResult b = playRun(games, seed, sb);
-    std::printf("run B, strengths 1, 3, 3:\n");
-    printRun(b, games);
-    std::array<int, 4> sideA{0, 0, 1, 1}, sideB{0, 1, 0, 0};  // side 0: the Profi seats
-    printDuel(a, b, sideA, sideB, games, "Profi", "Anfaenger", "strengths");
-    failures = a.stalled + b.stalled;
+    failures = strengthDuel(games, seed, duelPairs);
+    if (failures < 0) return 2;
   }
   printHealth();
   if (digest) std::printf("digest: %016llx\n", static_cast<unsigned long long>(skatSelfPlayDigest.value));

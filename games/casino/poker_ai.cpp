@@ -172,12 +172,11 @@ void pokerSituationFeatures(int32_t seat, TPokerCase& r) {
   double pA = 100.0 * q.a, pB = 100.0 * q.b;
   switch (seatAIStrength(seat)) {
     case 1: {
+      // A beginner misjudges both ways. A set caution (10 less on every chance, 21 less on
+      // a strong hand) made it fold to the pot-size raises that cost the others, and so
+      // beat "Profi" at Pot Limit.
       int32_t n = 0;
-      if (randomReal() < 0.6) n = randomBelow(62) - 35;
-      if (pA < 21) n += 11;
-      if (pA > 69) n -= 16;
-      if (pA > 50) n -= 5;
-      n -= 10;
+      if (randomReal() < 0.6) n = randomBelow(62) - 31;
       pA = clampP(roundI(pA + n));
       pB = clampP(roundI(pB + n));
       break;

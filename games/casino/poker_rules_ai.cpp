@@ -107,7 +107,6 @@ void pokerRuleDecisionB(int32_t seat, TPokerDecision& d) {
       if (pA < 20) n += 9;
       if (pA > 70) n -= 14;
       if (randomReal() < 0.6) n = randomBelow(56) - 33;
-      n -= 4;
     } else {
       n = randomBelow(18) - 10;
     }

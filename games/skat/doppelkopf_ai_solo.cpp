@@ -119,6 +119,15 @@ float doppelkopfAIOpeningLeadChance(int32_t seat, const TCard& card) {
 
 // [SECTION] ratings
 
+namespace {
+
+// The trumps a solo hand is measured against: half of the solo's trumps and one more, at
+// least six. Measured against all of them, a suit solo's 26 trumps, no hand of twelve cards
+// reached the solo minimum, and a Damen or Buben solo needed five of the best of its eight.
+double soloTrumpMeasure(int32_t trumps) { return std::max(6, trumps / 2 + 1); }
+
+}  // namespace
+
 int32_t doppelkopfAIRateTrumps(const THand& hand) {
   const THand& trumps = area().trumps;
   const int32_t n = handUsed(trumps);
@@ -128,7 +137,7 @@ int32_t doppelkopfAIRateTrumps(const THand& hand) {
     if (!doppelkopfIsTrump(x) || n < 2) continue;
     int32_t above = 0;  // the other copy ranks equal and does not count
     for (int j = 1; j <= n; j++) above += prlwert(trumps.k[j]) > prlwert(x);
-    sum += (2.0 - double(above) / (n - 1)) / n / 1.5;
+    sum += (2.0 - double(above) / (n - 1)) / soloTrumpMeasure(n) / 1.5;
   }
   return withNoise(roundEven(100 * sum));
 }
@@ -329,6 +338,25 @@ void rateSolo(TSoloChoice& ch, int32_t type) {
   }
 }
 
+// Fleischlos: the cards of the hand that do not stand from the top of their suit. A suit stands
+// from the Ass down while the hand holds both cards of each rank; a single card of a rank
+// still stands (the first of equal cards wins) but the suit stops there.
+int32_t fleischlosLosers(const THand& hand) {
+  static constexpr int32_t order[] = {rankAce, rankTen, rankKing, rankQueen, rankJack, rank9};
+  int32_t losers = 0;
+  for (int32_t suit = suitClubs; suit <= suitDiamonds; suit++) {
+    int32_t n = 0, standing = 0;
+    for (int i = 1; i <= handUsed(hand); i++) n += hand.k[i].f == suit;
+    for (int32_t rank : order) {
+      const int32_t held = countCard(hand, makeCard(rank, suit));
+      standing += held;
+      if (held < 2) break;
+    }
+    losers += n - standing;
+  }
+  return losers;
+}
+
 // Fleischlos lives on the side suits alone, and only when no other solo is strong.
 void rateFleischlos(TSoloChoice& ch) {
   TDoppelkopfAISeat& me = area().doppelkopfAISeats[ch.seat];
@@ -339,6 +367,9 @@ void rateFleischlos(TSoloChoice& ch) {
     return;
   }
   if (!((ch.leads && s >= 60) || s >= 65) || ch.best >= 160) return;
+  // The side rating counts one standing Ass a suit as nearly safe; Fleischlos chosen on it
+  // was lost nine times in ten. With more than four cards that do not stand it stays lost.
+  if (fleischlosLosers(ch.hand) > 4) return;
   me.aiSoloType = doppelkopfFleischlos;
   int32_t level = 0;
   if (ch.leads)

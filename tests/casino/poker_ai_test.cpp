@@ -227,6 +227,29 @@ TEST_F(PokerAI, SituationRecord) {
   EXPECT_FLOAT_EQ(pokerArea().seats[2].winChance, r.winChance);
 }
 
+// A beginner's misjudgement goes both ways: over many draws its win chance stays near the
+// one a "Normal" seat sees. A set caution on strong hands made it fold to the pot-size
+// raises that cost the stronger seats, and so beat "Profi" at Pot Limit.
+TEST_F(PokerAI, BeginnerMisjudgesBothWays) {
+  street(7, "sA hK d7 c9 h2");
+  setCards(2, "cA s5");
+  pokerArea().pot = 100;
+  auto meanChance = [](int32_t strength) {
+    cg.gs.seatProfiles[2].strength = strength;
+    double sum = 0;
+    for (int i = 1; i <= 400; i++) {
+      seed(i);
+      TPokerCase r{};
+      pokerSituationFeatures(2, r);
+      sum += r.winChanceInHand / 2.55;
+    }
+    return sum / 400;
+  };
+  const double normal = meanChance(2), beginner = meanChance(1);
+  EXPECT_GT(normal, 60) << "a strong hand";
+  EXPECT_NEAR(beginner, normal, 4);
+}
+
 TEST_F(PokerAI, BluffAllowance) {
   struct Case {
     int aggression, expected;

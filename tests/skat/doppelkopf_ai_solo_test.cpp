@@ -73,6 +73,8 @@ const char* const plainHand = "cA hA dA cQ sQ sQ hQ hJ hJ dJ dK d9";
 const char* const twoAssesHand = "cQ cQ sQ sQ hQ hQ dQ dQ cA sA h9 d9";
 const char* const bubenHand = "cJ cJ sJ sJ hJ hJ dJ dJ cA cA sA hA";
 const char* const highCardsHand = "cA cA c10 c10 sA sA s10 s10 hA hA dA dA";
+const char* const suitSoloHand = "h10 h10 cQ cQ hA hA hK hK h9 h9 cA sA";
+const char* const loneAssesHand = "cA c9 c9 cK sA s9 sJ hA h9 hK dA dK";
 
 TEST_F(DoppelkopfAISoloTest, OpeningLeadChance) {
   struct Case {
@@ -140,12 +142,16 @@ TEST_F(DoppelkopfAISoloTest, TrumpAndSideRatings) {
     bool leads;
     int32_t trump, side;
   } cases[] = {
-      {"both copies of every Dame: the copies rank equal, so 105", doppelkopfDamenSolo, damenHand, false, 105, 100},
-      {"the Dullen, the Kreuz-Damen and two low trumps of 26", doppelkopfNormalGame, weddingHand, false, 26, 0},
+      {"both copies of every Dame, measured against six: the copies rank equal, so 140", doppelkopfDamenSolo,
+       damenHand, false, 140, 100},
+      {"the Dullen, the Kreuz-Damen and two low trumps of 26, measured against 14", doppelkopfNormalGame, weddingHand,
+       false, 49, 0},
+      {"ten Herz trumps headed by both Dullen: above the suit solo's minimum", doppelkopfHerzSolo, suitSoloHand, true,
+       75, 90},
       {"waiting: both Asses 1, Ass-Zehn-König 0.5, a lone König 0.2", doppelkopfBubenSolo,
-       "cA cA c10 sA s10 s9 s9 hA h10 hK dK cJ", false, 17, 55},
+       "cA cA c10 sA s10 s9 s9 hA h10 hK dK cJ", false, 22, 55},
       {"leading: the Asses by their chance of standing", doppelkopfBubenSolo,
-       "cA cA c10 sA s10 s9 s9 hA h10 hK dK cJ", true, 17, 66},
+       "cA cA c10 sA s10 s9 s9 hA h10 hK dK cJ", true, 22, 66},
       {"Fleischlos, leading: a void suit is worth 0.4", doppelkopfFleischlos, highCardsHand, true, 0, 100},
       {"Fleischlos, waiting: four high cards of a suit 0.5", doppelkopfFleischlos, highCardsHand, false, 0, 75},
   };
@@ -193,8 +199,12 @@ TEST_F(DoppelkopfAISoloTest, SoloChoice) {
       {"the same hand when the soloist never leads", highCardsHand, 4, doppelkopfLeadNotSoloist,
        doppelkopfFleischlos, 0, 3},
       {"nothing to play alone", plainHand, 2, doppelkopfLeadNormal, 0, 0, 0},
-      {"Asses in three suits, leading: Fleischlos is at hand", mixedHand, 4, doppelkopfLeadNormal,
-       doppelkopfFleischlos, 0, 3},
+      {"Asses in three suits and the four best Damen, leading: Damensolo, not Fleischlos", mixedHand, 4,
+       doppelkopfLeadNormal, doppelkopfDamenSolo, 2, 4},
+      {"an Ass in every suit with eight cards below them: no Fleischlos, though its side rating is 85",
+       loneAssesHand, 4, doppelkopfLeadNormal, 0, 0, 0},
+      {"ten Herz trumps headed by both Dullen and two Asses, leading: Herz-Solo", suitSoloHand, 4,
+       doppelkopfLeadNormal, doppelkopfHerzSolo, 0, 3},
       {"every Dame, two single Asses, leading: Damensolo at the lower minimums", twoAssesHand, 4,
        doppelkopfLeadNormal, doppelkopfDamenSolo, 0, 3},
       {"the same hand not leading", twoAssesHand, 2, doppelkopfLeadNormal, 0, 0, 0},
