@@ -576,8 +576,6 @@ TEST_F(MenusTest, ScreensNotBuiltYetSaySoAndOpenNothing) {
                          {&dlgExtras, &elExtrasHelp, "Tglapp.buildhelp: not available"},
                          {&dlgExtras, &elExtrasHighscore, "Tglapp.buildhighscore: not available"},
                          {&dlgExtras, &elExtrasTutorial, "tutLoadScript: not available"},
-                         {&dlgNewGame, &elNewGameNetwork, "the network dialogs: not available"},
-                         {&dlgNewGame, &elNewGameInternet, "the internet lobby: not available"},
                          {&dlgMainMenu, &elMainMenuLoad, "Tglapp.showladen: not available"}};
   std::vector<std::string> traces;
   setTraceListener([&traces](std::string_view t) { traces.emplace_back(t); });
