@@ -11,6 +11,7 @@
 #include "shell/network_dialogs.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -51,15 +52,34 @@ std::string netTitle() {
   return title;
 }
 
+// Several instances on one machine (tests only): each its own address, ports and broadcast
+// target. Without the variables the defaults stay.
+void takeNetTestSettings() {
+  NetSettings& s = netTransport.settings;
+  if (const char* address = std::getenv("SKAT_NET_ADDRESS"); address && *address) s.localAddress = address;
+  if (const char* port = std::getenv("SKAT_NET_PORT"); port && *port) {
+    const int value = std::atoi(port);
+    if (value > 0 && value < 65535) {
+      s.tcpPort = s.udpPort = uint16_t(value);
+      s.udpAnswerPort = uint16_t(value + 1);
+    }
+  }
+  if (const char* target = std::getenv("SKAT_NET_BROADCAST"); target && *target) s.broadcastTargets = {target};
+}
+
 // The steps both menu entries share; the lobby client lives from the first use on.
 void prepareNetworkPlay(uint8_t internet) {
+  takeNetTestSettings();
   vtl.keepRunningInBackground = true;
   cg.gs.tutorialMode = 0;
   cg.lobbyGame = 0;
   cg.internetMode = internet;
   netTransport.ownName = getElementText(dlgNetwork, elNetOwnName).substr(0, 32);
   waitingRoom.name = getElementText(dlgNetwork, elNetOwnName).substr(0, 20);
-  if (!lobbyClient) lobbyClient = std::make_unique<THTTPServer>(false, vtl.params.empty() ? "" : vtl.params[0]);
+  if (!lobbyClient) {
+    lobbyClient = std::make_unique<THTTPServer>(false, vtl.params.empty() ? "" : vtl.params[0]);
+    installLobbyDialogHooks(*lobbyClient);
+  }
   lobbyClient->serverType = 1;
 }
 
@@ -302,10 +322,13 @@ void internetClick(int32_t, int32_t element) {
   if (!lobbyClient) return;
   if (is(element, elInternetBack)) {
     lobbyClient->stepBack();
-    return;
+  } else if (is(element, elInternetTableList)) {
+    lobbyClient->view.selected = getSelIndex(dlgInternet, elInternetTableList);
+  } else {
+    for (int b = 1; b <= 3; b++)
+      if (is(element, elInternetButton[b])) lobbyClient->handleButton(b);
   }
-  for (int b = 1; b <= 3; b++)
-    if (is(element, elInternetButton[b])) lobbyClient->handleButton(b);
+  drawLobbyView();
 }
 
 // [SECTION] network errors

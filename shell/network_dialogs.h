@@ -59,7 +59,18 @@ void internetClick(int32_t dialog, int32_t element);
 void waitingRoomClick(int32_t dialog, int32_t element);
 void chatPanelClick(int32_t dialog, int32_t element);
 
+// [SECTION] lobby
+
+class THTTPServer;
+// The lobby client's view into "Internetspiel" and the progress window; every frame.
+void drawLobbyView();
+void forgetDrawnLobbyView();
+void installLobbyDialogHooks(THTTPServer& client);
+
 // [SECTION] LAN connection
+
+// The join dialog's "Verbinden".
+void pressJoinConnect();
 
 void showLanConnectStatus(bool withHost);
 void showLanConnectNotice(const std::string& text);
