@@ -6,19 +6,33 @@
 #include "net/net_events.h"
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
 #include <utility>
 
 #include "core/cg.h"
+#include "engine/dialogs.h"
+#include "engine/element_activation.h"
+#include "engine/elements.h"
+#include "engine/engine_form.h"
 #include "engine/engine_services.h"
+#include "engine/texts.h"
 #include "engine/message_box.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_state.h"
+#include "net/net_discovery.h"
 #include "net/net_glue.h"
+#include "net/net_lobby.h"
 #include "net/net_rules.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
+#include "shell/channel_parts.h"
 #include "shell/env_param.h"
+#include "shell/event_channel.h"
+#include "shell/game_dialogs.h"
+#include "shell/main_window.h"
+#include "shell/network_dialogs.h"
+#include "shell/shell_services.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 
@@ -77,8 +91,12 @@ bool startNetworkGame() {
     showMessage("Die Plätze des Tisches passen nicht zur Spielerzahl; das Spiel startet nicht.", "");
     return false;
   }
+  if (!t.isRelayMode()) t.discovery->stopDiscovery();
+  leaveLobby(3);
+  loadenv(false);
   cg.gs.gamesPlayed = 0;
   fillEmptySeatsWithComputers();
+  if (dlgNetwork != 0 && isDialogOpen(dlgNetwork)) closeDialog(dlgNetwork);
   t.resultShown = false;
   t.ownSeatOut = false;
   t.ownSyncValue = 0;
@@ -110,14 +128,101 @@ void endGameBySocketError() {
   markRemoteSeatsLost();
   showMessageById(32);
   if (isNetGame()) t.resultShown = true;
-  logNotAvailable("game list with f_ende");
+  if (dlgGameList == 0) return;
+  setElementText(dlgGameList, 1, lookupText("f_ende"), 0);
+  openDialog(dlgGameList);
+  activateElement(dlgGameList, elGameListContinue);
+}
+
+void joinGranted() {
+  TNetz& t = netTransport;
+  if (t.phase >= 2) return;
+  t.clockRunning = false;
+  t.countdownRunning = false;
+  if (isDialogOpen(dlgLobbyProgress)) closeDialog(dlgLobbyProgress);
+  if (lobbyClient) lobbyClient->view.progressOpen = false;
+  pickOwnVoice();
+  if (dlgNetwork != 0) {
+    std::string title;
+    getNetGameTitle(title);
+    openDialog(dlgNetwork);
+    setElementText(dlgNetwork, 1, title, 0);
+    drawWaitingRoom(false, false);
+  }
+  t.sendPlayerInfo(false, 0);
+}
+
+void tableLost() {
+  TNetz& t = netTransport;
+  t.gameEnded = true;  // the relay's table is lost: the game ends here, a barrier too
+  if (isDialogOpen(dlgNetwork)) closeDialog(dlgNetwork);
+  screenMode = 0;
+  leaveNetGame();
+  t.isHost = t.isClient = false;
+  t.phase = 0;
+  if (dlgHelpPanel != 0) setDialogOpen(dlgHelpPanel, 0);
+  if (dlgTutorialPanel != 0) setDialogOpen(dlgTutorialPanel, 0);
+  if (dlgMainMenu != 0) openDialog(dlgMainMenu);
+}
+
+// The own name typed in the waiting room becomes the seat's name at once.
+void takeTypedName() {
+  TNetz& t = netTransport;
+  if (dlgNetwork == 0 || vtl.topDialog != dlgNetwork || elNetOwnName == 0) return;
+  if (dialogOf(dlgNetwork).captureElement != elNetOwnName || !t.seats.inRange(t.ownSeat)) return;
+  const std::string typed = getElementText(dlgNetwork, elNetOwnName).substr(0, 20);
+  if (typed == t.seats[t.ownSeat].name.view()) return;
+  t.seats[t.ownSeat].name = typed;
+  t.ownName = typed;
+  waitingRoom.name = typed;
+  drawWaitingRoom(false, false);
+  t.sendPlayerInfo(false, 0);
+}
+
+bool isStopDialog(int32_t d) { return d == dlgInGame || d == dlgMessage || d == dlgGameList; }
+
+void turnClockStage(int32_t stage) {
+  TNetz& t = netTransport;
+  t.clockStageShown = stage;
+  std::string title;
+  getNetGameTitle(title);
+  const bool normalPlay = screenMode == 1 && cg.gs.step != 99 && cg.gs.phase != 5;
+  if ((stage >= 0 && stage <= 3) || stage == 100) {
+    const int32_t top = vtl.topDialog;
+    const bool boxOnTop = top != 0 && vtl.diags.valid(top) && !isStopDialog(top) && dialogOf(top).count >= 1 &&
+                          getElementText(top, 1) == title;
+    if (!normalPlay || boxOnTop) {
+      if (boxOnTop) closeDialog(top);
+      while (vtl.topDialog != 0 && !isStopDialog(vtl.topDialog)) closeDialog(vtl.topDialog);
+      screenMode = 1;
+      if (stage == 100) {
+        if (isDialogOpen(dlgMessage)) activateElement(dlgMessage, elMessageContinue);
+        else if (isDialogOpen(dlgGameList)) activateElement(dlgGameList, elGameListContinue);
+        else if (cg.gs.awaitingAction == 6 && cg.gs.step == 99) activateElement(dlgMessage, elMessageContinue);
+      }
+    }
+  }
+  if (normalPlay) return;
+  const double share = t.clockDuration > 0 ? double(std::max<int64_t>(t.clockRemainingMs(), 0)) / t.clockDuration : 0.0;
+  const std::string text = std::string(1, '\x18') + char(100 + int(std::lround(100.0 * std::clamp(share, 0.0, 1.0)))) +
+                           " " + lookupText("f_weiter3");
+  if (!isDialogOpen(dlgGameList)) {
+    if (dlgMessage != 0 && elMessageContinue != 0) setElementText(dlgMessage, elMessageContinue, text, 0);
+  } else if (getElementText(dlgGameList, elGameListContinue) != lookupText("f_dialog_ende")) {
+    setElementText(dlgGameList, elGameListContinue, text, 0);
+  }
 }
 }  // namespace
 
 void handleNetEvent(int32_t code, const std::string& text) {
   TNetz& t = netTransport;
   switch (code) {
+    case 1: joinGranted(); break;
+    case 2:
+      if (t.phase == 1) drawWaitingRoom(false, false);
+      break;
     case 3:
+      if (t.phase == 1 && isDialogOpen(dlgNetwork)) closeDialog(dlgNetwork);
       t.isHost = t.isClient = false;
       if (!t.isRelayMode()) t.phase = 0;
       break;
@@ -126,21 +231,22 @@ void handleNetEvent(int32_t code, const std::string& text) {
       if (text == "1") t.countdownRunning = false;
       else t.startStartCountdown(0, std::atoi(text.c_str()));
       break;
-    case 7:
-      t.gameEnded = true;  // the relay's table is lost: the game ends here, a barrier too
-      screenMode = 0;
-      t.isHost = t.isClient = false;
-      t.phase = 0;
-      logNotAvailable("table lost: main menu");
+    case 7: tableLost(); break;
+    case 8:
+      if (lobbyClient) lobbyClient->restoreSavedState();
       break;
     case 11: takeReceivedStock(t.pileSeat != 0 ? t.pileSeat : leadingSeat(), text); break;
     case 14: endGameBySocketError(); break;
-    case 25: takeClockQueue(); break;
+    case 25:
+      takeClockQueue();
+      takeTypedName();
+      break;
+    case 26: turnClockStage(std::atoi(text.c_str())); break;
     case 6:
     case 12:
     case 13:
     case 27: break;
-    default: logNotAvailable("waiting room event " + std::to_string(code)); break;
+    default: break;
   }
 }
 
@@ -219,4 +325,14 @@ void installNetGameHooks(TNetz& t) {
     return text;
   };
   t.hooks.applyRulesString = [](const std::string& text, int sender) { applyRulesString(text, sender); };
+  t.hooks.addChatLine = [](const std::string& line) { addChatLine(line); };
+  t.hooks.drawWaitingRoom = [] { drawWaitingRoom(false, false); };
+  t.hooks.showStartCountdown = [](int32_t seconds) { showStartCountdown(seconds); };
+  t.hooks.pressWaitingRoomAbort = [] { pressWaitingRoomAbort(); };
+  t.hooks.showNetError = [](int code) { showNetErrorOnScreen(code); };
+  t.discovery->formatRulesDescription = [](const std::string& rules) {
+    std::string line;
+    formatRulesDescription(rules, line);
+    return line;
+  };
 }

@@ -16,6 +16,7 @@
 #include "engine/frame_loop.h"
 #include "engine/message_box.h"
 #include "engine/texts.h"
+#include "net/net_lobby.h"
 #include "net/net_transport.h"
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
@@ -131,7 +132,11 @@ bool showKickedMessage(bool closeGame) {
   t.kickFlag = true;
   if (t.phase <= 1) {
     t.hooks.pressWaitingRoomAbort();
-    logNotAvailable("lobby Zurück");
+    // The lobby's "Zurück" twice: out of the table and out of the room.
+    if (lobbyClient && lobbyClient->isOnline()) {
+      lobbyClient->stepBack();
+      lobbyClient->stepBack();
+    }
   } else if (closeGame && isNetGame()) {
     pressGameEnd();
   }

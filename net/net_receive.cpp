@@ -8,6 +8,7 @@
 // [SECTION] relay and dispatch
 // [SECTION] joining
 #include "engine/engine_services.h"
+#include "engine/message_box.h"
 #include "net/net_glue.h"
 #include "net/net_transport.h"
 #include "platform/tick.h"
@@ -280,7 +281,9 @@ void TNetz::handleCommon(TNetMessage& r, const TNetLinkPtr& link) {
   switch (r.kind) {
     case INFOPUSH:
       switch (r.subKind) {
-        case _BLOCKMSG: logNotAvailable("showMessageById 29"); break;
+        case _BLOCKMSG:
+          if (this == &netTransport) showMessageById(29);
+          break;
         case _CHECKSUM: seats[s0].checksum = r.text.view().substr(0, 32); break;
         case _KICK:
           if (isClient && r.valueA == ownSeat) {
@@ -402,7 +405,7 @@ void TNetz::grantSeat(const TNetMessage& request, const TNetLinkPtr& link) {
     link->owesDealLog = true;
     link->owedSince = getTickCount();
   }
-  if (phase == 2) logNotAvailable("refreshGameScreenIfShown");
+  if (phase == 2 && this == &netTransport) refreshGameScreenIfShown();
 }
 
 void TNetz::joinAnswered(const TNetMessage& r) {

@@ -659,6 +659,14 @@ void TNetz::showNetError(int code) {
   hooks.showNetError(code);
 }
 
+void TNetz::chatConnectionError() {
+  if (isHost) {
+    log("Verbindungsfehler ohne Verbindung: kein Platz betroffen");
+    return;
+  }
+  if (isClient) onClientError(0);
+}
+
 void TNetz::log(const std::string& text) {
   buildDebugStatus();
   hooks.protocol(text);
@@ -753,4 +761,3 @@ bool hasHumanNetSeat() {
 
 bool isNetActive() { return isNetGame() || netTransport.gameEnded; }
 
-void openChatInput() { logNotAvailable("openChatInput"); }

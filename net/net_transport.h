@@ -154,6 +154,7 @@ class TNetz {
   int32_t seatCount = 0;
   int32_t clientSeatCount = 0;
   int32_t ownSeat = 0;             // this machine's network seat, 0 none
+  int32_t relayTable = 0;          // the lobby relay's table number to join, -1 a new table
   int32_t gameCounter = 3;         // kept by the game logic; the transport never touches it
   int32_t reconnectKind = 0;       // the pending reconnect wait, 0 none
   bool reconnectPending = false;
@@ -293,6 +294,7 @@ class TNetz {
   // [SECTION] turn clock
   bool clockAuto = false;          // the length came from the table's setting
   int32_t clockStage = 0;          // the warning stage; starts at 1, 0 or -1 by the setting
+  int32_t clockStageShown = 0;     // the last stage the screen was told of (event 26)
   uint32_t clockStart = 0;         // tick of the start; Canasta restarts it
   int32_t clockDuration = 0;       // ms
   // Starts the clock of the seat to act; 0 or -1: the length from the setting.
@@ -311,6 +313,9 @@ class TNetz {
   std::string untaggedOwnName() const;
 
   void showNetError(int code);
+  // The chat word "error": the connection-error handling with no connection named, so the
+  // host touches no seat and a client handles the loss of its host.
+  void chatConnectionError();
   void log(const std::string& text);
   // The connections the host serves (tests look at them).
   const std::vector<TNetLinkPtr>& hostLinks() const { return links_; }

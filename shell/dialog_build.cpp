@@ -10,6 +10,7 @@
 #include "engine/texts.h"
 #include "engine/textures.h"
 #include "shell/dialog_build.h"
+#include "shell/network_dialogs.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
@@ -96,15 +97,15 @@ void Tglapp::diagcreate() {
   buildGameList();
   buildOptionsDialogs({gidSchwimmen, gidRomme, gidCanasta, gidDoppelkopf, gidSchafkopf, gidPoker});
   buildNewGameMenu();
-  dlgNetwork = createStandardDialog(1, "Netzwerkspiel");
-  dlgNetworkChoice = createStandardDialog(3, "Netzwerkspiel");
-  dlgNetworkJoin = createStandardDialog(1, "Netzwerkspiel teilnehmen");
+  buildWaitingRoom();
+  buildNetworkChoice();
+  buildNetworkJoin();
   buildChatPanel();
   buildMessageDialog();
-  dlgNetworkGames = createStandardDialog(1, "Spiele im Netzwerk");
+  buildNetworkGames();
   buildLobbyProgress();
-  dlgInternet = createStandardDialog(1, "Internetspiel");
-  dlgNetworkCreate = createStandardDialog(1, "Netzwerkspiel einleiten");
+  buildInternetDialog();
+  buildNetworkCreate();
   buildCredits();
   buildPokerPanel();
   buildRommeSortMenu();

@@ -8,6 +8,7 @@
 #include "engine/texts.h"
 #include "shell/dialog_build.h"
 #include "shell/game_dialogs.h"
+#include "shell/network_dialogs.h"
 #include "shell/shell_globals.h"
 #include "shell/table_textures.h"
 
@@ -106,9 +107,9 @@ void buildInfoPanel() {
 void buildChatPanel() {
   dlgChatPanel = createDialog(185, 230, 440, 85, false, "#chatpanel", false, 0, 2.0f);
   addSimpleElement(ekLabel, -4, 8, "Chat-Nachricht:");
-  addElement(ekEdit, 16, 40, "", 324, ifAny, 64.0f, 1.0f);
-  addSmallButton(352, 38, "Senden", 79, 32);
-  addTextElement(ekPicture, 402, 5, 0, 0, 1, "");
+  elChatEdit = addElement(ekEdit, 16, 40, "", 324, ifAny, 64.0f, 1.0f);
+  elChatSend = addSmallButton(352, 38, "Senden", 79, 32);
+  elChatClose = addTextElement(ekPicture, 402, 5, 0, 0, 1, "");
 }
 
 void buildMessageDialog() {

@@ -31,6 +31,7 @@
 #include "shell/save_screens.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
+#include "shell/network_dialogs.h"
 #include "shell/options_frame.h"
 #include "shell/panels.h"
 #include "shell/screen_stand_ins.h"
@@ -162,13 +163,13 @@ const TClickRoute kClickRoutes[] = {
     {&dlgInfoPanel, toPanels},
     {&dlgMenuBar, menuBarClick},
     {&dlgGameList, toGameList},
-    {&dlgNetworkCreate, nullptr},
-    {&dlgInternet, nullptr},
-    {&dlgNetworkGames, nullptr},
-    {&dlgNetworkJoin, nullptr},
-    {&dlgChatPanel, nullptr},
-    {&dlgNetwork, nullptr},
-    {&dlgNetworkChoice, nullptr},
+    {&dlgNetworkCreate, networkCreateClick},
+    {&dlgInternet, internetClick},
+    {&dlgNetworkGames, networkGamesClick},
+    {&dlgNetworkJoin, networkJoinClick},
+    {&dlgChatPanel, chatPanelClick},
+    {&dlgNetwork, waitingRoomClick},
+    {&dlgNetworkChoice, networkChoiceClick},
     {&dlgHelp, helpDialogClick},
     {&dlgMessage, toPanels},
     {&dlgHighscore, highscoreClick},

@@ -21,6 +21,7 @@
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
+#include "shell/network_dialogs.h"
 #include "shell/screen_stand_ins.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
@@ -163,10 +164,9 @@ void Tglapp::main(bool nested) {
   // Schnapsen's search for the computer's next move continues here once Schnapsen is built.
   if (cg.gameId != gidPoker) updateSeatMarkers();
   keepDialogOpen(dlgIPanel, screenMode != 0);
-  if (vtlInfo.totalFrames % 20 == 0) {
-    if (lobbyIsOnline()) lobbyTick();
-    refreshPerspective();
-  }
+  if (vtlInfo.totalFrames % 3 == 0 && lobbyIsOnline()) lobbyTick();
+  if (vtlInfo.totalFrames % 20 == 0) refreshPerspective();
+  drawLobbyView();
   if (screenMode == 0) {
     drawMenuCards();
     return;

@@ -34,6 +34,7 @@
 #include "platform/window.h"
 #include "shell/help_books.h"
 #include "shell/player_names.h"
+#include "shell/screen_stand_ins.h"
 #include "shell/shell_globals.h"
 #include "sound/sound_events.h"
 #include "sound/voice_catalogue.h"
@@ -125,7 +126,7 @@ bool Tglapp::wirklichbeenden() {
 
 bool Tglapp::ccapp() {
   if (isNetGame() && !wirklichbeenden()) return false;
-  if (isNetGame()) announceStandIn("ccapp: closeClient");
+  if (isNetGame()) netCloseConnection();
   vtl.exitGranted = true;
   return true;
 }

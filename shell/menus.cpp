@@ -10,6 +10,7 @@
 // [SECTION] "Spielmenü"
 // [SECTION] "Anzeige", the credits, the start screen
 #include "shell/menus.h"
+#include "shell/network_dialogs.h"
 
 #include <string>
 
@@ -265,9 +266,9 @@ void newGameClick(int32_t, int32_t element) {
   else if (is(element, elNewGameSingle))
     Tglapp::CallEinzelspielDialog();
   else if (is(element, elNewGameNetwork))
-    logNotAvailable("the network dialogs");
+    openNetworkPlay();
   else if (is(element, elNewGameInternet))
-    logNotAvailable("the internet lobby");
+    openInternetPlay();
 }
 
 void extrasClick(int32_t, int32_t element) {

@@ -15,20 +15,20 @@ void tutShowEndDialog() { notAvailable("tutShowEndDialog"); }
 
 // [SECTION] network play
 
-void netSendChat(const std::string&) { notAvailable("TNetz.sendChat"); }
+void netSendChat(const std::string& text) { netTransport.sendChat(text); }
 
-void sendChatLine() { notAvailable("sendChatLine"); }
-
-void closeChatWindow() { notAvailable("closeChatWindow"); }
-
-int32_t netGamePhase() {
-  notAvailable("TNetz phase");
-  return 0;
-}
+int32_t netGamePhase() { return netTransport.phase; }
 
 void netTick() { netTransport.tick(); }
 
-void netCloseConnection() { notAvailable("TNetz.closeHost/closeClient"); }
+// The user's own close: no error box follows it.
+void netCloseConnection() {
+  TNetz& t = netTransport;
+  t.closingByUser = true;
+  if (t.isHost) t.closeHost();
+  else if (t.isClient) t.closeClient();
+  t.closingByUser = false;
+}
 
 // The lobby client is created by the network screens; without it the lobby is offline.
 bool lobbyIsOnline() { return lobbyClient != nullptr && lobbyClient->isOnline(); }

@@ -24,6 +24,8 @@
 #include "engine/quads.h"
 #include "engine/text_draw.h"
 #include "engine/text_width.h"
+#include "engine/texts.h"
+#include "net/net_transport.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
@@ -383,10 +385,44 @@ void drawPlayerPanel(int32_t seat) {
 // [SECTION] network status
 
 std::string networkSeatStatus(int32_t seat, const std::string& bubbleText) {
-  (void)seat, (void)bubbleText;
   if (!isNetGame()) return "";
-  logNotAvailable("networkSeatStatus");
-  return "";
+  const TNetz& t = netTransport;
+  const int32_t n = localSeatToNet(seat);
+  if (!t.seats.inRange(n)) return "";
+  const TNetSeat& ns = t.seats[n];
+  const bool human = ns.state == 1 || ns.state == 2;
+  const bool listOpen = dlgGameList != 0 && vtl.diags.valid(dlgGameList) && vtl.diags[dlgGameList].open != 0;
+  std::string result;
+  if (t.inTransfer && (netContinuePressed != 0 || listOpen)) {
+    // Between games: who has confirmed the list and who is still awaited.
+    if ((netContinuePressed != 0 || cg.gs.phase == 5) && human) {
+      const bool lost = isSeatLostInGame(seat);
+      if (isSeatPlayable(seat) && lost) result = lookupText("f_ausgeschieden2");
+      else if (lost) result = "\x04";
+      else if (seat == 1) result = "Warte auf Spieler";
+      else if (ns.syncValue == 1) result = "\x11";
+      else result = vtl.developerMode ? "\x12 (" + std::to_string(ns.syncValue) + ")" : "\x12";
+    }
+  } else if (seat == cg.gs.akspieler && human && (seat != 1 || t.clockAuto) && cg.gs.subState == 3 &&
+             (cg.gs.phase == 4 || (cg.gs.phase >= 6 && cg.gs.phase <= 9))) {
+    // The seat to act: its turn clock as the engine's clock symbol with the share left.
+    if (t.clockRunning && !t.gameEnded) {
+      const double share = t.clockDuration > 0 ? double(std::max<int64_t>(t.clockRemainingMs(), 0)) / t.clockDuration : 0.0;
+      result = std::string(1, '\x18') + char(100 + int(std::lround(100.0 * std::clamp(share, 0.0, 1.0))));
+    } else if (bubbleText.empty()) {
+      result = "\x12";
+    }
+  }
+  if (t.isSeatLost(seat, false, false) && result.find('\x01') == std::string::npos) {
+    const bool bubbleHidden = seat != 1 && elSpeechBubble[seat] != 0 && dlgIPanel != 0 &&
+                              !isElementVisible(dlgIPanel, elSpeechBubble[seat]);
+    if (bubbleText.empty() || bubbleHidden) result = "\x01";
+    else if (bubbleText.find('\x01') != std::string::npos) result = bubbleText;
+    else result = "\x01 " + bubbleText;
+  }
+  const size_t question = result.find('?');
+  if (question != std::string::npos) result.erase(question, 1);
+  return result;
 }
 
 std::string withNetworkStatus(int32_t seat, const std::string& text, int32_t mode) {
@@ -396,6 +432,73 @@ std::string withNetworkStatus(int32_t seat, const std::string& text, int32_t mod
 }
 
 // [SECTION] the decoration layer
+
+namespace {
+
+// Where a seat's chat message stands beside its plate.
+void placeSeatMessage(int32_t seat) {
+  if (seat == 1) {
+    if (isViewFromSide()) {
+      glTranslatef(0.398406f, 0.0796813f, 0);
+      glRotatef(25, 1, 0, 0);
+    } else {
+      glTranslatef(0.398406f, -0.0398406f, 0);
+      glRotatef(17, 1, 0, 0);
+    }
+    return;
+  }
+  if (cg.gameId == gidSkat) {
+    if (seat == 2) {
+      glTranslatef(-0.278884f, -0.488048f, 0);
+      glRotatef(-21, 0, 1, 0);
+    } else if (seat == 3) {
+      glTranslatef(-0.219124f, -0.448207f, 0);
+      glRotatef(21, 0, 1, 0);
+    }
+    return;
+  }
+  if (cg.gameId != gidCanasta) return;
+  glTranslatef(-0.318725f, -0.438247f, 0);
+  if (isViewFromSide()) return;
+  glRotatef(-60, 1, 0, 0);
+  const int32_t slot = seatSlot(seat);
+  if (slot >= 3 && slot <= 5) {
+    glTranslatef(0, -0.557769f, 0);
+  } else if (slot == 2) {
+    glRotatef(-80, 0, 0, 1);
+    glTranslatef(-0.189243f, 0.0199203f, 0);
+    glRotatef(-20, 0, 1, 0);
+  } else if (slot == 6) {
+    glRotatef(75, 0, 0, 1);
+    glTranslatef(-0.468127f, -0.418327f, 0);
+    glRotatef(20, 0, 1, 0);
+  }
+}
+
+}  // namespace
+
+std::string seatMessageText(int32_t seat) {
+  const TNetz& t = netTransport;
+  if (t.isSeatLost(seat, false, false)) return "";
+  std::string text;
+  t.getSeatMessages(localSeatToNet(seat), text);
+  return text;
+}
+
+void drawNetworkSeatMessages() {
+  for (int32_t seat = 1; seat <= playerCount && seat <= tableSeatSlots; seat++) {
+    const std::string text = seatMessageText(seat);
+    const int32_t frame = elBubbleFrame[seat];
+    if (dlgIPanel != 0 && frame != 0) setElementShown(dlgIPanel, frame, text.empty() ? 0 : 1);
+    if (text.empty()) continue;
+    glPushMatrix();
+    placeAtSeatPlate(seat);
+    placeSeatMessage(seat);
+    const float alpha = dlgIPanel != 0 && frame != 0 ? getElementFade(dlgIPanel, frame) : 1.0f;
+    drawSeatMessage(text, seat, alpha);
+    glPopMatrix();
+  }
+}
 
 void drawSeatDecorations() {
   // During a chip animation's pay-out the layer draws without depth; chips come with the chip
@@ -411,5 +514,5 @@ void drawSeatDecorations() {
     drawPlayerPanel(seat);
     glPopMatrix();
   }
-  if (isNetGame()) logNotAvailable("TNetz.getSeatMessages");
+  if (isNetGame()) drawNetworkSeatMessages();
 }

@@ -38,6 +38,10 @@ void drawPlayerPanel(int32_t seat);
 
 // The seat's network status text; empty outside network games.
 std::string networkSeatStatus(int32_t seat, const std::string& bubbleText);
+// The chat lines a network seat shows on the table, empty for a lost player.
+std::string seatMessageText(int32_t seat);
+// Layer 7's chat messages of the network seats beside their plates.
+void drawNetworkSeatMessages();
 // text, or with mode 1 the seat's network status when there is one.
 std::string withNetworkStatus(int32_t seat, const std::string& text, int32_t mode);
 

@@ -574,9 +574,7 @@ TEST_F(MenusTest, ScreensNotBuiltYetSaySoAndOpenNothing) {
     const int32_t* element;
     std::string trace;
   };
-  const TCase cases[] = {{&dlgExtras, &elExtrasTutorial, "tutLoadScript: not available"},
-                         {&dlgNewGame, &elNewGameNetwork, "the network dialogs: not available"},
-                         {&dlgNewGame, &elNewGameInternet, "the internet lobby: not available"}};
+  const TCase cases[] = {{&dlgExtras, &elExtrasTutorial, "tutLoadScript: not available"}};
   std::vector<std::string> traces;
   setTraceListener([&traces](std::string_view t) { traces.emplace_back(t); });
   for (const TCase& c : cases) {

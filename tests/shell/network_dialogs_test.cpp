@@ -1,0 +1,441 @@
+// Every box shows as an alert here (no box has its buttons before a paint), and an alert
+// fails the test: a case that must show none needs no check of its own.
+//
+// The network dialogs on the engine model: their elements after the dialog build, the menus'
+// entries, the create, join and table-list reactions with real sockets on 127.0.0.148/149,
+// the waiting room's "Abbruch" and "Senden", the chat, the events on screen and the seats'
+// network status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "core/cg.h"
+#include "engine/dialogs.h"
+#include "engine/element_activation.h"
+#include "engine/elements.h"
+#include "engine/engine_dialogs.h"
+#include "engine/fonts.h"
+#include "engine/message_box.h"
+#include "engine/text_width.h"
+#include "engine/texts.h"
+#include "net/net_discovery.h"
+#include "net/net_events.h"
+#include "net/net_lobby.h"
+#include "net/net_rules.h"
+#include "net/net_transport.h"
+#include "shell/channel_parts.h"
+#include "shell/game_dialogs.h"
+#include "shell/menus.h"
+#include "shell/network_dialogs.h"
+#include "shell/screen_stand_ins.h"
+#include "shell/shell_globals.h"
+#include "shell/shell_state.h"
+#include "table/player_panels.h"
+#include "tests/net/net_machine.h"
+#include "tests/shell/channel_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kOwnAddress = "127.0.0.148";
+constexpr const char* kOtherAddress = "127.0.0.149";
+
+class NetworkDialogsTest : public ChannelTest {
+ protected:
+  void SetUp() override {
+    ChannelTest::SetUp();
+    folder_ = fs::temp_directory_path() / ("skat-netdialogs-" + std::to_string(::getpid()));
+    fs::create_directories(folder_ / "data" / "local");
+    for (const char* f : {"fragments.txt", "messages.txt"})
+      fs::copy_file(fs::path(SKAT_SOURCE_DIR) / "data" / "local" / f, folder_ / "data" / "local" / f,
+                    fs::copy_options::overwrite_existing);
+    setProgramFolder(folder_.string());
+    setLanguage("deutsch", 1);
+    loadFragments();
+    loadMessageTable();
+    resetEngineModel();
+    createMessageDialogs();
+    createEngineDialogs();
+    Tglapp::diagcreate();
+    NetSettings& s = netTransport.settings;
+    saved_ = s;
+    s.localAddress = kOwnAddress;
+    s.tcpPort = 48480;
+    s.udpPort = 48482;
+    s.udpAnswerPort = 48483;
+    s.broadcastTargets = {"127.255.255.255"};
+    TNetDiscovery& d = *netTransport.discovery;
+    d.pumpOnce = [] { pumpFor(1); };
+    d.pumpFrames = [&d] {
+      for (int i = 0; i < 5; ++i) d.pumpOnce();
+    };
+  }
+  void TearDown() override {
+    TNetz& t = netTransport;
+    if (t.isHost) t.closeHost();
+    if (t.isClient) t.closeClient();
+    t.discovery->discoveryFailed = false;
+    t.settings = saved_;
+    t.phase = 0;
+    t.countdownRunning = false;
+    t.ownSeat = 0;
+    t.hooks.isRelayMode = [] { return false; };
+    lobbyClient.reset();
+    screenMode = 0;
+    resetEngineModel();
+    resetTextTables();
+    fs::remove_all(folder_);
+    ChannelTest::TearDown();
+  }
+  static std::string text(int32_t d, int32_t e) { return getElementText(d, e); }
+  static bool open(int32_t d) { return isDialogOpen(d); }
+  static bool shown(int32_t d, int32_t e) { return isElementVisible(d, e); }
+
+  fs::path folder_;
+  NetSettings saved_;
+};
+
+// [SECTION] the elements
+
+TEST_F(NetworkDialogsTest, EveryDialogHasItsPlaceAndEveryElementItsKindPlaceAndCaption) {
+  struct TDialogCase {
+    const int32_t* dialog;
+    int x, y, width, height;
+  };
+  const TDialogCase dialogs[] = {{&dlgNetworkCreate, 100, 140, 600, 335}, {&dlgNetworkJoin, 100, 170, 600, 295},
+                                 {&dlgNetworkGames, 120, 120, 580, 393},  {&dlgInternet, 85, 18, 640, 560},
+                                 {&dlgNetwork, 22, 8, 752, 575}};
+  for (const TDialogCase& c : dialogs) {
+    const TVTLDialog& d = dialogOf(*c.dialog);
+    EXPECT_EQ((std::vector<int>{d.x, d.y, d.width, d.height}), (std::vector<int>{c.x, c.y, c.width, c.height}))
+        << d.title.str();
+    EXPECT_LE(d.count, 138);
+  }
+  // Positions after the element shift: 18 down in a dialog below y 50, 8 in the others.
+  struct TElementCase {
+    const int32_t* dialog;
+    const int32_t* element;
+    uint8_t kind;
+    int x, y, width;
+    const char* caption;
+  };
+  const TElementCase elements[] = {
+      {&dlgNetworkCreate, &elCreateNameEdit, ekEdit, 110, 158, 220, "Spiel"},
+      {&dlgNetworkCreate, &elCreateBack, ekButton, 115, 253, 180, "Zurück"},
+      {&dlgNetworkCreate, &elCreateOk, ekButton, 300, 253, 160, "OK"},
+      {&dlgNetworkCreate, &elCreateVoice, ekSelector, 324 + 35, 158, 56 - 29, "HorList3"},
+      {&dlgNetworkCreate, &elCreatePrivate, ekCheckBox, 34, 198, -1, "Privater Bereich"},
+      {&dlgNetworkCreate, &elCreatePasswordEdit, ekEdit, 326, 196, 105, ""},
+      {&dlgNetworkCreate, &elCreateHelp, ekButton, 211, 196, 25, "?"},
+      {&dlgNetworkJoin, &elJoinBack, ekButton, 177, 203, 236, "Zurück"},
+      {&dlgNetworkJoin, &elJoinHostEdit, ekEdit, 130, 108, 180, ""},
+      {&dlgNetworkJoin, &elJoinConnect, ekButton, 330, 102, 130, "Verbinden"},
+      {&dlgNetworkGames, &elGameLB, ekListBox, 28, 88, 504, "GameLB"},
+      {&dlgNetworkGames, &elNetworkGamesCancel, ekButton, 128, 303, 140, "!Abbruch"},
+      {&dlgNetworkGames, &elNetworkGamesJoin, ekButton, 275, 303, 175, "!Teilnehmen"},
+      {&dlgInternet, &elInternetBack, ekButton, 190, 478, 236, "Zurück"},
+      {&dlgInternet, &elInternetTableList, ekListBox, 38, 128, 544, "InternetLB"},
+      {&dlgInternet, &elInternetButton[1], ekButton, 37, 408, 203, "Button1"},
+      {&dlgInternet, &elInternetButton[2], ekButton, 248, 708, 140, "Button2"},
+      {&dlgInternet, &elInternetButton[3], ekButton, 396, 408, 192, "Button3"},
+      {&dlgNetwork, &elNetAbort, ekButton, 178, 490, 129, "Abbruch"},
+      {&dlgNetwork, &elNetStart, ekButton, 36, 490, 131, "Start"},
+      {&dlgNetwork, &elRuleSelector[1], ekSelector, 466, 107, 205, "HorList2"},
+      {&dlgNetwork, &elRuleSelector[7], ekSelector, 466, 107 + 6 * 33, 205, "HorList2"},
+      {&dlgNetwork, &elRuleSelector[8], ekSelector, 466, 107, 205, "HorList2"},
+      {&dlgNetwork, &elRuleLabel[8], ekLabel, 324, 102, -1, "Regel8"},
+      {&dlgNetwork, &elSeatKind[1], ekSelector, 20, 32 + 73, 118, "HorList3"},
+      {&dlgNetwork, &elSeatLevel[8], ekSelector, 144, 256 + 73, 115, "HorList2"},
+      {&dlgNetwork, &elSeatRemove[8], ekPicture, 39, 256 + 79, 18, ""},
+      {&dlgNetwork, &elNetChatList, ekListBox, 341, 384, 340, "ChatLB"},
+      {&dlgNetwork, &elNetworkChatEdit, ekEdit, 341, 491, 250, "Nachricht"},
+      {&dlgNetwork, &elNetSend, ekButton, 597, 488, 86, "Senden"},
+      {&dlgNetwork, &elNetOwnName, ekEdit, 91, 395, 152, "Spieler 1"},
+      {&dlgNetwork, &elNetReady, ekCheckBox, 32, 433, -1, "Bereit zum Start"},
+      {&dlgNetwork, &elNetIp, ekButton, 223, 433, 55, "IP"},
+      {&dlgNetwork, &elNetStatus, ekLabel, 24, 455, -1, "Info"},
+  };
+  for (const TElementCase& c : elements) {
+    ASSERT_NE(*c.element, 0) << c.caption;
+    const TVTLElement& el = elementOf(*c.dialog, *c.element);
+    const std::string where = dialogOf(*c.dialog).title.str() + " / " + c.caption;
+    EXPECT_EQ(int(el.kind), int(c.kind)) << where;
+    EXPECT_EQ(el.x, c.x) << where;
+    EXPECT_EQ(el.y, c.y) << where;
+    if (c.width >= 0) {
+      EXPECT_EQ(el.width, c.width) << where;
+    }
+    EXPECT_EQ(text(*c.dialog, *c.element), c.caption) << where;
+  }
+  // Edit fields: input mode and length.
+  struct TEditCase {
+    const int32_t* dialog;
+    const int32_t* element;
+    int mode, length;
+  };
+  const TEditCase edits[] = {{&dlgNetworkCreate, &elCreateNameEdit, ifFileName, 28},
+                             {&dlgNetworkCreate, &elCreatePasswordEdit, ifFileName, 10},
+                             {&dlgNetworkJoin, &elJoinHostEdit, ifFileName, 28},
+                             {&dlgNetwork, &elNetworkChatEdit, ifAny, 64},
+                             {&dlgNetwork, &elNetOwnName, ifAny, 20}};
+  for (const TEditCase& c : edits) {
+    const TVTLElement& el = elementOf(*c.dialog, *c.element);
+    EXPECT_EQ(el.picture, c.mode) << text(*c.dialog, *c.element);
+    EXPECT_EQ(el.rows, c.length) << text(*c.dialog, *c.element);
+  }
+  for (int b = 1; b <= 3; b++) EXPECT_FALSE(shown(dlgInternet, elInternetButton[b]));
+  EXPECT_FLOAT_EQ(elementOf(dlgNetworkChoice, 1).textScale, elementOf(dlgNewGame, 1).textScale * 0.92f);
+}
+
+// [SECTION] menus, network choice, create dialog
+
+TEST_F(NetworkDialogsTest, NetzwerkspielPreparesTheTransportAndTheLobbyClientAndOpensTheChoice) {
+  cg.gs.tutorialMode = 1;
+  cg.internetMode = 1;
+  cg.lobbyGame = 1;
+  setElementText(dlgNetwork, elNetOwnName, "Hanna", 0);
+  send(dlgNewGame, elNewGameNetwork);
+  EXPECT_TRUE(vtl.keepRunningInBackground);
+  EXPECT_EQ(cg.gs.tutorialMode, 0);
+  EXPECT_EQ(cg.internetMode, 0);
+  EXPECT_EQ(cg.lobbyGame, 0);
+  EXPECT_EQ(netTransport.ownName.str(), "Hanna");
+  ASSERT_TRUE(lobbyClient);
+  EXPECT_EQ(lobbyClient->serverType, 1);
+  EXPECT_TRUE(open(dlgNetworkChoice));
+}
+
+TEST_F(NetworkDialogsTest, EinleitenNamesTheTableAfterTheFirst21CharactersOfTheOwnName) {
+  const std::string name30 = "Abcdefghijklmnopqrstuvwxyz1234";
+  setElementText(dlgNetwork, elNetOwnName, name30, 0);
+  send(dlgNewGame, elNewGameNetwork);
+  send(dlgNetworkChoice, elNetChoiceCreate);
+  EXPECT_TRUE(open(dlgNetworkCreate));
+  EXPECT_EQ(text(dlgNetworkCreate, elCreateNameEdit), name30.substr(0, 21) + lookupText("f_sspiel"));
+  EXPECT_EQ(text(dlgNetworkCreate, 1), lookupText("f_einl1") + "Netzwerkspiel" + lookupText("f_einl2"));
+  EXPECT_EQ(elementOf(dlgNetworkCreate, elCreateNameEdit).rows, 28);
+  for (int32_t e : {elCreateVoice, elCreatePrivate, elCreateHelp, elCreatePasswordEdit, elCreatePasswordLabel})
+    EXPECT_FALSE(shown(dlgNetworkCreate, e)) << text(dlgNetworkCreate, e);
+}
+
+// [SECTION] join dialog and table list
+
+TEST_F(NetworkDialogsTest, AHostWithALeadingBlankIsReachedWithoutItAndTheFieldIsEmptied) {
+  bool accepted = false;
+  auto listener = netListen(kOtherAddress, 48480);
+  ASSERT_TRUE(listener);
+  NetConnectionPtr peer;
+  listener->onAccept = [&](NetConnectionPtr c) {
+    accepted = true;
+    peer = c;
+  };
+  setElementText(dlgNetworkJoin, elJoinHostEdit, std::string(" ") + kOtherAddress, 0);
+  send(dlgNetworkJoin, elJoinConnect);
+  EXPECT_EQ(text(dlgNetworkJoin, elJoinHostEdit), "");
+  EXPECT_EQ(netTransport.ownSeat, 0);
+  EXPECT_TRUE(pumpUntil([&] { return accepted; }, 5000));
+}
+
+TEST_F(NetworkDialogsTest, TheEmptyFieldSearchesTheNetworkAndListsTheTableByItsDescription) {
+  Machine host(kOtherAddress, 48482, "Hanna");
+  host.t->hooks.buildRulesString = [] { return std::string("11111111") + "320221120520520520520520" + "Abendrunde"; };
+  host.host();
+  setElementText(dlgNetworkJoin, elJoinHostEdit, "", 0);
+  send(dlgNetworkJoin, elJoinConnect);
+  EXPECT_EQ(lastLanSearchMs, 3000u);
+  ASSERT_TRUE(open(dlgNetworkGames));
+  ASSERT_EQ(elementOf(dlgNetworkGames, elGameLB).Stringscount, 1);
+  EXPECT_NE(getItem(dlgNetworkGames, elGameLB, 1).find("Abendrunde"), std::string::npos)
+      << getItem(dlgNetworkGames, elGameLB, 1);
+  EXPECT_EQ(getSelIndex(dlgNetworkGames, elGameLB), 1);
+  ASSERT_TRUE(lanHostList);
+  EXPECT_EQ(*lanHostList, std::vector<std::string>{kOtherAddress});
+  host.t->closeHost();
+}
+
+TEST_F(NetworkDialogsTest, AfterADiscoveryErrorTheSearchProbesOverTcpForSixSecondsAndTellsNothingWasFound) {
+  netTransport.discovery->discoveryFailed = true;
+  netTransport.settings.tcpPort = 48486;  // nothing listens there
+  setElementText(dlgNetworkJoin, elJoinHostEdit, "", 0);
+  send(dlgNetworkJoin, elJoinConnect);
+  EXPECT_EQ(lastLanSearchMs, 6000u);
+  EXPECT_FALSE(open(dlgNetworkGames));
+  EXPECT_EQ(text(dlgNetworkJoin, elJoinStatus), lookupText("f_103"));
+}
+
+TEST_F(NetworkDialogsTest, TeilnehmenWithoutASelectedRowDoesNothing) {
+  openDialog(dlgNetworkGames);
+  send(dlgNetworkGames, elNetworkGamesJoin);
+  EXPECT_TRUE(open(dlgNetworkGames));
+  EXPECT_FALSE(netTransport.isClient);
+}
+
+// [SECTION] waiting room
+
+class WaitingRoomTest : public NetworkDialogsTest {
+ protected:
+  void SetUp() override {
+    NetworkDialogsTest::SetUp();
+    cg.gameId = gidSkat;
+    cg.gs.optionsGameId = gidSkat;
+    setElementText(dlgNetwork, elNetOwnName, "Hanna", 0);
+    send(dlgNewGame, elNewGameNetwork);
+    send(dlgNetworkChoice, elNetChoiceCreate);
+    send(dlgNetworkCreate, elCreateOk);
+  }
+  int chatRows() const { return elementOf(dlgNetwork, elNetChatList).Stringscount; }
+};
+
+TEST_F(WaitingRoomTest, OkOpensTheTableAsHostWithTheWaitingRoom) {
+  EXPECT_TRUE(netTransport.isHost);
+  EXPECT_EQ(netTransport.ownSeat, 1);
+  EXPECT_TRUE(open(dlgNetwork));
+  EXPECT_EQ(text(dlgNetwork, 1), "Hanna" + lookupText("f_sspiel"));
+  EXPECT_NE(text(dlgNetwork, elSeatName[1]).find("Host: "), std::string::npos) << text(dlgNetwork, elSeatName[1]);
+}
+
+TEST_F(WaitingRoomTest, AbbruchInACountdownOnlyCancelsItASecondLeaves) {
+  ASSERT_TRUE(netTransport.isHost);
+  netTransport.startStartCountdown(1, 3000);
+  showStartCountdown(3);
+  EXPECT_FALSE(shown(dlgNetwork, elNetStart));
+  EXPECT_EQ(text(dlgNetwork, elNetStatus), lookupText("f_gamestarts") + "3" + lookupText("f_sek"));
+  send(dlgNetwork, elNetAbort);
+  EXPECT_FALSE(netTransport.countdownRunning);
+  EXPECT_TRUE(netTransport.isHost);
+  EXPECT_TRUE(open(dlgNetwork));
+  send(dlgNetwork, elNetAbort);
+  EXPECT_FALSE(netTransport.isHost);
+  EXPECT_FALSE(open(dlgNetwork));
+}
+
+TEST_F(WaitingRoomTest, SendenSendsTheFieldOnlyWhenItHoldsText) {
+  const int before = chatRows();
+  setElementText(dlgNetwork, elNetworkChatEdit, "", 0);
+  send(dlgNetwork, elNetSend);
+  EXPECT_EQ(chatRows(), before);
+  setElementText(dlgNetwork, elNetworkChatEdit, "Hallo", 0);
+  send(dlgNetwork, elNetSend);
+  EXPECT_EQ(chatRows(), before + 1);
+  EXPECT_EQ(getItem(dlgNetwork, elNetChatList, before + 1), "Hanna: Hallo");
+  EXPECT_EQ(text(dlgNetwork, elNetworkChatEdit), "");
+}
+
+TEST_F(WaitingRoomTest, ShutdownInTheChatClosesTheProgramAfterSendingIt) {
+  const int before = chatRows();
+  setElementText(dlgChatPanel, elChatEdit, "shutdown", 0);
+  sendChatLine();
+  EXPECT_EQ(chatRows(), before + 1);
+  EXPECT_EQ(vtl.engineState, esTerminating);
+  vtl.engineState = esRunning;
+}
+
+TEST_F(WaitingRoomTest, ErrorInTheChatTouchesNoSeatAtTheHost) {
+  const auto states = [] {
+    std::vector<int> s;
+    for (int i = 1; i <= 8; i++) s.push_back(netTransport.seats[i].state);
+    return s;
+  };
+  const std::vector<int> before = states();
+  setElementText(dlgChatPanel, elChatEdit, "error", 0);
+  sendChatLine();
+  EXPECT_EQ(states(), before);
+  EXPECT_TRUE(netTransport.isHost);
+}
+
+// [SECTION] chat list
+
+TEST_F(NetworkDialogsTest, AChatLineThatFitsIsOneRowALongOneBreaksAndEndsWithTwoDots) {
+  // Every character one glyph cell wide.
+  const auto savedWidths = fontSlots[currentFont].widths;
+  for (int c = 0; c <= 255; c++) fontSlots[currentFont].widths[c] = 100;
+  const int before = elementOf(dlgNetwork, elNetChatList).Stringscount;
+  addChatLine("Hanna: Hallo");
+  ASSERT_EQ(elementOf(dlgNetwork, elNetChatList).Stringscount, before + 1);
+  EXPECT_EQ(getItem(dlgNetwork, elNetChatList, before + 1), "Hanna: Hallo");
+  addChatLine(std::string(400, 'W'));
+  ASSERT_EQ(elementOf(dlgNetwork, elNetChatList).Stringscount, before + 3);
+  const std::string first = getItem(dlgNetwork, elNetChatList, before + 2);
+  const std::string second = getItem(dlgNetwork, elNetChatList, before + 3);
+  EXPECT_LT(first.size(), 400u);
+  ASSERT_GE(second.size(), 2u);
+  EXPECT_EQ(second.substr(second.size() - 2), "..");
+  EXPECT_LE(textWidth(second, false), 29.28f);
+  EXPECT_LE(textWidth(first, false), 29.28f + textWidth("W", false));
+  fontSlots[currentFont].widths = savedWidths;
+}
+
+// [SECTION] events
+
+TEST_F(NetworkDialogsTest, EventFiveStopsOrStartsTheCountdown) {
+  handleNetEvent(5, "5000");
+  EXPECT_TRUE(netTransport.countdownRunning);
+  EXPECT_EQ(netTransport.countdownDuration, 5000);
+  handleNetEvent(5, "1");
+  EXPECT_FALSE(netTransport.countdownRunning);
+}
+
+TEST_F(NetworkDialogsTest, EventThreeKeepsThePhaseOnlyInRelayMode) {
+  for (bool relay : {false, true}) {
+    netTransport.hooks.isRelayMode = [relay] { return relay; };
+    netTransport.phase = 1;
+    openDialog(dlgNetwork);
+    handleNetEvent(3, "");
+    EXPECT_EQ(netTransport.phase, relay ? 1 : 0) << relay;
+    EXPECT_FALSE(open(dlgNetwork)) << relay;
+  }
+}
+
+TEST_F(NetworkDialogsTest, EventFourteenWithoutAStartedGameDoesNothing) {
+  screenMode = 0;
+  handleNetEvent(14, "");
+  EXPECT_FALSE(netTransport.gameEnded);
+  EXPECT_FALSE(open(dlgGameList));
+}
+
+TEST_F(NetworkDialogsTest, EventTwentySixAtTheEndOfTimeClosesDownToTheWaitingPanel) {
+  for (const int32_t* panel : {&dlgInGame, &dlgMessage, &dlgGameList}) {
+    screenMode = 0;
+    openDialog(*panel);
+    openDialog(dlgOptions);
+    handleNetEvent(26, "100");
+    EXPECT_FALSE(open(dlgOptions)) << dialogOf(*panel).title.str();
+    EXPECT_EQ(screenMode, 1);
+    EXPECT_EQ(netTransport.clockStageShown, 100);
+    while (vtl.topDialog != 0) closeDialog(vtl.topDialog);
+  }
+}
+
+// [SECTION] seat status
+
+TEST_F(NetworkDialogsTest, TheSeatStatusSaysWhoIsAwaitedWhoIsOutAndWhoIsLost) {
+  TNetz& t = netTransport;
+  t.isHost = true;
+  t.ownSeat = 1;
+  playerCount = cg.seatCount = 3;
+  cg.gs.gameCounter = 2;
+  for (int s = 1; s <= 3; s++) t.seats[s].state = s == 1 ? 2 : 1;
+  t.inTransfer = true;
+  netContinuePressed = 1;
+  t.seats[2].syncValue = 1;
+  t.seats[3].syncValue = 0;
+  EXPECT_EQ(networkSeatStatus(1, ""), "Warte auf Spieler");
+  EXPECT_EQ(networkSeatStatus(2, ""), "\x11");
+  EXPECT_EQ(networkSeatStatus(3, ""), "\x12");
+  t.seats[3].state = 4;
+  EXPECT_EQ(networkSeatStatus(3, ""), "\x01");
+  t.inTransfer = false;
+  netContinuePressed = 0;
+  EXPECT_EQ(networkSeatStatus(3, "Hallo?"), "\x01") << "a hidden bubble shows the mark alone";
+  setElementShown(dlgIPanel, elSpeechBubble[3], 1);
+  EXPECT_EQ(networkSeatStatus(3, "Hallo?"), "\x01 Hallo");
+  EXPECT_EQ(networkSeatStatus(2, "Na?"), "");
+  t.isHost = false;
+  EXPECT_EQ(networkSeatStatus(2, ""), "") << "outside a network game nothing";
+  for (int s = 1; s <= 8; s++) t.seats[s] = TNetSeat{};
+}
+
+}  // namespace
