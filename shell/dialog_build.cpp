@@ -13,6 +13,7 @@
 #include "shell/network_dialogs.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
+#include "shell/game_option.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
@@ -50,8 +51,8 @@ void buildOptionsDialogs(std::initializer_list<TGameId> games) {
 }
 
 void preamble() {
-  editionGame = gidSkat;
-  editionAllGames = 0;
+  editionGame = featuredGameChoice;
+  editionAllGames = editionGame == gidNone ? 1 : 0;
   vtl.onHoverEnter = Tglapp::mouseover;
   vtl.onHoverLeave = Tglapp::mouseout;
   fillGameNames();

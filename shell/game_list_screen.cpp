@@ -10,6 +10,7 @@
 #include "net/net_transport.h"
 #include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
+#include "shell/options_frame.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "sound/sound_events.h"
@@ -60,6 +61,13 @@ void endOfList() {
   }
   cg.setMenuButtonCaption(0);
   if (isNetActive()) leaveNetGame();
+  // Back to where the program is entered: the start screen when every game is offered, else
+  // the featured game's menu.
+  if (editionGame == gidNone) {
+    if (dlgStartScreen != 0) showDialog(dlgStartScreen);
+  } else {
+    selectGame(editionGame, 0);
+  }
   resetGameNames();
 }
 

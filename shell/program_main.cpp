@@ -16,6 +16,7 @@
 #include "platform/random.h"
 #include "platform/window.h"
 #include "shell/core_message_routes.h"
+#include "shell/game_option.h"
 #include "shell/main_window.h"
 
 namespace {
@@ -79,7 +80,15 @@ void recordPreinstalledCodecs() {
   }
 }
 
-int programMain(const std::vector<std::string>& params) {
+int programMain(const std::vector<std::string>& commandLine) {
+  // "--game NAME" goes first, so that the first-parameter switches work on either side of it;
+  // a bad one ends the run before anything is written or a window opens.
+  std::vector<std::string> params = commandLine;
+  std::string gameError;
+  if (!takeGameOption(params, featuredGameChoice, gameError)) {
+    std::fprintf(stderr, "%s\n", gameError.c_str());
+    return 2;
+  }
   if (!params.empty() && params[0] == "/install") {
     try {
       recordPreinstalledCodecs();

@@ -8,12 +8,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 
 #include "core/cg.h"
 #include "engine/error_log.h"
 #include "platform/paths.h"
 #include "platform/sound_timing.h"
+#include "shell/game_option.h"
+#include "shell/shell_state.h"
 #include "sound/sound_events.h"
 
 TSCReader scReader;
@@ -25,11 +28,21 @@ bool fileExists(const std::string& path) {
   return std::filesystem::is_regular_file(path, ec);
 }
 
-// Codes kept silent with the featured game Skat (code ranges of the other games).
-struct TCodeRange {
+// Codes reserved for some games: silent unless the featured game is one of them (or every
+// game, or Blackjack, whose build keeps them all).
+struct TReservedCodes {
   int32_t from, to;
+  std::initializer_list<TGameId> keptFor;
 };
-constexpr TCodeRange kCodesOff[] = {{10, 11}, {20, 26}, {39, 41}};
+const TReservedCodes kReservedCodes[] = {
+    {10, 10, {gidMauMau}},
+    {11, 11, {gidGinRummy}},
+    {14, 19, {gidSkat}},
+    {20, 22, {gidMauMau, gidRomme, gidCanasta, gidGinRummy}},
+    {23, 26, {gidGoFish}},
+    {34, 38, {gidSkat}},
+    {39, 41, {gidWar}},
+};
 
 // A text that names no sample: one character or none, the question "%?", or a mark "X...".
 bool hasNoSample(const std::string& text) { return text.size() <= 1 || text == "%?" || text[0] == 'X'; }
@@ -62,8 +75,13 @@ std::string samplePathIn(std::string& name, const std::string& text, int32_t voi
 // [SECTION] file names
 
 bool isSoundCodeOff(int32_t code) {
-  for (const TCodeRange& r : kCodesOff)
-    if (code >= r.from && code <= r.to) return true;
+  if (editionGame == gidNone || editionGame == gidBlackjack) return false;
+  for (const TReservedCodes& r : kReservedCodes) {
+    if (code < r.from || code > r.to) continue;
+    for (TGameId g : r.keptFor)
+      if (g == editionGame) return false;
+    return true;
+  }
   return false;
 }
 
@@ -150,6 +168,8 @@ void TSCReader::readCatalogue(int32_t voice, const std::string& text) {
 }
 
 void TSCReader::create() {
+  editionGame = featuredGameChoice;
+  editionAllGames = 0;
   for (int32_t voice = 1; voice <= voiceCount; voice++) {
     const std::string path = toLocalPath(programPath("\\data\\sound\\" + std::to_string(voice) + "\\codes.txt"));
     std::ifstream in(path, std::ios::binary | std::ios::ate);

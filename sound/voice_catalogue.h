@@ -16,7 +16,8 @@ constexpr int32_t sampleTextLength = 64;
 
 class TSCReader {
  public:
-  // TSCReader.Create: reads and checks the six catalogues. A missing catalogue or missing
+  // TSCReader.Create: makes the chosen game the featured one (which codes are silent), then
+  // reads and checks the six catalogues. A missing catalogue or missing
   // samples write one error-log line per voice; the texts stay and show without sound.
   void create();
   // Reads one voice's catalogue from its text (lines joined with CR LF) and checks its
@@ -36,7 +37,8 @@ class TSCReader {
 
 extern TSCReader scReader;
 
-// The codes this build (featured game Skat) keeps silent: 10, 11, 20..26, 39..41.
+// The codes reserved for games other than the featured one (editionGame), which stay silent
+// (with Skat: 10, 11, 20..26, 39..41); none with every game or Blackjack featured.
 bool isSoundCodeOff(int32_t code);
 // The file name of a text: umlauts spelt out, blanks and punctuation to "_", "/" and "\" to
 // "_" as well so that no text names a file outside its voice's folder. dropQuotes drops "!",

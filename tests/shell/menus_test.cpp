@@ -17,6 +17,8 @@
 #include "shell/dialog_build.h"
 #include "shell/display_settings.h"
 #include "shell/env_param.h"
+#include "shell/game_list_screen.h"
+#include "shell/game_option.h"
 #include "shell/menus.h"
 #include "shell/options_frame.h"
 #include "shell/shell_state.h"
@@ -265,6 +267,92 @@ TEST_F(MenusTest, WithEveryGameOfferedTheStartScreenOpensWithItsGrid) {
   EXPECT_FALSE(vtl.formClosing);
   send(dlgStartScreen, elStartScreenEnd);
   EXPECT_TRUE(vtl.formClosing);
+}
+
+// The build again with the game chosen by "--game".
+class FeaturedGameTest : public MenusTest {
+ protected:
+  void build(TGameId g) {
+    featuredGameChoice = g;
+    resetEngineModel();
+    createMessageDialogs();
+    createEngineDialogs();
+    Tglapp::diagcreate();
+    featuredGameChoice = gidSkat;
+  }
+  void TearDown() override {
+    featuredGameChoice = gidSkat;
+    editionGame = gidSkat;
+    editionAllGames = 0;
+    MenusTest::TearDown();
+  }
+  // The game list's button at the end of a list.
+  void endTheList() {
+    screenMode = 2;
+    setElementText(dlgGameList, elGameListContinue, "Ende", 0);
+    openDialog(dlgGameList);
+    gameListContinuePressed();
+  }
+};
+
+TEST_F(FeaturedGameTest, TheChosenGameLeadsTheProgramAndTheEndOfAListReturnsToIt) {
+  for (TGameId g : {gidSkat, gidDoppelkopf, gidSchafkopf, gidSchnapsen, gidSechsundsechzig, gidJass, gidHearts,
+                    gidMauMau, gidSchwimmen, gidWar, gidGoFish, gidOldMaid}) {
+    SCOPED_TRACE(int(g));
+    build(g);
+    EXPECT_EQ(editionGame, g);
+    EXPECT_EQ(editionAllGames, 0);
+    EXPECT_EQ(cg.gameId, g);
+    EXPECT_EQ(cg.gs.optionsGameId, g);
+    EXPECT_EQ(vtl.applicationTitle, gameNames[g] + " Velmora");
+    EXPECT_EQ(getElementText(dlgMainMenu, 1), gameNames[g]);
+    EXPECT_TRUE(open(dlgMainMenu));
+    EXPECT_FALSE(open(dlgStartScreen));
+    for (TGameId b = 0; b <= gidNone; b++) EXPECT_EQ(elGameButtons[b], 0) << int(b);
+
+    closeDialog(dlgMainMenu);
+    cg.gameId = gidSkat;
+    endTheList();
+    EXPECT_EQ(cg.gameId, g) << "selectGame of the featured game";
+    EXPECT_TRUE(open(dlgMainMenu));
+    EXPECT_FALSE(open(dlgStartScreen));
+    EXPECT_EQ(screenMode, 0);
+
+    send(dlgMainMenu, elMainMenuBack);
+    EXPECT_TRUE(vtl.formClosing) << "the featured game's back button ends the program";
+    vtl.formClosing = false;
+  }
+}
+
+TEST_F(FeaturedGameTest, EveryGameOpensTheStartScreenWhoseButtonsLeadToTheGamesMenus) {
+  build(gidNone);
+  EXPECT_EQ(editionGame, gidNone);
+  EXPECT_EQ(editionAllGames, 1);
+  EXPECT_TRUE(open(dlgStartScreen));
+  EXPECT_FALSE(open(dlgMainMenu));
+  int buttons = 0;
+  for (TGameId g = 0; g <= gidNone; g++) {
+    if (elGameButtons[g] == 0) continue;
+    buttons++;
+    EXPECT_TRUE(enabled(dlgStartScreen, elGameButtons[g])) << int(g);
+  }
+  EXPECT_EQ(buttons, 10);
+
+  send(dlgStartScreen, elGameButtons[gidHearts]);
+  EXPECT_EQ(cg.gameId, gidHearts);
+  EXPECT_TRUE(open(dlgMainMenu));
+  EXPECT_EQ(getElementText(dlgMainMenu, 1), gameNames[gidHearts]);
+  send(dlgMainMenu, elMainMenuBack);
+  EXPECT_FALSE(vtl.formClosing);
+  EXPECT_FALSE(open(dlgMainMenu)) << "back returns to the start screen";
+  EXPECT_TRUE(open(dlgStartScreen));
+
+  send(dlgStartScreen, elGameButtons[gidWar]);
+  closeDialog(dlgMainMenu);
+  endTheList();
+  EXPECT_FALSE(open(dlgMainMenu)) << "the end of a list shows the start screen";
+  EXPECT_TRUE(open(dlgStartScreen));
+  EXPECT_EQ(vtl.topDialog, dlgStartScreen);
 }
 
 TEST_F(MenusTest, TheCreditsAreOursInTheirShape) {

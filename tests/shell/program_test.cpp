@@ -2,6 +2,7 @@
 // write test, a whole run from the first paint to the close event, and the close query.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "platform/instance.h"
 #include "platform/window.h"
 #include "shell/main_window.h"
+#include "shell/game_option.h"
 #include "shell/program_main.h"
 #include "tests/engine/temp_folder.h"
 #include "tests/support/alerts.h"
@@ -101,4 +103,75 @@ TEST_F(ProgramTest, OnlyCallsWithTheEnginesMarkAreEvents) {
   EXPECT_FALSE(exists("data/settings/hs.dat"));
   Tglapp::FormMouseWheelDown(kEngineEventMark, evClose, evClose);
   EXPECT_TRUE(exists("data/settings/hs.dat"));
+}
+
+TEST(GameOption, NamesGamesAndIsTakenOutOfTheParameters) {
+  struct TCase {
+    std::vector<std::string> params;
+    bool ok;
+    TGameId game;
+    std::vector<std::string> rest;
+  };
+  const TCase cases[] = {
+      {{}, true, gidSkat, {}},
+      {{"/install"}, true, gidSkat, {"/install"}},
+      {{"--game", "hearts", "/install"}, true, gidHearts, {"/install"}},
+      {{"/install", "--game", "66"}, true, gidSechsundsechzig, {"/install"}},
+      {{"--game", "all"}, true, gidNone, {}},
+      {{"--game", "maumau"}, true, gidMauMau, {}},
+      {{"--game", "17und4"}, true, gidSiebzehnUndVier, {}},
+      {{"--game", "gin"}, true, gidGinRummy, {}},
+      {{"--game", "oldmaid"}, true, gidOldMaid, {}},
+      {{"--game", "nosuch"}, false, 99, {}},
+      {{"--game", "Skat"}, false, 99, {}},
+      {{"--game"}, false, 99, {}},
+      {{"--game", "war", "--game", "war"}, false, 99, {}},
+      {{"--game", "--game"}, false, 99, {}},
+  };
+  for (const TCase& c : cases) {
+    std::vector<std::string> params = c.params;
+    TGameId game = 99;
+    std::string error;
+    const bool ok = takeGameOption(params, game, error);
+    SCOPED_TRACE(testing::PrintToString(c.params));
+    EXPECT_EQ(ok, c.ok) << error;
+    if (!ok) {
+      EXPECT_EQ(int(game), 99) << "left as it was";
+      EXPECT_NE(error.find("accepted names: skat, doppelkopf"), std::string::npos) << error;
+      EXPECT_NE(error.find("oldmaid, all"), std::string::npos) << error;
+      continue;
+    }
+    EXPECT_EQ(int(game), int(c.game));
+    EXPECT_EQ(params, c.rest);
+  }
+  TGameId g = 0;
+  int names = 0;
+  for (const char* n : {"skat", "doppelkopf", "schafkopf", "canasta", "romme", "gin", "poker", "blackjack", "17und4",
+                        "hearts", "jass", "schnapsen", "66", "maumau", "schwimmen", "war", "gofish", "oldmaid", "all"}) {
+    EXPECT_TRUE(gameOfOptionName(n, g)) << n;
+    EXPECT_NE(acceptedGameNames().find(n), std::string::npos) << n;
+    names++;
+  }
+  EXPECT_EQ(names, 19);
+}
+
+TEST_F(ProgramTest, ABadGameOptionEndsWithStatus2BeforeAnythingIsWritten) {
+  for (const std::vector<std::string>& params : std::vector<std::vector<std::string>>{
+           {"--game", "nosuch"}, {"--game"}, {"--game", "war", "--game", "hearts"}, {"/install", "--game", "x"}}) {
+    SCOPED_TRACE(testing::PrintToString(params));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(programMain(params), 2);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find("accepted names: skat, doppelkopf, schafkopf"), std::string::npos) << err;
+    EXPECT_FALSE(exists("errors.txt"));
+    EXPECT_FALSE(winIsOpen());
+  }
+  testing::internal::CaptureStderr();
+  EXPECT_EQ(programMain({"--game", "nosuch"}), 2);
+  EXPECT_NE(testing::internal::GetCapturedStderr().find("\"nosuch\""), std::string::npos) << "names the value";
+  EXPECT_EQ(programMain({"--game", "hearts", "/install"}), 0);
+  EXPECT_FALSE(exists("errors.txt")) << "the install switch still ends at once behind the option";
+  EXPECT_EQ(featuredGameChoice, gidHearts);
+  featuredGameChoice = gidSkat;
 }

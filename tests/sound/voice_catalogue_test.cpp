@@ -12,6 +12,8 @@
 #include "core/cg.h"
 #include "engine/error_log.h"
 #include "sound/sound_events.h"
+#include "shell/game_option.h"
+#include "shell/shell_state.h"
 #include "sound/voice_catalogue.h"
 #include "tests/engine/temp_folder.h"
 
@@ -139,6 +141,58 @@ TEST_F(VoiceCatalogue, SilentCodesGiveTheirFirstTextAndBadVoicesNothing) {
   }
   for (int32_t code = firstSoundCode; code <= lastSoundCode; code++)
     EXPECT_EQ(isSoundCodeOff(code), code <= 11 || (code >= 20 && code <= 26) || (code >= 39 && code <= 41)) << code;
+}
+
+TEST(VoiceCodes, TheFeaturedGameKeepsItsOwnReservedCodes) {
+  // The codes in use per featured game; every other code 10..43 is silent.
+  const auto range = [](int32_t from, int32_t to) {
+    std::vector<int32_t> v;
+    for (int32_t c = from; c <= to; c++) v.push_back(c);
+    return v;
+  };
+  const auto join = [](std::initializer_list<std::vector<int32_t>> parts) {
+    std::vector<int32_t> v;
+    for (const auto& p : parts) v.insert(v.end(), p.begin(), p.end());
+    return v;
+  };
+  const std::vector<int32_t> common = join({range(12, 13), range(27, 33), range(42, 43)});
+  const struct {
+    TGameId featured;
+    std::vector<int32_t> inUse;
+  } cases[] = {
+      {gidSkat, join({common, range(14, 19), range(34, 38)})},
+      {gidMauMau, join({common, {10}, range(20, 22)})},
+      {gidSchafkopf, common},
+      {gidBlackjack, range(10, 43)},
+      {gidWar, join({common, range(39, 41)})},
+      {gidGoFish, join({common, range(23, 26)})},
+      {gidNone, range(10, 43)},
+      {gidGinRummy, join({common, {11}, range(20, 22)})},
+  };
+  for (const auto& c : cases) {
+    editionGame = c.featured;
+    for (int32_t code = firstSoundCode; code <= lastSoundCode; code++) {
+      const bool inUse = std::find(c.inUse.begin(), c.inUse.end(), code) != c.inUse.end();
+      EXPECT_EQ(isSoundCodeOff(code), !inUse) << "featured " << int(c.featured) << ", code " << code;
+    }
+  }
+  editionGame = gidSkat;
+}
+
+TEST_F(VoiceCatalogue, TheReaderMakesTheChosenGameFeaturedAndASilentCodeStillAnswersItsFirstText) {
+  featuredGameChoice = gidSchafkopf;
+  editionAllGames = 1;
+  TSCReader r;
+  r.create();  // no catalogues in the current folder: every code is empty
+  EXPECT_EQ(editionGame, gidSchafkopf);
+  EXPECT_EQ(editionAllGames, 0);
+  r.readCatalogue(2, catalogueText({{}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {}, {"Xgeteilt", "Xzwei"}}));
+  std::string text;
+  r.pickSample(23, 2, text);
+  EXPECT_EQ(text, "Xgeteilt") << "Schafkopf's shared code 23 shows its first text";
+  EXPECT_EQ(r.counts[2][23], 0);
+  featuredGameChoice = gidSkat;
+  editionGame = gidSkat;
 }
 
 TEST_F(VoiceCatalogue, MissingCataloguesAndSamplesGiveOneLinePerVoice) {

@@ -1,0 +1,22 @@
+// The command line's "--game NAME": which game the program is built around for this run.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/game_id.h"
+
+// The featured game chosen at program start (Skat without the option; 18 offers every game
+// on the start screen). The dialog build and the voice catalogue's reader make it the
+// featured game (editionGame).
+extern TGameId featuredGameChoice;
+
+// The names "--game" accepts, joined by ", ".
+std::string acceptedGameNames();
+// The game of a name, or false when the name is not accepted.
+bool gameOfOptionName(const std::string& name, TGameId& game);
+
+// Takes "--game NAME" out of params, so that the remaining switches keep their places.
+// Without the option game is Skat. An unknown or missing name, or the option given twice,
+// returns false with a one-line reason in error and leaves game as it was.
+bool takeGameOption(std::vector<std::string>& params, TGameId& game, std::string& error);
