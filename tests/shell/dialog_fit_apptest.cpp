@@ -56,6 +56,7 @@ const Exception kOverlaps[] = {
     {"#sortiermenü_romme", "*", "*", "the two sort buttons stand 22 apart, each 34 high"},
     {"#ipanel", "*", "*", "the table panel's invisible hand-card buttons lie over the fanned cards as the cards do"},
     {"#ingamedialog", "*", "*", "the decision panel holds every row of options; a decision shows one of them"},
+    {"Hilfe", "highlight", "*", "a named book's text fills the dialog; it shows only while the game book's elements are hidden"},
 };
 
 class DialogFitTest : public EngineTest {

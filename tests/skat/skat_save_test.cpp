@@ -2,6 +2,7 @@
 // same answers from there on give the same cards, the same value and the same list row.
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -167,15 +168,18 @@ TEST_F(SkatSaveTest, MutatedSkatAreasAreRefusedOrPlayOn) {
 
   std::string base = folder + "/save/skat";
   std::filesystem::create_directories(folder + "/save");
-  randomSeed(51);
+  // The mutations draw from a generator of their own: a loaded game takes the program's
+  // generator back to the state it was saved with.
+  std::mt19937 mutations(51);
+  auto below = [&mutations](int32_t n) { return int32_t(mutations() % uint32_t(n)); };
   int loaded = 0, refused = 0;
   for (int n = 0; n < 120; n++) {
     std::vector<uint8_t> bad = good;
     if (n < 60) {
-      size_t at = start + size_t(randomBelow(int32_t(length)));
-      bad[at] = n % 3 == 0 ? 0 : n % 3 == 1 ? 0xFF : uint8_t(randomBelow(256));
+      size_t at = start + size_t(below(int32_t(length)));
+      bad[at] = n % 3 == 0 ? 0 : n % 3 == 1 ? 0xFF : uint8_t(below(256));
     } else {
-      for (int k = 0; k < 1 + randomBelow(8); k++) bad[start + size_t(randomBelow(int32_t(length)))] = uint8_t(randomBelow(256));
+      for (int k = 0; k < 1 + below(8); k++) bad[start + size_t(below(int32_t(length)))] = uint8_t(below(256));
     }
     std::ofstream(base + ".ska", std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(bad.data()), std::streamsize(bad.size()));
