@@ -1,7 +1,7 @@
 // The process-wide random generator: card draws, shuffles and random opponents use it.
-// Re-seeded from the clock when a game starts; tests seed it to repeat a deal. The card
-// table has a generator of its own (below), so how cards are shown never moves the draws of
-// the game and its players.
+// Seeded from the clock once at program start and again when a game starts; tests seed it to
+// repeat a deal. The card table has a generator of its own (below), so how cards are shown
+// never moves the draws of the game and its players.
 #pragma once
 
 #include <cstdint>

@@ -56,10 +56,13 @@ int failedStart(const std::exception& e) {
   return 1;
 }
 
-// A window test repeats its deals: SKAT_SEED=<n> fixes the seeds of every later randomize().
-void fixSeedForTests() {
+// Seeds the generator once before anything draws, so the first deal of every start differs.
+// A window test repeats its deals: SKAT_SEED=<n> fixes this seed and those of every later
+// randomize().
+void seedRandomAtStart() {
   const char* seed = std::getenv("SKAT_SEED");
   if (seed && *seed) randomFixSeed(std::strtoull(seed, nullptr, 10));
+  randomize();
 }
 }  // namespace
 
@@ -90,7 +93,7 @@ int programMain(const std::vector<std::string>& params) {
   }
   if (activateOtherInstance()) return 0;
   initErrorLog();
-  fixSeedForTests();
+  seedRandomAtStart();
   installMessageBoxAlertSink();
   installCoreMessageRoutes();
   vtl.params = params;

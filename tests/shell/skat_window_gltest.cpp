@@ -62,6 +62,7 @@ struct Report {
   std::vector<Option> options;
   int handCount = -1;
   std::vector<Point> cards;
+  std::string firstTen;  // "rank suit;" of each card of the first full Skat hand reported
   std::map<int, Point> bubbles, marks;  // by seat, what shows now
   bool gameList = false;
   int decisions = 0, hands = 0;  // blocks seen so far
@@ -69,6 +70,7 @@ struct Report {
   explicit Report(const std::string& text) {
     std::istringstream lines(text);
     int seatOfBlock = 0;
+    bool takingFirstTen = false;
     for (std::string line; std::getline(lines, line);) {
       std::istringstream in(line);
       std::string word;
@@ -101,11 +103,13 @@ struct Report {
         in >> handCount;
         cards.clear();
         hands++;
+        takingFirstTen = handCount == 10 && firstTen.empty();
       } else if (word == "CARD") {
         int slot = 0, rank = 0, suit = 0;
         Point p;
         in >> slot >> rank >> suit >> p.x >> p.y;
         cards.push_back(p);
+        if (takingFirstTen) firstTen += std::to_string(rank) + " " + std::to_string(suit) + ";";
       } else if (word == "SEAT") {
         in >> seatOfBlock;
         bubbles.erase(seatOfBlock);
@@ -158,15 +162,18 @@ class SkatWindowGL : public ShellGL {
     return best;
   }
 
-  void launch(ShellRun& program) {
+  // With fixedSeed unset the program seeds its generator as a user's start does.
+  void launch(ShellRun& program, bool fixedSeed = true) {
     report = program.root / "report.txt";
     dump = program.root / "frame.ppm";
     // A second start begins with a report and pictures of its own.
     fs::remove(report);
     for (int n = 0; n <= shots; n++) fs::remove(n == 0 ? dump : fs::path(dump.string() + "." + std::to_string(n)));
     shots = 0;
-    program.start("./skat",
-                  {{"SKAT_SEED", "11"}, {"SKAT_FRAME_DUMP", dump.string()}, {"SKAT_TEST_REPORT", report.string()}});
+    std::vector<std::pair<const char*, std::string>> env = {{"SKAT_FRAME_DUMP", dump.string()},
+                                                            {"SKAT_TEST_REPORT", report.string()}};
+    if (fixedSeed) env.emplace_back("SKAT_SEED", "11");
+    program.start("./skat", env);
     ASSERT_TRUE(waitFor([&] { return fs::exists(dump); }, 60)) << "no first frame";
     ASSERT_TRUE(waitFor([&] { return Report(readAll(report)).topDialog == dlgMainMenu; }, 30))
         << "the main menu did not come up:\n"
@@ -507,4 +514,32 @@ TEST_F(SkatSettingsGL, SpitzeAndTableThreeSurviveARestartAndTheTableIsDrawnInDes
       << "the cloth at " << kCloth.x << "," << kCloth.y << " is the first design's";
   EXPECT_EQ(program.close(), 0);
   EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
+}
+
+// Three starts at most, without a fixed seed: the first hands of two starts differ (two starts
+// may deal the same hand by chance, a third one settles it).
+TEST_F(SkatSettingsGL, EveryStartDealsANewFirstHand) {
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  writeFastDisplay(program);
+  std::vector<std::string> hands;
+  for (int start = 0; start < 3; start++) {
+    launch(program, false);
+    if (HasFatalFailure()) return;
+    clickElement(dlgMainMenu, elMainMenuNewGame);
+    ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+    clickElement(dlgNewGame, elNewGameSingle);
+    ASSERT_TRUE(waitForTop(dlgGameOptions[gidSkat])) << tail();
+    clickElement(dlgGameOptions[gidSkat], 2);
+    const auto dealt = [&] {
+      const std::string cards = now().firstTen;
+      return std::count(cards.begin(), cards.end(), ';') == 10;
+    };
+    ASSERT_TRUE(waitFor(dealt, 60)) << "no hand of ten was dealt" << tail();
+    hands.push_back(now().firstTen);
+    EXPECT_EQ(program.close(), 0);
+    if (hands.size() >= 2 && hands[hands.size() - 1] != hands[hands.size() - 2]) break;
+  }
+  ASSERT_GE(hands.size(), 2u);
+  EXPECT_NE(hands[hands.size() - 1], hands[hands.size() - 2]) << "three starts dealt seat 1 " << hands.back();
 }
