@@ -65,6 +65,7 @@ struct Report {
   std::map<int, Point> bubbles, marks;  // by seat, what shows now
   bool gameList = false;
   int decisions = 0, hands = 0;  // blocks seen so far
+  int helpPage = 0, helpResults = 0, helpLines = 0, helpPanel = 0, helpButton = 0;
 
   explicit Report(const std::string& text) {
     std::istringstream lines(text);
@@ -117,6 +118,8 @@ struct Report {
         if (word == "MARK") in >> picture;
         in >> p.x >> p.y;
         (word == "BUBBLE" ? bubbles : marks)[seat] = p;
+      } else if (word == "HELP") {
+        in >> helpPage >> helpResults >> helpLines >> helpPanel >> helpButton;
       } else if (word == "GAMELIST") {
         int open = 0;
         in >> open;
@@ -507,4 +510,79 @@ TEST_F(SkatSettingsGL, SpitzeAndTableThreeSurviveARestartAndTheTableIsDrawnInDes
       << "the cloth at " << kCloth.x << "," << kCloth.y << " is the first design's";
   EXPECT_EQ(program.close(), 0);
   EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
+}
+
+namespace {
+
+// The centre of row r (1-based) of a list, as the pointer's hit test counts.
+Point listRow(int32_t d, int32_t e, int r) {
+  const TVTLDialog& dlg = dialogOf(d);
+  const TVTLElement& el = elementOf(d, e);
+  return {int((dlg.x + el.x + 60) * kWindowWidth / 807.0),
+          int((dlg.y + el.y + (r - 1) * el.rowHeight + el.rowHeight / 2.0 + 3) * kWindowHeight / 607.0)};
+}
+
+}  // namespace
+
+TEST_F(SkatWindowGL, HelpFromExtrasWithChaptersAndSearchAndInTheGameOnF1) {
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  writeFastDisplay(program);
+  launch(program);
+  if (HasFatalFailure()) return;
+
+  // "Extras" → "Hilfe": the Skat book, its first leaf shown.
+  clickElement(dlgMainMenu, elMainMenuExtras);
+  ASSERT_TRUE(waitForTop(dlgExtras)) << tail();
+  clickElement(dlgExtras, elExtrasHelp);
+  ASSERT_TRUE(waitForTop(dlgHelp)) << tail();
+  ASSERT_TRUE(waitFor([&] { return now().helpLines > 2; }, 15)) << tail();
+  ::usleep(500000);
+  const PpmPicture first = shot();
+  const Point text = centre(dlgHelp, elHelpText);
+  clickElement(dlgHelp, elHelpContents);  // the focus to the list first
+  click(listRow(dlgHelp, elHelpContents, 4));
+  ::usleep(800000);
+  const PpmPicture fourth = shot();
+  EXPECT_GT(changedPixels(first, fourth, text, 120), 150) << "another chapter's text shows";
+
+  // A search with several hits turns to the results page and marks the hits.
+  clickElement(dlgHelp, elHelpSearchEdit);
+  xdotool("key --window " + window + " --repeat 30 BackSpace");
+  xdotool("type --window " + window + " Trumpf");
+  ::usleep(300000);
+  clickElement(dlgHelp, elHelpSearchButton);
+  ASSERT_TRUE(waitFor([&] { return now().helpPage == 2 && now().helpResults >= 2; }, 15)) << tail();
+  ::usleep(500000);
+  const PpmPicture found = shot();
+  EXPECT_GT(changedPixels(fourth, found, text, 120), 150) << "the best chapter shows with its hits";
+  clickElement(dlgHelp, 2);
+  ASSERT_TRUE(waitForTop(dlgExtras)) << tail();
+  clickElement(dlgExtras, elExtrasBack);
+  ASSERT_TRUE(waitForTop(dlgMainMenu)) << tail();
+
+  // In a game, at the user's first decision: F1 opens "#helppanel" and hides "?".
+  clickElement(dlgMainMenu, elMainMenuNewGame);
+  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+  clickElement(dlgNewGame, elNewGameSingle);
+  ASSERT_TRUE(waitForTop(dlgGameOptions[gidSkat])) << tail();
+  clickElement(dlgGameOptions[gidSkat], 2);
+  ASSERT_TRUE(waitFor([&] { return now().helpButton == 1; }, 60)) << "\"?\" shows at the user's decision" << tail();
+  const PpmPicture before = shot();
+  xdotool("key --window " + window + " F1");
+  ASSERT_TRUE(waitFor([&] { return now().helpPanel == 1 && now().helpButton == 0; }, 15)) << tail();
+  ::usleep(500000);
+  const PpmPicture panel = shot();
+  EXPECT_GT(changedPixels(before, panel, centre(dlgHelpPanel, elHelpPanelText), 60), 100) << "the panel's text";
+  clickElement(dlgHelpPanel, elHelpPanelClose);
+  ASSERT_TRUE(waitFor([&] { return now().helpPanel == 0 && now().helpButton == 1; }, 15)) << "closing brings \"?\" back" << tail();
+  xdotool("key --window " + window + " F1");
+  ASSERT_TRUE(waitFor([&] { return now().helpPanel == 1; }, 15)) << tail();
+
+  // "Spielmenü" → "Hilfe" opens the book.
+  clickElement(dlgMenuBar, elMenuButton);
+  ASSERT_TRUE(waitForTop(dlgGameMenu)) << tail();
+  clickElement(dlgGameMenu, elGameMenuHelp);
+  ASSERT_TRUE(waitForTop(dlgHelp)) << tail();
+  EXPECT_EQ(program.close(), 0);
 }
