@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -62,6 +63,7 @@ struct Report {
   std::vector<Option> options;
   int handCount = -1;
   std::vector<Point> cards;
+  std::vector<std::pair<int, int>> faces;  // rank and suit of each card of the hand
   std::map<int, Point> bubbles, marks;  // by seat, what shows now
   bool gameList = false;
   int decisions = 0, hands = 0;  // blocks seen so far
@@ -101,12 +103,14 @@ struct Report {
       } else if (word == "HAND") {
         in >> handCount;
         cards.clear();
+        faces.clear();
         hands++;
       } else if (word == "CARD") {
         int slot = 0, rank = 0, suit = 0;
         Point p;
         in >> slot >> rank >> suit >> p.x >> p.y;
         cards.push_back(p);
+        faces.emplace_back(rank, suit);
       } else if (word == "SEAT") {
         in >> seatOfBlock;
         bubbles.erase(seatOfBlock);
@@ -524,7 +528,7 @@ Point listRow(int32_t d, int32_t e, int r) {
 
 }  // namespace
 
-TEST_F(SkatWindowGL, HelpFromExtrasWithChaptersAndSearchAndInTheGameOnF1) {
+TEST_F(SkatWindowGL, HelpAndHighscoresFromExtrasAndHelpInTheGameOnF1) {
   ShellRun program(false);
   ASSERT_TRUE(program.markedSecond);
   writeFastDisplay(program);
@@ -558,6 +562,17 @@ TEST_F(SkatWindowGL, HelpFromExtrasWithChaptersAndSearchAndInTheGameOnF1) {
   EXPECT_GT(changedPixels(fourth, found, text, 120), 150) << "the best chapter shows with its hits";
   clickElement(dlgHelp, 2);
   ASSERT_TRUE(waitForTop(dlgExtras)) << tail();
+
+  // "Bestenliste" shows the default table: its rows are drawn over the empty screen.
+  ::usleep(300000);
+  const PpmPicture extras = shot();
+  clickElement(dlgExtras, elExtrasHighscore);
+  ASSERT_TRUE(waitForTop(dlgHighscore)) << tail();
+  ::usleep(500000);
+  const PpmPicture table = shot();
+  EXPECT_GT(changedPixels(extras, table, centre(dlgHighscore, elHighscoreList), 100), 300) << "the rows show";
+  clickElement(dlgHighscore, 2);
+  ASSERT_TRUE(waitForTop(dlgExtras)) << tail();
   clickElement(dlgExtras, elExtrasBack);
   ASSERT_TRUE(waitForTop(dlgMainMenu)) << tail();
 
@@ -584,5 +599,106 @@ TEST_F(SkatWindowGL, HelpFromExtrasWithChaptersAndSearchAndInTheGameOnF1) {
   ASSERT_TRUE(waitForTop(dlgGameMenu)) << tail();
   clickElement(dlgGameMenu, elGameMenuHelp);
   ASSERT_TRUE(waitForTop(dlgHelp)) << tail();
+  EXPECT_EQ(program.close(), 0);
+}
+
+namespace {
+
+// The button of the engine's box: Yes is left of No; OK stands alone.
+Point boxButton(const Report& r, bool yes) {
+  Point p = r.boxButtons.front();
+  for (const Point& b : r.boxButtons)
+    if (yes ? b.x < p.x : b.x > p.x) p = b;
+  return p;
+}
+
+std::string fileBytes(const fs::path& p) { return readAll(p); }
+
+}  // namespace
+
+TEST_F(SkatWindowGL, ASavedGameLoadsAfterARestartAndDamagedFilesAreRefused) {
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  writeFastDisplay(program);
+  launch(program);
+  if (HasFatalFailure()) return;
+  clickElement(dlgMainMenu, elMainMenuNewGame);
+  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+  clickElement(dlgNewGame, elNewGameSingle);
+  ASSERT_TRUE(waitForTop(dlgGameOptions[gidSkat])) << tail();
+  clickElement(dlgGameOptions[gidSkat], 2);
+  ASSERT_TRUE(waitFor([&] { return now().helpButton == 1 && !now().faces.empty(); }, 60)) << tail();
+  const std::vector<std::pair<int, int>> hand = now().faces;
+
+  // Save mid-game under a typed name: message 8 confirms.
+  auto saveAs = [&](const std::string& name) {
+    clickElement(dlgMenuBar, elMenuButton);
+    ASSERT_TRUE(waitForTop(dlgGameMenu)) << tail();
+    clickElement(dlgGameMenu, elGameMenuSave);
+    ASSERT_TRUE(waitForTop(dlgSave)) << tail();
+    clickElement(dlgSave, elSaveName);
+    xdotool("key --window " + window + " --repeat 30 BackSpace");
+    xdotool("type --window " + window + " " + name);
+    ::usleep(300000);
+    clickElement(dlgSave, elSaveOk);
+    ASSERT_TRUE(waitFor([&] { return now().box == 1; }, 15)) << tail();
+  };
+  saveAs("Partie");
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(now().boxTitle, "Speichern");
+  EXPECT_NE(now().boxText.find("Partie"), std::string::npos) << now().boxText;
+  click(now().boxButtons.front());
+  ASSERT_TRUE(waitFor([&] { return now().box == 0 && now().topDialog == dlgSave; }, 15)) << tail();
+  const fs::path saved = program.root / "app/save/Partie.ska";
+  ASSERT_TRUE(fs::exists(saved));
+  const std::string bytes = fileBytes(saved);
+
+  // The same name again asks (message 7): "Nein" keeps the file, "Ja" rewrites it and confirms.
+  clickElement(dlgSave, elSaveOk);
+  ASSERT_TRUE(waitFor([&] { return now().box == 1 && now().boxButtons.size() == 2; }, 15)) << tail();
+  click(boxButton(now(), false));
+  ASSERT_TRUE(waitFor([&] { return now().box == 0; }, 15)) << tail();
+  EXPECT_EQ(fileBytes(saved), bytes);
+  fs::remove(saved);
+  std::ofstream(saved, std::ios::binary) << "alt";  // "Ja" must write the game over it
+  clickElement(dlgSave, elSaveOk);
+  ASSERT_TRUE(waitFor([&] { return now().box == 1 && now().boxButtons.size() == 2; }, 15)) << tail();
+  click(boxButton(now(), true));
+  ASSERT_TRUE(waitFor([&] { return now().box == 1 && now().boxButtons.size() == 1; }, 15)) << "message 8" << tail();
+  click(now().boxButtons.front());
+  ASSERT_TRUE(waitFor([&] { return now().box == 0; }, 15)) << tail();
+  EXPECT_EQ(fileBytes(saved).size(), bytes.size()) << "\"Ja\" rewrote the file";
+  ASSERT_EQ(program.close(), 0);
+
+  // Damaged files beside it.
+  std::string cut = fileBytes(saved);
+  ASSERT_GT(cut.size(), 1000u);
+  std::ofstream(program.root / "app/save/kaputt.ska", std::ios::binary) << cut.substr(0, cut.size() / 2);
+  std::string noise(cut.size(), '\0');
+  for (size_t i = 0; i < noise.size(); i++) noise[i] = char(i * 7919u >> 3);
+  std::ofstream(program.root / "app/save/zufall.ska", std::ios::binary) << noise;
+
+  // After a restart "Spiel laden" lists them: the damaged ones are refused with a message.
+  launch(program);
+  if (HasFatalFailure()) return;
+  clickElement(dlgMainMenu, elMainMenuLoad);
+  ASSERT_TRUE(waitForTop(dlgLoad)) << tail();
+  for (int row : {1, 3}) {  // "kaputt", "Partie", "zufall"
+    clickElement(dlgLoad, elLoadList);
+    click(listRow(dlgLoad, elLoadList, row));
+    ::usleep(400000);
+    clickElement(dlgLoad, elLoadOk);
+    ASSERT_TRUE(waitFor([&] { return now().box == 1; }, 15)) << "row " << row << tail();
+    click(now().boxButtons.front());
+    ASSERT_TRUE(waitFor([&] { return now().box == 0; }, 15)) << tail();
+    EXPECT_EQ(now().topDialog, dlgLoad) << "row " << row;
+    EXPECT_EQ(now().screenMode, 0) << "row " << row;
+  }
+  EXPECT_GT(shot().width, 0) << "frames go on";
+  click(listRow(dlgLoad, elLoadList, 2));
+  ::usleep(400000);
+  clickElement(dlgLoad, elLoadOk);
+  ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && !now().faces.empty(); }, 30)) << tail();
+  EXPECT_EQ(now().faces, hand) << "the loaded game shows the same hand";
   EXPECT_EQ(program.close(), 0);
 }
