@@ -232,11 +232,6 @@ void loadIngameHelp(const std::string& name) {
   ingameHelpContainer->loadFile(name);
 }
 
-const std::string& ingameHelpName() {
-  static const std::string none;
-  return ingameHelpContainer ? ingameHelpContainer->fileName : none;
-}
-
 void Tglapp::bildrebuild() {
   if (ingameHelpContainer != nullptr) ingameHelpContainer->reload();
   if (ingameHelpContainer != nullptr && isDialogOpen(dlgHelpPanel) && elHelpPanelText != 0) {

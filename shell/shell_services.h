@@ -30,5 +30,3 @@ void tutApplyGamePresets();
 void showSituationHelp();
 // THelpContainer.loadFile on the in-game help container: "\data\help\" + name + ".txt".
 void loadIngameHelp(const std::string& name);
-// The name of the in-game help file last loaded ("" none).
-const std::string& ingameHelpName();

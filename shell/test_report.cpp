@@ -8,6 +8,8 @@
 //   BUBBLE <seat> <x> <y> <text>      a seat's speech bubble shows; the corner its panel grows from
 //   MARK <seat> <picture> <x> <y>     a seat's mark shows; the seat plate it rises from
 //   GAMELIST <0/1>                    the game list is open
+//   HELP <page> <results> <lines> <panel 0/1> <"?" 0/1>  "Hilfe": the search page, the results
+//                                     and the chapter text's lines; "#helppanel" open, "?" shown
 #include "shell/test_report.h"
 
 #include <algorithm>
@@ -178,6 +180,16 @@ std::string seatBlock(int32_t seat) {
   return block;
 }
 
+std::string helpBlock() {
+  if (dlgHelp == 0 || elHelpText == 0) return "";
+  const bool panel = dlgHelpPanel != 0 && dialogOf(dlgHelpPanel).open != 0;
+  const bool button = dlgMenuBar != 0 && elHelpButton != 0 && elementOf(dlgMenuBar, elHelpButton).visible != 0;
+  return "HELP " + std::to_string(elementOf(dlgHelp, elHelpSearchPages).page) + " " +
+         std::to_string(elementOf(dlgHelp, elHelpResults).Stringscount) + " " +
+         std::to_string(elementOf(dlgHelp, elHelpText).Stringscount) + " " + (panel ? "1" : "0") + " " +
+         (button ? "1" : "0") + "\n";
+}
+
 }  // namespace
 
 void testReportFrame() {
@@ -187,6 +199,7 @@ void testReportFrame() {
   reportBlock(path, "decision", decisionBlock());
   reportBlock(path, "gamelist",
               std::string("GAMELIST ") + (dlgGameList != 0 && dialogOf(dlgGameList).open ? "1" : "0") + "\n");
+  reportBlock(path, "help", helpBlock());
   if (screenMode == 0 || cg.gameId != gidSkat) return;
   reportBlock(path, "hand", handBlock());
   for (int32_t seat = 1; seat <= kSkatSeats; seat++) reportBlock(path, "seat" + std::to_string(seat), seatBlock(seat));

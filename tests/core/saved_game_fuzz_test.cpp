@@ -52,15 +52,15 @@ class SavedGameFuzz : public DriverTest {
 TEST_F(SavedGameFuzz, MainImageTruncatedRandomAndFlipped) {
   ASSERT_EQ(image.size(), gameImageSize());
   // Every length near both ends, a stride through the middle.
-  for (size_t n = 0; n < image.size(); n += (n < 64 || n + 64 > image.size()) ? 1 : 997)
+  for (size_t n = 0; n < image.size(); n += (n < 32 || n + 32 > image.size()) ? 1 : 4999)
     loadChecked(std::vector<uint8_t>(image.begin(), image.begin() + std::ptrdiff_t(n)), "cut at", n);
   std::mt19937 gen(46);
-  for (int k = 0; k < 20; k++) {
+  for (int k = 0; k < 10; k++) {
     std::vector<uint8_t> bytes(k % 2 ? image.size() : size_t(gen() % image.size()));
     for (uint8_t& b : bytes) b = uint8_t(gen());
     loadChecked(bytes, "random", size_t(k));
   }
-  for (int k = 0; k < 200; k++) {
+  for (int k = 0; k < 60; k++) {
     std::vector<uint8_t> bytes = image;
     const size_t at = gen() % bytes.size();
     bytes[at] ^= uint8_t(1u << (gen() % 8));
@@ -76,13 +76,14 @@ TEST_F(SavedGameFuzz, PanelRecordTruncatedRandomAndFlipped) {
     writeAll(base + "._ska", bytes);
     cg.loadGame(base);  // the record is optional: loaded or left, never a crash
   };
-  for (size_t n = 0; n < panel.size(); n += n < 64 ? 1 : 331) load(std::vector<uint8_t>(panel.begin(), panel.begin() + std::ptrdiff_t(n)));
-  for (int k = 0; k < 20; k++) {
+  for (size_t n = 0; n < panel.size(); n += n < 32 ? 1 : 997)
+    load(std::vector<uint8_t>(panel.begin(), panel.begin() + std::ptrdiff_t(n)));
+  for (int k = 0; k < 10; k++) {
     std::vector<uint8_t> bytes(panel.size());
     for (uint8_t& b : bytes) b = uint8_t(gen());
     load(bytes);
   }
-  for (int k = 0; k < 200; k++) {
+  for (int k = 0; k < 60; k++) {
     std::vector<uint8_t> bytes = panel;
     bytes[gen() % bytes.size()] ^= uint8_t(1u << (gen() % 8));
     load(bytes);

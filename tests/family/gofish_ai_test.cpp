@@ -4,6 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <random>
 
 #include "core/card_ai.h"
 #include "platform/byte_io.h"
@@ -108,6 +110,39 @@ TEST_F(GoFishAITest, TheStateFileIs364BytesSeatMajorAndABadOneChangesNothing) {
     a.memory[2][5] = 77;
     EXPECT_TRUE(a.loadState(bad));
     EXPECT_EQ(a.memory[2][5], 77) << bad;
+  }
+}
+
+// The state file cut at every length, random bytes and single bit flips: loaded or refused,
+// never a crash or a read past its end; a refused file leaves the memory as it was.
+TEST_F(GoFishAITest, DamagedStateFilesAreLoadedOrRefusedSafely) {
+  TGoFishAI& a = *ai();
+  for (int s = 1; s <= 7; s++)
+    for (int r = 1; r <= 13; r++) a.memory[s][r] = s * 10 + r;
+  const std::string file = folder + "/save/fuzz.x";
+  ASSERT_TRUE(a.saveState(file));
+  std::ifstream in(file, std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string damaged = folder + "/save/damaged.x";
+  auto tryLoad = [&](const std::string& bytes) {
+    std::ofstream(damaged, std::ios::binary | std::ios::trunc) << bytes;
+    a.memory[3][4] = 4711;
+    a.loadState(damaged);
+    if (bytes.size() < good.size()) {
+      EXPECT_EQ(a.memory[3][4], 4711) << "a short file is refused";
+    }
+  };
+  for (size_t n = 0; n <= good.size(); n++) tryLoad(good.substr(0, n));
+  std::mt19937 gen(4616);
+  for (int k = 0; k < 50; k++) {
+    std::string bytes(gen() % 800, '\0');
+    for (char& c : bytes) c = char(gen());
+    tryLoad(bytes);
+  }
+  for (int k = 0; k < 300; k++) {
+    std::string bytes = good;
+    bytes[gen() % bytes.size()] ^= char(1u << (gen() % 8));
+    tryLoad(bytes);
   }
 }
 

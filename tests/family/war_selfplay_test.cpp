@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "core/card_ai.h"
 #include "core/card_order.h"
@@ -152,6 +153,40 @@ TEST_F(WarSelfPlay, AGameSavedInsideAWarPlaysOnAfterLoading) {
   EXPECT_EQ(loaded.won2, reference.won2);
   EXPECT_EQ(loaded.hand1, reference.hand1);
   EXPECT_EQ(loaded.hand2, reference.hand2);
+}
+
+// Without reseeding: the generators' states travel with the saved game, so the loaded game
+// draws exactly what the unsaved one drew.
+TEST_F(WarSelfPlay, ALoadedGameDrawsOnAsTheSavedOneWithoutReseeding) {
+  randomSeed(6);
+  newList(99999, 0, true, 0);
+  for (int f = 0; f < frameLimit && !(cg.gs.awaitingAction == 2 && pendingMoveCount == 0 && cg.gs.subState == 3 &&
+                                      warPotCount(1) > 1);
+       f++) {
+    headlessFrame();
+    advanceFakeTick(50);
+  }
+  const std::string base = folder + "/save/war2";
+  ASSERT_FALSE(cg.saveGame(base, "Test", true));
+  auto finish = [] {
+    playToGameEnd(frameLimit);
+    return std::vector<int32_t>{cg.gs.phase, warArea().warsWon[1], warArea().warsWon[2], randomBelow(1 << 30)};
+  };
+  const std::vector<int32_t> reference = finish();
+
+  static const TCG* blank = new TCG();
+  cg = *blank;
+  std::memset(static_cast<void*>(&sp), 0, sizeof sp);
+  std::memset(static_cast<void*>(&spLayout), 0, sizeof spLayout);
+  for (int s = 1; s <= stackCount; s++) sp[s].stackNo = spLayout[s].stackNo = s;
+  cardValues = TCardValueTable{};
+  cg.gameId = gidWar;
+  createCardAIs();
+  randomSeed(999);  // a fresh program's clock seed
+  ASSERT_TRUE(cg.loadGame(base));
+  cg.resumeGame();
+  screenMode = 1;
+  EXPECT_EQ(finish(), reference);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -63,9 +64,11 @@ struct Report {
   int handCount = -1;
   std::vector<Point> cards;
   std::string firstTen;  // "rank suit;" of each card of the first full Skat hand reported
+  std::vector<std::pair<int, int>> faces;  // rank and suit of each card of the hand
   std::map<int, Point> bubbles, marks;  // by seat, what shows now
   bool gameList = false;
   int decisions = 0, hands = 0;  // blocks seen so far
+  int helpPage = 0, helpResults = 0, helpLines = 0, helpPanel = 0, helpButton = 0;
 
   explicit Report(const std::string& text) {
     std::istringstream lines(text);
@@ -102,6 +105,7 @@ struct Report {
       } else if (word == "HAND") {
         in >> handCount;
         cards.clear();
+        faces.clear();
         hands++;
         takingFirstTen = handCount == 10 && firstTen.empty();
       } else if (word == "CARD") {
@@ -110,6 +114,7 @@ struct Report {
         in >> slot >> rank >> suit >> p.x >> p.y;
         cards.push_back(p);
         if (takingFirstTen) firstTen += std::to_string(rank) + " " + std::to_string(suit) + ";";
+        faces.emplace_back(rank, suit);
       } else if (word == "SEAT") {
         in >> seatOfBlock;
         bubbles.erase(seatOfBlock);
@@ -121,6 +126,8 @@ struct Report {
         if (word == "MARK") in >> picture;
         in >> p.x >> p.y;
         (word == "BUBBLE" ? bubbles : marks)[seat] = p;
+      } else if (word == "HELP") {
+        in >> helpPage >> helpResults >> helpLines >> helpPanel >> helpButton;
       } else if (word == "GAMELIST") {
         int open = 0;
         in >> open;
@@ -542,4 +549,191 @@ TEST_F(SkatSettingsGL, EveryStartDealsANewFirstHand) {
   }
   ASSERT_GE(hands.size(), 2u);
   EXPECT_NE(hands[hands.size() - 1], hands[hands.size() - 2]) << "three starts dealt seat 1 " << hands.back();
+}
+
+namespace {
+
+// The centre of row r (1-based) of a list, as the pointer's hit test counts.
+Point listRow(int32_t d, int32_t e, int r) {
+  const TVTLDialog& dlg = dialogOf(d);
+  const TVTLElement& el = elementOf(d, e);
+  return {int((dlg.x + el.x + 60) * kWindowWidth / 807.0),
+          int((dlg.y + el.y + (r - 1) * el.rowHeight + el.rowHeight / 2.0 + 3) * kWindowHeight / 607.0)};
+}
+
+}  // namespace
+
+TEST_F(SkatWindowGL, HelpAndHighscoresFromExtrasAndHelpInTheGameOnF1) {
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  writeFastDisplay(program);
+  launch(program);
+  if (HasFatalFailure()) return;
+
+  // "Extras" → "Hilfe": the Skat book, its first leaf shown.
+  clickElement(dlgMainMenu, elMainMenuExtras);
+  ASSERT_TRUE(waitForTop(dlgExtras)) << tail();
+  clickElement(dlgExtras, elExtrasHelp);
+  ASSERT_TRUE(waitForTop(dlgHelp)) << tail();
+  ASSERT_TRUE(waitFor([&] { return now().helpLines > 2; }, 15)) << tail();
+  ::usleep(500000);
+  const PpmPicture first = shot();
+  const Point text = centre(dlgHelp, elHelpText);
+  clickElement(dlgHelp, elHelpContents);  // the focus to the list first
+  click(listRow(dlgHelp, elHelpContents, 4));
+  ::usleep(800000);
+  const PpmPicture fourth = shot();
+  EXPECT_GT(changedPixels(first, fourth, text, 120), 150) << "another chapter's text shows";
+
+  // A search with several hits turns to the results page and marks the hits.
+  clickElement(dlgHelp, elHelpSearchEdit);
+  xdotool("key --window " + window + " --repeat 30 BackSpace");
+  xdotool("type --window " + window + " Trumpf");
+  ::usleep(300000);
+  clickElement(dlgHelp, elHelpSearchButton);
+  ASSERT_TRUE(waitFor([&] { return now().helpPage == 2 && now().helpResults >= 2; }, 15)) << tail();
+  ::usleep(500000);
+  const PpmPicture found = shot();
+  EXPECT_GT(changedPixels(fourth, found, text, 120), 150) << "the best chapter shows with its hits";
+  clickElement(dlgHelp, 2);
+  ASSERT_TRUE(waitForTop(dlgExtras)) << tail();
+
+  // "Bestenliste" shows the default table: its rows are drawn over the empty screen.
+  ::usleep(300000);
+  const PpmPicture extras = shot();
+  clickElement(dlgExtras, elExtrasHighscore);
+  ASSERT_TRUE(waitForTop(dlgHighscore)) << tail();
+  ::usleep(500000);
+  const PpmPicture table = shot();
+  EXPECT_GT(changedPixels(extras, table, centre(dlgHighscore, elHighscoreList), 100), 300) << "the rows show";
+  clickElement(dlgHighscore, 2);
+  ASSERT_TRUE(waitForTop(dlgExtras)) << tail();
+  clickElement(dlgExtras, elExtrasBack);
+  ASSERT_TRUE(waitForTop(dlgMainMenu)) << tail();
+
+  // In a game, at the user's first decision: F1 opens "#helppanel" and hides "?".
+  clickElement(dlgMainMenu, elMainMenuNewGame);
+  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+  clickElement(dlgNewGame, elNewGameSingle);
+  ASSERT_TRUE(waitForTop(dlgGameOptions[gidSkat])) << tail();
+  clickElement(dlgGameOptions[gidSkat], 2);
+  ASSERT_TRUE(waitFor([&] { return now().helpButton == 1; }, 60)) << "\"?\" shows at the user's decision" << tail();
+  const PpmPicture before = shot();
+  xdotool("key --window " + window + " F1");
+  ASSERT_TRUE(waitFor([&] { return now().helpPanel == 1 && now().helpButton == 0; }, 15)) << tail();
+  ::usleep(500000);
+  const PpmPicture panel = shot();
+  EXPECT_GT(changedPixels(before, panel, centre(dlgHelpPanel, elHelpPanelText), 60), 100) << "the panel's text";
+  clickElement(dlgHelpPanel, elHelpPanelClose);
+  ASSERT_TRUE(waitFor([&] { return now().helpPanel == 0 && now().helpButton == 1; }, 15)) << "closing brings \"?\" back" << tail();
+  xdotool("key --window " + window + " F1");
+  ASSERT_TRUE(waitFor([&] { return now().helpPanel == 1; }, 15)) << tail();
+
+  // "Spielmenü" → "Hilfe" opens the book.
+  clickElement(dlgMenuBar, elMenuButton);
+  ASSERT_TRUE(waitForTop(dlgGameMenu)) << tail();
+  clickElement(dlgGameMenu, elGameMenuHelp);
+  ASSERT_TRUE(waitForTop(dlgHelp)) << tail();
+  EXPECT_EQ(program.close(), 0);
+}
+
+namespace {
+
+// The button of the engine's box: Yes is left of No; OK stands alone.
+Point boxButton(const Report& r, bool yes) {
+  Point p = r.boxButtons.front();
+  for (const Point& b : r.boxButtons)
+    if (yes ? b.x < p.x : b.x > p.x) p = b;
+  return p;
+}
+
+std::string fileBytes(const fs::path& p) { return readAll(p); }
+
+}  // namespace
+
+TEST_F(SkatWindowGL, ASavedGameLoadsAfterARestartAndDamagedFilesAreRefused) {
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  writeFastDisplay(program);
+  launch(program);
+  if (HasFatalFailure()) return;
+  clickElement(dlgMainMenu, elMainMenuNewGame);
+  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+  clickElement(dlgNewGame, elNewGameSingle);
+  ASSERT_TRUE(waitForTop(dlgGameOptions[gidSkat])) << tail();
+  clickElement(dlgGameOptions[gidSkat], 2);
+  ASSERT_TRUE(waitFor([&] { return now().helpButton == 1 && !now().faces.empty(); }, 60)) << tail();
+  const std::vector<std::pair<int, int>> hand = now().faces;
+
+  // Save mid-game under a typed name: message 8 confirms.
+  auto saveAs = [&](const std::string& name) {
+    clickElement(dlgMenuBar, elMenuButton);
+    ASSERT_TRUE(waitForTop(dlgGameMenu)) << tail();
+    clickElement(dlgGameMenu, elGameMenuSave);
+    ASSERT_TRUE(waitForTop(dlgSave)) << tail();
+    clickElement(dlgSave, elSaveName);
+    xdotool("key --window " + window + " --repeat 30 BackSpace");
+    xdotool("type --window " + window + " " + name);
+    ::usleep(300000);
+    clickElement(dlgSave, elSaveOk);
+    ASSERT_TRUE(waitFor([&] { return now().box == 1; }, 15)) << tail();
+  };
+  saveAs("Partie");
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(now().boxTitle, "Speichern");
+  EXPECT_NE(now().boxText.find("Partie"), std::string::npos) << now().boxText;
+  click(now().boxButtons.front());
+  ASSERT_TRUE(waitFor([&] { return now().box == 0 && now().topDialog == dlgSave; }, 15)) << tail();
+  const fs::path saved = program.root / "app/save/Partie.ska";
+  ASSERT_TRUE(fs::exists(saved));
+  const std::string bytes = fileBytes(saved);
+
+  // The same name again asks (message 7): "Nein" keeps the file, "Ja" rewrites it and confirms.
+  clickElement(dlgSave, elSaveOk);
+  ASSERT_TRUE(waitFor([&] { return now().box == 1 && now().boxButtons.size() == 2; }, 15)) << tail();
+  click(boxButton(now(), false));
+  ASSERT_TRUE(waitFor([&] { return now().box == 0; }, 15)) << tail();
+  EXPECT_EQ(fileBytes(saved), bytes);
+  fs::remove(saved);
+  std::ofstream(saved, std::ios::binary) << "alt";  // "Ja" must write the game over it
+  clickElement(dlgSave, elSaveOk);
+  ASSERT_TRUE(waitFor([&] { return now().box == 1 && now().boxButtons.size() == 2; }, 15)) << tail();
+  click(boxButton(now(), true));
+  ASSERT_TRUE(waitFor([&] { return now().box == 1 && now().boxButtons.size() == 1; }, 15)) << "message 8" << tail();
+  click(now().boxButtons.front());
+  ASSERT_TRUE(waitFor([&] { return now().box == 0; }, 15)) << tail();
+  EXPECT_EQ(fileBytes(saved).size(), bytes.size()) << "\"Ja\" rewrote the file";
+  ASSERT_EQ(program.close(), 0);
+
+  // Damaged files beside it.
+  std::string cut = fileBytes(saved);
+  ASSERT_GT(cut.size(), 1000u);
+  std::ofstream(program.root / "app/save/kaputt.ska", std::ios::binary) << cut.substr(0, cut.size() / 2);
+  std::string noise(cut.size(), '\0');
+  for (size_t i = 0; i < noise.size(); i++) noise[i] = char(i * 7919u >> 3);
+  std::ofstream(program.root / "app/save/zufall.ska", std::ios::binary) << noise;
+
+  // After a restart "Spiel laden" lists them: the damaged ones are refused with a message.
+  launch(program);
+  if (HasFatalFailure()) return;
+  clickElement(dlgMainMenu, elMainMenuLoad);
+  ASSERT_TRUE(waitForTop(dlgLoad)) << tail();
+  for (int row : {1, 3}) {  // "kaputt", "Partie", "zufall"
+    clickElement(dlgLoad, elLoadList);
+    click(listRow(dlgLoad, elLoadList, row));
+    ::usleep(400000);
+    clickElement(dlgLoad, elLoadOk);
+    ASSERT_TRUE(waitFor([&] { return now().box == 1; }, 15)) << "row " << row << tail();
+    click(now().boxButtons.front());
+    ASSERT_TRUE(waitFor([&] { return now().box == 0; }, 15)) << tail();
+    EXPECT_EQ(now().topDialog, dlgLoad) << "row " << row;
+    EXPECT_EQ(now().screenMode, 0) << "row " << row;
+  }
+  EXPECT_GT(shot().width, 0) << "frames go on";
+  click(listRow(dlgLoad, elLoadList, 2));
+  ::usleep(400000);
+  clickElement(dlgLoad, elLoadOk);
+  ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && !now().faces.empty(); }, 30)) << tail();
+  EXPECT_EQ(now().faces, hand) << "the loaded game shows the same hand";
+  EXPECT_EQ(program.close(), 0);
 }
