@@ -260,10 +260,11 @@ std::string tutGetStepText(std::string_view label) {
 
 namespace {
 
-// The text of %b..%d for the seat: the female forms for voices 1..3, else the male ones.
+// The text of %b..%d for the seat: the female forms for voices 1..3, else the male ones
+// (a voice outside 1..6 reads as 4).
 std::string voiceWord(char code, int32_t seat) {
   if (seat < 1 || seat > 6) return {};
-  const bool female = cg.seatVoice[seat] <= 3;
+  const bool female = cg.seatVoice[seat] >= 1 && cg.seatVoice[seat] <= 3;
   const char key[] = {'f', '_', char((female ? code : code + 3)), 0};
   return lookupText(key);
 }

@@ -150,8 +150,9 @@ TEST_F(TutorialScriptTest, ChapterLabelsAndCaptions) {
 }
 
 TEST_F(TutorialScriptTest, Placeholders) {
-  // Step 0 names no seat (the seat to act, 3, counts); step 1 names seat 2; step 2 seat 7.
-  ASSERT_TRUE(load("2#a#22#b#27#c#"));
+  // Step 0 names no seat (the seat to act, 3, counts); steps 1 to 3 name seats 2, 7 and 4.
+  ASSERT_TRUE(load("2#a#22#b#27#c#24#d#"));
+  cg.seatVoice[4] = 0;  // not set: reads as voice 4
   cg.gs.akspieler = 3;
   cg.seatVoice[2] = 5;
   cg.seatVoice[3] = 2;
@@ -170,6 +171,7 @@ TEST_F(TutorialScriptTest, Placeholders) {
       {1, "%b, %c, %d", "er, ihm, seine"},  // seat 2, voice 5
       {0, "%b, %c, %d", "sie, ihr, ihre"},  // seat 3, voice 2
       {2, "%b%c", "%b%c"},                  // seat 7: no word forms
+      {3, "%b", "er"},
       {0, "50%", "50%"},                    // the last character is never a "%"
       {0, "%x %0 %", "%x %0 %"},
       {0, "%%1", "%Sitz1"},
