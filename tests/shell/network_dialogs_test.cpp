@@ -428,6 +428,9 @@ TEST_F(NetworkDialogsTest, TheSeatStatusSaysWhoIsAwaitedWhoIsOutAndWhoIsLost) {
   netContinuePressed = 1;
   t.seats[2].syncValue = 1;
   t.seats[3].syncValue = 0;
+  ASSERT_EQ(localSeatToNet(2), 2);
+  ASSERT_EQ(t.seats[2].state, 1);
+  ASSERT_TRUE(isDialogOpen(dlgGameList) || netContinuePressed != 0);
   EXPECT_EQ(networkSeatStatus(1, ""), "Warte auf Spieler");
   EXPECT_EQ(networkSeatStatus(2, ""), "\x11");
   EXPECT_EQ(networkSeatStatus(3, ""), "\x12");
