@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "core/cg.h"
@@ -517,6 +518,50 @@ TEST_F(LobbyDialogsTest, ARelayJoinThatIsRefusedClosesTheProgressAndSaysSoInABox
   EXPECT_FALSE(open(dlgLobbyProgress));
   EXPECT_FALSE(lobbyClient->view.progressOpen);
   cg.lobbyGame = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// [SECTION] random bytes
+
+std::string randomBytes(std::mt19937& rng, size_t maxLength) {
+  std::string text(std::uniform_int_distribution<size_t>(0, maxLength)(rng), '\0');
+  for (char& c : text) c = char(std::uniform_int_distribution<int>(0, 255)(rng));
+  return text;
+}
+
+TEST_F(WaitingRoomTest, RandomBytesAsChatLinesNamesRowsAndSeatMessagesFaultNothing) {
+  std::mt19937 rng(48);
+  const auto savedWidths = fontSlots[currentFont].widths;
+  for (int c = 0; c <= 255; c++) fontSlots[currentFont].widths[c] = int16_t(50 + c % 100);
+  TNetz& t = netTransport;
+  for (int round = 0; round < 200; round++) {
+    const int before = chatRows();
+    addChatLine(randomBytes(rng, 220));
+    for (int row = before + 1; row <= chatRows(); row++) {
+      const std::string line = getItem(dlgNetwork, elNetChatList, row);
+      if (row > before + 1) {
+        EXPECT_LE(textWidth(line, false), 29.28f) << round;
+      }
+    }
+    t.seats[2].state = 1;
+    t.seats[2].name = randomBytes(rng, 20);
+    t.seats[2].ready = uint8_t(round % 2);
+    drawWaitingRoom(false, false);
+    lobbyClient->view.open = true;
+    lobbyClient->view.rows.assign(round == 5 ? size_t(kLobbyListCapacity) : size_t(round % 7), randomBytes(rng, 120));
+    lobbyClient->view.title = randomBytes(rng, 60);
+    lobbyClient->view.buttonText[1] = randomBytes(rng, 30);
+    drawLobbyView();
+    t.addSeatMessage(randomBytes(rng, 64), 2);
+    std::string seatText;
+    t.getSeatMessages(2, seatText);
+    (void)networkSeatStatus(2, randomBytes(rng, 40));
+  }
+  t.seats[2] = TNetSeat{};
+  fontSlots[currentFont].widths = savedWidths;
 }
 
 }  // namespace
