@@ -1,6 +1,8 @@
 // Overlay frame-rate bench: a 1024 x 768 window filled with dialogs (the engine options, the
 // graphics dialog, a message box, a list and a table) drawn by the compositor, and the frames
-// per second for each window style with the glass off (3D detail 2) and on (3D detail 5).
+// per second for each window style with the glass off (3D detail 2) and on (3D detail 5);
+// then the network waiting room (eight seats, a full chat) and the internet lobby's dialog
+// with 201 rows.
 // Needs a display: run it under xvfb-run, e.g.
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/ui_frames [--frames N]
 // It reads the generated engine pictures of the build (build/app/data/vitrel) when they exist.
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "engine/compositor.h"
@@ -29,8 +32,11 @@
 #include "engine/text_draw.h"
 #include "engine/window_form.h"
 #include "engine/window_layout.h"
+#include "net/net_lobby.h"
 #include "platform/paths.h"
 #include "platform/window.h"
+#include "shell/game_dialogs.h"
+#include "shell/network_dialogs.h"
 
 namespace {
 constexpr int32_t kWidth = 1024, kHeight = 768;
@@ -92,6 +98,27 @@ void buildDialogs() {
   showAll(table);
 }
 
+// The waiting room with every seat taken and its chat full, and the lobby's table list.
+void buildNetworkDialogs() {
+  for (int32_t d = 1; d <= vtl.diags.count(); d++)
+    if (vtl.diags[d].open) closeDialog(d);
+  buildWaitingRoom();
+  for (int s = 1; s <= 8; s++) setElementText(dlgNetwork, elSeatName[s], "Client: Spieler " + std::to_string(s) + " \x11", 0);
+  for (int i = 1; i <= 300; i++) addChatLine("Spieler " + std::to_string(i % 8 + 1) + ": Gut gespielt, noch eine Runde?");
+  showAll(dlgNetwork);
+  buildInternetDialog();
+  lobbyClient = std::make_unique<THTTPServer>(false, "");
+  TLobbyView& v = lobbyClient->view;
+  v.open = true;
+  v.title = "Tische im Raum Lounge:";
+  for (int i = 1; i <= kLobbyListCapacity; i++)
+    v.rows.push_back("10.0.0." + std::to_string(i % 250) + "|Tisch " + std::to_string(i) + " (2/3 Spieler)|");
+  v.buttonText[1] = "Teilnehmen";
+  v.buttonText[3] = "Aktualisieren";
+  drawLobbyView();
+  vtl.diags[dlgInternet].popup = 0;
+}
+
 double framesPerSecond(int32_t frames) {
   const auto start = std::chrono::steady_clock::now();
   for (int32_t i = 0; i < frames; i++) {
@@ -134,6 +161,12 @@ int main(int argc, char** argv) {
       std::printf("style %d %-8s detail %d (glass %s): %.1f fps\n", int(style), kStyles[style], int(detail),
                   detail >= 3 ? "on" : "off", fps);
     }
+  buildNetworkDialogs();
+  framesPerSecond(30);
+  appopt.windowStyle = 1;
+  appopt.detailLevel = 2;
+  std::printf("network waiting room and lobby (201 rows): %.1f fps\n", framesPerSecond(frames));
+  lobbyClient.reset();
   winClose();
   return 0;
 }

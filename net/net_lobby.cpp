@@ -378,7 +378,8 @@ void THTTPServer::loginConfirmed() {
   if (isPrivateLobby()) own += "<" + padLobbyKey(login.key) + ">";
   netTransport.ownName = own;
   loadRoomList(false);
-  if (isPrivateLobby()) {
+  // A private key enters the first room; without rooms the empty room list shows.
+  if (isPrivateLobby() && roomList.count >= 1) {
     enterRoom(1);
   } else {
     showRoomList(true);
@@ -428,6 +429,7 @@ void THTTPServer::loadGameList(bool background) {
 void THTTPServer::enterRoom(int32_t row) {
   if (row < 1 || row > roomList.count) return;
   roomNumber = roomList.entries[row].a;
+  netTransport.relayRoom = roomNumber;
   roomName = std::string(roomList.entries[row].address.view());
   loadGameList(false);
   state = isInRoom;

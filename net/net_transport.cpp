@@ -267,6 +267,10 @@ bool TNetz::sendJoinRequest(int32_t wantedSeat, bool rejoin) {
   setSeatByte(r, 0, seats.inRange(wantedSeat) ? wantedSeat : 0);
   setSeatByte(r, 3, textTables.textColumn == 2 ? 2 : 1);  // the language column of the text tables
   r.seatFlags[0] = rejoin ? 1 : 0;
+  if (isRelayMode()) {
+    r.valueA = relayTable;
+    r.valueB = relayRoom;
+  }
   return send(r, nullptr);
 }
 

@@ -154,7 +154,8 @@ class TNetz {
   int32_t seatCount = 0;
   int32_t clientSeatCount = 0;
   int32_t ownSeat = 0;             // this machine's network seat, 0 none
-  int32_t relayTable = 0;          // the lobby relay's table number to join, -1 a new table
+  int32_t relayTable = 0;          // relay: the first lobby number, the table to join (-1 a new one)
+  int32_t relayRoom = 0;           // relay: the second lobby number, the room entered
   int32_t gameCounter = 3;         // kept by the game logic; the transport never touches it
   int32_t reconnectKind = 0;       // the pending reconnect wait, 0 none
   bool reconnectPending = false;

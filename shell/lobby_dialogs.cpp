@@ -1,5 +1,6 @@
 // The lobby client's dialog side: its view drawn into "Internetspiel" and the progress
 // window, its login form in the create dialog, and the hooks it presses the dialogs by.
+#include <algorithm>
 #include <string>
 
 #include "engine/dialogs.h"
@@ -24,7 +25,9 @@ void drawInternetDialog(const TLobbyView& v) {
   if (!drawnOnce || v.rows != drawnView.rows) {
     setCurrentDialog(d);
     clearItems(d, elInternetTableList, false);
-    for (const std::string& row : v.rows) addItem(elInternetTableList, row, 0);
+    // The list shows as many rows as its item slots hold.
+    const size_t capacity = size_t(std::max<int>(elementOf(d, elInternetTableList).itemSlots - 1, 0));
+    for (size_t i = 0; i < v.rows.size() && i < capacity; i++) addItem(elInternetTableList, v.rows[i], 0);
   }
   setSelIndex(d, elInternetTableList, v.selected);
   setElementEnabled(d, elInternetTableList, v.listEnabled ? 1 : 0);

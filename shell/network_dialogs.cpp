@@ -365,7 +365,7 @@ void showNetErrorOnScreen(int code) {
     case 101:
       // A join through the lobby closed the join dialog: the progress window goes and a box
       // says the join failed.
-      if (lobbyClient && lobbyClient->state == isDirectConnecting && !isDialogOpen(dlgNetworkJoin)) {
+      if (cg.lobbyGame != 0 && !isDialogOpen(dlgNetworkJoin)) {
         if (isDialogOpen(dlgLobbyProgress)) closeDialog(dlgLobbyProgress);
         lobbyClient->view.progressOpen = false;
         box("f_101");

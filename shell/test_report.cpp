@@ -10,6 +10,9 @@
 //   GAMELIST <0/1>                    the game list is open
 //   HELP <page> <results> <lines> <panel 0/1> <"?" 0/1>  "Hilfe": the search page, the results
 //                                     and the chapter text's lines; "#helppanel" open, "?" shown
+//   NETDIALOG <dialog>, then for every shown element of an open network dialog:
+//   ELEMENT <element> <x> <y> <text>, and for a list's rows ROW <element> <row> <text>
+//   PROTO <line>                      a protocol line of the table transport
 #include "shell/test_report.h"
 
 #include <algorithm>
@@ -26,6 +29,7 @@
 #include "engine/window_layout.h"
 #include "platform/window.h"
 #include "shell/decision_panel_input.h"
+#include "net/net_transport.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
@@ -190,11 +194,46 @@ std::string helpBlock() {
          (button ? "1" : "0") + "\n";
 }
 
+// An open network dialog: its shown elements with their centres and texts, the lists' rows.
+std::string netDialogBlock(int32_t dialog) {
+  if (dialog == 0 || !dialogOf(dialog).open) return "NETDIALOG " + std::to_string(dialog) + " 0\n";
+  const TVTLDialog& d = dialogOf(dialog);
+  std::string block = "NETDIALOG " + std::to_string(dialog) + " 1\n";
+  for (int32_t e = 1; e <= d.count; e++) {
+    const TVTLElement& el = d.elements[e];
+    if (!el.visible) continue;
+    block += "ELEMENT " + std::to_string(e) + " " + elementCentre(dialog, e) + " " + getElementText(dialog, e) + "\n";
+    if (el.kind != ekListBox) continue;
+    for (int32_t row = 1; row <= el.Stringscount; row++)
+      block += "ROW " + std::to_string(e) + " " + std::to_string(row) + " " + getItem(dialog, e, row) + "\n";
+  }
+  return block;
+}
+
+// The transport keeps no protocol of its own: its lines go into the report as they come.
+void reportProtocolLines(const std::string& path) {
+  static bool installed = false;
+  if (installed) return;
+  installed = true;
+  auto previous = netTransport.hooks.protocol;
+  netTransport.hooks.protocol = [path, previous](const std::string& line) {
+    if (previous) previous(line);
+    if (std::FILE* f = std::fopen(path.c_str(), "ab")) {
+      std::fputs(("PROTO " + line + "\n").c_str(), f);
+      std::fclose(f);
+    }
+  };
+}
+
 }  // namespace
 
 void testReportFrame() {
   static const std::string path = reportPath();
   if (path.empty()) return;
+  reportProtocolLines(path);
+  for (const int32_t* dialog : {&dlgNetworkChoice, &dlgNetworkCreate, &dlgNetworkJoin, &dlgNetworkGames,
+                                &dlgInternet, &dlgLobbyProgress, &dlgNetwork, &dlgChatPanel})
+    reportBlock(path, "net" + std::to_string(*dialog), netDialogBlock(*dialog));
   reportBlock(path, "screen", screenBlock());
   reportBlock(path, "decision", decisionBlock());
   reportBlock(path, "gamelist",

@@ -8,6 +8,7 @@
 // [SECTION] reactions
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/cg.h"
 #include "engine/dialogs.h"
@@ -219,6 +220,20 @@ void showStartCountdown(int32_t seconds) {
 
 namespace {
 float chatWidth(const std::string& text) { return textWidth(text, false); }
+
+// The list holds as many rows as the element has item slots: a long chat drops its oldest
+// rows so that the newest always find room.
+void dropOldestChatRows(int32_t adding) {
+  const int32_t d = dlgNetwork;
+  const TVTLElement& list = elementOf(d, elNetChatList);
+  const int32_t capacity = list.itemSlots - 1;
+  if (list.Stringscount + adding <= capacity) return;
+  std::vector<std::string> rows;
+  for (int32_t row = 1; row <= list.Stringscount; row++) rows.push_back(getItem(d, elNetChatList, row));
+  const size_t keep = size_t(std::max(0, capacity - adding - capacity / 4));
+  clearItems(d, elNetChatList, false);
+  for (size_t i = rows.size() - std::min(keep, rows.size()); i < rows.size(); i++) addItem(elNetChatList, rows[i], 0);
+}
 }  // namespace
 
 void addChatLine(const std::string& line) {
@@ -243,6 +258,7 @@ void addChatLine(const std::string& line) {
   }
   const TNetz& t = netTransport;
   setCurrentDialog(d);
+  dropOldestChatRows(second.empty() ? 1 : 2);
   addItem(elNetChatList, t.stripNameTag(first), 0);
   if (!second.empty()) addItem(elNetChatList, t.stripNameTag(second), 0);
   TVTLElement& list = elementOf(d, elNetChatList);

@@ -469,3 +469,33 @@ TEST_F(Lobby, CommandLine) {
   EXPECT_EQ(client->state, isNotConnected);
   EXPECT_EQ(boxes, (std::vector<int32_t>{28}));
 }
+
+namespace {
+
+TEST_F(Lobby, APrivateKeyEntersTheFirstRoomAndWithoutRoomsShowsTheEmptyList) {
+  for (bool rooms : {true, false}) {
+    FakeLobby fake("127.0.0.168", kPort);
+    standardLobby(fake);
+    if (!rooms) fake.reply("/lobby", "GET_ROOMLIST", "2|");
+    makeClient("serverlist:" + fake.url("/list"));
+    client->connectServer();
+    client->login.name = "Bert";
+    client->login.privateArea = true;
+    client->login.key = "ab";
+    client->loginConfirmed();
+    EXPECT_EQ(netTransport.ownName.str(), "Bert<ab        >") << rooms;
+    if (rooms) {
+      EXPECT_EQ(client->state, isInRoom);
+      EXPECT_EQ(client->roomNumber, 1);
+      EXPECT_EQ(netTransport.relayRoom, 1);
+    } else {
+      EXPECT_EQ(client->state, isConnected);
+      EXPECT_TRUE(client->view.open);
+      EXPECT_TRUE(client->view.rows.empty());
+    }
+    lobbyClient.reset();
+    netTransport.relayRoom = 0;
+  }
+}
+
+}  // namespace

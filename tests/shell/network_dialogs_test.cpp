@@ -1,5 +1,5 @@
-// Every box shows as an alert here (no box has its buttons before a paint), and an alert
-// fails the test: a case that must show none needs no check of its own.
+// Every box shows as the null window's system box here (no box has its buttons before a
+// paint); a case shows none unless it says how many it expects.
 //
 // The network dialogs on the engine model: their elements after the dialog build, the menus'
 // entries, the create, join and table-list reactions with real sockets on 127.0.0.148/149,
@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 #include "core/cg.h"
@@ -32,8 +33,11 @@
 #include "shell/screen_stand_ins.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "platform/tick.h"
 #include "table/player_panels.h"
+#include "tests/net/fake_lobby.h"
 #include "tests/net/net_machine.h"
+#include "platform/window.h"
 #include "tests/shell/channel_fixture.h"
 
 namespace {
@@ -74,6 +78,8 @@ class NetworkDialogsTest : public ChannelTest {
     };
   }
   void TearDown() override {
+    EXPECT_EQ(winNullMessageBoxes().size(), expectedBoxes_)
+        << (winNullMessageBoxes().empty() ? "" : winNullMessageBoxes().front());
     TNetz& t = netTransport;
     if (t.isHost) t.closeHost();
     if (t.isClient) t.closeClient();
@@ -96,6 +102,7 @@ class NetworkDialogsTest : public ChannelTest {
 
   fs::path folder_;
   NetSettings saved_;
+  size_t expectedBoxes_ = 0;
 };
 
 // [SECTION] the elements
@@ -422,6 +429,9 @@ TEST_F(NetworkDialogsTest, TheSeatStatusSaysWhoIsAwaitedWhoIsOutAndWhoIsLost) {
   netContinuePressed = 1;
   t.seats[2].syncValue = 1;
   t.seats[3].syncValue = 0;
+  ASSERT_EQ(localSeatToNet(2), 2);
+  ASSERT_EQ(t.seats[2].state, 1);
+  ASSERT_TRUE(isDialogOpen(dlgGameList) || netContinuePressed != 0);
   EXPECT_EQ(networkSeatStatus(1, ""), "Warte auf Spieler");
   EXPECT_EQ(networkSeatStatus(2, ""), "\x11");
   EXPECT_EQ(networkSeatStatus(3, ""), "\x12");
@@ -436,6 +446,122 @@ TEST_F(NetworkDialogsTest, TheSeatStatusSaysWhoIsAwaitedWhoIsOutAndWhoIsLost) {
   t.isHost = false;
   EXPECT_EQ(networkSeatStatus(2, ""), "") << "outside a network game nothing";
   for (int s = 1; s <= 8; s++) t.seats[s] = TNetSeat{};
+}
+
+}  // namespace
+
+namespace {
+
+// [SECTION] mended faults, against the fake lobby and a refused relay port
+
+class LobbyDialogsTest : public NetworkDialogsTest {
+ protected:
+  void SetUp() override {
+    NetworkDialogsTest::SetUp();
+    useRealTick();  // a request's answer is taken once 50 ms have passed
+    lobbyClient = std::make_unique<THTTPServer>(false, "");
+    installLobbyDialogHooks(*lobbyClient);
+    lobbyClient->hooks.frame = [] { pumpFor(2); };
+    lobbyClient->serverAddress = lobby_.url("/lobby");
+  }
+  void TearDown() override {
+    lobbyClient.reset();
+    useFakeTick(100000);
+    NetworkDialogsTest::TearDown();
+  }
+  FakeLobby lobby_{kOwnAddress, 48490};
+};
+
+TEST_F(LobbyDialogsTest, BackFromTheCreateDialogWithdrawsAnAnnouncedTable) {
+  lobbyClient->state = isInRoom;
+  lobbyClient->ownTableAnnounced = true;
+  lobby_.reply("/lobby", "CLOSE", "1");
+  openDialog(dlgNetworkCreate);
+  send(dlgNetworkCreate, elCreateBack);
+  bool withdrawn = false;
+  for (const std::string& target : lobby_.targets())
+    if (target.find("ACTION=CLOSE&PARAM1=1") != std::string::npos) withdrawn = true;
+  EXPECT_TRUE(withdrawn);
+  EXPECT_EQ(lobbyClient->state, isInRoom);
+  EXPECT_FALSE(lobbyClient->ownTableAnnounced);
+  EXPECT_FALSE(open(dlgNetworkCreate));
+}
+
+TEST_F(LobbyDialogsTest, OverTheRelayAHostTextThatIsNoNumberIsRefusedAndConnectsNowhere) {
+  cg.lobbyGame = 1;
+  lobbyClient->serverType = 3;
+  lobbyClient->relayPort = 48491;
+  netTransport.hooks.isRelayMode = [] { return true; };
+  openDialog(dlgNetworkJoin);
+  for (const char* typed : {"abc", "12x"}) {
+    setElementText(dlgNetworkJoin, elJoinHostEdit, typed, 0);
+    send(dlgNetworkJoin, elJoinConnect);
+    EXPECT_FALSE(netTransport.isClient) << typed;
+  }
+  EXPECT_EQ(text(dlgNetworkJoin, elJoinStatus), lookupText("f_101"));
+  cg.lobbyGame = 0;
+}
+
+TEST_F(LobbyDialogsTest, ARelayJoinThatIsRefusedClosesTheProgressAndSaysSoInABox) {
+  cg.lobbyGame = 1;
+  lobbyClient->serverType = 3;
+  lobbyClient->relayPort = 48491;  // nothing listens there
+  lobbyClient->serverAddress = kOwnAddress;
+  netTransport.hooks.isRelayMode = [] { return true; };
+  lobbyClient->view.progressOpen = true;
+  openDialog(dlgLobbyProgress);
+  lobbyClient->hooks.pressJoin(" 7");
+  EXPECT_EQ(netTransport.relayTable, 7);
+  ASSERT_TRUE(pumpUntil([] { return !winNullMessageBoxes().empty(); }, 5000));
+  expectedBoxes_ = 1;
+  EXPECT_EQ(winNullMessageBoxes().front(), lookupText("f_internetspiel") + "|" + lookupText("f_101"));
+  EXPECT_FALSE(open(dlgLobbyProgress));
+  EXPECT_FALSE(lobbyClient->view.progressOpen);
+  cg.lobbyGame = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// [SECTION] random bytes
+
+std::string randomBytes(std::mt19937& rng, size_t maxLength) {
+  std::string text(std::uniform_int_distribution<size_t>(0, maxLength)(rng), '\0');
+  for (char& c : text) c = char(std::uniform_int_distribution<int>(0, 255)(rng));
+  return text;
+}
+
+TEST_F(WaitingRoomTest, RandomBytesAsChatLinesNamesRowsAndSeatMessagesFaultNothing) {
+  std::mt19937 rng(48);
+  const auto savedWidths = fontSlots[currentFont].widths;
+  for (int c = 0; c <= 255; c++) fontSlots[currentFont].widths[c] = int16_t(50 + c % 100);
+  TNetz& t = netTransport;
+  for (int round = 0; round < 200; round++) {
+    const int before = chatRows();
+    addChatLine(randomBytes(rng, 220));
+    for (int row = before + 1; row <= chatRows(); row++) {
+      const std::string line = getItem(dlgNetwork, elNetChatList, row);
+      if (row > before + 1) {
+        EXPECT_LE(textWidth(line, false), 29.28f) << round;
+      }
+    }
+    t.seats[2].state = 1;
+    t.seats[2].name = randomBytes(rng, 20);
+    t.seats[2].ready = uint8_t(round % 2);
+    drawWaitingRoom(false, false);
+    lobbyClient->view.open = true;
+    lobbyClient->view.rows.assign(round == 5 ? size_t(kLobbyListCapacity) : size_t(round % 7), randomBytes(rng, 120));
+    lobbyClient->view.title = randomBytes(rng, 60);
+    lobbyClient->view.buttonText[1] = randomBytes(rng, 30);
+    drawLobbyView();
+    t.addSeatMessage(randomBytes(rng, 64), 2);
+    std::string seatText;
+    t.getSeatMessages(2, seatText);
+    (void)networkSeatStatus(2, randomBytes(rng, 40));
+  }
+  t.seats[2] = TNetSeat{};
+  fontSlots[currentFont].widths = savedWidths;
 }
 
 }  // namespace

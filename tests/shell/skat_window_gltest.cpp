@@ -25,6 +25,7 @@
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
+#include "shell/network_dialogs.h"
 #include "shell/skat_options_dialog.h"
 #include "tests/shell/shell_gl_fixture.h"
 #include "tests/support/ppm_picture.h"
@@ -563,6 +564,19 @@ Point listRow(int32_t d, int32_t e, int r) {
 
 }  // namespace
 
+namespace {
+
+// The last line of the report that begins with start, "" when none.
+std::string lastLine(const std::string& text, const std::string& start) {
+  std::string found;
+  std::istringstream lines(text);
+  for (std::string line; std::getline(lines, line);)
+    if (line.rfind(start, 0) == 0) found = line;
+  return found;
+}
+
+}  // namespace
+
 TEST_F(SkatWindowGL, HelpAndHighscoresFromExtrasAndHelpInTheGameOnF1) {
   ShellRun program(false);
   ASSERT_TRUE(program.markedSecond);
@@ -736,4 +750,51 @@ TEST_F(SkatWindowGL, ASavedGameLoadsAfterARestartAndDamagedFilesAreRefused) {
   ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && !now().faces.empty(); }, 30)) << tail();
   EXPECT_EQ(now().faces, hand) << "the loaded game shows the same hand";
   EXPECT_EQ(program.close(), 0);
+}
+
+// "Netzwerkspiel" → "Einleiten" → "OK" opens a table on this machine's own loopback address
+// and shows the waiting room with the own seat as host; "Abbruch" leaves it again.
+TEST_F(SkatWindowGL, ATableOpensFromNetzwerkspielAndAbbruchLeavesIt) {
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  writeFastDisplay(program);
+  ::setenv("SKAT_NET_ADDRESS", "127.0.0.150", 1);
+  ::setenv("SKAT_NET_PORT", "48510", 1);
+  ::setenv("SKAT_NET_BROADCAST", "127.255.255.255", 1);
+  launch(program);
+  ::unsetenv("SKAT_NET_ADDRESS");
+  ::unsetenv("SKAT_NET_PORT");
+  ::unsetenv("SKAT_NET_BROADCAST");
+  if (HasFatalFailure()) return;
+
+  clickElement(dlgMainMenu, elMainMenuNewGame);
+  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+  clickElement(dlgNewGame, elNewGameNetwork);
+  ASSERT_TRUE(waitForTop(dlgNetworkChoice)) << tail();
+  clickElement(dlgNetworkChoice, elNetChoiceCreate);
+  ASSERT_TRUE(waitForTop(dlgNetworkCreate)) << tail();
+  clickElement(dlgNetworkCreate, elCreateOk);
+  ASSERT_TRUE(waitForTop(dlgNetwork)) << tail();
+  const std::string seatLine = "ELEMENT " + std::to_string(elSeatName[1]) + " ";
+  ASSERT_TRUE(waitFor([&] { return lastLine(readAll(report), seatLine).find("Host: ") != std::string::npos; }, 30))
+      << tail();
+  EXPECT_EQ(now().box, 0) << tail();
+
+  // A line typed into the message field and sent shows in the chat list.
+  clickElement(dlgNetwork, elNetworkChatEdit);
+  ::usleep(200000);
+  xdotool("key --window " + window + " ctrl+a BackSpace");
+  for (int i = 0; i < 12; i++) xdotool("key --window " + window + " BackSpace");
+  xdotool("type --window " + window + " Hallo");
+  ::usleep(200000);
+  clickElement(dlgNetwork, elNetSend);
+  const std::string row = "ROW " + std::to_string(elNetChatList) + " ";
+  EXPECT_TRUE(waitFor([&] { return lastLine(readAll(report), row).find("Hallo") != std::string::npos; }, 30)) << tail();
+
+  clickElement(dlgNetwork, elNetAbort);
+  const std::string closed = "NETDIALOG " + std::to_string(dlgNetwork) + " 0";
+  ASSERT_TRUE(waitFor([&] { return lastLine(readAll(report), "NETDIALOG " + std::to_string(dlgNetwork) + " ") == closed; },
+                      30))
+      << tail();
+  EXPECT_EQ(now().box, 0) << tail();
 }
