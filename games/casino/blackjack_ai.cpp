@@ -169,7 +169,13 @@ bool blackjackAIWantsCard() {
   switch (strengthOf(seat)) {
     case 1: draw = blackjackAIDrawBeginner(); break;
     case 2: draw = blackjackAIDrawNormal(); break;
-    default: draw = blackjackAIShouldDraw(); break;
+    // The share of busting cards knows nothing of the dealer: against his 2 to 6 it drew to
+    // 12..15 where standing wins, and "Profi" lost to "Normal". There it stands as "Normal".
+    default: {
+      const int32_t u = dealerUpCard();
+      draw = u >= 2 && u <= 6 ? blackjackAIDrawNormal() : blackjackAIShouldDraw();
+      break;
+    }
   }
   trace("Player " + std::to_string(seat) + (draw ? " draws" : " stands"));
   return draw;
