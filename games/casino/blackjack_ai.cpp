@@ -156,7 +156,9 @@ bool blackjackAIShouldDraw() {
   }
   const double share = double(bust) / double(unseen);
   trace("Player " + std::to_string(seat) + " bust share " + std::to_string(share));
-  return share < 0.6;
+  // Up to 0.65: a hard 16 (eight kinds of thirteen bust it) is drawn to against a 7 or more,
+  // as "Normal" does; at 0.6 it stood and lost to "Normal".
+  return share < 0.65;
 }
 
 bool blackjackAIWantsCard() {

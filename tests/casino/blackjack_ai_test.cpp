@@ -42,6 +42,13 @@ TEST(BlackjackAI, ProfiStandsOnTwelveToFifteenAgainstADealersTwoToSix) {
     cg.gs.seatProfiles[2].strength = c.strength;
     EXPECT_EQ(blackjackAIWantsCard(), c.draws) << "strength " << c.strength << ", up card rank " << int(c.up.t);
   }
+  // A hard 16 against a 10: "Profi" draws as "Normal" does; a hard 17 it keeps.
+  cg.gs.seatProfiles[2].strength = 3;
+  hold(3, {makeCard(rankTen, suitHearts), makeCard(rank2, suitSpades)});
+  hold(2, {makeCard(rankTen, suitClubs), makeCard(rank6, suitDiamonds)});
+  EXPECT_TRUE(blackjackAIWantsCard()) << "hard 16 against a 10";
+  hold(2, {makeCard(rankTen, suitClubs), makeCard(rank7, suitDiamonds)});
+  EXPECT_FALSE(blackjackAIWantsCard()) << "hard 17 against a 10";
 }
 
 }  // namespace
