@@ -76,7 +76,11 @@ for entry in "${games[@]}"; do
   nice "$bin"/$cmd $duel >"$work/duel" 2>&1 || true
   speed=$(figure '(games|hands|rounds) per second' "$work/plain")
   unit=$(grep -m1 -oE '(games|hands|rounds) per second' "$work/plain" | sed 's/ per second//' || true)
-  refused=$(figure '(refused answers|answers refused)' "$work/plain")
+  if [ "$speed" = "?" ]; then  # Skat: "games: N in S s, R games/s"
+    speed=$(grep -m1 -oE '[0-9.]+ games/s' "$work/plain" | grep -oE '^[0-9.]+' || echo "?")
+    unit=games
+  fi
+  refused=$(figure '(refused answers|answers refused|answers not taken)' "$work/plain")
   stalls=$(( $(figure '^(stalls|stalled [a-z]+):? ' "$work/plain" | tr -d '?' | sed 's/^$/0/') + \
              $(figure '^(stalls|stalled [a-z]+):? ' "$work/duel" | tr -d '?' | sed 's/^$/0/') ))
   rows+=("| $name | $speed ${unit:-} | $refused | $stalls | $(duelCell Profi:Normal "$work/duel") | \

@@ -156,7 +156,9 @@ bool blackjackAIShouldDraw() {
   }
   const double share = double(bust) / double(unseen);
   trace("Player " + std::to_string(seat) + " bust share " + std::to_string(share));
-  return share < 0.6;
+  // Up to 0.65: a hard 16 (eight kinds of thirteen bust it) is drawn to against a 7 or more,
+  // as "Normal" does; at 0.6 it stood and lost to "Normal".
+  return share < 0.65;
 }
 
 bool blackjackAIWantsCard() {
@@ -169,7 +171,13 @@ bool blackjackAIWantsCard() {
   switch (strengthOf(seat)) {
     case 1: draw = blackjackAIDrawBeginner(); break;
     case 2: draw = blackjackAIDrawNormal(); break;
-    default: draw = blackjackAIShouldDraw(); break;
+    // The share of busting cards knows nothing of the dealer: against his 2 to 6 it drew to
+    // 12..15 where standing wins, and "Profi" lost to "Normal". There it stands as "Normal".
+    default: {
+      const int32_t u = dealerUpCard();
+      draw = u >= 2 && u <= 6 ? blackjackAIDrawNormal() : blackjackAIShouldDraw();
+      break;
+    }
   }
   trace("Player " + std::to_string(seat) + (draw ? " draws" : " stands"));
   return draw;

@@ -118,14 +118,8 @@ int32_t schwimmenCandidateScore(const TSchwimmenCandidate& c, int32_t strength, 
     if (c.selfBest >= 305) score = c.selfBest;
     else if (c.selfBest >= 290) score += 15;
   }
-  if (score == c.value && c.value < c.nextBest) {
-    if (c.nextBest >= 300) score -= 155;
-    else if (c.nextBest >= 290) score -= 45;
-    else if (c.nextBest >= 280) score -= 15;
-  } else if (score == c.value && c.value < c.othersBest) {
-    if (c.othersBest >= 305) score -= 25;
-    else if (c.othersBest >= 300) score -= 5;
-  }
+  // What the next seats could take from the new middle is not held against a swap: weighed
+  // so (up to 15.5 points), "Profi" kept or took weaker hands and lost to "Normal".
   return score;
 }
 

@@ -291,7 +291,9 @@ void meldDecision() {
     }
   }
   for (int32_t i = 1; i <= 166; i++) a.holdMarks[std::clamp(me, 1, 6)][i] = 0;
-  if (!gin && st != 2 && cg.gs.subStep == 1 && zugbufferCount > 0 && m.totalCards > 5 && rommeUrgency < 18 &&
+  // Holding melds back to go out at once is a beginner's gamble: "Profi" doing it lost more
+  // points than "Normal", which never does.
+  if (!gin && st == 1 && cg.gs.subStep == 1 && zugbufferCount > 0 && m.totalCards > 5 && rommeUrgency < 18 &&
       handUsed(hand) >= 14 && 4 - a.turnCounter / seats() >= 13 - m.totalCards && m.totalCards != 13 &&
       m.totalCards != 14 && m.totalCards < handUsed(hand) - 1)
     holdBack(m, hand);

@@ -368,8 +368,9 @@ void rateFleischlos(TSoloChoice& ch) {
   }
   if (!((ch.leads && s >= 60) || s >= 65) || ch.best >= 160) return;
   // The side rating counts one standing Ass a suit as nearly safe; Fleischlos chosen on it
-  // was lost nine times in ten. With more than four cards that do not stand it stays lost.
-  if (fleischlosLosers(ch.hand) > 4) return;
+  // was lost nine times in ten, and still more often than won with four or five cards that
+  // do not stand.
+  if (fleischlosLosers(ch.hand) > 3) return;
   me.aiSoloType = doppelkopfFleischlos;
   int32_t level = 0;
   if (ch.leads)

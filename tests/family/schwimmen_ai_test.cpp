@@ -110,16 +110,18 @@ TEST_F(SchwimmenAI, AMoveRepeatedFromTwoOrThreeTurnsAgoBecomesAKnockOrAPass) {
   }
 }
 
-TEST_F(SchwimmenAI, ProfiWeighsWhatTheOthersCouldTake) {
+// "Profi" counts what it could reach itself on its next turn; what the next seats could take
+// from the middle is not held against a swap (weighed so, "Profi" lost to "Normal").
+TEST_F(SchwimmenAI, ProfiWeighsWhatItCouldReachItself) {
   struct TCase {
     TSchwimmenCandidate c;
     bool positive;
     int32_t score;
   } cases[] = {
-      {{200, 0, 0, 310}, true, 310},    {{200, 0, 0, 295}, true, 215},   {{200, 300, 0, 200}, true, 45},
-      {{200, 295, 0, 200}, true, 155},  {{200, 285, 0, 200}, true, 185}, {{200, 270, 0, 200}, true, 200},
-      {{200, 0, 305, 200}, true, 175},  {{200, 0, 300, 200}, true, 195}, {{200, 300, 310, 200}, false, 200},
-      {{200, 310, 0, 310}, true, 45},
+      {{200, 0, 0, 310}, true, 310},    {{200, 0, 0, 295}, true, 215},   {{200, 300, 0, 200}, true, 200},
+      {{200, 295, 0, 200}, true, 200},  {{200, 285, 0, 200}, true, 200}, {{200, 270, 0, 200}, true, 200},
+      {{200, 0, 305, 200}, true, 200},  {{200, 0, 300, 200}, true, 200}, {{200, 300, 310, 200}, false, 200},
+      {{200, 310, 0, 310}, true, 200},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(schwimmenCandidateScore(c.c, 3, c.positive), c.score)

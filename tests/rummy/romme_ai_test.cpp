@@ -3,6 +3,7 @@
 #include "games/rummy/romme_ai.h"
 #include "games/rummy/romme_ai_search.h"
 #include "games/rummy/romme_step.h"
+#include "platform/random.h"
 #include "tests/rummy/romme_fixture.h"
 
 namespace {
@@ -38,6 +39,41 @@ TEST_F(RommeAITest, ThePileCardCountsOnlyWhatTheTurnAfterTheDrawCanLay) {
     rommeAIMove();
     EXPECT_EQ(cg.gs.getBlender.kind, 3) << c.pileTop;
     EXPECT_EQ(cg.gs.getBlender.res_i, c.drawnFrom) << c.pileTop;
+  }
+}
+
+// At the first meld decision of the game a hand of fourteen with a run of nine could hold it
+// back to go out at once later. Only "Anfänger" gambles so; "Profi" and
+// "Normal" lay them.
+TEST_F(RommeAITest, OnlyABeginnerHoldsMeldsBack) {
+  for (int32_t strength : {3, 2, 1}) {
+    SetUp();
+    seats(2);
+    cg.gs.seatProfiles[2].strength = strength;
+    giveHand(1, "sK sQ d2 d3 d5 d7 c9 c10 cJ cQ dK dA c2");
+    giveHand(2, "h2 h3 h4 h5 h6 h7 h8 h9 h10 d4 c5 c8 dJ cA");
+    giveHand(11, "d9 d10 dQ");
+    giveHand(13, "s3");
+    cg.gs.akspieler = 2;
+    cg.gs.phase = 4;
+    cg.gs.step = 3;
+    cg.gs.subStep = 1;
+    cg.gs.awaitingAction = 2;
+    rommeArea().turnCounter = 0;
+    // A seed under which the beginner keeps its search's moves.
+    randomFixSeed(5);
+    randomSeed(5);
+    rommeAIMove();
+    int32_t marked = 0;
+    for (int32_t i = 1; i <= 166; i++) marked += rommeArea().holdMarks[2][i];
+    if (strength == 1) {
+      EXPECT_GT(marked, 5) << "the beginner marks the cards it holds back";
+      EXPECT_EQ(cg.gs.getBlender.res_ii, rommeAnswerDone);
+    } else {
+      EXPECT_EQ(marked, 0) << strength;
+      EXPECT_EQ(cg.gs.getBlender.res_ii, rommeAnswerMeld) << strength;
+    }
+    randomReleaseSeed();
   }
 }
 
