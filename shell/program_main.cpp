@@ -11,6 +11,7 @@
 #include "engine/engine_lifecycle.h"
 #include "engine/error_log.h"
 #include "engine/message_box.h"
+#include "platform/close_signals.h"
 #include "platform/instance.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -77,6 +78,7 @@ void recordPreinstalledCodecs() {
 }
 
 int programMain(const std::vector<std::string>& params) {
+  installCloseSignals();
   if (!params.empty() && params[0] == "/install") {
     try {
       recordPreinstalledCodecs();
