@@ -18,6 +18,7 @@
 #include <mutex>
 #include <typeinfo>
 
+#include "engine/elf_symbols.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/tick.h"
@@ -93,9 +94,11 @@ std::string addressToText(const void* address) {
   Dl_info info{};
   if (!address || dladdr(address, &info) == 0 || !info.dli_fname) return {};
   std::string unit = std::filesystem::path(info.dli_fname).filename().string();
-  std::string routine = info.dli_sname ? " Routine " + demangle(info.dli_sname) : "(no debug info)";
   auto offset = static_cast<unsigned long long>(static_cast<const char*>(address) -
                                                 static_cast<const char*>(info.dli_fbase));
+  // The module's own symbol table names the functions dladdr cannot (the program exports none).
+  std::string name = info.dli_sname ? std::string(info.dli_sname) : elfFunctionAt(info.dli_fname, offset);
+  std::string routine = !name.empty() ? " Routine " + demangle(name.c_str()) : "(no debug info)";
   char hex[24];
   std::snprintf(hex, sizeof hex, "%08llX", offset);
   return "Module " + unit + routine + " Find error: " + hex;

@@ -51,7 +51,8 @@ std::string upperExtension(const std::string& name) {
   return ext;
 }
 
-void cannotOpen(const std::string& fileName) { textureNotice("Error: cannot open/write " + fileName); }
+// The path as the file system spells it: a program path's "\\" would mix with its "/".
+void cannotOpen(const std::string& fileName) { textureNotice("Error: cannot open/write " + toLocalPath(fileName)); }
 
 // The BMP or JPEG picture; a failure is the notice and an empty picture.
 TBgrPicture decodeMain(const std::string& fileName, bool jpeg) {

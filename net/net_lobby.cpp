@@ -148,8 +148,13 @@ bool THTTPServer::request(const std::string& address, int32_t id, std::string& r
 
   // Two transfers never share a slot: wait for the slot's earlier worker, except on slot 3.
   bool givenUp = false;
+  // A relay's request port lies one above its port: a port outside 1..65534 has none.
+  if (relay && (relayPort < 1 || relayPort > 65534)) {
+    logErrorLine("Lobby: relay port " + std::to_string(relayPort) + " refused");
+    givenUp = true;
+  }
   const uint32_t reserveStart = getTickCount();
-  if (slot != 3) {
+  if (slot != 3 && !givenUp) {
     while (slotBusy(useSlot)) {
       if (since(reserveStart) >= slotWaitMs) {
         givenUp = true;
@@ -170,7 +175,7 @@ bool THTTPServer::request(const std::string& address, int32_t id, std::string& r
     getGameIdText(tag);
     const std::string name(netTransport.ownName.view());
     const std::string bind = netTransport.settings.localAddress;
-    const int32_t pseudoPort = relayPort + 1;
+    const int32_t pseudoPort = relay ? relayPort + 1 : 0;
     w->thread = std::thread([transfer, address, relay, limit, tag, name, bind, pseudoPort] {
       if (relay) {
         TPseudoNMHttp pseudo;

@@ -1,6 +1,7 @@
 // The window layer's entry points: hands every call to the chosen backend.
 #include "platform/window.h"
 
+#include "platform/close_signals.h"
 #include "platform/window_driver.h"
 
 namespace {
@@ -88,8 +89,17 @@ bool winIsActive() { return driver().isActive(); }
 void winBeep() { driver().beep(); }
 
 // [SECTION] events
-bool winPollEvent(WinEvent& event) { return driver().pollEvent(event); }
-bool winWaitEvent(WinEvent& event, int32_t timeoutMs) { return driver().waitEvent(event, timeoutMs); }
+// A close signal comes out as the window's close request, once, before any other event.
+bool signalledClose(WinEvent& event) {
+  if (!takeCloseSignal()) return false;
+  event = WinEvent{};
+  event.kind = WinEventKind::close;
+  return true;
+}
+bool winPollEvent(WinEvent& event) { return signalledClose(event) || driver().pollEvent(event); }
+bool winWaitEvent(WinEvent& event, int32_t timeoutMs) {
+  return signalledClose(event) || driver().waitEvent(event, timeoutMs);
+}
 void winPostClose() { driver().postClose(); }
 
 // [SECTION] message boxes and video memory

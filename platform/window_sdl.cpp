@@ -9,11 +9,22 @@
 #include <GL/gl.h>
 #include <GL/glx.h>
 
+#include <signal.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <filesystem>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <thread>
 
+#include "platform/box_text.h"
+#include "platform/close_signals.h"
 #include "platform/codepage.h"
 #include "platform/window_driver.h"
 #include "platform/window_keys.h"
@@ -68,18 +79,51 @@ int displayOf(SDL_Window* window) {
 }
 
 // Windows breaks a message box's lines at CR, LF and their pairs; SDL at LF.
-std::string boxText(const std::string& text) {
-  std::string lines;
-  for (size_t i = 0; i < text.size(); i++) {
-    const char c = text[i];
-    if (c != '\r' && c != '\n') {
-      lines += c;
-      continue;
-    }
-    lines += '\n';
-    if (i + 1 < text.size() && (text[i + 1] == '\r' || text[i + 1] == '\n') && text[i + 1] != c) i++;
+std::string boxText(const std::string& text) { return cp1252ToUtf8(boxLines(text)); }
+
+// The children this process forked: SDL shows its X11 box from one, and waits for it.
+void endForkedBoxes() {
+  std::error_code ec;
+  const std::string self = std::to_string(getpid());
+  for (const auto& entry : std::filesystem::directory_iterator("/proc", ec)) {
+    const std::string pid = entry.path().filename().string();
+    if (pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    std::ifstream stat(entry.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    // pid (comm) state ppid ...: the parent follows the last ")".
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) continue;
+    std::istringstream rest(line.substr(close + 1));
+    std::string state, ppid;
+    rest >> state >> ppid;
+    if (ppid == self) kill(pid_t(std::stol(pid)), SIGKILL);
   }
-  return cp1252ToUtf8(lines);
+}
+
+// A box with one OK button that Return and Escape press, shown from a thread of its own: the
+// caller waits for it and gives it up when a close signal arrives (the box's process ends).
+void showBox(SDL_Window* window, const std::string& caption, const std::string& text) {
+  const std::string c = boxText(caption), t = boxText(text);
+  SDL_MessageBoxButtonData ok{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "OK"};
+  SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, window, c.c_str(), t.c_str(), 1, &ok, nullptr};
+  std::promise<int> shown;
+  std::future<int> result = shown.get_future();
+  std::string error;
+  std::thread box([&data, &shown, &error] {
+    int button = 0;
+    const int r = SDL_ShowMessageBox(&data, &button);
+    if (r != 0) error = SDL_GetError();
+    shown.set_value(r);
+  });
+  while (result.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) {
+    if (closeSignalled()) {
+      endForkedBoxes();
+      break;
+    }
+  }
+  box.join();
+  if (result.get() != 0 && !closeSignalled()) std::fprintf(stderr, "%s: %s (%s)\n", c.c_str(), t.c_str(), error.c_str());
 }
 
 // [SECTION] event translation
@@ -386,9 +430,7 @@ class SdlWindowDriver final : public WindowDriver {
   }
 
   void messageBox(const std::string& caption, const std::string& text) override {
-    const std::string c = boxText(caption), t = boxText(text);
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, c.c_str(), t.c_str(), window) != 0)
-      std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
+    showBox(window, caption, text);
   }
 
   uint64_t videoMemoryBytes() override {

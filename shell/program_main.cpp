@@ -11,6 +11,7 @@
 #include "engine/engine_lifecycle.h"
 #include "engine/error_log.h"
 #include "engine/message_box.h"
+#include "platform/close_signals.h"
 #include "platform/instance.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -89,6 +90,7 @@ int programMain(const std::vector<std::string>& commandLine) {
     std::fprintf(stderr, "%s\n", gameError.c_str());
     return 2;
   }
+  installCloseSignals();
   if (!params.empty() && params[0] == "/install") {
     try {
       recordPreinstalledCodecs();

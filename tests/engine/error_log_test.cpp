@@ -144,6 +144,16 @@ TEST(CallStack, TextsNameTheModuleAndTheOffset) {
   EXPECT_EQ(addressToText(reinterpret_cast<const void*>(16)), "") << "no module covers it";
 }
 
+// The program exports no symbols: its own symbol table names the project's functions.
+TEST(CallStack, NamesTheProjectsFunctions) {
+  EXPECT_NE(addressToText(reinterpret_cast<const void*>(&captureStackNow)).find("Routine captureStackNow"),
+            std::string::npos);
+  TCallStack stack;
+  captureCallStack(stack, 0);
+  EXPECT_NE(callStackText(stack).find("CallStack_NamesTheProjectsFunctions"), std::string::npos)
+      << callStackText(stack);
+}
+
 TEST(CallStack, ListsNumberedLinesAndStopsAtTheFirstZero) {
   TCallStack stack;
   captureCallStack(stack, 0);

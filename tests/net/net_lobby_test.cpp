@@ -422,6 +422,20 @@ TEST_F(Lobby, RelayEntry) {
   EXPECT_EQ(client->roomList.count, 0);
 }
 
+// A relay whose port leaves no request port above it (a server sent 2147483647) is asked
+// nothing: the request fails with one protocol line.
+TEST_F(Lobby, RelayPortOutsideItsRangeIsRefused) {
+  FakeLobby fake("127.0.0.66", kPort);
+  makeClient("serverlist:" + fake.url("/list"));
+  for (int32_t port : {2147483647, 65535, 0, -5}) {
+    client->serverType = 3;
+    client->relayPort = port;
+    client->serverAddress = "127.0.0.66";
+    client->loginConfirmed();
+    EXPECT_NE(errorLog().find("Lobby: relay port " + std::to_string(port) + " refused"), std::string::npos) << port;
+  }
+}
+
 TEST_F(Lobby, PrivateKeyNeverReachesOutput) {
   FakeLobby fake("127.0.0.67", kPort);
   standardLobby(fake);

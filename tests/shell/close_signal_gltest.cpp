@@ -1,0 +1,120 @@
+// SIGTERM and SIGINT end the real program cleanly: at start-up and with a system box up (a
+// damaged hs.dat at start), the program exits with status 0 and writes what closing writes;
+// the box's text is broken into short lines and Return closes it.
+#include <gtest/gtest.h>
+
+#include <signal.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "tests/support/program_copy.h"
+#include "tests/support/xdotool.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+using program_copy::waitFor;
+
+class SignalRun : public program_copy::ProgramCopy {
+ public:
+  SignalRun() : ProgramCopy("skat-signal") {
+    fs::copy(SKAT_APP_DIR, root / "app", fs::copy_options::recursive);
+    program_copy::markNotFirstRun(root / "app/data/vitrel/vtlopt.dco");
+    dump = root / "first.ppm";
+  }
+  void start() { ProgramCopy::start("./skat", {{"SKAT_FRAME_DUMP", dump.string()}}); }
+  void damageHighscores() {
+    fs::create_directories(root / "app/data/settings");
+    std::ofstream(root / "app/data/settings/hs.dat", std::ios::binary | std::ios::trunc) << "kaputt";
+  }
+  // Seconds until the program ended, -1 when it did not within the time.
+  double endAfter(int sig, int* status) {
+    const auto sent = std::chrono::steady_clock::now();
+    if (::kill(pid, sig) != 0) return -1;
+    *status = waitForExit(30);
+    if (*status < 0) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+  }
+  fs::path dump;
+};
+
+// The system box's line in the root window's children ("0x600003 \"Highscore\": ()
+// 541x112+49+122 ..."), "" when it is not up. SDL's box names itself in a way xdotool's
+// search misses; xwininfo lists it.
+std::string boxLine() {
+  std::string out;
+  FILE* p = ::popen("xwininfo -root -children 2>/dev/null", "r");
+  if (!p) return out;
+  char buf[512];
+  while (std::fgets(buf, sizeof buf, p))
+    if (std::strstr(buf, "\"Highscore\":")) out = buf;
+  ::pclose(p);
+  return out;
+}
+std::string boxWindow() {
+  const std::string line = boxLine();
+  const size_t start = line.find("0x");
+  return start == std::string::npos ? std::string() : line.substr(start, line.find(' ', start) - start);
+}
+
+}  // namespace
+
+TEST(CloseSignalGL, TermAndIntEndTheProgramAtStartUp) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGINT");
+    SignalRun run;
+    run.start();
+    ASSERT_TRUE(waitFor([&] { return fs::exists(run.dump); }, 30)) << "no first frame";
+    int status = -1;
+    const double took = run.endAfter(sig, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_GE(took, 0.0);
+    EXPECT_LT(took, 10.0) << "the close took " << took << " s";
+    EXPECT_TRUE(fs::exists(run.root / "app/data/settings/hs.dat")) << "closing writes the highscores";
+  }
+}
+
+TEST(CloseSignalGL, ASignalEndsTheProgramWithASystemBoxUp) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGINT");
+    SignalRun run;
+    run.damageHighscores();
+    run.start();
+    ASSERT_TRUE(waitFor([] { return !boxWindow().empty(); }, 30)) << "the damaged hs.dat showed no box";
+    int status = -1;
+    const double took = run.endAfter(sig, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(took, 10.0) << "the close took " << took << " s";
+    EXPECT_TRUE(waitFor([] { return boxWindow().empty(); }, 30)) << "the box went with the program";
+  }
+}
+
+TEST(CloseSignalGL, ReturnClosesTheSystemBoxAndTheProgramGoesOn) {
+  SignalRun run;
+  run.damageHighscores();
+  run.start();
+  ASSERT_TRUE(waitFor([] { return !boxWindow().empty(); }, 30));
+  const std::string id = boxWindow();
+  // The box lies inside the screen: "WxH+X+Y".
+  const std::string line = boxLine();
+  int w = -1, h = -1, x = -1, y = -1;
+  const char* size = std::strrchr(line.c_str(), ')');
+  ASSERT_NE(size, nullptr) << line;
+  ASSERT_EQ(std::sscanf(size + 1, " %dx%d+%d+%d", &w, &h, &x, &y), 4) << line;
+  EXPECT_GE(x, 0) << line;
+  EXPECT_LE(x + w, 1024) << line;
+  EXPECT_LE(y + h, 768) << line;
+  EXPECT_TRUE(waitFor([&] {
+    xdotool("windowfocus --sync " + id);
+    xdotool("key --window " + id + " Return");
+    return boxWindow().empty();
+  }, 30)) << "Return did not close the box";
+  int status = -1;
+  EXPECT_GE(run.endAfter(SIGTERM, &status), 0.0);
+  EXPECT_EQ(status, 0);
+}
