@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
 #include "shell/skat_options_dialog.h"
+#include "shell/trick_options_dialogs.h"
 
 void buildOptionsDialog(TGameId g) {
   const int32_t d = createStandardDialog(1, gameNames[g]);
@@ -14,7 +15,10 @@ void buildOptionsDialog(TGameId g) {
   setMenuStyle(d);
   setCurrentDialog(d);
   addTextButton(365, 460, g == gidSkat || g == gidCanasta ? "Starten" : "Spiel Starten");
-  if (g == gidSkat) buildSkatOptionElements();
+  if (g == gidSkat)
+    buildSkatOptionElements();
+  else
+    buildTrickOptionElements(g);
   const int32_t tab = Tglapp::maketabcon(d);
   if (g == gidSkat) buildSkatOptionBoxes(d, tab);
 }

@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/shell_globals.h"
 #include "shell/skat_options_dialog.h"
+#include "shell/trick_options_dialogs.h"
 #include "shell/sort_menus.h"
 #include "shell/table_textures.h"
 
@@ -199,6 +200,7 @@ void clearGameDialogNumbers() {
                            &elPointsCheck, &elPointsList})
     zero(*t);
   clearSkatOptionNumbers();
+  clearTrickOptionNumbers();
   clearSortMenuNumbers();
   clearDialogTextures();
 }

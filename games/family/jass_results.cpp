@@ -189,16 +189,6 @@ int32_t jassParseLimitItem(const std::string& item) {
   return std::atoi(item.substr(0, blank).c_str());
 }
 
-void jassReadOptions() {
-  playerCount = jassSeats;
-  cg.seatCount = jassSeats;
-  TJassState& a = jassArea();
-  a.firstDealer = 0;
-  if (a.countingOrder < 1 || a.countingOrder > 3) a.countingOrder = 1;
-  // The options dialog comes with the shell; until then the area keeps the options given.
-  logNotAvailable("Jass options dialog");
-}
-
 bool jassCountingOrderEnabled() { return jassArea().weisOn || jassArea().stoeckOn; }
 
 void jassOptionsChanged(int32_t) {
