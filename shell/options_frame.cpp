@@ -106,6 +106,8 @@ struct TDurationElements {
 constexpr TDurationElements kDurationElements[] = {
     {gidDoppelkopf, 10, 15}, {gidSchafkopf, 10, 15}, {gidSchnapsen, 5, 10},
     {gidSechsundsechzig, 5, 10}, {gidJass, 5, 10},   {gidHearts, 5, 10},
+    {gidMauMau, 25, 30},         {gidSchwimmen, 15, 20}, {gidWar, 5, 10},
+    {gidGoFish, 5, 10},          {gidOldMaid, 5, 10},
 };
 
 int32_t builtSelector(TGameId g, int32_t e) {

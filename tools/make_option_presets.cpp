@@ -29,6 +29,7 @@
 #include "games/skat/schafkopf_table.h"
 #include "games/skat/skat_options_io.h"
 #include "platform/paths.h"
+#include "shell/family_options_dialogs.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
@@ -80,6 +81,10 @@ void writeGamePresets(const fs::path& folder) {
   savePreset(folder, gidJass, "_def.dco");
   heartsWriteOptionElements(heartsPresetOptions);
   savePreset(folder, gidHearts, "_def.dco");
+  for (TGameId g : {gidSchwimmen, gidWar, gidGoFish, gidOldMaid}) {
+    writeFamilyPreset(g);
+    savePreset(folder, g, "_def.dco");
+  }
 }
 
 }  // namespace

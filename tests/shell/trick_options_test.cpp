@@ -10,7 +10,15 @@
 #include "core/game_areas.h"
 #include "core/options_reading.h"
 #include "engine/dialogs.h"
+#include "games/family/gofish_game.h"
+#include "games/family/gofish_rules.h"
 #include "games/family/hearts_rules.h"
+#include "games/family/oldmaid_game.h"
+#include "games/family/oldmaid_rules.h"
+#include "games/family/schwimmen_game.h"
+#include "games/family/schwimmen_rules.h"
+#include "games/family/war_game.h"
+#include "games/family/war_rules.h"
 #include "games/family/jass_results.h"
 #include "games/family/jass_rules.h"
 #include "games/family/schnapsen_game.h"
@@ -23,10 +31,13 @@
 #include "engine/engine_dialogs.h"
 #include "engine/message_box.h"
 #include "engine/texts.h"
+#include "engine/engine_form.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
 #include "shell/shell_state.h"
+#include "shell/family_options_dialogs.h"
+#include "shell/shell_globals.h"
 #include "shell/trick_options_dialogs.h"
 #include "tests/engine/engine_fixture.h"
 
@@ -366,4 +377,176 @@ TEST_F(TrickOptionsTest, ADealerNotAtTheTableReadsAsChanceAndItemsGiveTheirNumbe
   EXPECT_EQ(optionItemNumber("Keine Grenze"), 99999);
   EXPECT_EQ(optionItemNumber("1 Cent / Punkt"), 1);
   EXPECT_EQ(optionItemNumber(""), 99999);
+}
+
+// [SECTION] Schwimmen, War, Go Fish, Old Maid
+
+namespace {
+const std::vector<std::string> kRounds100 = {"1 Runde",   "2 Runden",   "3 Runden",  "6 Runden",  "9 Runden",
+                                             "10 Runden", "12 Runden",  "15 Runden", "18 Runden", "20 Runden",
+                                             "25 Runden", "30 Runden",  "36 Runden", "50 Runden", "100 Runden",
+                                             "Keine Grenze"};
+const std::vector<std::string> kPoints10 = {"10 Punkte",  "20 Punkte",  "30 Punkte",  "40 Punkte",  "50 Punkte",
+                                            "75 Punkte",  "100 Punkte", "150 Punkte", "200 Punkte", "Keine Grenze"};
+
+// The frame of a game with a player count: page group p, "Name" p+1, name p+2, "Schwierigkeit"
+// p+3, difficulty p+4, "Spielerzahl" p+8, count p+9, gender p+13, boxes, "Zurück" p+17.
+void checkCountedFrame(TGameId g, int32_t p) {
+  SCOPED_TRACE(gameNames[g]);
+  const int32_t d = dlgGameOptions[g];
+  EXPECT_EQ(elTabGroup[g], p);
+  EXPECT_EQ(elPlayerNameEdit[g], p + 2);
+  EXPECT_EQ(elDifficultyList[g], p + 4);
+  EXPECT_EQ(getElementText(d, p + 8), "Spielerzahl");
+  EXPECT_EQ(elPlayerCountList[g], p + 9);
+  EXPECT_EQ(getItem(d, p + 9, 1), "2 Spieler");
+  EXPECT_EQ(elGenderList[g], p + 13);
+  EXPECT_EQ(getElementText(d, p + 15), "Spieler");
+  EXPECT_EQ(getElementText(d, p + 16), "Spieldauer");
+  EXPECT_EQ(elBackButton[g], p + 17);
+  EXPECT_EQ(elTabRulesButton[g], p + 19);
+  EXPECT_EQ(dialogOf(d).count, p + 19);
+}
+
+void checkRows(TGameId g, const std::vector<TRow>& rows) {
+  SCOPED_TRACE(gameNames[g]);
+  const int32_t d = dlgGameOptions[g];
+  EXPECT_EQ(getElementText(d, 2), "Spiel Starten");
+  EXPECT_EQ(elDefaultRulesButton[g], 3);
+  EXPECT_EQ(getElementText(d, 3), "Standardregeln");
+  for (const TRow& r : rows) {
+    SCOPED_TRACE(r.element);
+    const TVTLElement& el = elementOf(d, r.element);
+    EXPECT_EQ(int(el.kind), int(r.kind));
+    if (r.kind == ekSelector) {
+      ASSERT_EQ(el.Stringscount, int32_t(r.items.size()));
+      for (size_t i = 0; i < r.items.size(); i++) EXPECT_EQ(getItem(d, r.element, int32_t(i + 1)), r.items[i]);
+    } else {
+      EXPECT_EQ(getElementText(d, r.element), r.caption);
+    }
+    if (r.page >= 0) {
+      EXPECT_EQ(el.page, r.page);
+    }
+  }
+}
+}  // namespace
+
+TEST_F(TrickOptionsTest, SchwimmensElementsAndFrame) {
+  checkRows(gidSchwimmen,
+            {{4, ekLabel, "Kartengeber", pageRules, {}},
+             {5, ekSelector, "", pageRules,
+              {"Zufall", "Spieler 1", "Spieler 2", "Spieler 3", "Spieler 4", "Spieler 5", "Spieler 6"}},
+             {9, ekLabel, "Punkte-Wertung", pageRules, {}},
+             {10, ekSelector, "", pageRules, {"Positiv", "Negativ"}},
+             {14, ekCheckBox, "Rundenzahl", pageGeneral, {}},
+             {15, ekSelector, "", pageGeneral, kRounds},
+             {19, ekCheckBox, "Spielen bis", pageGeneral, {}},
+             {20, ekSelector, "", pageGeneral, kDokoPoints},
+             {24, ekCheckBox, "Mit 3er Pasch", pageRules, {}},
+             {25, ekCheckBox, "Alle Karten tauschen erlaubt", pageRules, {}}});
+  checkCountedFrame(gidSchwimmen, 26);
+  EXPECT_EQ(Tglapp::getRundenElem(gidSchwimmen), 15);
+  EXPECT_EQ(Tglapp::getPunkteElem(gidSchwimmen), 20);
+}
+
+TEST_F(TrickOptionsTest, WarsElementsFrameAndWinningConditionAfterIt) {
+  checkRows(gidWar, {{4, ekCheckBox, "Rundenzahl", pageGeneral, {}},
+                     {5, ekSelector, "", pageGeneral, kRounds100},
+                     {9, ekCheckBox, "Bis Punktzahl", pageGeneral, {}},
+                     {10, ekSelector, "", pageGeneral, kPoints10},
+                     {14, ekCheckBox, "Automatischer War bei einer Jokerkarte", pageRules, {}},
+                     {30, ekGroupBox, "Spielgewinn bei", pageRules, {}},
+                     {31, ekCheckBox, "3 Wars", -1, {}},
+                     {32, ekCheckBox, "6 Wars", -1, {}},
+                     {33, ekCheckBox, "9 Wars", -1, {}},
+                     {34, ekCheckBox, "Spielen, bis einer keine Karten mehr hat", -1, {}}});
+  const int32_t d = dlgGameOptions[gidWar];
+  EXPECT_EQ(elTabGroup[gidWar], 15);
+  EXPECT_EQ(elDifficultyList[gidWar], 19);
+  EXPECT_EQ(elGenderList[gidWar], 23);
+  EXPECT_EQ(elBackButton[gidWar], 27);
+  EXPECT_EQ(elTabRulesButton[gidWar], 29);
+  EXPECT_EQ(elementOf(d, 30).controller, 15);
+  for (int32_t e = 31; e <= 34; e++) EXPECT_EQ(elementOf(d, e).controller, 30) << "one radio group";
+  EXPECT_EQ(dialogOf(d).count, 34);
+}
+
+TEST_F(TrickOptionsTest, GoFishsAndOldMaidsElementsAndFrame) {
+  checkRows(gidGoFish,
+            {{4, ekCheckBox, "Rundenzahl", pageGeneral, {}},
+             {5, ekSelector, "", pageGeneral, kRounds100},
+             {9, ekCheckBox, "Bis Punktzahl", pageGeneral, {}},
+             {10, ekSelector, "", pageGeneral, kPoints10},
+             {14, ekLabel, "Startkarten", pageRules, {}},
+             {15, ekSelector, "", pageRules, {"5 Karten", "6 Karten", "7 Karten", "8 Karten", "9 Karten"}},
+             {19, ekCheckBox, "Paare statt Quartette auslegen", pageRules, {}},
+             {20, ekCheckBox, "Karten aus einer Kartenmenge statt von einem Stapel ziehen", pageRules, {}},
+             {21, ekLabel, "Wenn ein Spieler keine Karten mehr hat:", pageRules, {}},
+             {22, ekSelector, "", pageRules,
+              {"Nicht nachziehen", "1 Karte nachziehen", "Startkartensatz nachziehen", "Spiel ist beendet"}}});
+  checkCountedFrame(gidGoFish, 26);
+  checkRows(gidOldMaid,
+            {{4, ekCheckBox, "Rundenzahl", pageGeneral, {}},
+             {5, ekSelector, "", pageGeneral, kRounds100},
+             {9, ekCheckBox, "Bis Punktzahl", pageGeneral, {}},
+             {10, ekSelector, "", pageGeneral, kPoints10},
+             {14, ekCheckBox,
+              replaceSuitTokens("Bei einem Paar müssen die Farben passen (s_kreuz+s_pik,s_herz+s_karo)"), pageRules, {}},
+             {15, ekLabel, "Old Maid Karte", pageRules, {}},
+             {16, ekSelector, "", pageRules, {"Pik Dame", "Joker"}},
+             {20, ekLabel, "Karte ziehen von", pageRules, {}},
+             {21, ekSelector, "", pageRules, {"Rechtem Spieler", "Beliebigem Spieler"}}});
+  EXPECT_EQ(getElementText(dlgGameOptions[gidOldMaid], 14).find("s_kreuz"), std::string::npos);
+  checkCountedFrame(gidOldMaid, 25);
+}
+
+TEST_F(TrickOptionsTest, TheSimpleGamesReadPlayersLimitsAndRules) {
+  // War: "3 Wars", "Keine Grenze" points with the rounds box clear: no round limit either.
+  show(gidWar, elRoundsList[gidWar], 2);
+  show(gidWar, elPointsList[gidWar], 10);
+  tick(gidWar, elRoundsCheck[gidWar], 0);
+  tick(gidWar, elWarWinChoices[1], 1);
+  tick(gidWar, elWarJokerCheck, 1);
+  warStartGame(true);
+  EXPECT_EQ(warArea().gameLimit, 99999);
+  EXPECT_EQ(warArea().pointsLimit, 0);
+  EXPECT_EQ(warArea().warsToWin, 3);
+  EXPECT_EQ(warArea().jokerWars, 1);
+
+  // Old Maid: entry 0 everywhere reads the preset: four seats, one game, the queen of spades.
+  for (int32_t e : {elPlayerCountList[gidOldMaid], elRoundsList[gidOldMaid], elPointsList[gidOldMaid],
+                    elOldMaidCardList, elOldMaidDrawList})
+    show(gidOldMaid, e, 0);
+  tick(gidOldMaid, elRoundsCheck[gidOldMaid], 1);
+  oldMaidNewGame(true);
+  EXPECT_EQ(playerCount, 4);
+  EXPECT_EQ(oldMaidArea().gameLimit, 1);
+  EXPECT_EQ(oldMaidArea().pointsLimit, 0);
+  EXPECT_EQ(oldMaidArea().maidCard, 1);
+  EXPECT_EQ(oldMaidArea().drawFromAny, 0);
+  show(gidOldMaid, elOldMaidCardList, 2);
+  show(gidOldMaid, elOldMaidDrawList, 2);
+  show(gidOldMaid, elPlayerCountList[gidOldMaid], 1);
+  oldMaidNewGame(true);
+  EXPECT_EQ(playerCount, 2);
+  EXPECT_EQ(oldMaidArea().maidCard, 2);
+  EXPECT_EQ(oldMaidArea().drawFromAny, 1);
+
+  // Go Fish: six players, nine cards; "Spiel ist beendet".
+  show(gidGoFish, elPlayerCountList[gidGoFish], 5);
+  show(gidGoFish, elGoFishDealList, 3);
+  show(gidGoFish, elGoFishEmptyHandList, 4);
+  goFishNewGame(true);
+  EXPECT_EQ(playerCount, 6);
+  EXPECT_EQ(goFishArea().endWhenEmpty, 1);
+  EXPECT_EQ(goFishArea().emptyHandRefill, 0);
+
+  // Schwimmen: a dealer beyond the seats reads as "Zufall".
+  show(gidSchwimmen, elPlayerCountList[gidSchwimmen], 1);
+  show(gidSchwimmen, elSchwimmenDealerList, 6);
+  show(gidSchwimmen, elSchwimmenScoringList, 2);
+  schwimmenNewGame(true);
+  EXPECT_EQ(playerCount, 2);
+  EXPECT_EQ(schwimmenArea().firstDealerOption, 1);
+  EXPECT_EQ(schwimmenArea().scorePositive, 0);
 }
