@@ -350,6 +350,8 @@ void startNewList(int32_t d) {
 
 void setOptionsRefresh(TGameId g, TOptionsRefresh refresh) { refreshHooks[g] = refresh; }
 
+void refreshOptionsOnOpening(TGameId g) { callRefresh(g, 0, 0); }
+
 TGameId optionsGameOf(int32_t dialog) {
   if (dialog == 0) return gidNone;
   for (TGameId g = 0; g < gidNone; g++)

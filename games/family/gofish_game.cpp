@@ -526,3 +526,18 @@ bool goFishCheckAction(int kind, int32_t a, int32_t b) {
   cg.showDecisionDialog(false, false);
   return false;
 }
+
+// [SECTION] options refresh
+
+void goFishOptionsChanged(int32_t) {
+  goFishReadOptions();
+  const int32_t d = dlgGameOptions[gidGoFish];
+  if (d == 0 || elGoFishDealList == 0) return;
+  setCurrentDialog(d);
+  // Six hands of nine would need 54 cards.
+  constexpr int32_t kSixPlayers = 5, kNineCards = 5, kEightCards = 4;
+  if (getTopIndex(d, elPlayerCountList[gidGoFish]) == kSixPlayers && getTopIndex(d, elGoFishDealList) == kNineCards)
+    setTopIndex(d, elGoFishDealList, kEightCards);
+  // No rule draws from a spread: the choice stays out of sight.
+  setElementShown(d, elGoFishSpreadCheck, 0);
+}

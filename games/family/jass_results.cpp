@@ -22,6 +22,7 @@
 #include "games/family/jass_game.h"
 #include "games/family/jass_rules.h"
 #include "shell/game_dialogs.h"
+#include "shell/trick_options_dialogs.h"
 #include "shell/shell_globals.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
@@ -193,5 +194,9 @@ bool jassCountingOrderEnabled() { return jassArea().weisOn || jassArea().stoeckO
 
 void jassOptionsChanged(int32_t) {
   jassReadOptions();
-  // The dialog's label, selector and arrows follow jassCountingOrderEnabled once it exists.
+  const int32_t d = dlgGameOptions[gidJass];
+  if (d == 0 || elJassOrderList == 0) return;
+  // The counting order's label, selector and its parts.
+  const uint8_t on = jassCountingOrderEnabled() ? 1 : 0;
+  for (int32_t e = elJassOrderList - 1; e <= elJassOrderList + 3; e++) setElementEnabled(d, e, on);
 }

@@ -513,3 +513,15 @@ bool schwimmenCheckAction(int kind, int32_t a, int32_t b) {
   cg.showDecisionDialog(false, false);
   return false;
 }
+
+// [SECTION] options refresh
+
+void schwimmenOptionsChanged(int32_t element, int32_t stepDown) {
+  const int32_t d = dlgGameOptions[gidSchwimmen];
+  if (d == 0 || element == 0) return;
+  if (element != elPlayerCountList[gidSchwimmen] && element != elSchwimmenDealerList) return;
+  const int32_t players = getTopIndex(d, elPlayerCountList[gidSchwimmen]) + 1;
+  const int32_t row = getTopIndex(d, elSchwimmenDealerList);
+  const int32_t fitted = schwimmenDealerRow(row, players, stepDown != 0);
+  if (fitted != row) setTopIndex(d, elSchwimmenDealerList, fitted);
+}

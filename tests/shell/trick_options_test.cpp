@@ -12,7 +12,10 @@
 #include "engine/dialogs.h"
 #include "games/family/gofish_game.h"
 #include "games/family/gofish_rules.h"
+#include "games/family/gofish_registration.h"
 #include "games/family/hearts_rules.h"
+#include "games/family/jass_registration.h"
+#include "games/family/schwimmen_registration.h"
 #include "games/family/oldmaid_game.h"
 #include "games/family/oldmaid_rules.h"
 #include "games/family/schwimmen_game.h"
@@ -549,4 +552,44 @@ TEST_F(TrickOptionsTest, TheSimpleGamesReadPlayersLimitsAndRules) {
   EXPECT_EQ(playerCount, 2);
   EXPECT_EQ(schwimmenArea().firstDealerOption, 1);
   EXPECT_EQ(schwimmenArea().scorePositive, 0);
+}
+
+// [SECTION] refresh
+
+TEST_F(TrickOptionsTest, TheRefreshesFitTheDealerTheDealAndTheCountingOrder) {
+  registerJassGame();
+  registerSchwimmenGame();
+  registerGoFishGame();
+  vtl.mainWindowEvent = Tglapp::FormMouseWheelDown;
+
+  // Schwimmen: three players, dealer "Spieler 5": the dealer steps to a seat in play.
+  const int32_t sw = dlgGameOptions[gidSchwimmen];
+  show(gidSchwimmen, elPlayerCountList[gidSchwimmen], 2);
+  show(gidSchwimmen, elSchwimmenDealerList, 6);
+  cg.gameId = gidSchwimmen;
+  optionsDialogClick(sw, elSchwimmenDealerList + 1);  // the left arrow: a step down
+  EXPECT_LE(getTopIndex(sw, elSchwimmenDealerList), 4) << "no seat beyond the third";
+
+  // Go Fish: six players cannot take nine cards each.
+  const int32_t gf = dlgGameOptions[gidGoFish];
+  show(gidGoFish, elPlayerCountList[gidGoFish], 5);
+  show(gidGoFish, elGoFishDealList, 5);
+  cg.gameId = gidGoFish;
+  optionsDialogClick(gf, elGoFishDealList + 2);
+  EXPECT_EQ(getTopIndex(gf, elGoFishDealList), 4) << "\"8 Karten\"";
+  EXPECT_FALSE(isElementVisible(gf, elGoFishSpreadCheck));
+
+  // Jass: the counting order follows Weis and Stöck, also as the dialog opens.
+  const int32_t js = dlgGameOptions[gidJass];
+  tick(gidJass, elJassWeisCheck, 0);
+  tick(gidJass, elJassStoeckCheck, 0);
+  cg.gameId = gidJass;
+  cg.gs.optionsGameId = gidJass;
+  Tglapp::CallEinzelspielDialog();
+  EXPECT_EQ(getElementEnabled(js, elJassOrderList), 0);
+  tick(gidJass, elJassWeisCheck, 1);
+  optionsDialogClick(js, elJassWeisCheck);
+  EXPECT_EQ(getElementEnabled(js, elJassOrderList), 1);
+  for (TGameId g : {gidJass, gidSchwimmen, gidGoFish}) setOptionsRefresh(g, nullptr);
+  cg.gameId = gidNone;
 }
