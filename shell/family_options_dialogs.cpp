@@ -1,4 +1,4 @@
-// The own elements of the options dialogs of Schwimmen, War, Go Fish and Old Maid. Their
+// The own elements of the options dialogs of Mau-Mau, Schwimmen, War, Go Fish and Old Maid. Their
 // order fixes the element numbers the saved states and presets follow; the places on the
 // pages are ours.
 //
@@ -19,6 +19,10 @@
 
 // [SECTION] numbers
 
+int32_t elMaumauDealerList = 0, elMaumauDeckList = 0, elMaumauDealList = 0, elMaumauScoringList = 0;
+LArray<int32_t, 1, 5> elMaumauCardLists{};
+int32_t elMaumauStackDrawList = 0, elMaumauStackSkipList = 0, elMaumauJackOnJackCheck = 0, elMaumauSortList = 0;
+int32_t elMaumauReshuffleCheck = 0, elMaumauAnnounceCheck = 0, elMaumauSortBox = 0;
 int32_t elSchwimmenDealerList = 0, elSchwimmenScoringList = 0, elSchwimmenTripleCheck = 0, elSchwimmenSwapAllCheck = 0;
 int32_t elWarJokerCheck = 0;
 LArray<int32_t, 1, 4> elWarWinChoices{};
@@ -26,12 +30,15 @@ int32_t elGoFishDealList = 0, elGoFishPairsCheck = 0, elGoFishSpreadCheck = 0, e
 int32_t elOldMaidColourCheck = 0, elOldMaidCardList = 0, elOldMaidDrawList = 0;
 
 void clearFamilyOptionNumbers() {
-  for (int32_t* n : {&elSchwimmenDealerList, &elSchwimmenScoringList, &elSchwimmenTripleCheck,
+  for (int32_t* n : {&elMaumauDealerList, &elMaumauDeckList, &elMaumauDealList, &elMaumauScoringList,
+                     &elMaumauStackDrawList, &elMaumauStackSkipList, &elMaumauJackOnJackCheck, &elMaumauSortList,
+                     &elMaumauReshuffleCheck, &elMaumauAnnounceCheck, &elMaumauSortBox, &elSchwimmenDealerList, &elSchwimmenScoringList, &elSchwimmenTripleCheck,
                      &elSchwimmenSwapAllCheck, &elWarJokerCheck, &elGoFishDealList, &elGoFishPairsCheck,
                      &elGoFishSpreadCheck, &elGoFishEmptyHandList, &elOldMaidColourCheck, &elOldMaidCardList,
                      &elOldMaidDrawList})
     *n = 0;
   for (int32_t& e : elWarWinChoices) e = 0;
+  for (int32_t& e : elMaumauCardLists) e = 0;
 }
 
 // [SECTION] presets
@@ -46,6 +53,10 @@ constexpr TFamilyPreset kOldMaidPreset{3, 1, 10, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0
 constexpr TFamilyPreset kNoPreset{};
 }  // namespace
 
+// Four players, ten games, five cards each; seven draws two, ace misses a turn, nine reverses;
+// the fixed eight and no lay-again card.
+const TMaumauPreset maumauPreset{3, 6, 7, 1, 1, 1, 3, 1, {7, 1, 8, 14, 13}, 2, 1, 1, 1, 1, 1};
+
 const TFamilyPreset& familyPreset(TGameId g) {
   switch (g) {
     case gidSchwimmen: return kSchwimmenPreset;
@@ -56,9 +67,32 @@ const TFamilyPreset& familyPreset(TGameId g) {
   }
 }
 
+namespace {
+void writeMaumauPreset(int32_t d) {
+  const TMaumauPreset& p = maumauPreset;
+  setTopIndex(d, elPlayerCountList[gidMauMau], p.players);
+  setTopIndex(d, elRoundsList[gidMauMau], p.rounds);
+  setTopIndex(d, elPointsList[gidMauMau], p.points);
+  setElementChecked(d, elRoundsCheck[gidMauMau], p.roundsTicked);
+  setElementChecked(d, elPointsCheck[gidMauMau], p.roundsTicked ? 0 : 1);
+  setTopIndex(d, elMaumauDealerList, p.dealer);
+  setTopIndex(d, elMaumauDeckList, p.decks);
+  setTopIndex(d, elMaumauDealList, p.deal);
+  setTopIndex(d, elMaumauScoringList, p.scoring);
+  for (int k = 1; k <= 5; k++) setTopIndex(d, elMaumauCardLists[k], p.cards[k - 1]);
+  setTopIndex(d, elMaumauStackDrawList, p.stackDraw);
+  setTopIndex(d, elMaumauStackSkipList, p.stackSkip);
+  setTopIndex(d, elMaumauSortList, p.sort);
+  setElementChecked(d, elMaumauJackOnJackCheck, p.jackOnJack);
+  setElementChecked(d, elMaumauReshuffleCheck, p.reshuffle);
+  setElementChecked(d, elMaumauAnnounceCheck, p.announce);
+}
+}  // namespace
+
 void writeFamilyPreset(TGameId g) {
   const int32_t d = dlgGameOptions[g];
   if (d == 0) return;
+  if (g == gidMauMau) return writeMaumauPreset(d);
   const TFamilyPreset& p = familyPreset(g);
   if (elPlayerCountList[g] != 0) setTopIndex(d, elPlayerCountList[g], p.players);
   setTopIndex(d, elRoundsList[g], p.rounds);
@@ -129,6 +163,45 @@ void limitRow(const char* caption, std::initializer_list<const char*> items) {
   addChildToCurrent(box, selector(0, 0, 160, items));
 }
 
+// The special-card lists get their items from the display settings (the card style's names).
+int32_t cardRow(int32_t y, const char* caption) {
+  label(335, y, caption);
+  return selector(480, y + 2, 110, {});
+}
+
+void buildMaumau() {
+  resetButton(gidMauMau);
+  label(60, 130, "Kartengeber");
+  elMaumauDealerList =
+      selector(190, 132, 130, {"Zufall", "Spieler 1", "Spieler 2", "Spieler 3", "Spieler 4", "Spieler 5", "Spieler 6"});
+  label(60, 160, "Kartenblatt");
+  elMaumauDeckList = selector(190, 162, 130, {"1x 32 Karten", "2x 32 Karten"});
+  label(60, 190, "Startkarten");
+  elMaumauDealList = selector(190, 192, 130, {"3 Karten", "4 Karten", "5 Karten", "6 Karten", "7 Karten"});
+  label(60, 220, "Punkte-Wertung");
+  elMaumauScoringList = selector(190, 222, 130, {"Positiv", "Negativ"});
+  limitRow("Rundenzahl", kRounds100);
+  limitRow("Bis Punktzahl", {"100 Punkte", "150 Punkte", "200 Punkte", "250 Punkte", "300 Punkte", "400 Punkte",
+                             "500 Punkte", "600 Punkte", "800 Punkte", "1000 Punkte", "1200 Punkte", "1500 Punkte",
+                             "2000 Punkte", "Keine Grenze"});
+  // The last two special cards and the jack rule are fixed at start-up onto a page no button
+  // shows; their places do not matter.
+  elMaumauCardLists[1] = cardRow(130, "Karte \"2 Ziehen\"");
+  elMaumauCardLists[2] = cardRow(160, "Karte \"Aussetzen\"");
+  elMaumauCardLists[3] = cardRow(190, "Karte \"Richtungswechsel\"");
+  elMaumauCardLists[4] = cardRow(220, "Karte \"Nochmal ablegen\"");
+  elMaumauCardLists[5] = cardRow(220, "Karte \"Farbe wählen\"");
+  label(60, 255, "Mehrere \"2 Ziehen\"-Karten aufeinander gelegt");
+  elMaumauStackDrawList = selector(420, 257, 170, {"Nur 2 Karten ziehen", "4,6 usw. Karten ziehen"});
+  label(60, 285, "Mehrere \"Aussetzen\"-Karten aufeinander gel.");
+  elMaumauStackSkipList = selector(420, 287, 170, {"Nur einer setzt aus", "Mehrere setzen aus"});
+  elMaumauJackOnJackCheck = check(60, 220, "Bube darf auf Bube gelegt werden");
+  label(60, 380, "");
+  elMaumauSortList = selector(80, 402, 150, {"Kartenfarbe", "Kartenwert"});
+  elMaumauReshuffleCheck = check(60, 318, "Karten neu mischen, wenn der Stapel aufgebraucht ist");
+  elMaumauAnnounceCheck = check(60, 346, "Wer die letzte Karte nicht ankündigt, muss 2 Karten ziehen");
+}
+
 void buildSchwimmen() {
   resetButton(gidSchwimmen);
   label(60, 130, "Kartengeber");
@@ -186,6 +259,7 @@ void buildOldMaid() {
 
 bool buildFamilyOptionElements(TGameId g) {
   switch (g) {
+    case gidMauMau: buildMaumau(); return true;
     case gidSchwimmen: buildSchwimmen(); return true;
     case gidWar: buildWar(); return true;
     case gidGoFish: buildGoFish(); return true;
@@ -195,6 +269,15 @@ bool buildFamilyOptionElements(TGameId g) {
 }
 
 void buildFamilyOptionBoxes(TGameId g, int32_t d, int32_t pageGroup) {
+  if (g == gidMauMau) {
+    // A frame around the sort selector, which stays the page's own element.
+    setCurrentDialog(d);
+    const TVTLElement& sort = elementOf(d, elMaumauSortList);
+    elMaumauSortBox = groupBox(sort.x - 20, sort.y - 28, "Sortieren nach", 200, 60);
+    elementOf(d, elMaumauSortBox).page = pageRules;
+    addChild(pageGroup, elMaumauSortBox);
+    return;
+  }
   if (g != gidWar) return;
   setCurrentDialog(d);
   const int32_t box = groupBox(50, 170, "Spielgewinn bei", 540, 150);

@@ -22,6 +22,7 @@
 #include "games/skat/skat_options_io.h"
 #include "platform/paths.h"
 #include "shell/dialog_build.h"
+#include "shell/family_options_dialogs.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
@@ -474,8 +475,13 @@ void selectGame(TGameId g, int32_t element) {
 // [SECTION] start-up presets and the final shift
 
 void Tglapp::makeAmericanSettings() {
-  // Mau-Mau's hidden card choices join with Mau-Mau's own option elements.
-  logNotAvailable("makeAmericanSettings: Mau-Mau's option elements");
+  // Mau-Mau's wish card is always the eight, the lay-again card is left out (an entry beyond
+  // the list) and jack on jack is allowed: fixed, on a page the dialog never shows.
+  if (const int32_t mm = dlgGameOptions[gidMauMau]; mm != 0 && elMaumauDealerList != 0) {
+    presetChoice(mm, elMaumauCardLists[5], 13);
+    presetChoice(mm, elMaumauCardLists[4], 14);
+    presetCheck(mm, elMaumauJackOnJackCheck, 1);
+  }
   const int32_t d = dlgGameOptions[gidSkat];
   if (d == 0 || elSkatMoneyCheck == 0) return;
   setElementPage2(d, elSkatMoneyCheck);

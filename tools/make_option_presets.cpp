@@ -81,7 +81,7 @@ void writeGamePresets(const fs::path& folder) {
   savePreset(folder, gidJass, "_def.dco");
   heartsWriteOptionElements(heartsPresetOptions);
   savePreset(folder, gidHearts, "_def.dco");
-  for (TGameId g : {gidSchwimmen, gidWar, gidGoFish, gidOldMaid}) {
+  for (TGameId g : {gidMauMau, gidSchwimmen, gidWar, gidGoFish, gidOldMaid}) {
     writeFamilyPreset(g);
     savePreset(folder, g, "_def.dco");
   }

@@ -38,18 +38,6 @@ int32_t maumauOptionNumber(const std::string& text) {
   return std::stoi(text.substr(0, std::min<size_t>(end, 9)));
 }
 
-void maumauReadOptions() {
-  // The options dialog's game elements come with the shell; until then the record keeps
-  // what was put into it.
-  static bool told = false;
-  if (!told) logNotAvailable("maumauReadOptions: Mau-Mau's option elements");
-  told = true;
-  maumauArea().roleRank[maumauWish] = rank8;
-  maumauArea().deckCopies = std::clamp(maumauArea().deckCopies, 1, 2);
-  maumauArea().startCards = std::clamp(maumauArea().startCards, 3, 7);
-  maumauArea().dealerOption = std::clamp(maumauArea().dealerOption, 1, 7);
-}
-
 // [SECTION] result of a game
 
 namespace {

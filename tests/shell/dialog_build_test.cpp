@@ -313,6 +313,7 @@ TEST_F(DialogBuildTest, EveryOptionsDialogHasTheCommonFrame) {
         case gidSchafkopf: return 42;
         case gidSchnapsen: case gidSechsundsechzig: return 16;
         case gidJass: return 26;
+        case gidMauMau: return 77;
         case gidHearts: case gidWar: return 15;
         case gidSchwimmen: case gidGoFish: return 26;
         case gidOldMaid: return 25;

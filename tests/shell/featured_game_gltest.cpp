@@ -178,6 +178,6 @@ TEST_F(FeaturedGameGL, EveryPresetOfTheBuildMatchesItsDialog) {
       EXPECT_EQ(dialogStateFileRecords(file.string()), dialogOf(d).count) << file;
     }
   }
-  EXPECT_GE(presets, 12) << "Skat's two, Doppelkopf, Schafkopf, Schnapsen, Sechsundsechzig, Jass, Hearts, "
-                            "Schwimmen, War, Go Fish and Old Maid";
+  EXPECT_GE(presets, 13) << "Skat's two, Doppelkopf, Schafkopf, Schnapsen, Sechsundsechzig, Jass, Hearts, "
+                            "Mau-Mau, Schwimmen, War, Go Fish and Old Maid";
 }

@@ -15,6 +15,13 @@
 #include "games/family/gofish_registration.h"
 #include "games/family/hearts_rules.h"
 #include "games/family/jass_registration.h"
+#include "games/family/maumau_registration.h"
+#include "games/family/maumau_results.h"
+#include "games/family/maumau_state.h"
+#include "core/card_names.h"
+#include "shell/display_settings.h"
+#include "shell/env_param.h"
+#include "shell/sort_menus.h"
 #include "games/family/schwimmen_registration.h"
 #include "games/family/oldmaid_game.h"
 #include "games/family/oldmaid_rules.h"
@@ -591,5 +598,228 @@ TEST_F(TrickOptionsTest, TheRefreshesFitTheDealerTheDealAndTheCountingOrder) {
   optionsDialogClick(js, elJassWeisCheck);
   EXPECT_EQ(getElementEnabled(js, elJassOrderList), 1);
   for (TGameId g : {gidJass, gidSchwimmen, gidGoFish}) setOptionsRefresh(g, nullptr);
+  cg.gameId = gidNone;
+}
+
+// [SECTION] Mau-Mau
+
+TEST_F(TrickOptionsTest, MaumausElementsFrameAndSortBox) {
+  const std::vector<std::string> points = {"100 Punkte",  "150 Punkte",  "200 Punkte",  "250 Punkte", "300 Punkte",
+                                           "400 Punkte",  "500 Punkte",  "600 Punkte",  "800 Punkte", "1000 Punkte",
+                                           "1200 Punkte", "1500 Punkte", "2000 Punkte", "Keine Grenze"};
+  checkRows(gidMauMau,
+            {{4, ekLabel, "Kartengeber", pageRules, {}},
+             {5, ekSelector, "", pageRules,
+              {"Zufall", "Spieler 1", "Spieler 2", "Spieler 3", "Spieler 4", "Spieler 5", "Spieler 6"}},
+             {9, ekLabel, "Kartenblatt", pageRules, {}},
+             {10, ekSelector, "", pageRules, {"1x 32 Karten", "2x 32 Karten"}},
+             {14, ekLabel, "Startkarten", pageRules, {}},
+             {15, ekSelector, "", pageRules, {"3 Karten", "4 Karten", "5 Karten", "6 Karten", "7 Karten"}},
+             {19, ekLabel, "Punkte-Wertung", pageRules, {}},
+             {20, ekSelector, "", pageRules, {"Positiv", "Negativ"}},
+             {24, ekCheckBox, "Rundenzahl", pageGeneral, {}},
+             {25, ekSelector, "", pageGeneral, kRounds100},
+             {29, ekCheckBox, "Bis Punktzahl", pageGeneral, {}},
+             {30, ekSelector, "", pageGeneral, points},
+             {34, ekLabel, "Karte \"2 Ziehen\"", pageRules, {}},
+             {35, ekSelector, "", pageRules, {}},
+             {39, ekLabel, "Karte \"Aussetzen\"", pageRules, {}},
+             {40, ekSelector, "", pageRules, {}},
+             {44, ekLabel, "Karte \"Richtungswechsel\"", pageRules, {}},
+             {45, ekSelector, "", pageRules, {}},
+             {49, ekLabel, "Karte \"Nochmal ablegen\"", -1, {}},
+             {50, ekSelector, "", -1, {}},
+             {54, ekLabel, "Karte \"Farbe wählen\"", -1, {}},
+             {55, ekSelector, "", -1, {}},
+             {59, ekLabel, "Mehrere \"2 Ziehen\"-Karten aufeinander gelegt", pageRules, {}},
+             {60, ekSelector, "", pageRules, {"Nur 2 Karten ziehen", "4,6 usw. Karten ziehen"}},
+             {64, ekLabel, "Mehrere \"Aussetzen\"-Karten aufeinander gel.", pageRules, {}},
+             {65, ekSelector, "", pageRules, {"Nur einer setzt aus", "Mehrere setzen aus"}},
+             {69, ekCheckBox, "Bube darf auf Bube gelegt werden", -1, {}},
+             {70, ekLabel, "", pageRules, {}},
+             {71, ekSelector, "", pageRules, {"Kartenfarbe", "Kartenwert"}},
+             {75, ekCheckBox, "Karten neu mischen, wenn der Stapel aufgebraucht ist", pageRules, {}},
+             {76, ekCheckBox, "Wer die letzte Karte nicht ankündigt, muss 2 Karten ziehen", pageRules, {}},
+             {97, ekGroupBox, "Sortieren nach", pageRules, {}}});
+  const int32_t d = dlgGameOptions[gidMauMau];
+  for (int32_t e : {5, 10, 15, 20, 35, 40, 45, 50, 55, 60, 65, 71})
+    for (int32_t part = 1; part <= 3; part++) EXPECT_EQ(elementOf(d, e + part).controller, e) << e;
+  EXPECT_EQ(Tglapp::getRundenElem(gidMauMau), 25);
+  EXPECT_EQ(Tglapp::getPunkteElem(gidMauMau), 30);
+  // The frame 77..96 as every counted game has it, then the sort box.
+  EXPECT_EQ(elTabGroup[gidMauMau], 77);
+  EXPECT_EQ(elPlayerNameEdit[gidMauMau], 79);
+  EXPECT_EQ(elDifficultyList[gidMauMau], 81);
+  EXPECT_EQ(getElementText(d, 85), "Spielerzahl");
+  EXPECT_EQ(elPlayerCountList[gidMauMau], 86);
+  EXPECT_EQ(elGenderList[gidMauMau], 90);
+  EXPECT_EQ(getElementText(d, 92), "Spieler");
+  EXPECT_EQ(getElementText(d, 93), "Spieldauer");
+  EXPECT_EQ(elBackButton[gidMauMau], 94);
+  EXPECT_EQ(elTabGeneralButton[gidMauMau], 95);
+  EXPECT_EQ(elTabRulesButton[gidMauMau], 96);
+  EXPECT_EQ(elMaumauSortBox, 97);
+  EXPECT_EQ(dialogOf(d).count, 97);
+}
+
+TEST_F(TrickOptionsTest, MaumausCardListsAreFilledAndFixedAtStartUp) {
+  const int32_t d = dlgGameOptions[gidMauMau];
+  setTopIndex(d, elMaumauCardLists[1], 7);
+  for (int32_t style : {2, 1}) {
+    envParam.cardStyle = style;
+    for (int32_t e : elMaumauCardLists) fillMaumauRankList(e);
+    for (int32_t e : elMaumauCardLists) {
+      SCOPED_TRACE(e);
+      ASSERT_EQ(elementOf(d, e).Stringscount, 13) << "filled again, not appended";
+      EXPECT_EQ(getItem(d, e, 1), rankNameTable[style][rankAce]);
+      EXPECT_EQ(getItem(d, e, 7), rankNameTable[style][rank7]);
+      EXPECT_EQ(getItem(d, e, 8), rankNameTable[style][rank9]);
+      EXPECT_EQ(getItem(d, e, 12), rankNameTable[style][rankKing]);
+      EXPECT_EQ(getItem(d, e, 13), "Keine");
+    }
+  }
+  EXPECT_NE(rankNameTable[1][rankJack], rankNameTable[2][rankJack]) << "the styles differ";
+  EXPECT_EQ(getTopIndex(d, elMaumauCardLists[1]), 7) << "the choice survives a refill";
+
+  Tglapp::makeAmericanSettings();
+  EXPECT_EQ(elementOf(d, 55).TopIndex, 13);
+  EXPECT_EQ(elementOf(d, 50).TopIndex, 14) << "beyond the last entry";
+  EXPECT_EQ(getElementChecked(d, 69), 1);
+  for (int32_t e : {49, 50, 54, 55, 69}) EXPECT_EQ(elementOf(d, e).page, pageScoring) << e;
+  EXPECT_EQ(elementOf(d, 45).page, pageRules);
+}
+
+TEST_F(TrickOptionsTest, MaumauReadsItsDialogWithThePresetForEntriesItDoesNotOffer) {
+  const int32_t d = dlgGameOptions[gidMauMau];
+  // Nothing loaded: entry 0 everywhere reads the preset.
+  maumauArea() = maumauDefaultState();
+  tick(gidMauMau, elRoundsCheck[gidMauMau], 1);
+  maumauReadOptions();
+  const TMaumauState& a = maumauArea();
+  EXPECT_EQ(playerCount, 4);
+  EXPECT_EQ(a.dealerOption, 1);
+  EXPECT_EQ(a.deckCopies, 1);
+  EXPECT_EQ(a.startCards, 5);
+  EXPECT_EQ(a.positiveScoring, 1);
+  EXPECT_EQ(a.roundLimit, 10);
+  EXPECT_EQ(a.pointsLimit, 0) << "the rounds are ticked";
+  EXPECT_EQ(a.roleRank[maumauDrawTwo], rank7);
+  EXPECT_EQ(a.roleRank[maumauSkip], rankAce);
+  EXPECT_EQ(a.roleRank[maumauReverse], rank9);
+  EXPECT_EQ(a.roleRank[maumauPlayAgain], -1);
+  EXPECT_EQ(a.roleRank[maumauWish], rank8);
+  EXPECT_EQ(a.stackDrawTwo, 1);
+  EXPECT_EQ(a.stackSkip, 0);
+  EXPECT_EQ(a.sortByRank, 0);
+  EXPECT_EQ(a.wishOnWish, 0) << "a check box reads as it is";
+
+  // Chosen values; "Keine Grenze" and entries beyond the lists.
+  show(gidMauMau, elPlayerCountList[gidMauMau], 1);
+  show(gidMauMau, elMaumauDealerList, 5);  // "Spieler 4" with two players
+  show(gidMauMau, elMaumauDeckList, 2);
+  show(gidMauMau, elMaumauDealList, 5);
+  show(gidMauMau, elMaumauScoringList, 2);
+  show(gidMauMau, elMaumauCardLists[1], 2);   // the two
+  show(gidMauMau, elMaumauCardLists[2], 13);  // "*Keine"
+  show(gidMauMau, elMaumauCardLists[3], 40);  // beyond: the preset's nine
+  show(gidMauMau, elMaumauStackDrawList, 2);
+  show(gidMauMau, elMaumauStackSkipList, 2);
+  show(gidMauMau, elMaumauSortList, 2);
+  show(gidMauMau, elRoundsList[gidMauMau], 16);
+  show(gidMauMau, elPointsList[gidMauMau], 3);
+  tick(gidMauMau, elMaumauReshuffleCheck, 0);
+  tick(gidMauMau, elMaumauAnnounceCheck, 1);
+  tick(gidMauMau, elMaumauJackOnJackCheck, 0);
+  maumauReadOptions();
+  EXPECT_EQ(playerCount, 2);
+  EXPECT_EQ(cg.seatCount, 2);
+  EXPECT_EQ(a.dealerOption, 1) << "a seat not at the table reads as Zufall";
+  EXPECT_EQ(a.deckCopies, 2);
+  EXPECT_EQ(a.startCards, 7);
+  EXPECT_EQ(a.positiveScoring, 0);
+  EXPECT_EQ(a.roleRank[maumauDrawTwo], rank2);
+  EXPECT_EQ(a.roleRank[maumauSkip], -1);
+  EXPECT_EQ(a.roleRank[maumauReverse], rank9);
+  EXPECT_EQ(a.stackDrawTwo, 1);
+  EXPECT_EQ(a.stackSkip, 1);
+  EXPECT_EQ(a.sortByRank, 1);
+  EXPECT_EQ(a.reshuffle, 0);
+  EXPECT_EQ(a.announceRule, 1);
+  EXPECT_EQ(a.wishOnWish, 0);
+  EXPECT_EQ(a.roundLimit, 99999) << "Keine Grenze";
+  EXPECT_EQ(a.pointsLimit, 0);
+  tick(gidMauMau, elRoundsCheck[gidMauMau], 0);
+  maumauReadOptions();
+  EXPECT_EQ(a.roundLimit, 99999);
+  EXPECT_EQ(a.pointsLimit, 200) << "the points chosen";
+  show(gidMauMau, elPointsList[gidMauMau], 14);
+  maumauReadOptions();
+  EXPECT_EQ(a.pointsLimit, 0) << "Keine Grenze";
+  show(gidMauMau, elPlayerCountList[gidMauMau], 9);
+  show(gidMauMau, elMaumauDealerList, 0);
+  maumauReadOptions();
+  EXPECT_EQ(playerCount, 4) << "the preset's players";
+  EXPECT_EQ(a.dealerOption, 1);
+  EXPECT_NE(d, 0);
+  maumauArea() = maumauDefaultState();
+}
+
+TEST_F(TrickOptionsTest, MaumausRefreshFitsTheDealerKeepsTheCardsApartAndSorts) {
+  registerMaumauGame();
+  const int32_t d = dlgGameOptions[gidMauMau];
+  cg.gameId = gidMauMau;
+  cg.gs.optionsGameId = gidMauMau;
+  maumauArea() = maumauDefaultState();
+  for (int32_t e : elMaumauCardLists) fillMaumauRankList(e);
+  const auto& lists = elMaumauCardLists;
+  show(gidMauMau, lists[1], 7);
+  show(gidMauMau, lists[2], 1);
+  show(gidMauMau, lists[3], 8);
+  show(gidMauMau, lists[4], 13);
+  show(gidMauMau, lists[5], 13);
+
+  // The opening takes the sort mode at once.
+  show(gidMauMau, elMaumauSortList, 2);
+  Tglapp::CallEinzelspielDialog();
+  EXPECT_EQ(maumauArea().sortByRank, 1);
+
+  // Draw-two stepped up onto the skip's ace (entry 1 after 13 wraps): it moves on to the two.
+  show(gidMauMau, lists[1], 1);
+  optionsDialogClick(d, lists[1] + 2);
+  EXPECT_EQ(getTopIndex(d, lists[1]), 2);
+  // Reverse stepped down onto the seven (draw-two at 2 now free of it): onto the six; down
+  // onto the ace and the two it turns upwards past them.
+  show(gidMauMau, lists[1], 7);
+  show(gidMauMau, lists[3], 7);
+  optionsDialogClick(d, lists[3] + 1);
+  EXPECT_EQ(getTopIndex(d, lists[3]), 6);
+  show(gidMauMau, lists[1], 2);
+  show(gidMauMau, lists[3], 2);
+  optionsDialogClick(d, lists[3] + 1);
+  EXPECT_EQ(getTopIndex(d, lists[3]), 3) << "below the ace it turns upwards";
+  // "*Keine" may be shared.
+  show(gidMauMau, lists[2], 13);
+  optionsDialogClick(d, lists[2] + 2);
+  EXPECT_EQ(getTopIndex(d, lists[2]), 13);
+  EXPECT_EQ(getElementEnabled(d, elMaumauStackSkipList), 0) << "no skip card, no stacking of skips";
+  EXPECT_EQ(getElementEnabled(d, elMaumauStackDrawList), 1);
+
+  // Three players, dealer "Spieler 5": a step down brings it to a seat in play.
+  show(gidMauMau, elPlayerCountList[gidMauMau], 2);
+  show(gidMauMau, elMaumauDealerList, 6);
+  optionsDialogClick(d, elMaumauDealerList + 1);
+  EXPECT_EQ(getTopIndex(d, elMaumauDealerList), 4);
+  show(gidMauMau, elMaumauDealerList, 6);
+  optionsDialogClick(d, elMaumauDealerList + 2);
+  EXPECT_EQ(getTopIndex(d, elMaumauDealerList), 1) << "up past the last seat: Zufall";
+
+  // The sort menu's buttons set Mau-Mau's mode.
+  rommeSortMenuClick(0, elRommeSortBySuit);
+  EXPECT_EQ(maumauArea().sortByRank, 0);
+  rommeSortMenuClick(0, elRommeSortByRank);
+  EXPECT_EQ(maumauArea().sortByRank, 1);
+
+  setOptionsRefresh(gidMauMau, nullptr);
+  maumauArea() = maumauDefaultState();
   cg.gameId = gidNone;
 }
