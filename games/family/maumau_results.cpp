@@ -12,7 +12,6 @@
 
 #include "core/cg.h"
 #include "core/core_messages.h"
-#include "engine/engine_services.h"
 #include "games/family/maumau_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
