@@ -78,7 +78,7 @@ namespace {
 
 // Steps the dealer entry until it names "Zufall" or a seat in play.
 void fitDealer(int32_t d, bool down) {
-  const int32_t seatCount = getTopIndex(d, elPlayerCountList[gidMauMau]) + 1;
+  const int32_t seatCount = readOptionEntry(d, elPlayerCountList[gidMauMau], maumauPreset.players) + 1;
   int32_t entry = getTopIndex(d, elMaumauDealerList);
   for (int guard = 0; entry != 1 && entry > seatCount + 1 && guard < 16; guard++) {
     entry += down ? -1 : 1;

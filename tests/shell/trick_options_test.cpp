@@ -812,6 +812,10 @@ TEST_F(TrickOptionsTest, MaumausRefreshFitsTheDealerKeepsTheCardsApartAndSorts) 
   show(gidMauMau, elMaumauDealerList, 6);
   optionsDialogClick(d, elMaumauDealerList + 2);
   EXPECT_EQ(getTopIndex(d, elMaumauDealerList), 1) << "up past the last seat: Zufall";
+  show(gidMauMau, elPlayerCountList[gidMauMau], 0);
+  show(gidMauMau, elMaumauDealerList, 7);
+  optionsDialogClick(d, elMaumauDealerList + 1);
+  EXPECT_EQ(getTopIndex(d, elMaumauDealerList), 5) << "no count chosen: the preset's four players";
 
   // The sort menu's buttons set Mau-Mau's mode.
   rommeSortMenuClick(0, elRommeSortBySuit);
