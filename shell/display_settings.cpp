@@ -14,9 +14,11 @@
 #include "engine/engine_services.h"
 #include "engine/loading_screen.h"
 #include "engine/texts.h"
+#include "games/family/maumau_results.h"
 #include "games/rummy/meld_table.h"
 #include "platform/random.h"
 #include "shell/env_param.h"
+#include "shell/family_options_dialogs.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/shell_globals.h"
@@ -255,9 +257,23 @@ void loadenv(bool full) {
     loadTablePictures(full);
   }
 
+  for (int32_t e : elMaumauCardLists) fillMaumauRankList(e);
   drawSeatNamesAndVoices();
   takeUserName();
   qjladen();
+}
+
+void fillMaumauRankList(int32_t element) {
+  const int32_t d = dlgGameOptions[gidMauMau];
+  if (d == 0 || element == 0) return;
+  // Emptying keeps the shown entry: the choice survives a change of card style.
+  clearItems(d, element, false);
+  const int32_t keep = vtl.buildDialog;
+  setCurrentDialog(d);
+  const int32_t style = envParam.cardStyle >= 1 && envParam.cardStyle <= 5 ? envParam.cardStyle : 1;
+  for (int32_t entry = 1; entry <= 12; entry++) addItem(element, rankNameTable[style][maumauRankFromOption(entry)], 0);
+  addItem(element, lookupText("*Keine"), 0);
+  setCurrentDialog(keep);
 }
 
 void anzactualize(int32_t element) {

@@ -46,3 +46,6 @@ void anzactualize(int32_t element);
 void setPlayerName(int32_t dialog, int32_t element);
 // Tglapp.qjladen: does nothing.
 void qjladen();
+// Fills one of Mau-Mau's special-card lists: the twelve rank names of the card style, then
+// "*Keine".
+void fillMaumauRankList(int32_t element);

@@ -22,6 +22,7 @@
 #include "games/skat/skat_options_io.h"
 #include "platform/paths.h"
 #include "shell/dialog_build.h"
+#include "shell/family_options_dialogs.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
@@ -106,6 +107,8 @@ struct TDurationElements {
 constexpr TDurationElements kDurationElements[] = {
     {gidDoppelkopf, 10, 15}, {gidSchafkopf, 10, 15}, {gidSchnapsen, 5, 10},
     {gidSechsundsechzig, 5, 10}, {gidJass, 5, 10},   {gidHearts, 5, 10},
+    {gidMauMau, 25, 30},         {gidSchwimmen, 15, 20}, {gidWar, 5, 10},
+    {gidGoFish, 5, 10},          {gidOldMaid, 5, 10},
 };
 
 int32_t builtSelector(TGameId g, int32_t e) {
@@ -357,6 +360,8 @@ void startNewList(int32_t d) {
 
 void setOptionsRefresh(TGameId g, TOptionsRefresh refresh) { refreshHooks[g] = refresh; }
 
+void refreshOptionsOnOpening(TGameId g) { callRefresh(g, 0, 0); }
+
 TGameId optionsGameOf(int32_t dialog) {
   if (dialog == 0) return gidNone;
   for (TGameId g = 0; g < gidNone; g++)
@@ -479,8 +484,13 @@ void selectGame(TGameId g, int32_t element) {
 // [SECTION] start-up presets and the final shift
 
 void Tglapp::makeAmericanSettings() {
-  // Mau-Mau's hidden card choices join with Mau-Mau's own option elements.
-  logNotAvailable("makeAmericanSettings: Mau-Mau's option elements");
+  // Mau-Mau's wish card is always the eight, the lay-again card is left out (an entry beyond
+  // the list) and jack on jack is allowed: fixed, on a page the dialog never shows.
+  if (const int32_t mm = dlgGameOptions[gidMauMau]; mm != 0 && elMaumauDealerList != 0) {
+    presetChoice(mm, elMaumauCardLists[5], 13);
+    presetChoice(mm, elMaumauCardLists[4], 14);
+    presetCheck(mm, elMaumauJackOnJackCheck, 1);
+  }
   const int32_t d = dlgGameOptions[gidSkat];
   if (d == 0 || elSkatMoneyCheck == 0) return;
   setElementPage2(d, elSkatMoneyCheck);

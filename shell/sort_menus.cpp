@@ -10,6 +10,7 @@
 #include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"
+#include "games/family/maumau_state.h"
 #include "shell/dialog_build.h"
 #include "shell/game_dialogs.h"
 #include "table/stack_sync.h"
@@ -93,6 +94,7 @@ void skatSortMenuClick(int32_t, int32_t element) {
 
 void rommeSortMenuClick(int32_t, int32_t element) {
   if (element == 0 || (element != elRommeSortByRank && element != elRommeSortBySuit)) return;
-  // Mau-Mau and Rommé take their sort mode when those games are built.
-  logNotAvailable(cg.gameId == gidMauMau ? "maumauSetSortMode" : "rommeSetSortMode");
+  if (cg.gameId == gidMauMau) return maumauSetSortMode(element == elRommeSortByRank);
+  // Rommé takes its sort mode when that game is built.
+  logNotAvailable("rommeSetSortMode");
 }

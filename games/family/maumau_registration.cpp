@@ -16,6 +16,7 @@
 #include "games/family/maumau_rules.h"
 #include "games/family/maumau_state.h"
 #include "games/family/maumau_step.h"
+#include "shell/options_frame.h"
 
 namespace {
 
@@ -89,4 +90,7 @@ const TGameCallbacks maumauGameCallbacks = {
     .winnerCollects = winnerCollects,
 };
 
-void registerMaumauGame() { registerGameCallbacks(gidMauMau, &maumauGameCallbacks); }
+void registerMaumauGame() {
+  registerGameCallbacks(gidMauMau, &maumauGameCallbacks);
+  setOptionsRefresh(gidMauMau, maumauOptionsChanged);
+}

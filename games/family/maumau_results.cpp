@@ -12,7 +12,6 @@
 
 #include "core/cg.h"
 #include "core/core_messages.h"
-#include "engine/engine_services.h"
 #include "games/family/maumau_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
@@ -36,18 +35,6 @@ int32_t maumauOptionNumber(const std::string& text) {
   size_t end = text.find(' ');
   if (end == std::string::npos) return noLimit;
   return std::stoi(text.substr(0, std::min<size_t>(end, 9)));
-}
-
-void maumauReadOptions() {
-  // The options dialog's game elements come with the shell; until then the record keeps
-  // what was put into it.
-  static bool told = false;
-  if (!told) logNotAvailable("maumauReadOptions: Mau-Mau's option elements");
-  told = true;
-  maumauArea().roleRank[maumauWish] = rank8;
-  maumauArea().deckCopies = std::clamp(maumauArea().deckCopies, 1, 2);
-  maumauArea().startCards = std::clamp(maumauArea().startCards, 3, 7);
-  maumauArea().dealerOption = std::clamp(maumauArea().dealerOption, 1, 7);
 }
 
 // [SECTION] result of a game

@@ -12,8 +12,12 @@
 int32_t maumauRankFromOption(int32_t entry);
 // The number before the first blank of a list entry that starts with a digit, else 99999.
 int32_t maumauOptionNumber(const std::string& text);
-// Reads the options into the state record at a list's start.
+// Reads the options dialog into the state record at a list's start: an entry outside a list's
+// items reads as the preset's entry, a dealer not at the table as "Zufall".
 void maumauReadOptions();
+// The options dialog's refresh (element 0 as it opens; decrement 1 after a left arrow): the
+// hand's sort mode, the dealer within the players, the special cards kept apart.
+void maumauOptionsChanged(int32_t element, int32_t decrement);
 
 // The result of the finished game, handed to TCG::endRound.
 TGameResult maumauBuildResult();

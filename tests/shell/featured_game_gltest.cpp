@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/game_id.h"
+#include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "shell/game_dialogs.h"
@@ -161,4 +162,22 @@ TEST(FeaturedGameStart, AnUnknownGameEndsWithStatus2AndNoWindowOrFile) {
       << text;
   EXPECT_FALSE(fs::exists(program.root / "app/errors.txt")) << "nothing written";
   EXPECT_EQ(xdotool("search --name ' Velmora$'"), "") << "no window";
+}
+
+// The build's presets follow the program's own numbering: each holds one record per element
+// of its dialog, so that "Standardregeln" and a first start land every value in its element.
+TEST_F(FeaturedGameGL, EveryPresetOfTheBuildMatchesItsDialog) {
+  build(gidSkat);
+  int presets = 0;
+  for (TGameId g = 0; g < gidNone; g++) {
+    const int32_t d = dlgGameOptions[g];
+    for (const char* suffix : {"_def.dco", "_def2.dco"}) {
+      const fs::path file = fs::path(SKAT_APP_DIR) / "data/settings" / ("di_" + std::to_string(d) + suffix);
+      if (!fs::exists(file)) continue;
+      presets++;
+      EXPECT_EQ(dialogStateFileRecords(file.string()), dialogOf(d).count) << file;
+    }
+  }
+  EXPECT_GE(presets, 13) << "Skat's two, Doppelkopf, Schafkopf, Schnapsen, Sechsundsechzig, Jass, Hearts, "
+                            "Mau-Mau, Schwimmen, War, Go Fish and Old Maid";
 }
