@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
@@ -128,8 +129,9 @@ void channelRelayout() {
     layoutAspect = aspect;
   }
   if (cg.gs.bl.showOptions != 0) cg.showDecisionDialog(false, true);
-  // The help dialog's chapter list is rebuilt here once the help container exists; Hearts'
-  // table signs and Blackjack's table follow with those games.
+  // The help dialog's chapter list is rebuilt here once the help container exists; Blackjack's
+  // table follows with that game.
+  if (screenMode != 0) gameRelayout();
   placeSortButtons(dlgRommeSortMenu);
   placeSortButtons(dlgSkatSortMenu);
 }

@@ -2,6 +2,7 @@
 // the card-game core, or, while the core lets the user choose several cards, the card is
 // raised or lowered. Only while the table waits for the user (inputState 1).
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/elements.h"
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
@@ -12,10 +13,11 @@
 
 namespace {
 
-// The decision panel lets the user submit the chosen cards once one is raised.
+// The decision panel lets the user submit the chosen cards once one is raised: a game with
+// controls of its own (Hearts) refreshes them; every other game enables the first button of
+// the two-option row.
 void refreshSelectionControls() {
-  // Hearts, Rommé (and Gin Rummy) and Canasta refresh their own controls once they are
-  // built; every other game enables the first button of the two-option row.
+  if (gameSelectionChanged()) return;
   if (dlgInGame != 0 && elDecisionRow2[1] != 0) setElementEnabled(dlgInGame, elDecisionRow2[1], 1);
 }
 
@@ -24,8 +26,10 @@ void toggleCardLift() {
   const int32_t seat = cg.lastActiveSeat();
   if (seat < 1 || seat > stackCount || hoveredCard < 1 || hoveredCard > stackUsed(sp[seat])) return;
   TCardSlot& slot = sp[seat].slots[hoveredCard];
-  // Go Fish keeps one raised card: its count of raised cards comes with the game.
-  setCardLift(slot, slot.moving ? 1 : 0, seat, hoveredCard);
+  // Go Fish keeps one raised card: while another is up the click only lowers, which leaves a
+  // card at rest alone.
+  const bool oneIsUp = gameSelectedCardCount() > 0;
+  setCardLift(slot, slot.moving || oneIsUp ? 1 : 0, seat, hoveredCard);
   soundContainer.playEvent(soundCardRaised, seat, hoveredCard);
   refreshSelectionControls();
 }

@@ -14,6 +14,8 @@
 #include "games/family/gofish_ai.h"
 #include "games/family/gofish_game.h"
 #include "games/family/gofish_rules.h"
+#include "shell/shell_globals.h"
+#include "table/stacks.h"
 
 namespace {
 
@@ -97,6 +99,14 @@ const TGameCallbacks goFishGameCallbacks = {
     .areaAnswers = areaAnswers,
     .areaImageIo = areaImageIo,
     .tableLayout = goFishTableLayout,
+    .pileLabel = [](int32_t stack) {
+      return stack >= 15 && stack <= playerCount + 14 ? std::to_string(goFishBookCount(stack)) : std::string();
+    },
+    .selectedCardCount = goFishSelectedCardCount,
+    .stacksWalkedAsSeats = 14,
+    .centreFacesInMirror = true,
+    .pileLabelKind = [](int32_t stack) { return stack - 14; },
+    .bookPileLabels = true,
 };
 
 void registerGoFishGame() {

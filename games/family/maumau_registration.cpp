@@ -87,6 +87,7 @@ const TGameCallbacks maumauGameCallbacks = {
     .cardRole = maumauCardRole,
     .wishedSuit = wishedSuit,
     .winnerCollects = winnerCollects,
+    .centreBothSides = true,
 };
 
 void registerMaumauGame() { registerGameCallbacks(gidMauMau, &maumauGameCallbacks); }
