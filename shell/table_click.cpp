@@ -34,6 +34,18 @@ void toggleCardLift() {
   refreshSelectionControls();
 }
 
+// A card of the hand clicked is still flying to its place (the deal): the hand cannot give a
+// card until it has landed, a move out of it would be refused.
+bool cardInFlight() {
+  const int32_t seat = pickedPile != 0 && pickedPileIndex == 0 ? pickedPile : cg.lastActiveSeat();
+  if (seat < 1 || seat > stackCount) return false;
+  for (int32_t i = 1; i <= stackUsed(sp[seat]); i++) {
+    const TCardSlot& slot = sp[seat].slots[i];
+    if (slot.moving && slot.animType != 1) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void tableClick() {
@@ -44,6 +56,7 @@ void tableClick() {
   }
   // The chips' click comes with the chip games.
   if (hoveredCard == 0 || inputState != 1) return;
+  if (cardInFlight()) return;
   if (cg.gs.bl.meldingMode == 0) {
     keepDialogOpen(dlgButtonPanel, false);
     // The gate closes before the card goes in: a game that refuses it shows the decision
