@@ -68,6 +68,9 @@ class TCG {
   // Starting and resuming (core/game_start.cpp). continueList 0 starts a new list.
   void startGame(TGameId id, int32_t continueList);
   void prepareNewGame();
+  // Keeps one limit of a list: the check box right before the element ticked clears the second (points), else the first (rounds) becomes 99999
+  // (core/options_reading.cpp).
+  void readLimitChoice(int32_t& first, int32_t& second, TGameId gameId, int32_t element);
   void prepareResume();
   void loadGameHelpAndPanel(bool loadHelp);
   void setupDeck52();

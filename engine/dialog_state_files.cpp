@@ -8,6 +8,7 @@
 #include "engine/dialog_state_files.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -195,6 +196,17 @@ void restoreElement(int32_t d, int32_t n, const ElementState& s) {
   if (el.kind != ekLabel) el.TopIndex = s.topIndex;
 }
 }  // namespace
+
+int32_t dialogStateRecordCount(const std::vector<uint8_t>& bytes) {
+  const std::optional<std::vector<ElementState>> records = parseStateFile(bytes, INT32_MAX);
+  return records ? int32_t(records->size()) : -1;
+}
+
+int32_t dialogStateFileRecords(const std::string& fileName) {
+  std::vector<uint8_t> bytes;
+  if (!readFileBytes(fileName, bytes)) return -1;
+  return dialogStateRecordCount(bytes);
+}
 
 void saveDialogState(int32_t dialog, const std::string& fileName) {
   if (vtl.presetMode == 1 && dialog == appopt.di_vtlgrafik) return;

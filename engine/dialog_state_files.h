@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Writes one dialog's state file (created or replaced) and appends its line to indexes.txt.
 // Skipped for the graphics dialog while presetMode is 1. A file that cannot be written is
@@ -26,6 +27,11 @@ void saveDialogState(int32_t dialog, const std::string& fileName);
 // captions keep what the dialog was built with. A missing or malformed file changes nothing;
 // the result says whether the file was applied.
 bool loadDialogState(int32_t dialog, const std::string& fileName, int32_t pageFilter);
+
+// The number of element records a state file's bytes hold; -1 when they cannot be parsed.
+int32_t dialogStateRecordCount(const std::vector<uint8_t>& bytes);
+// The same for a file; -1 when it is missing or malformed.
+int32_t dialogStateFileRecords(const std::string& fileName);
 
 // "\data\settings\di_" + n + ".dco" for dialog n.
 std::string dialogStateFileName(int32_t dialog);

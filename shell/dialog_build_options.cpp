@@ -6,7 +6,9 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
+#include "shell/family_options_dialogs.h"
 #include "shell/skat_options_dialog.h"
+#include "shell/trick_options_dialogs.h"
 
 void buildOptionsDialog(TGameId g) {
   const int32_t d = createStandardDialog(1, gameNames[g]);
@@ -14,7 +16,11 @@ void buildOptionsDialog(TGameId g) {
   setMenuStyle(d);
   setCurrentDialog(d);
   addTextButton(365, 460, g == gidSkat || g == gidCanasta ? "Starten" : "Spiel Starten");
-  if (g == gidSkat) buildSkatOptionElements();
+  if (g == gidSkat)
+    buildSkatOptionElements();
+  else if (!buildTrickOptionElements(g))
+    buildFamilyOptionElements(g);
   const int32_t tab = Tglapp::maketabcon(d);
   if (g == gidSkat) buildSkatOptionBoxes(d, tab);
+  buildFamilyOptionBoxes(g, d, tab);
 }

@@ -10,7 +10,9 @@
 #include "shell/dialog_build.h"
 #include "shell/main_window.h"
 #include "shell/shell_globals.h"
+#include "shell/family_options_dialogs.h"
 #include "shell/skat_options_dialog.h"
+#include "shell/trick_options_dialogs.h"
 #include "shell/sort_menus.h"
 #include "shell/table_textures.h"
 
@@ -199,6 +201,8 @@ void clearGameDialogNumbers() {
                            &elPointsCheck, &elPointsList})
     zero(*t);
   clearSkatOptionNumbers();
+  clearTrickOptionNumbers();
+  clearFamilyOptionNumbers();
   clearSortMenuNumbers();
   clearDialogTextures();
 }

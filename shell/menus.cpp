@@ -122,12 +122,9 @@ void Tglapp::CallEinzelspielDialog() {
   const TGameId g = cg.gs.optionsGameId;
   switch (g) {
     case gidSkat: skatOptionsChanged(); break;
-    case gidMauMau: logNotAvailable("maumauOptionsChanged"); break;
-    case gidCanasta: logNotAvailable("canastaOptionsChanged"); break;
-    case gidGoFish: logNotAvailable("goFishOptionsChanged"); break;
-    case gidPoker: logNotAvailable("pokerOptionsChanged"); break;
-    case gidBlackjack: logNotAvailable("blackjackOptionsChanged"); break;
-    case gidJass: logNotAvailable("jassOptionsChanged"); break;
+    case gidMauMau: case gidCanasta: case gidGoFish: case gidPoker: case gidBlackjack: case gidJass:
+      refreshOptionsOnOpening(g);
+      break;
     default: break;
   }
   if (g >= gidNone || dlgGameOptions[g] == 0) return;

@@ -106,6 +106,8 @@ struct TDurationElements {
 constexpr TDurationElements kDurationElements[] = {
     {gidDoppelkopf, 10, 15}, {gidSchafkopf, 10, 15}, {gidSchnapsen, 5, 10},
     {gidSechsundsechzig, 5, 10}, {gidJass, 5, 10},   {gidHearts, 5, 10},
+    {gidMauMau, 25, 30},         {gidSchwimmen, 15, 20}, {gidWar, 5, 10},
+    {gidGoFish, 5, 10},          {gidOldMaid, 5, 10},
 };
 
 int32_t builtSelector(TGameId g, int32_t e) {
@@ -347,6 +349,8 @@ void startNewList(int32_t d) {
 }  // namespace
 
 void setOptionsRefresh(TGameId g, TOptionsRefresh refresh) { refreshHooks[g] = refresh; }
+
+void refreshOptionsOnOpening(TGameId g) { callRefresh(g, 0, 0); }
 
 TGameId optionsGameOf(int32_t dialog) {
   if (dialog == 0) return gidNone;

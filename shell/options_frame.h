@@ -46,3 +46,6 @@ std::string presetFileName(int32_t dialog, const char* suffix);
 // not available. Skat's is called directly.
 using TOptionsRefresh = void (*)(int32_t element, int32_t decrement);
 void setOptionsRefresh(TGameId g, TOptionsRefresh refresh);
+// The game's refresh as the dialog opens (element 0); "not available" for a game in the
+// refresh list whose operation is not registered yet.
+void refreshOptionsOnOpening(TGameId g);

@@ -18,6 +18,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
+#include "shell/option_states.h"
 #include "shell/player_names.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
@@ -123,6 +124,8 @@ void Tglapp::startup() {
   setLoadingText("Einstellungen laden..");
   showLoadingProgress(22, 1);
   excludeStateDialogs();
+  excludeOldOptionLayouts();
+  loadOptionPresets();
   loadDialogStates();
   loadenv(true);
   initMenuCards();

@@ -35,6 +35,8 @@
 #include "table/move_executor.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
+#include "core/options_reading.h"
+#include "shell/family_options_dialogs.h"
 
 namespace {
 
@@ -65,19 +67,26 @@ void goFishLowerLifted(int32_t rank) {
 
 void goFishReadOptions() {
   TGoFishArea& a = goFishArea();
-  int32_t d = dlgGameOptions[gidGoFish];
-  if (d != 0 && elRoundsList[gidGoFish] != 0 && elPointsList[gidGoFish] != 0) {
-    a.gameLimit = goFishParseLimit(getTopItem(d, elRoundsList[gidGoFish]));
-    int32_t p = goFishParseLimit(getTopItem(d, elPointsList[gidGoFish]));
-    a.pointsLimit = p == goFishNoLimit ? 0 : p;
+  const int32_t d = dlgGameOptions[gidGoFish];
+  const int32_t rounds = elRoundsList[gidGoFish], points = elPointsList[gidGoFish];
+  if (d != 0 && rounds != 0 && points != 0) {
+    const TFamilyPreset& p = familyPreset(gidGoFish);
+    playerCount = readOptionEntry(d, elPlayerCountList[gidGoFish], p.players) + 1;
+    cg.seatCount = playerCount;
+    a.gameLimit = optionItemNumber(readOptionItem(d, rounds, p.rounds));
+    const int32_t limit = optionItemNumber(readOptionItem(d, points, p.points));
+    a.pointsLimit = limit == goFishNoLimit ? 0 : limit;
+    a.dealCount = optionItemNumber(readOptionItem(d, elGoFishDealList, p.deal));
+    a.pairsVariant = readOptionCheck(d, elGoFishPairsCheck);
+    a.drawFromSpread = readOptionCheck(d, elGoFishSpreadCheck);
+    const int32_t empty = readOptionEntry(d, elGoFishEmptyHandList, p.emptyHand);
+    a.endWhenEmpty = empty == 4 ? 1 : 0;
+    a.emptyHandRefill = empty == 2 ? 1 : empty == 3 ? a.dealCount : 0;
+    cg.readLimitChoice(a.gameLimit, a.pointsLimit, gidGoFish, rounds);
   }
-  // The deal, book and empty-hand choices come with Go Fish's own page; until then the
-  // stored fields stand, read as the options refresh would correct them.
-  logNotAvailable("Go Fish rule options");
   a.dealCount = goFishFitDealCount(a.dealCount, seats());
   if (a.emptyHandRefill != 0 && a.emptyHandRefill != 1) a.emptyHandRefill = a.dealCount;
 }
-
 }  // namespace
 
 void goFishNewGame(bool newList) {
@@ -523,4 +532,19 @@ bool goFishCheckAction(int kind, int32_t a, int32_t b) {
   gs().awaitingAction = 2;
   cg.showDecisionDialog(false, false);
   return false;
+}
+
+// [SECTION] options refresh
+
+void goFishOptionsChanged(int32_t) {
+  goFishReadOptions();
+  const int32_t d = dlgGameOptions[gidGoFish];
+  if (d == 0 || elGoFishDealList == 0) return;
+  setCurrentDialog(d);
+  // Six hands of nine would need 54 cards.
+  constexpr int32_t kSixPlayers = 5, kNineCards = 5, kEightCards = 4;
+  if (getTopIndex(d, elPlayerCountList[gidGoFish]) == kSixPlayers && getTopIndex(d, elGoFishDealList) == kNineCards)
+    setTopIndex(d, elGoFishDealList, kEightCards);
+  // No rule draws from a spread: the choice stays out of sight.
+  setElementShown(d, elGoFishSpreadCheck, 0);
 }

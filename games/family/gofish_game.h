@@ -10,6 +10,9 @@
 struct TGameState;
 
 void goFishNewGame(bool newList);
+// The options dialog's refresh (on every change and on opening): re-reads the options, keeps
+// six players from nine cards each and hides the spread choice.
+void goFishOptionsChanged(int32_t element);
 void goFishGameStep(TGameState& gs);
 void goFishResume(bool keepSortKeys);
 void goFishGameOver();

@@ -14,6 +14,7 @@
 #include "games/family/gofish_ai.h"
 #include "games/family/gofish_game.h"
 #include "games/family/gofish_rules.h"
+#include "shell/options_frame.h"
 #include "shell/shell_globals.h"
 #include "table/stacks.h"
 
@@ -112,4 +113,5 @@ const TGameCallbacks goFishGameCallbacks = {
 void registerGoFishGame() {
   registerGameCallbacks(gidGoFish, &goFishGameCallbacks);
   cardAIFactories.goFish = createGoFishAI;
+  setOptionsRefresh(gidGoFish, [](int32_t element, int32_t) { goFishOptionsChanged(element); });
 }

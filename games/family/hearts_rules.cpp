@@ -277,9 +277,3 @@ void heartsSetLimits(const std::string& roundsItem, const std::string& pointsIte
     a.roundLimit = heartsNoRoundLimit;
 }
 
-void heartsReadOptions() {
-  playerCount = heartsSeats;
-  cg.seatCount = heartsSeats;
-  // The options dialog comes with the shell; until then the area keeps the options given.
-  logNotAvailable("Hearts options dialog");
-}

@@ -56,5 +56,13 @@ void heartsEnterHighscore(std::string& text);
 int32_t parseLimitItem(const std::string& item);
 // The options' two limits: one kept by the limit choice (rounds ticked: no points limit).
 void heartsSetLimits(const std::string& roundsItem, const std::string& pointsItem, bool roundsTicked);
-// The seat count and, while the options dialog is not built, the limits as they stand.
+// The seat count and the options dialog's limits and rule (hearts_options.cpp); an entry the
+// dialog does not offer reads as the preset's. Without the dialog the area keeps its options.
 void heartsReadOptions();
+// The dialog's values of "Standardregeln", and writing them into the dialog (the preset tool).
+struct THeartsOptionValues {
+  int32_t roundLimit, pointsLimit;  // 99999 / 0: "Keine Grenze"
+  uint8_t roundsTicked, sonneRule;
+};
+extern const THeartsOptionValues heartsPresetOptions;
+void heartsWriteOptionElements(const THeartsOptionValues& v);

@@ -13,6 +13,7 @@
 #include "games/family/jass_game.h"
 #include "games/family/jass_results.h"
 #include "games/family/jass_rules.h"
+#include "shell/options_frame.h"
 #include "table/stacks.h"
 
 // [SECTION] the area in the image
@@ -149,4 +150,7 @@ const TGameCallbacks jassGameCallbacks = {
 
 }  // namespace
 
-void registerJassGame() { registerGameCallbacks(gidJass, &jassGameCallbacks); }
+void registerJassGame() {
+  registerGameCallbacks(gidJass, &jassGameCallbacks);
+  setOptionsRefresh(gidJass, [](int32_t element, int32_t) { jassOptionsChanged(element); });
+}

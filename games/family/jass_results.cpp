@@ -22,6 +22,7 @@
 #include "games/family/jass_game.h"
 #include "games/family/jass_rules.h"
 #include "shell/game_dialogs.h"
+#include "shell/trick_options_dialogs.h"
 #include "shell/shell_globals.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
@@ -189,19 +190,13 @@ int32_t jassParseLimitItem(const std::string& item) {
   return std::atoi(item.substr(0, blank).c_str());
 }
 
-void jassReadOptions() {
-  playerCount = jassSeats;
-  cg.seatCount = jassSeats;
-  TJassState& a = jassArea();
-  a.firstDealer = 0;
-  if (a.countingOrder < 1 || a.countingOrder > 3) a.countingOrder = 1;
-  // The options dialog comes with the shell; until then the area keeps the options given.
-  logNotAvailable("Jass options dialog");
-}
-
 bool jassCountingOrderEnabled() { return jassArea().weisOn || jassArea().stoeckOn; }
 
 void jassOptionsChanged(int32_t) {
   jassReadOptions();
-  // The dialog's label, selector and arrows follow jassCountingOrderEnabled once it exists.
+  const int32_t d = dlgGameOptions[gidJass];
+  if (d == 0 || elJassOrderList == 0) return;
+  // The counting order's label, selector and its parts.
+  const uint8_t on = jassCountingOrderEnabled() ? 1 : 0;
+  for (int32_t e = elJassOrderList - 1; e <= elJassOrderList + 3; e++) setElementEnabled(d, e, on);
 }

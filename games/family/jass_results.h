@@ -31,9 +31,19 @@ void jassEnterHighscore(std::string& text);
 // [SECTION] options
 // A limit item: the number in front of its last blank; 99999 when it has none.
 int32_t jassParseLimitItem(const std::string& item);
-// The seat count and first dealer; while the options dialog is not built, the area keeps the
+// The seat count, the first dealer and the options dialog's values (jass_options.cpp); an
+// entry the dialog does not offer reads as the preset's. Without the dialog the area keeps the
 // options given.
 void jassReadOptions();
+// The dialog's values of "Standardregeln", and writing them into the dialog (the preset tool).
+struct TJassOptionValues {
+  int32_t roundLimit, pointsLimit;  // 99999 / 0: "Keine Grenze"
+  uint8_t weisOn, stoeckOn;
+  int32_t countingOrder;
+  uint8_t obenabe, undenufe, slalom;
+};
+extern const TJassOptionValues jassPresetOptions;
+void jassWriteOptionElements(const TJassOptionValues& v);
 void jassOptionsChanged(int32_t element);
 // The counting-order selector is enabled only while Weis or Stöck are on.
 bool jassCountingOrderEnabled();

@@ -34,6 +34,8 @@
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
 #include "table/table_questions.h"
+#include "core/options_reading.h"
+#include "shell/family_options_dialogs.h"
 
 namespace {
 
@@ -50,17 +52,20 @@ int32_t& noPairCount() { return cg.gs.subStep; }
 
 void oldMaidReadOptions() {
   TOldMaidArea& a = oldMaidArea();
-  int32_t d = dlgGameOptions[gidOldMaid];
-  if (d != 0 && elRoundsList[gidOldMaid] != 0 && elPointsList[gidOldMaid] != 0) {
-    a.gameLimit = oldMaidParseLimit(getTopItem(d, elRoundsList[gidOldMaid]));
-    int32_t p = oldMaidParseLimit(getTopItem(d, elPointsList[gidOldMaid]));
-    a.pointsLimit = p == oldMaidNoLimit ? 0 : p;
-  }
-  // The colour rule, the old maid card and where a card is drawn from come with Old Maid's
-  // own page; until then the stored fields stand.
-  logNotAvailable("Old Maid rule options");
+  const int32_t d = dlgGameOptions[gidOldMaid];
+  const int32_t rounds = elRoundsList[gidOldMaid], points = elPointsList[gidOldMaid];
+  if (d == 0 || rounds == 0 || points == 0) return;
+  const TFamilyPreset& p = familyPreset(gidOldMaid);
+  playerCount = readOptionEntry(d, elPlayerCountList[gidOldMaid], p.players) + 1;
+  cg.seatCount = playerCount;
+  a.gameLimit = optionItemNumber(readOptionItem(d, rounds, p.rounds));
+  const int32_t limit = optionItemNumber(readOptionItem(d, points, p.points));
+  a.pointsLimit = limit == oldMaidNoLimit ? 0 : limit;
+  a.colourPairs = readOptionCheck(d, elOldMaidColourCheck);
+  a.maidCard = readOptionEntry(d, elOldMaidCardList, p.maidCard);
+  a.drawFromAny = readOptionEntry(d, elOldMaidDrawList, p.drawFrom) == 2 ? 1 : 0;
+  cg.readLimitChoice(a.gameLimit, a.pointsLimit, gidOldMaid, rounds);
 }
-
 void buildOldMaidDeck() {
   TOldMaidArea& a = oldMaidArea();
   cg.setupDeck52();

@@ -72,19 +72,6 @@ bool check66() { return schnapsenCheck66(wonCardPoints()); }
 
 // [SECTION] new game and options
 
-void schnapsenReadOptions() {
-  // The options dialog's elements come with the shell; until then the record keeps what was
-  // put into it, within the values its lists offer.
-  static bool told = false;
-  if (!told) logNotAvailable("schnapsenReadOptions: the option elements");
-  told = true;
-  cg.seatCount = 2;
-  playerCount = 2;
-  TSchnapsenState& a = st();
-  if (a.pointsPerBummerl != 11) a.pointsPerBummerl = 7;
-  if (a.bummerlLimit < 1) a.bummerlLimit = 1;
-}
-
 void schnapsenNewGame(bool newList) {
   TSchnapsenState& a = st();
   schnapsenResetSearch();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/cards.h"
+#include "core/game_id.h"
 
 struct TGameState;
 
@@ -27,8 +28,18 @@ enum : uint8_t {
 void schnapsenNewGame(bool newList);
 void schnapsenGameStep(TGameState& gs);
 void schnapsenResume(int phase);
-// The options record at a list's start; the options dialog's elements come with the shell.
+// The options record at a list's start, from the Schnapsen dialog or, with the variant flag,
+// the Sechsundsechzig dialog (schnapsen_options.cpp); an entry the dialog does not offer reads
+// as the preset's. Without the dialog the record keeps what was put into it.
 void schnapsenReadOptions();
+// The dialogs' values of "Standardregeln", and writing them into the game's dialog (the preset
+// tool; g is Schnapsen or Sechsundsechzig).
+struct TSchnapsenOptionValues {
+  int32_t bummerlLimit, pointsPerBummerl;  // 200: "Keine Grenze"
+  uint8_t closingAllowed, exchangeAllowed;
+};
+extern const TSchnapsenOptionValues schnapsenPresetOptions;
+void schnapsenWriteOptionElements(TGameId g, const TSchnapsenOptionValues& v);
 
 // A refused answer leaves the decision open and writes a trace line.
 bool schnapsenCheckAction(int kind, int32_t a, int32_t b);

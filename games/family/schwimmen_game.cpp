@@ -38,6 +38,8 @@
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 #include "table/table_questions.h"
+#include "core/options_reading.h"
+#include "shell/family_options_dialogs.h"
 
 namespace {
 
@@ -54,20 +56,24 @@ int32_t seats() { return schwimmenSeats(); }
 
 void schwimmenReadOptions() {
   TSchwimmenArea& a = schwimmenArea();
-  int32_t d = dlgGameOptions[gidSchwimmen];
-  if (d != 0 && elRoundsList[gidSchwimmen] != 0 && elPointsList[gidSchwimmen] != 0) {
-    a.gameLimit = schwimmenParseLimit(getTopItem(d, elRoundsList[gidSchwimmen]));
-    int32_t p = schwimmenParseLimit(getTopItem(d, elPointsList[gidSchwimmen]));
-    a.pointsLimit = p == schwimmenNoLimit ? 0 : p;
+  const int32_t d = dlgGameOptions[gidSchwimmen];
+  const int32_t rounds = elRoundsList[gidSchwimmen], points = elPointsList[gidSchwimmen];
+  if (d != 0 && rounds != 0 && points != 0) {
+    const TFamilyPreset& p = familyPreset(gidSchwimmen);
+    playerCount = readOptionEntry(d, elPlayerCountList[gidSchwimmen], p.players) + 1;
+    cg.seatCount = playerCount;
+    a.firstDealerOption = readDealerEntry(d, elSchwimmenDealerList, seats());
+    a.scorePositive = readOptionEntry(d, elSchwimmenScoringList, p.scoring) == 1 ? 1 : 0;
+    a.gameLimit = optionItemNumber(readOptionItem(d, rounds, p.rounds));
+    const int32_t limit = optionItemNumber(readOptionItem(d, points, p.points));
+    a.pointsLimit = limit == schwimmenNoLimit ? 0 : limit;
+    a.tripleRule = readOptionCheck(d, elSchwimmenTripleCheck);
+    a.swapAllAllowed = readOptionCheck(d, elSchwimmenSwapAllCheck);
   }
-  // The dealer, scoring and rule choices come with Schwimmen's own page; until then the
-  // stored fields stand, the dealer row read as the page would correct it.
-  logNotAvailable("Schwimmen rule options");
   a.firstDealerOption = schwimmenDealerRow(a.firstDealerOption, seats(), false);
   if (a.gameLimit <= 0) a.gameLimit = schwimmenNoLimit;
   if (a.pointsLimit < 0) a.pointsLimit = 0;
 }
-
 }  // namespace
 
 void schwimmenNewGame(bool newList) {
@@ -506,4 +512,16 @@ bool schwimmenCheckAction(int kind, int32_t a, int32_t b) {
   gs().awaitingAction = 2;
   cg.showDecisionDialog(false, false);
   return false;
+}
+
+// [SECTION] options refresh
+
+void schwimmenOptionsChanged(int32_t element, int32_t stepDown) {
+  const int32_t d = dlgGameOptions[gidSchwimmen];
+  if (d == 0 || element == 0) return;
+  if (element != elPlayerCountList[gidSchwimmen] && element != elSchwimmenDealerList) return;
+  const int32_t players = getTopIndex(d, elPlayerCountList[gidSchwimmen]) + 1;
+  const int32_t row = getTopIndex(d, elSchwimmenDealerList);
+  const int32_t fitted = schwimmenDealerRow(row, players, stepDown != 0);
+  if (fitted != row) setTopIndex(d, elSchwimmenDealerList, fitted);
 }

@@ -19,6 +19,9 @@ constexpr int32_t schwimmenNewCards = 69, schwimmenKeep = 0, schwimmenKnock = 71
                   schwimmenSwapAll = 77;
 
 void schwimmenNewGame(bool newList);
+// The options dialog's refresh: after a change of the players or the dealer, a dealer row
+// naming a seat not in play moves (down after a step down) until it names one.
+void schwimmenOptionsChanged(int32_t element, int32_t stepDown);
 void schwimmenGameStep(TGameState& gs);
 void schwimmenResume();
 // The result of the hands as they lie: who scores, the row's text and the sentence.

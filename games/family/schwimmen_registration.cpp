@@ -12,6 +12,7 @@
 #include "games/family/schwimmen_ai.h"
 #include "games/family/schwimmen_game.h"
 #include "games/family/schwimmen_rules.h"
+#include "shell/options_frame.h"
 
 namespace {
 
@@ -97,4 +98,7 @@ const TGameCallbacks schwimmenGameCallbacks = {
     .noteLaidSlot = schwimmenNoteLaidSlot,
 };
 
-void registerSchwimmenGame() { registerGameCallbacks(gidSchwimmen, &schwimmenGameCallbacks); }
+void registerSchwimmenGame() {
+  registerGameCallbacks(gidSchwimmen, &schwimmenGameCallbacks);
+  setOptionsRefresh(gidSchwimmen, schwimmenOptionsChanged);
+}

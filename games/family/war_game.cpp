@@ -33,6 +33,8 @@
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
 #include "table/table_layout.h"
+#include "core/options_reading.h"
+#include "shell/family_options_dialogs.h"
 
 namespace {
 
@@ -54,17 +56,20 @@ bool warSayComment(int32_t seat, int32_t kind, int32_t first, int32_t second, in
 
 void warReadOptions() {
   TWarArea& a = warArea();
-  int32_t d = dlgGameOptions[gidWar];
-  if (d != 0 && elRoundsList[gidWar] != 0 && elPointsList[gidWar] != 0) {
-    a.gameLimit = warParseLimit(getTopItem(d, elRoundsList[gidWar]));
-    int32_t p = warParseLimit(getTopItem(d, elPointsList[gidWar]));
-    a.pointsLimit = p == warNoLimit ? 0 : p;
-  }
-  // The joker and game-win choices and the dialog's limit choice come with War's own page;
-  // until then the stored fields stand.
-  logNotAvailable("War rule options");
+  const int32_t d = dlgGameOptions[gidWar];
+  const int32_t rounds = elRoundsList[gidWar], points = elPointsList[gidWar];
+  if (d == 0 || rounds == 0 || points == 0) return;
+  const TFamilyPreset& p = familyPreset(gidWar);
+  a.gameLimit = optionItemNumber(readOptionItem(d, rounds, p.rounds));
+  const int32_t limit = optionItemNumber(readOptionItem(d, points, p.points));
+  a.pointsLimit = limit == warNoLimit ? 0 : limit;
+  a.jokerWars = readOptionCheck(d, elWarJokerCheck);
+  a.warsToWin = 0;
+  constexpr int32_t kWars[3] = {3, 6, 9};
+  for (int k = 1; k <= 3; k++)
+    if (readOptionCheck(d, elWarWinChoices[k]) != 0) a.warsToWin = kWars[k - 1];
+  cg.readLimitChoice(a.gameLimit, a.pointsLimit, gidWar, rounds);
 }
-
 void buildWarDeck() {
   cg.setupDeck52();
   TSpieler& stock = sp[11];

@@ -36,13 +36,6 @@ TDoppelkopfArea& area() { return *doppelkopfArea; }
 
 // [SECTION] options and new game
 
-void doppelkopfReadOptions() {
-  playerCount = seatsAtTable;
-  cg.seatCount = seatsAtTable;
-  // No dialog offers a list of no games: a record never filled takes the defaults.
-  if (area().options.gameLimit <= 0) area().options = doppelkopfDefaultOptions;
-}
-
 namespace {
 
 void clearStatistics() {

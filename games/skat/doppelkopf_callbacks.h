@@ -5,9 +5,13 @@
 #include <cstdint>
 #include <string>
 
-// The options dialog is the shell's: until it is built the options record of the area holds
-// the options (a blank record takes the defaults). Doppelkopf always seats four.
+// Reads the options dialog into the area's options record (doppelkopf_options.cpp); an entry
+// the dialog does not offer reads as the preset's. Without the dialog (headless runs) the
+// record keeps its options, a blank one takes the defaults. Doppelkopf always seats four.
 void doppelkopfReadOptions();
+// Writes an options record into the dialog (the preset tool's "Standardregeln").
+struct TDoppelkopfOptions;
+void doppelkopfWriteOptionElements(const TDoppelkopfOptions& o);
 // A game of the running list, or (newList) the first of a new one: the table cleared, the
 // deck shuffled onto the stock, every record of the game cleared, the next dealer to act.
 void doppelkopfNewGame(bool newList);

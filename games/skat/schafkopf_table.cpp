@@ -26,14 +26,6 @@ TSchafkopfArea& area() { return *schafkopfArea; }
 
 // [SECTION] options and new game
 
-void schafkopfReadOptions() {
-  playerCount = schafkopfSeats;
-  cg.seatCount = schafkopfSeats;
-  logNotAvailable("Schafkopf-Optionsdialog");
-  // A record nobody filled would end the list after its first game.
-  if (area().options.gameLimit == 0) area().options = schafkopfDefaultOptions;
-}
-
 void schafkopfNewGame(bool newList) {
   schafkopfAttachArea(schafkopfGameArea());
   TSchafkopfArea& a = area();

@@ -29,9 +29,13 @@ struct TSchafkopfTableMarks {
 };
 extern TSchafkopfTableMarks schafkopfTableMarks;
 
-// Four seats; the options record as the options dialog leaves it. Until that dialog is
-// built the record is the one tests and the start fill (schafkopfDefaultOptions when empty).
+// Four seats; the options record read from the options dialog (schafkopf_options.cpp), an
+// entry the dialog does not offer read as the preset's. Without the dialog (headless runs)
+// the record keeps its options (schafkopfDefaultOptions when empty).
 void schafkopfReadOptions();
+// Writes an options record into the dialog (the preset tool's "Standardregeln").
+struct TSchafkopfOptions;
+void schafkopfWriteOptionElements(const TSchafkopfOptions& o);
 void schafkopfNewGame(bool newList);
 // After loading: the trump order and cardValues again (the image does not hold them), the
 // trick's cards back in their seats' places, the table display.

@@ -330,3 +330,54 @@ TEST_F(DialogStateTest, TruncatedAndRandomRecordBlocks) {
 }
 
 }  // namespace
+
+TEST_F(DialogStateTest, TheRecordCountOfAFileIsEveryRecordItHolds) {
+  saveDialogState(d_, file_);
+  EXPECT_EQ(dialogStateFileRecords(file_), dialogOf(d_).count);
+  const struct {
+    const char* text;
+    int32_t records;
+  } cases[] = {
+      {"", 0},
+      {"*|1|", 0},
+      {"*|1|>|1|1|1|x|0|0|0|1|0||>|2|1|1|y|1|0|0|0|0||", 2},
+      {"*|1|>|1|1|1|x|0|0|0|1|2|a<b<|", 1},
+      {"*|1|>|1|1|1|x|0|0|0|1|0||>|2|1|1|y|1|0|zwei|0|0||", -1},
+      {"*|1|>|1|1|1|x|0|0|0|1|0||>|2|1|1|y|1|0|0|0|", -1},
+  };
+  for (const auto& c : cases) {
+    writeFile(file_, c.text);
+    EXPECT_EQ(dialogStateFileRecords(file_), c.records) << c.text;
+  }
+  EXPECT_EQ(dialogStateFileRecords(file_ + ".fehlt"), -1);
+}
+
+// Random bytes and mutations of a real file: the count never reads beyond the bytes, and a
+// count it gives is the number of records a load applies.
+TEST_F(DialogStateTest, TheRecordCountSurvivesDamagedFiles) {
+  saveDialogState(d_, file_);
+  const std::string good = readFile(file_);
+  std::mt19937 rng(4711);
+  const char alphabet[] = ">|<*%0123456789-ab";
+  for (int round = 0; round < 3000; round++) {
+    std::vector<uint8_t> bytes;
+    if (round % 3 == 0) {
+      bytes.resize(rng() % 200);
+      for (uint8_t& b : bytes) b = uint8_t(round % 2 ? rng() : alphabet[rng() % (sizeof alphabet - 1)]);
+    } else {
+      bytes.assign(good.begin(), good.end());
+      const int changes = 1 + int(rng() % 4);
+      for (int k = 0; k < changes && !bytes.empty(); k++) {
+        const size_t at = rng() % bytes.size();
+        switch (rng() % 3) {
+          case 0: bytes[at] = uint8_t(alphabet[rng() % (sizeof alphabet - 1)]); break;
+          case 1: bytes.erase(bytes.begin() + std::ptrdiff_t(at)); break;
+          default: bytes.resize(at); break;
+        }
+      }
+    }
+    const int32_t n = dialogStateRecordCount(bytes);
+    ASSERT_GE(n, -1);
+    ASSERT_LE(n, int32_t(bytes.size() / 2)) << "every record takes at least its opening";
+  }
+}

@@ -304,8 +304,22 @@ TEST_F(DialogBuildTest, EveryOptionsDialogHasTheCommonFrame) {
     SCOPED_TRACE(gameNames[g]);
     EXPECT_EQ(getElementText(d, 2), g == gidSkat || g == gidCanasta ? "Starten" : "Spiel Starten");
     const int32_t tab = elTabGroup[g];
-    // The frame follows the game's own elements (Skat's 2 to 39; the others' come with them).
-    EXPECT_EQ(tab, g == gidSkat ? 40 : 3);
+    // The frame follows the game's own elements (Skat's 2 to 39, Doppelkopf's 2 to 36, ...;
+    // the other games' come with them).
+    const auto frameStart = [](TGameId game) {
+      switch (game) {
+        case gidSkat: return 40;
+        case gidDoppelkopf: return 37;
+        case gidSchafkopf: return 42;
+        case gidSchnapsen: case gidSechsundsechzig: return 16;
+        case gidJass: return 26;
+        case gidHearts: case gidWar: return 15;
+        case gidSchwimmen: case gidGoFish: return 26;
+        case gidOldMaid: return 25;
+        default: return 3;
+      }
+    };
+    EXPECT_EQ(tab, frameStart(g));
     EXPECT_EQ(elementOf(d, tab).kind, ekPageGroup);
     EXPECT_EQ(elPlayerNameEdit[g], tab + 2);
     EXPECT_EQ(elementOf(d, elPlayerNameEdit[g]).rows, 24);

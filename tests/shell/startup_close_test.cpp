@@ -2,6 +2,7 @@
 // (-17), and the close event (-5) with its trace labels and a save that fails.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -19,7 +20,10 @@
 #include "engine/loading_screen.h"
 #include "engine/texts.h"
 #include "platform/window.h"
+#include "games/skat/skat_options_io.h"
 #include "shell/game_dialogs.h"
+#include "shell/options_frame.h"
+#include "shell/skat_options_dialog.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
 #include "tests/engine/temp_folder.h"
@@ -234,3 +238,59 @@ TEST_F(StartupCloseTest, TheCardAIObjectsAreCleanedUpAndFreedFirst) {
 }
 
 }  // namespace
+
+TEST_F(StartupCloseTest, AnOptionsStateOfAnOldLayoutIsSkippedWithOneLineWhileSkatsLoads) {
+  Tglapp::startup();
+  const int32_t skat = dlgGameOptions[gidSkat], hearts = dlgGameOptions[gidHearts];
+  setElementText(skat, elPlayerNameEdit[gidSkat], "Gespeichert", 0);
+  setElementText(hearts, elPlayerNameEdit[gidHearts], "Alt", 0);
+  Tglapp::closeDown();
+  // Hearts' file as an older dialog with one element fewer wrote it.
+  const std::string heartsFile = dialogStateFileName(hearts);
+  std::string text = folder.read("\\data\\settings\\di_" + std::to_string(hearts) + ".dco");
+  text.erase(text.rfind(">|"));
+  folder.write("\\data\\settings\\di_" + std::to_string(hearts) + ".dco", text);
+  ASSERT_EQ(dialogStateFileRecords(heartsFile), dialogOf(hearts).count - 1);
+
+  restart();
+  setErrorLogFile(path("errors.txt"));
+  Tglapp::startup();
+  EXPECT_EQ(getElementText(skat, elPlayerNameEdit[gidSkat]), "Gespeichert");
+  EXPECT_EQ(getElementText(hearts, elPlayerNameEdit[gidHearts]), "Name") << "Hearts keeps its defaults";
+  // The test folder has no pictures, whose lines the log holds too.
+  const std::string log = folder.read("\\errors.txt");
+  int optionLines = 0;
+  for (size_t at = log.find("Optionen "); at != std::string::npos; at = log.find("Optionen ", at + 1)) optionLines++;
+  EXPECT_EQ(optionLines, 1) << log;
+  EXPECT_NE(log.find("Optionen " + gameNames[gidHearts] + ":"), std::string::npos) << log;
+  Tglapp::closeDown();
+  EXPECT_EQ(dialogStateFileRecords(heartsFile), dialogOf(hearts).count) << "the close writes a matching file";
+}
+
+TEST_F(StartupCloseTest, AnOptionsDialogWithoutSavedStateShowsItsPreset) {
+  Tglapp::startup();
+  // The preset as the build's preset tool writes it: Skat's standard rules.
+  const int32_t skat = dlgGameOptions[gidSkat];
+  skatWriteOptionElements(skatDefaultOptions);
+  saveDialogState(skat, presetFileName(skat, "_def.dco"));
+
+  restart();
+  Tglapp::startup();
+  const auto chosen = [&](const LArray<int32_t, 1, 4>& choices) {
+    int n = 0;
+    for (int32_t e : choices) n += getElementChecked(skat, e) != 0 ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(chosen(elSkatDealerChoices), 1) << "\"Geber (1. Spiel)\" shows one entry";
+  EXPECT_EQ(chosen(elSkatScoringChoices), 1) << "\"Spielliste\" shows one entry";
+  EXPECT_EQ(chosen(elSkatLengthChoices), 1);
+
+  // A saved state still wins over the preset.
+  for (int32_t e : elSkatDealerChoices) setElementChecked(skat, e, 0);
+  setElementChecked(skat, elSkatDealerChoices[2], 1);
+  Tglapp::closeDown();
+  restart();
+  Tglapp::startup();
+  EXPECT_EQ(getElementChecked(skat, elSkatDealerChoices[2]), 1);
+  EXPECT_EQ(chosen(elSkatDealerChoices), 1);
+}

@@ -69,13 +69,17 @@ class ProgramCopy {
   }
   // Starts program in root/app with the environment additions; the lock folder is root, so no
   // other running copy counts.
-  void start(const char* program, const std::vector<std::pair<const char*, std::string>>& env = {}) {
+  void start(const char* program, const std::vector<std::pair<const char*, std::string>>& env = {},
+             const std::vector<std::string>& args = {}) {
+    std::vector<char*> argv{const_cast<char*>(program)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
     pid = ::fork();
     if (pid != 0) return;
     if (::chdir((root / "app").c_str()) != 0) _exit(126);
     ::setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
     for (const auto& [name, value] : env) ::setenv(name, value.c_str(), 1);
-    ::execl(program, program, static_cast<char*>(nullptr));
+    ::execv(program, argv.data());
     _exit(127);
   }
   // start with command-line arguments after the program's name.

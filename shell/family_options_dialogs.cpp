@@ -1,0 +1,208 @@
+// The own elements of the options dialogs of Schwimmen, War, Go Fish and Old Maid. Their
+// order fixes the element numbers the saved states and presets follow; the places on the
+// pages are ours.
+//
+// [SECTION] numbers
+// [SECTION] presets
+// [SECTION] element helpers
+// [SECTION] dialogs
+#include "shell/family_options_dialogs.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/dialogs.h"
+#include "engine/elements.h"
+#include "engine/texts.h"
+#include "shell/game_dialogs.h"
+#include "shell/options_frame.h"
+
+// [SECTION] numbers
+
+int32_t elSchwimmenDealerList = 0, elSchwimmenScoringList = 0, elSchwimmenTripleCheck = 0, elSchwimmenSwapAllCheck = 0;
+int32_t elWarJokerCheck = 0;
+LArray<int32_t, 1, 4> elWarWinChoices{};
+int32_t elGoFishDealList = 0, elGoFishPairsCheck = 0, elGoFishSpreadCheck = 0, elGoFishEmptyHandList = 0;
+int32_t elOldMaidColourCheck = 0, elOldMaidCardList = 0, elOldMaidDrawList = 0;
+
+void clearFamilyOptionNumbers() {
+  for (int32_t* n : {&elSchwimmenDealerList, &elSchwimmenScoringList, &elSchwimmenTripleCheck,
+                     &elSchwimmenSwapAllCheck, &elWarJokerCheck, &elGoFishDealList, &elGoFishPairsCheck,
+                     &elGoFishSpreadCheck, &elGoFishEmptyHandList, &elOldMaidColourCheck, &elOldMaidCardList,
+                     &elOldMaidDrawList})
+    *n = 0;
+  for (int32_t& e : elWarWinChoices) e = 0;
+}
+
+// [SECTION] presets
+
+namespace {
+// Four players where a count is chosen; lists of ten games (Schwimmen) or one game, ended by
+// the games' count; the rules as most tables play them.
+constexpr TFamilyPreset kSchwimmenPreset{3, 6, 3, 1, 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0};
+constexpr TFamilyPreset kWarPreset{0, 1, 10, 1, 0, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0};
+constexpr TFamilyPreset kGoFishPreset{3, 1, 10, 1, 0, 0, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr TFamilyPreset kOldMaidPreset{3, 1, 10, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+constexpr TFamilyPreset kNoPreset{};
+}  // namespace
+
+const TFamilyPreset& familyPreset(TGameId g) {
+  switch (g) {
+    case gidSchwimmen: return kSchwimmenPreset;
+    case gidWar: return kWarPreset;
+    case gidGoFish: return kGoFishPreset;
+    case gidOldMaid: return kOldMaidPreset;
+    default: return kNoPreset;
+  }
+}
+
+void writeFamilyPreset(TGameId g) {
+  const int32_t d = dlgGameOptions[g];
+  if (d == 0) return;
+  const TFamilyPreset& p = familyPreset(g);
+  if (elPlayerCountList[g] != 0) setTopIndex(d, elPlayerCountList[g], p.players);
+  setTopIndex(d, elRoundsList[g], p.rounds);
+  setTopIndex(d, elPointsList[g], p.points);
+  if (elRoundsCheck[g] != 0 && elementOf(d, elRoundsCheck[g]).kind == ekCheckBox) {
+    setElementChecked(d, elRoundsCheck[g], p.roundsTicked);
+    setElementChecked(d, elPointsCheck[g], p.roundsTicked ? 0 : 1);
+  }
+  switch (g) {
+    case gidSchwimmen:
+      setTopIndex(d, elSchwimmenDealerList, p.dealer);
+      setTopIndex(d, elSchwimmenScoringList, p.scoring);
+      setElementChecked(d, elSchwimmenTripleCheck, p.triple);
+      setElementChecked(d, elSchwimmenSwapAllCheck, p.swapAll);
+      break;
+    case gidWar:
+      setElementChecked(d, elWarJokerCheck, p.joker);
+      for (int k = 1; k <= 4; k++) setElementChecked(d, elWarWinChoices[k], k == p.warWin ? 1 : 0);
+      break;
+    case gidGoFish:
+      setTopIndex(d, elGoFishDealList, p.deal);
+      setElementChecked(d, elGoFishPairsCheck, p.pairs);
+      setElementChecked(d, elGoFishSpreadCheck, p.spread);
+      setTopIndex(d, elGoFishEmptyHandList, p.emptyHand);
+      break;
+    case gidOldMaid:
+      setElementChecked(d, elOldMaidColourCheck, p.colour);
+      setTopIndex(d, elOldMaidCardList, p.maidCard);
+      setTopIndex(d, elOldMaidDrawList, p.drawFrom);
+      break;
+    default: break;
+  }
+}
+
+// [SECTION] element helpers
+
+namespace {
+
+int32_t label(int32_t x, int32_t y, const char* caption) { return addSimpleElement(ekLabel, x, y, caption); }
+int32_t check(int32_t x, int32_t y, std::string_view caption) { return addSimpleElement(ekCheckBox, x, y, caption); }
+
+int32_t selector(int32_t x, int32_t y, int32_t width, std::initializer_list<const char*> items) {
+  const int32_t e = addElement(ekSelector, x, y, "HorList2", width, 22, 0.0f, 1.0f);
+  for (const char* item : items) addItem(e, item, 0);
+  return e;
+}
+
+int32_t groupBox(int32_t x, int32_t y, const char* caption, int32_t width, int32_t height) {
+  const int32_t e = addElement(ekGroupBox, x, y, caption, width, height, 0.0f, 1.0f);
+  elementOf(vtl.buildDialog, e).textScale = 1.0f;
+  return e;
+}
+
+void resetButton(TGameId g) {
+  elDefaultRulesButton[g] = addElement(ekButton, 440, 397, "Standardregeln", 140, 26, 0.0f, 1.0f);
+}
+
+const std::initializer_list<const char*> kRounds100 = {
+    "1 Runde",   "2 Runden",  "3 Runden",  "6 Runden",  "9 Runden",  "10 Runden",  "12 Runden",  "15 Runden",
+    "18 Runden", "20 Runden", "25 Runden", "30 Runden", "36 Runden", "50 Runden", "100 Runden", "Keine Grenze"};
+const std::initializer_list<const char*> kPoints10 = {"10 Punkte",  "20 Punkte",  "30 Punkte",  "40 Punkte",
+                                                      "50 Punkte",  "75 Punkte",  "100 Punkte", "150 Punkte",
+                                                      "200 Punkte", "Keine Grenze"};
+
+// A limit's check box that enables its selector.
+void limitRow(const char* caption, std::initializer_list<const char*> items) {
+  const int32_t box = check(0, 0, caption);
+  addChildToCurrent(box, selector(0, 0, 160, items));
+}
+
+void buildSchwimmen() {
+  resetButton(gidSchwimmen);
+  label(60, 130, "Kartengeber");
+  elSchwimmenDealerList = selector(230, 132, 150,
+                                   {"Zufall", "Spieler 1", "Spieler 2", "Spieler 3", "Spieler 4", "Spieler 5",
+                                    "Spieler 6"});
+  label(60, 165, "Punkte-Wertung");
+  elSchwimmenScoringList = selector(230, 167, 150, {"Positiv", "Negativ"});
+  limitRow("Rundenzahl", {"1 Runde", "2 Runden", "3 Runden", "6 Runden", "9 Runden", "10 Runden", "12 Runden",
+                          "15 Runden", "18 Runden", "20 Runden", "25 Runden", "30 Runden", "36 Runden", "50 Runden",
+                          "200 Runden", "Keine Grenze"});
+  limitRow("Spielen bis", {"3 Punkte", "5 Punkte", "10 Punkte", "12 Punkte", "15 Punkte", "20 Punkte", "25 Punkte",
+                           "30 Punkte", "40 Punkte", "50 Punkte", "75 Punkte", "100 Punkte", "200 Punkte",
+                           "Keine Grenze"});
+  elSchwimmenTripleCheck = check(60, 210, "Mit 3er Pasch");
+  elSchwimmenSwapAllCheck = check(60, 240, "Alle Karten tauschen erlaubt");
+}
+
+void buildWar() {
+  resetButton(gidWar);
+  limitRow("Rundenzahl", kRounds100);
+  limitRow("Bis Punktzahl", kPoints10);
+  elWarJokerCheck = check(60, 130, "Automatischer War bei einer Jokerkarte");
+}
+
+void buildGoFish() {
+  resetButton(gidGoFish);
+  limitRow("Rundenzahl", kRounds100);
+  limitRow("Bis Punktzahl", kPoints10);
+  label(60, 130, "Startkarten");
+  elGoFishDealList = selector(330, 132, 150, {"5 Karten", "6 Karten", "7 Karten", "8 Karten", "9 Karten"});
+  elGoFishPairsCheck = check(60, 170, "Paare statt Quartette auslegen");
+  elGoFishSpreadCheck = check(60, 200, "Karten aus einer Kartenmenge statt von einem Stapel ziehen");
+  label(60, 240, "Wenn ein Spieler keine Karten mehr hat:");
+  elGoFishEmptyHandList = selector(330, 270, 220,
+                                   {"Nicht nachziehen", "1 Karte nachziehen", "Startkartensatz nachziehen",
+                                    "Spiel ist beendet"});
+}
+
+void buildOldMaid() {
+  resetButton(gidOldMaid);
+  limitRow("Rundenzahl", kRounds100);
+  limitRow("Bis Punktzahl", kPoints10);
+  elOldMaidColourCheck =
+      check(60, 130, replaceSuitTokens("Bei einem Paar müssen die Farben passen (s_kreuz+s_pik,s_herz+s_karo)"));
+  label(60, 170, "Old Maid Karte");
+  elOldMaidCardList = selector(300, 172, 150, {"Pik Dame", "Joker"});
+  label(60, 205, "Karte ziehen von");
+  elOldMaidDrawList = selector(300, 207, 180, {"Rechtem Spieler", "Beliebigem Spieler"});
+}
+
+}  // namespace
+
+// [SECTION] dialogs
+
+bool buildFamilyOptionElements(TGameId g) {
+  switch (g) {
+    case gidSchwimmen: buildSchwimmen(); return true;
+    case gidWar: buildWar(); return true;
+    case gidGoFish: buildGoFish(); return true;
+    case gidOldMaid: buildOldMaid(); return true;
+    default: return false;
+  }
+}
+
+void buildFamilyOptionBoxes(TGameId g, int32_t d, int32_t pageGroup) {
+  if (g != gidWar) return;
+  setCurrentDialog(d);
+  const int32_t box = groupBox(50, 170, "Spielgewinn bei", 540, 150);
+  elementOf(d, box).page = pageRules;
+  addChild(pageGroup, box);
+  const char* const wins[4] = {"3 Wars", "6 Wars", "9 Wars", "Spielen, bis einer keine Karten mehr hat"};
+  for (int k = 1; k <= 4; k++) {
+    elWarWinChoices[k] = check(70, 200 + 28 * (k - 1), wins[k - 1]);
+    addChild(box, elWarWinChoices[k]);
+  }
+}

@@ -1,0 +1,128 @@
+// Writes the presets of the game options dialogs: what "Standardregeln" loads ("_def.dco"),
+// which a dialog also shows before any state of it was saved; Skat's two "Zurücksetzen" load
+// "_def.dco" (the international rules) and "_def2.dco" (a club setting). The dialogs are built
+// by the program's own dialog build and saved by the engine's state writer, so the files follow
+// the element and dialog numbers of the program that loads them.
+//   make_option_presets <settings folder> <stamp file> <text folder>
+// (the build passes build/app/data/settings and the repository's data/local). The titles come
+// from the text tables: a dialog built without its title would number its elements from 1,
+// one off from the program's.
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/dialog_state_files.h"
+#include "engine/elements.h"
+#include "engine/engine_dialogs.h"
+#include "engine/engine_form.h"
+#include "engine/message_box.h"
+#include "engine/texts.h"
+#include "games/family/hearts_rules.h"
+#include "games/family/jass_results.h"
+#include "games/family/schnapsen_game.h"
+#include "games/skat/doppelkopf_callbacks.h"
+#include "games/skat/doppelkopf_state.h"
+#include "games/skat/schafkopf_state.h"
+#include "games/skat/schafkopf_table.h"
+#include "games/skat/skat_options_io.h"
+#include "platform/paths.h"
+#include "shell/family_options_dialogs.h"
+#include "shell/game_dialogs.h"
+#include "shell/main_window.h"
+#include "shell/options_frame.h"
+#include "shell/shell_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Our club's rules: Kontra and Re announced after the game is declared, Bock and Ramsch
+// rounds, tournament scoring; Rum, Spitze and Grand 20 stay off.
+TSkatOptions clubOptions() {
+  TSkatOptions o = skatDefaultOptions;
+  o.internationalRules = 0;
+  o.scoring = 2;
+  o.kontra = 1;
+  o.kontraLevels = {{0, 1, 0}};
+  o.bockRamsch = 1;
+  o.ramschIfNoBid = 1;
+  return o;
+}
+
+void savePreset(const fs::path& folder, TGameId g, const char* suffix) {
+  const int32_t d = dlgGameOptions[g];
+  const std::string name = "di_" + std::to_string(d) + suffix;
+  saveDialogState(d, (folder / name).string());
+  std::printf("make_option_presets: %s (%s)\n", name.c_str(), gameNames[g].c_str());
+}
+
+void writeSkatPreset(const fs::path& folder, const TSkatOptions& o, const char* suffix) {
+  skatWriteOptionElements(o);
+  savePreset(folder, gidSkat, suffix);
+}
+
+// Every dialog's "Standardregeln"; the strength "Normal" and the man's entry as the frame
+// builds them.
+void writeGamePresets(const fs::path& folder) {
+  writeSkatPreset(folder, skatDefaultOptions, "_def.dco");
+  writeSkatPreset(folder, clubOptions(), "_def2.dco");
+  doppelkopfWriteOptionElements(doppelkopfDefaultOptions);
+  savePreset(folder, gidDoppelkopf, "_def.dco");
+  schafkopfWriteOptionElements(schafkopfDefaultOptions);
+  savePreset(folder, gidSchafkopf, "_def.dco");
+  for (TGameId g : {gidSchnapsen, gidSechsundsechzig}) {
+    schnapsenWriteOptionElements(g, schnapsenPresetOptions);
+    savePreset(folder, g, "_def.dco");
+  }
+  jassWriteOptionElements(jassPresetOptions);
+  savePreset(folder, gidJass, "_def.dco");
+  heartsWriteOptionElements(heartsPresetOptions);
+  savePreset(folder, gidHearts, "_def.dco");
+  for (TGameId g : {gidSchwimmen, gidWar, gidGoFish, gidOldMaid}) {
+    writeFamilyPreset(g);
+    savePreset(folder, g, "_def.dco");
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: make_option_presets <settings folder> <stamp file> <text folder>\n");
+    return 2;
+  }
+  // Saving a state also lists it in the program folder's indexes.txt: that goes to a scratch
+  // folder, not into the installation.
+  std::string scratch = (fs::temp_directory_path() / "skat-presets-XXXXXX").string();
+  if (!::mkdtemp(scratch.data())) {
+    std::perror("make_option_presets: scratch folder");
+    return 1;
+  }
+  int rc = 0;
+  try {
+    fs::create_directories(fs::path(scratch) / "data" / "settings");
+    fs::create_directories(fs::path(scratch) / "data" / "local");
+    for (const char* table : {"fragments.txt", "messages.txt"})
+      fs::copy_file(fs::path(argv[3]) / table, fs::path(scratch) / "data" / "local" / table);
+    const fs::path out = fs::absolute(argv[1]);
+    fs::create_directories(out);
+    setProgramFolder(scratch);
+    setLanguage("deutsch", 1);
+    loadFragments();
+    loadMessageTable();
+    createMessageDialogs();
+    createEngineDialogs();
+    Tglapp::diagcreate();
+    writeGamePresets(out);
+    std::ofstream(argv[2]) << "presets written\n";
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "make_option_presets: %s\n", e.what());
+    rc = 1;
+  }
+  std::error_code ec;
+  fs::remove_all(scratch, ec);
+  return rc;
+}
