@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,14 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
 
   EXPECT_EQ(program.close(), 0);
   EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
+  // The game's own parts are all there: no stand-in of its options, marks, comments or
+  // statistics wrote its "not available" line.
+  std::istringstream proto(readAll(program.root / "app/proto3.txt"));
+  for (std::string line; std::getline(proto, line);)
+    for (const char* part : {"options", "Options", "Marks", "mark", "sayComment", "addStatistic", "picture"})
+      if (line.find("not available") != std::string::npos && line.find(part) != std::string::npos &&
+          line.find("Mau-Mau") == std::string::npos)
+        ADD_FAILURE() << c.name << ": " << line;
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, FamilyGameGL, ::testing::ValuesIn(kGames),
