@@ -89,7 +89,9 @@ TEST_F(OldMaidRules, TheUserPicksOnlyFromTheSeatTheCardIsTakenFrom) {
     std::string seats;
     for (int32_t s = 1; s <= int32_t(c.hands.size()); s++) seats += cg.isPickSeat(s) ? "1" : "0";
     EXPECT_EQ(seats, c.pickSeats) << at;
-    if (!c.any) EXPECT_EQ(cg.lastActiveSeat(), oldMaidNextSeatWithCards() == 0 ? 2 : oldMaidNextSeatWithCards()) << at;
+    if (!c.any) {
+      EXPECT_EQ(cg.lastActiveSeat(), oldMaidNextSeatWithCards() == 0 ? 2 : oldMaidNextSeatWithCards()) << at;
+    }
   }
   seatUnderPointer = 0;
   // Every other game selects from the user's hand only.
