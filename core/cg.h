@@ -117,6 +117,8 @@ class TCG {
 
   // The seat whose hand the user selects cards from (core/cg.cpp).
   int32_t lastActiveSeat() const;
+  // Whether a seat's cards take the user's picks (core/cg.cpp).
+  bool isPickSeat(int32_t seat) const;
 
   // Display texts (core/standings.cpp).
   std::string seatName(int seat) const;
@@ -137,6 +139,13 @@ extern uint32_t decisionShownTick;
 // Statistic counters of the games (won and lost games by kind); only the developer panel
 // shows them, the first five. A game clears all eight at a new list.
 extern int32_t stat0, stat1, stat2, stat3, stat4, stat5, stat6, stat7;
+
+// The running list's statistics by seat 1..6 and row 1..4 (Schnapsen: 1 game points,
+// 2 closings): addStatistic adds to a counter, a game clears them at a new list. Seats and
+// rows outside the table are ignored and read 0.
+void addStatistic(int32_t seat, int32_t row, int32_t value);
+int32_t statisticValue(int32_t seat, int32_t row);
+void clearSeatStatistics();
 
 // The ordinal text of a place: "f_1st", "f_2nd", "f_3rd", else the number + "f_xth".
 std::string placeText(int place);

@@ -83,6 +83,35 @@ bool gameSeatMarked(int32_t seat) {
   return t && t->seatMarked && t->seatMarked(seat);
 }
 
+void gameDecisionPreview(int32_t option, int32_t value) {
+  const TGameCallbacks* t = current();
+  if (t && t->decisionPreview) t->decisionPreview(option, value);
+}
+
+bool gameCopySelection() {
+  const TGameCallbacks* t = current();
+  if (!t || !t->copySelection) return false;
+  t->copySelection();
+  return true;
+}
+
+bool gameSelectionChanged() {
+  const TGameCallbacks* t = current();
+  if (!t || !t->selectionChanged) return false;
+  t->selectionChanged();
+  return true;
+}
+
+int32_t gameSelectedCardCount() {
+  const TGameCallbacks* t = current();
+  return t && t->selectedCardCount ? t->selectedCardCount() : -1;
+}
+
+void gameRelayout() {
+  const TGameCallbacks* t = current();
+  if (t && t->relayout) t->relayout();
+}
+
 // [SECTION] end of a game
 
 std::string gameResultText(const TGameResult& result) {

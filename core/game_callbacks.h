@@ -23,6 +23,16 @@ class TRecordIo;
 
 // [SECTION] callback tables
 
+// A seat's row of marks beside its mark (Schafkopf: the contract's suit and Tout; Doppelkopf:
+// Doppelkopf, fox and Karlchen): each a picture (0 keeps its place empty) and whether the
+// highlight lies over it; the row's shift to the left and the marks' spacing in 1/639 units.
+struct TSeatMarkRow {
+  int32_t count = 0;
+  int32_t pictures[3] = {0, 0, 0};
+  bool highlighted[3] = {false, false, false};
+  float shift = 0, spacing = 0;
+};
+
 // One game's calls by role. An empty entry means the game has no such call.
 struct TGameCallbacks {
   void (*newGame)(bool newList) = nullptr;               // NewGame: first TCG::prepareNewGame
@@ -69,6 +79,10 @@ struct TGameCallbacks {
   std::string (*panelText)(int32_t seat) = nullptr;
   // Old Maid's step at the end of a trick card's placement.
   void (*trickLayout)() = nullptr;
+  // The seat whose hand the user selects cards from, and whether a seat's cards take the
+  // user's picks (Old Maid: the other hands). Without them: seat 1, and only seat 1.
+  int32_t (*activeSeat)() = nullptr;
+  bool (*pickSeat)(int32_t seat) = nullptr;
   // A seat's marker shows for the game's own reason (Canasta: the user's partner while the
   // partner announcement shows).
   bool (*seatMarked)(int32_t seat) = nullptr;
@@ -147,6 +161,33 @@ struct TGameCallbacks {
   // never asks one that reads savedBl: a computer seat's copy of its decision is taken only
   // when something may read it or the block changes otherwise, not at every decision.
   bool decisionCopyWaits = false;
+  // The preview while the pointer rests on option `option` (its value `value`) of the user's
+  // decision panel: the game may set the trump or contract for it and re-sort the hand.
+  void (*decisionPreview)(int32_t option, int32_t value) = nullptr;
+  // The user's raised cards: copied into the game's selection while the user is to act
+  // (Hearts' cards to pass), the game's controls refreshed after a click raised or lowered one
+  // (without it the decision panel's first two-option button is enabled), and the count of
+  // raised cards of a game that keeps at most one (Go Fish).
+  void (*copySelection)() = nullptr;
+  void (*selectionChanged)() = nullptr;
+  int32_t (*selectedCardCount)() = nullptr;
+  // The game's step of the window's relayout (Hearts redraws its table signs).
+  void (*relayout)() = nullptr;
+  // The stacks past the seats that the card table walks as seats: 6 reaches the won-trick
+  // piles 7 to 10, 14 the per-seat piles from 15 on; 0 only the seats.
+  int32_t stacksWalkedAsSeats = 0;
+  // Faces on the table: the centre pile shows its faces in the mirror (Go Fish, Old Maid) or
+  // draws both sides in the table and mirror passes (Mau-Mau); the seat piles lie face down and
+  // a card shows its face only while it moves or on the piles from 15 on (War).
+  bool centreFacesInMirror = false;
+  bool centreBothSides = false;
+  bool seatPilesFaceDown = false;
+  // The plate kind of a pile's label (pileLabel), and whether the labels are the book counts on
+  // the piles from 15 on (Go Fish), placed beside the piles; otherwise on the top card.
+  int32_t (*pileLabelKind)(int32_t stack) = nullptr;
+  bool bookPileLabels = false;
+  // The row of marks the card table draws beside a seat's mark; without it the mark alone.
+  void (*seatMarkRow)(int32_t seat, TSeatMarkRow& row) = nullptr;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.
@@ -189,6 +230,14 @@ std::string gameEnterHighscore();
 
 // The current game's own reason to show a seat's marker; false without one.
 bool gameSeatMarked(int32_t seat);
+// The current game's preview of a hovered decision option; nothing without one.
+void gameDecisionPreview(int32_t option, int32_t value);
+// The current game's selection calls; false, false and -1 (no count kept) without them.
+bool gameCopySelection();
+bool gameSelectionChanged();
+int32_t gameSelectedCardCount();
+// The current game's relayout step; nothing without one.
+void gameRelayout();
 
 // [SECTION] the game's area around saving and loading
 

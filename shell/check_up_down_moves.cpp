@@ -7,11 +7,13 @@
 // [SECTION] piles
 // [SECTION] hand cards
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "shell/shell_services.h"
 #include "sound/sound_events.h"
 #include "table/move_queue.h"
 #include "table/stacks.h"
 #include "table/table_globals.h"
+#include "table/table_game_hooks.h"
 #include "table/table_questions.h"
 
 namespace {
@@ -86,7 +88,8 @@ void handCards(int32_t seat) {
   const TCardSlot* slot = slotAt(seat, hoveredCard);
   if (slot == nullptr || !isLegalCard(slot->card)) return;
   raise(seat, hoveredCard);
-  // Schnapsen asks about a marriage here once it is built.
+  // Schnapsen lifts a marriage's partner with the card.
+  gameAnnounceMarriage(1, 0);
   soundContainer.playEvent(soundCardRaised, seat, hoveredCard);
 }
 
@@ -109,8 +112,9 @@ void checkupdownmoves(int flag) {
   if (inputState == 1) {
     stockAndDiscard();
     if (cg.gs.bl.pileA == kCentre || cg.gameId == gidHearts) {
-      // Hearts, Rommé and Canasta copy the user's selection into the game state here once
-      // they are built.
+      // Hearts copies the user's raised cards into its selection; Rommé and Canasta do so
+      // once their screens are built.
+      if (cg.gs.akspieler == 1) gameCopySelection();
       centrePile();
     }
     if (cg.gs.bl.meldingMode == 0) handCards(seat);

@@ -5,6 +5,7 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/engine_form.h"
 #include "platform/window.h"
@@ -59,12 +60,13 @@ void Tglapp::mouseover(int32_t dialog, int32_t element) {
   const int32_t i = decisionOptionOf(element);
   if (i < 1 || i > decisionOptionCapacity) return;
   const int32_t v = cg.gs.bl.optionValues[i];
-  // The previews of Doppelkopf, Schafkopf, Schnapsen and Jass join here with those games.
   if (cg.gameId == gidSkat && cg.gs.bl.decisionKind == kSkatGameTypeChoice) {
     syncHandFromSlots(sp[1]);
     sortHand(sp[1].hand, i == 1 ? kSkatGrand : v);
     syncSlotsFromHand(sp[1]);
   }
+  // Doppelkopf, Schafkopf, Schnapsen and Jass preview through their tables.
+  gameDecisionPreview(i, v);
 }
 
 // A preview stays until something else sorts the hand again.

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
@@ -133,7 +134,8 @@ void channelRelayout() {
   }
   if (cg.gs.bl.showOptions != 0) cg.showDecisionDialog(false, true);
   helpRelayout();
-  // Hearts' table signs and Blackjack's table follow with those games.
+  // Blackjack's table follows with that game.
+  if (screenMode != 0) gameRelayout();
   placeSortButtons(dlgRommeSortMenu);
   placeSortButtons(dlgSkatSortMenu);
 }

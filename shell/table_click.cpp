@@ -2,6 +2,7 @@
 // the card-game core, or, while the core lets the user choose several cards, the card is
 // raised or lowered. Only while the table waits for the user (inputState 1).
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/elements.h"
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
@@ -12,10 +13,11 @@
 
 namespace {
 
-// The decision panel lets the user submit the chosen cards once one is raised.
+// The decision panel lets the user submit the chosen cards once one is raised: a game with
+// controls of its own (Hearts) refreshes them; every other game enables the first button of
+// the two-option row.
 void refreshSelectionControls() {
-  // Hearts, Rommé (and Gin Rummy) and Canasta refresh their own controls once they are
-  // built; every other game enables the first button of the two-option row.
+  if (gameSelectionChanged()) return;
   if (dlgInGame != 0 && elDecisionRow2[1] != 0) setElementEnabled(dlgInGame, elDecisionRow2[1], 1);
 }
 
@@ -24,10 +26,24 @@ void toggleCardLift() {
   const int32_t seat = cg.lastActiveSeat();
   if (seat < 1 || seat > stackCount || hoveredCard < 1 || hoveredCard > stackUsed(sp[seat])) return;
   TCardSlot& slot = sp[seat].slots[hoveredCard];
-  // Go Fish keeps one raised card: its count of raised cards comes with the game.
-  setCardLift(slot, slot.moving ? 1 : 0, seat, hoveredCard);
+  // Go Fish keeps one raised card: while another is up the click only lowers, which leaves a
+  // card at rest alone.
+  const bool oneIsUp = gameSelectedCardCount() > 0;
+  setCardLift(slot, slot.moving || oneIsUp ? 1 : 0, seat, hoveredCard);
   soundContainer.playEvent(soundCardRaised, seat, hoveredCard);
   refreshSelectionControls();
+}
+
+// A card of the hand clicked is still flying to its place (the deal): the hand cannot give a
+// card until it has landed, a move out of it would be refused.
+bool cardInFlight() {
+  const int32_t seat = pickedPile != 0 && pickedPileIndex == 0 ? pickedPile : cg.lastActiveSeat();
+  if (seat < 1 || seat > stackCount) return false;
+  for (int32_t i = 1; i <= stackUsed(sp[seat]); i++) {
+    const TCardSlot& slot = sp[seat].slots[i];
+    if (slot.moving && slot.animType != 1) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -40,6 +56,7 @@ void tableClick() {
   }
   // The chips' click comes with the chip games.
   if (hoveredCard == 0 || inputState != 1) return;
+  if (cardInFlight()) return;
   if (cg.gs.bl.meldingMode == 0) {
     keepDialogOpen(dlgButtonPanel, false);
     // The gate closes before the card goes in: a game that refuses it shows the decision

@@ -18,6 +18,7 @@ int32_t texFoxMark = 0;
 int32_t texKarlchenMark = 0;
 int32_t texToutMark = 0;
 int32_t texSuitIcon0 = 0;
+LArray<int32_t, 1, 4> texJassModes{};
 LArray<int32_t, 1, 3> texCreditsLogos{};
 int32_t texStartBackground = 0;
 int32_t texTablePreview = 0;
@@ -37,9 +38,14 @@ void loadDialogTextures() {
   load(texTurnMarker, "dran.jpg");
   load(texDrawMarker, "ziehen.jpg");
   for (int k = 1; k <= 2; k++) load(texRoundIcons[k], "r" + std::to_string(k) + ".jpg");
-  for (int32_t* slot : {&texKnockMarker, &texPassMarker, &texDoppelkopfMark, &texFoxMark, &texKarlchenMark,
-                        &texToutMark, &texSuitIcon0})
-    *slot = -1;
+  load(texKnockMarker, "mk_klopf.jpg");
+  load(texPassMarker, "mk_pass.jpg");
+  load(texDoppelkopfMark, "mk_doko.jpg");
+  load(texFoxMark, "mk_fuchs.jpg");
+  load(texKarlchenMark, "mk_karl.jpg");
+  load(texToutMark, "mk_tout.jpg");
+  load(texSuitIcon0, "mk_licht.jpg");
+  for (int k = 1; k <= 4; k++) load(texJassModes[k], "jm_" + std::to_string(k) + ".jpg");
   for (int k = 10; k <= 12; k++) load(texSuitIcons[k], "f1" + std::to_string(k) + ".jpg");
   load(texCreditsLogos[1], "logo1.jpg");
   load(texCreditsLogos[2], "logo2.jpg");
@@ -56,6 +62,7 @@ void clearDialogTextures() {
                      &texStartBackground, &texTablePreview, &texRoomPreview, &texCardBackPreview})
     *n = 0;
   for (int32_t& n : texRoundIcons) n = 0;
+  for (int32_t& n : texJassModes) n = 0;
   for (int32_t& n : texSuitIcons) n = 0;
   for (int32_t& n : texCreditsLogos) n = 0;
 }

@@ -1,5 +1,5 @@
 // Texture numbers of the table's marks, the credits' logos and the display dialog's preview
-// pictures, loaded by the dialog build. 0 means not loaded, -1 none (a slot nothing loads).
+// pictures, loaded by the dialog build. 0 means not loaded.
 #pragma once
 
 #include <cstdint>
@@ -9,17 +9,19 @@
 extern int32_t texSkipMarker;   // "aussetz.jpg"
 extern int32_t texTurnMarker;   // "dran.jpg"
 extern int32_t texDrawMarker;   // "ziehen.jpg"
-extern int32_t texKnockMarker;  // set to none by the build; a game loads its own
-extern int32_t texPassMarker;   // set to none by the build; a game loads its own
+extern int32_t texKnockMarker;  // "mk_klopf.jpg" (Schwimmen)
+extern int32_t texPassMarker;   // "mk_pass.jpg" (Schwimmen)
 extern LArray<int32_t, 1, 2> texRoundIcons;   // "r1.jpg", "r2.jpg"
 // Suit marks 1..4 (the card pictures set them), contract marks 10..12 ("f110.jpg" ..).
 extern LArray<int32_t, 1, 12> texSuitIcons;
-// The game-specific picture slots of the table: none until a game loads them.
-extern int32_t texDoppelkopfMark;
-extern int32_t texFoxMark;
-extern int32_t texKarlchenMark;
-extern int32_t texToutMark;
-extern int32_t texSuitIcon0;
+// The game-specific marks: Doppelkopf, fox, Karlchen, Tout, the highlight over a mark, and
+// Jass's mode pictures (Obenabe, Undenufe, Slalom Obenabe, Slalom Undenufe).
+extern int32_t texDoppelkopfMark;  // "mk_doko.jpg"
+extern int32_t texFoxMark;         // "mk_fuchs.jpg"
+extern int32_t texKarlchenMark;    // "mk_karl.jpg"
+extern int32_t texToutMark;        // "mk_tout.jpg"
+extern int32_t texSuitIcon0;       // "mk_licht.jpg"
+extern LArray<int32_t, 1, 4> texJassModes;  // "jm_1.jpg" .. "jm_4.jpg"
 extern LArray<int32_t, 1, 3> texCreditsLogos;  // "logo1.jpg", "logo2.jpg", "logo3.bmp"
 extern int32_t texStartBackground;             // "back.bmp"
 extern int32_t texTablePreview;                // "hl_tische.bmp"

@@ -1,9 +1,12 @@
 // The window tests' report: lines written when their subject changes.
 //   SCREEN <screenMode> <topDialog> <phase> <box 0/1>, then while the engine's box shows:
 //   BOX <title>|<text> and BOXBUTTON <x> <y> for each of its buttons
-//   DECISION <kind> <count> <the table waits for the user's card 0/1>, then the options shown:
+//   DECISION <kind> <count> <the table waits for the user's card 0/1> <cards are raised by clicks
+//   0/1> <the user's raised cards> <a hand card is accepted 0/1>, then the options shown:
 //   OPTION <i> <value> <x> <y> <caption>
 //   HAND <count>, then CARD <slot> <rank> <suit> <x> <y>                 (the user's cards at rest)
+//   PICKS, then PICK <seat> <slot> <x> <y>    the other seats' cards the user may take (Old Maid)
+//   PILES, then PILE <pile> <count> <x> <y>   the piles a click is accepted on, their top card
 //   SEAT <seat>, then what shows at it:
 //   BUBBLE <seat> <x> <y> <text>      a seat's speech bubble shows; the corner its panel grows from
 //   MARK <seat> <picture> <x> <y>     a seat's mark shows; the seat plate it rises from
@@ -34,6 +37,7 @@
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "table/card_window_points.h"
+#include "table/draw_stacks.h"
 #include "table/move_queue.h"
 #include "table/seat_plates.h"
 #include "table/stacks.h"
@@ -42,7 +46,7 @@
 namespace {
 
 constexpr int32_t kUserSeat = 1;
-constexpr int32_t kSkatSeats = 3;
+constexpr int32_t kMaxSeats = 6;
 
 std::map<std::string, std::string> lastBlock;  // by subject: the text written last
 
@@ -98,8 +102,19 @@ std::string screenBlock() {
 }
 
 // The option buttons the panel shows, with their centres as the pointer's hit test counts.
+// The user's hand cards raised by clicks (or lifting), for the games that choose several.
+int32_t raisedCards() {
+  int32_t n = 0;
+  for (int32_t i = 1; i <= stackUsed(sp[kUserSeat]); i++) {
+    const TCardSlot& slot = sp[kUserSeat].slots[i];
+    if (slot.liftState == 2 || (slot.moving && slot.animType == 1 && slot.liftState == 0)) n++;
+  }
+  return n;
+}
+
 std::string decisionBlock() {
-  const std::string waits = inputState == 1 ? " 1\n" : " 0\n";
+  const std::string waits = std::string(inputState == 1 ? " 1 " : " 0 ") + (cg.gs.bl.meldingMode != 0 ? "1 " : "0 ") +
+                            std::to_string(raisedCards()) + (cg.gs.bl.cardsSelectable != 0 ? " 1\n" : " 0\n");
   if (dlgInGame == 0 || !dialogOf(dlgInGame).open || !cg.gs.bl.showOptions)
     return "DECISION " + std::to_string(cg.gs.bl.decisionKind) + " 0" + waits;
   const TVTLDialog& d = dialogOf(dlgInGame);
@@ -116,18 +131,20 @@ std::string decisionBlock() {
 
 // A card's point to click: the spot of its face deepest inside the window and the card, and
 // least covered by the cards lying on it.
-card_window::TPoint uncoveredPoint(int32_t index, int32_t count) {
+card_window::TPoint uncoveredPoint(int32_t index, int32_t count, int32_t stack = kUserSeat) {
   int32_t width = 0, height = 0;
   winClientSize(width, height);
-  const card_window::TQuad own = card_window::cardQuad(kUserSeat, index);
+  const card_window::TQuad own = card_window::cardQuad(stack, index);
   card_window::TPoint best{-1, -1};
   double bestMargin = -1e9;
+  // A stack drawn last card first is covered by the cards below it.
+  const bool reversed = stack != kUserSeat && drawsStackReversed(stack, 2);
   for (double v = 0.1; v < 0.95; v += 0.1)
     for (double u = 0.1; u < 0.95; u += 0.1) {
-      const card_window::TPoint p = card_window::cardPoint(kUserSeat, index, u, v);
+      const card_window::TPoint p = card_window::cardPoint(stack, index, u, v);
       double margin = std::min({p.x, p.y, width - 1 - p.x, height - 1 - p.y, card_window::depthInside(own, p)});
-      for (int32_t k = index + 1; k <= count; k++)
-        margin = std::min(margin, -card_window::depthInside(card_window::cardQuad(kUserSeat, k), p));
+      for (int32_t k = reversed ? 1 : index + 1; k <= (reversed ? index - 1 : count); k++)
+        margin = std::min(margin, -card_window::depthInside(card_window::cardQuad(stack, k), p));
       if (margin > bestMargin) bestMargin = margin, best = p;
     }
   return best;
@@ -154,6 +171,36 @@ std::string handBlock() {
     const TCard& c = s.slots[i].card;
     block += "CARD " + std::to_string(i) + " " + std::to_string(c.t) + " " + std::to_string(c.f) + " " +
              point(uncoveredPoint(i, count)) + "\n";
+  }
+  return block;
+}
+
+// The cards of other seats the user may take while the table waits for a card.
+std::string picksBlock() {
+  std::string block = "PICKS\n";
+  if (inputState != 1 || cg.gs.bl.cardsSelectable == 0 || pendingMoveCount > 0) return block;
+  for (int32_t seat = 2; seat <= std::min<int32_t>(playerCount, kMaxSeats); seat++) {
+    if (!cg.isPickSeat(seat) || sp[seat].gliding) continue;
+    const int32_t count = stackUsed(sp[seat]);
+    for (int32_t i = 1; i <= count; i++)
+      if (!sp[seat].slots[i].moving)
+        block += "PICK " + std::to_string(seat) + " " + std::to_string(i) + " " +
+                 point(uncoveredPoint(i, count, seat)) + "\n";
+  }
+  return block;
+}
+
+// The piles the decision accepts a click on, with the centre of their top card.
+std::string pilesBlock() {
+  std::string block = "PILES\n";
+  const TDecisionBlock& bl = cg.gs.bl;
+  if (inputState != 1 || bl.pilesSelectable == 0 || pendingMoveCount > 0) return block;
+  for (int32_t pile : {bl.pileA, bl.pileB}) {
+    if (pile < 11 || pile > stackCount) continue;
+    const int32_t count = stackUsed(sp[pile]);
+    if (count < 1) continue;
+    block += "PILE " + std::to_string(pile) + " " + std::to_string(count) + " " +
+             point(card_window::cardPoint(pile, count, 0.5, 0.5)) + "\n";
   }
   return block;
 }
@@ -239,7 +286,10 @@ void testReportFrame() {
   reportBlock(path, "gamelist",
               std::string("GAMELIST ") + (dlgGameList != 0 && dialogOf(dlgGameList).open ? "1" : "0") + "\n");
   reportBlock(path, "help", helpBlock());
-  if (screenMode == 0 || cg.gameId != gidSkat) return;
+  if (screenMode == 0) return;
   reportBlock(path, "hand", handBlock());
-  for (int32_t seat = 1; seat <= kSkatSeats; seat++) reportBlock(path, "seat" + std::to_string(seat), seatBlock(seat));
+  reportBlock(path, "picks", picksBlock());
+  reportBlock(path, "piles", pilesBlock());
+  const int32_t seats = std::min<int32_t>(cg.gameId == gidSkat ? 3 : playerCount, kMaxSeats);
+  for (int32_t seat = 1; seat <= seats; seat++) reportBlock(path, "seat" + std::to_string(seat), seatBlock(seat));
 }

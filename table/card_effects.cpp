@@ -5,11 +5,18 @@
 
 #include <algorithm>
 
+#include <GL/gl.h>
+
+#include <string>
+
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
 #include "table/card_light.h"
 #include "table/move_queue.h"
+#include "table/seat_plates.h"
+#include "table/stacks.h"
 #include "table/table_game_hooks.h"
 
 // [SECTION] Blackjack's hand tilt
@@ -112,6 +119,29 @@ void applyCardHighlight(int32_t, int32_t, bool& highlight, float& strength) {
 
 // [SECTION] labels
 
-void drawCardLabels(int32_t, int32_t, bool) {
-  // Only games not built yet write on their cards.
+namespace {
+constexpr float kPixel = 1.0f / 639.0f;
+}  // namespace
+
+// A pile's label from its game (pileLabel), in the card's frame: Go Fish's book counts beside
+// the book piles from 15 on, the won-pile points of Schnapsen and Jass on the top card.
+void drawCardLabels(int32_t stack, int32_t index, bool) {
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  if (t == nullptr || t->pileLabel == nullptr || stack < 1 || stack > stackCount) return;
+  const int32_t count = stackUsed(sp[stack]);
+  const bool books = t->bookPileLabels;
+  if (books ? (stack < 15 || stack > playerCount + 14 || index != (stack == 15 ? count : 1)) : index != count) return;
+  std::string text;
+  if (!gamePileLabel(stack, text)) return;
+  const int32_t kind = t->pileLabelKind ? t->pileLabelKind(stack) : 0;
+  glPushMatrix();
+  if (books && stack == 15) {
+    glRotatef(90, 0, 0, 1);
+    glTranslatef(90 * kPixel, -180 * kPixel, 50 * kPixel);
+  } else if (books) {
+    glRotatef(-90, 0, 0, 1);
+    glTranslatef(-270 * kPixel, -50 * kPixel, 50 * kPixel);
+  }
+  drawTextPlate(text, kind, false, 1.0f);
+  glPopMatrix();
 }

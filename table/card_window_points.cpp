@@ -41,10 +41,14 @@ TMatrix16 restingCardMatrix(int32_t stack, int32_t index, double& w, double& h) 
   matRotate(m, p.rotY + 6, 0, 1, 0);
   matRotate(m, p.rotZ, 0, 0, 1);
   matTranslate(m, (c.x + w / 2) / 502, -(c.y + h / 2) / 502, c.z / 502);
+  // A card rises by 0.65 of its height: a pile's card before its own turn, a seat's after it
+  // (War's per-seat piles count as piles).
+  const bool pile = stack > (cg.gameId == gidWar ? 3 : 10);
+  if (pile) matTranslate(m, 0, 0.65 * h / 502, 0);
   matRotate(m, c.rotZ, 0, 0, 1);
   matRotate(m, c.rotX, 1, 0, 0);
   matRotate(m, c.rotY, 0, 1, 0);
-  matTranslate(m, 0, 0.65 * h / 502, 0);  // a seat's card rises by 0.65 of its height
+  if (!pile) matTranslate(m, 0, 0.65 * h / 502, 0);
   matTranslate(m, -w / 2 / 497, -h / 2 / 497, 0);
   return m;
 }

@@ -14,6 +14,7 @@
 #include <initializer_list>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "shell/env_param.h"
@@ -21,6 +22,7 @@
 #include "table/draw_card.h"
 #include "table/shadows.h"
 #include "table/stacks.h"
+#include "table/table_game_hooks.h"
 #include "table/table_globals.h"
 #include "table/table_pictures.h"
 #include "table/table_questions.h"
@@ -37,14 +39,16 @@ bool gameIn(std::initializer_list<TGameId> games) {
 
 bool validCard(const TCardSlot& c) { return c.card.t >= 1 && c.card.t <= 99; }
 
+// The current game's table facts; a game without a table has none of them.
+const TGameCallbacks& facts() {
+  static const TGameCallbacks none;
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  return t != nullptr ? *t : none;
+}
+
 // The decision panel accepts a pile or table click.
 bool decisionOpen() { return cg.gs.bl.pilesSelectable || cg.gs.bl.tableSelectable; }
 
-// The seats whose cards a pick may find: in Old Maid the other hands, elsewhere the user's.
-bool seatTakesPicks(int32_t seat) {
-  if (cg.gameId == gidOldMaid) return seat >= 2 && seat <= playerCount;
-  return seat == 1;
-}
 
 // "Effekte Detail" at its two lowest levels, and at its lowest.
 bool effectsLow() { return appopt.effectLevelMedium; }
@@ -120,7 +124,7 @@ int32_t pileFrontTexture(int32_t stack, int32_t index, const TCardSlot& c) {
       tex = index == 1 ? 0 : plainCardTexture;
     else if (!c.moving)
       tex = plainCardTexture;
-    if (gameIn({gidGoFish, gidOldMaid}) && stack == 12) tex = faceTexture(c.card);
+    if (facts().centreFacesInMirror && stack == 12) tex = faceTexture(c.card);
     if ((cg.gameId == gidSkat || cg.gameId == gidCanasta) && isViewFromSide() && (stack == 12 || c.dstStack == 12))
       tex = faceTexture(c.card);
   }
@@ -192,6 +196,8 @@ void pileSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
       r.front = false;
     }
   }
+  if (stack == 12 && facts().centreBothSides && !effectsLowest() && (pass == 2 || pass == 4)) r.front = r.back = true;
+  if (stack == 12 && facts().centreFacesInMirror && pass == 4) r.front = true;
   if (pass == 3 && stack == 12) r.front = false;
   if (pass == 4 && isViewFromSide() && c.moving && c.dstStack == -1 && c.t > 0.9f) r.front = r.back = false;
   if (pass == 4 && cg.gameId == gidSkat && isViewFromSide() && (stack == 12 || c.dstStack == 12))
@@ -199,6 +205,21 @@ void pileSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
 }
 
 // [SECTION] sides of seat cards
+
+// War's seat piles lie face down: the back shows but in the shine pass, and in the pick pass
+// only the top card of the seat the open decision names; the face shows while the card moves,
+// and in the shine and mirror passes or on the piles from 15 on (never in the pick pass).
+void faceDownPileSides(int32_t stack, int32_t index, const TCardSlot& c, TDrawRequest& r) {
+  const int32_t pass = drawPass;
+  const bool top = index == stackUsed(sp[stack]);
+  const bool asked = decisionOpen() && cg.gs.bl.pileA == cg.gs.akspieler;
+  r.back = pass != 2 && (pass != 1 || (asked && top));
+  r.front = c.moving || ((pass == 2 || pass == 4 || stack > 14) && pass != 1);
+  if ((pass == 2 || pass == 4) && !c.moving && r.front) {
+    if (effectsLowest()) r.front = index % 3 == 0;
+    else if (effectsLow()) r.front = index % 2 == 0;
+  }
+}
 
 void seatSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, TDrawRequest& r) {
   const int32_t pass = drawPass;
@@ -243,8 +264,15 @@ void seatSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
         index % 2 == 1)
       r.front = r.back = false;
   }
+  if (facts().seatPilesFaceDown) faceDownPileSides(stack, index, c, r);
   if (pass == 4 && isViewFromSide() && stack == 1) r.front = r.back = false;
   if (stack == 14 && index == 1 && pass == 2) r.front = r.back = false;
+  // An announced marriage of the computer shows its faces to the user.
+  if (pass != 2 && gameShownHandCard(stack, index)) {
+    r.front = c.moving;
+    r.back = true;
+    r.faceOnBack = true;
+  }
 }
 
 bool takesPart(int32_t stack, int32_t index, const TCardSlot& c) {
@@ -255,7 +283,7 @@ bool takesPart(int32_t stack, int32_t index, const TCardSlot& c) {
     if (pickNamesMode && !(decisionOpen() && (cg.gs.bl.pileA == stack || cg.gs.bl.pileB == stack))) return false;
     return true;
   }
-  if (pickNamesMode && !seatTakesPicks(stack)) return false;
+  if (pickNamesMode && !cg.isPickSeat(stack)) return false;
   if (drawPass == 1 && !isLegalCard(c.card)) return false;
   return true;
 }
@@ -299,7 +327,7 @@ void drawSide(int32_t stack, int32_t index, const TDrawRequest& r) {
     drawCard(r.frontTexture, c.poseFlag, 0, p.x, p.y, p.z, cardModelWidth, cardModelHeight, 5, b, g, p.rotX,
              p.rotY, p.rotZ, 0, stack, index, r.shade);
   if (r.back)
-    drawCard(cardBackTexture, c.poseFlag, 1, std::nearbyint(p.x), p.y, p.z, cardModelWidth, cardModelHeight, 5, b,
+    drawCard(r.faceOnBack ? r.frontTexture : cardBackTexture, c.poseFlag, 1, std::nearbyint(p.x), p.y, p.z, cardModelWidth, cardModelHeight, 5, b,
              g, p.rotX, p.rotY, p.rotZ, 0, stack, index, r.shade);
 }
 
@@ -316,9 +344,8 @@ void drawStack(int32_t stack, int32_t sweep) {
 }
 
 int32_t lastSeat() {
-  int32_t last = cg.seatCount;
-  if (gameIn({gidDoppelkopf, gidSchafkopf, gidSchnapsen, gidBlackjack, gidJass, gidHearts})) last = playerCount + 6;
-  if (gameIn({gidWar, gidGoFish, gidOldMaid})) last = playerCount + 14;
+  const int32_t beyond = facts().stacksWalkedAsSeats;
+  const int32_t last = beyond > 0 ? playerCount + beyond : cg.seatCount;
   return last < stackCount ? last : stackCount;
 }
 
@@ -327,8 +354,7 @@ int32_t lastSeat() {
 void drawAllStacks() {
   const TDecisionBlock& bl = cg.gs.bl;
   if (drawPass == 1 && !(cg.gs.akspieler == 1 || (decisionOpen() && bl.pileA == cg.gs.akspieler))) return;
-  int32_t first = 1, last = lastSeat();
-  if (drawPass == 1) first = last = cg.lastActiveSeat();
+  const int32_t first = 1, last = lastSeat();
   pileCount = 6;
   const int32_t firstSweep = drawPass == 4 ? 1 : 2;
   static constexpr int32_t kPiles[] = {16, 15, 13, 12, 11};  // 14, the copy of pile 12's card, never
@@ -336,5 +362,7 @@ void drawAllStacks() {
     for (int32_t stack : kPiles) drawStack(stack, sweep);
   for (int32_t sweep = firstSweep; sweep <= 2; sweep++)
     for (int32_t seat = first; seat <= last; seat++)
-      if (seat >= 1) drawStack(seat, sweep);
+      // The pick pass draws only the seats whose cards take picks: the user's, in Old Maid the
+      // hands drawn from.
+      if (drawPass != 1 || cg.isPickSeat(seat)) drawStack(seat, sweep);
 }

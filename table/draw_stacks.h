@@ -13,6 +13,7 @@ struct TDrawRequest {
   int32_t frontTexture = 0;   // 0 draws depth (and names) only
   bool shade = false;         // Part of the shading: shown as unplayable or out of play
   int32_t pickName = 0;       // seats: stack * 100 + index; piles: stack * 200 + index
+  bool faceOnBack = false;    // the back side shows the face too (Schnapsen's shown marriage)
 };
 
 // The draw request of slot `index` of `stack`; sweep 1 is pass 4's first sweep, every other

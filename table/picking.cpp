@@ -100,6 +100,7 @@ int32_t applyPickHits(const std::vector<int32_t>& names) {
   pickedPileIndex = 0;
   prevPickedPile = pickedPile;
   pickedPile = 0;
+  seatUnderPointer = 0;
   if (names.empty()) {
     lastPickedCard = 0;
     if (!handButtonHovered()) hoveredCard = 0;
@@ -114,6 +115,8 @@ int32_t applyPickHits(const std::vector<int32_t>& names) {
   clearElementHover();  // a card under the pointer wins over any panel element
   hoveredCard = answer.card;
   lastPickedCard = answer.card;
+  // A hand card names its seat as the pile in Old Maid; elsewhere it is the user's.
+  if (answer.card != 0) seatUnderPointer = answer.pile != 0 ? answer.pile : 1;
   applyPendingHover();
   return hoveredCard;
 }

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "core/seat_markers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
@@ -110,6 +111,12 @@ void turnMarksFromAbove(int32_t seat) {
 
 }  // namespace
 
+void drawMarkHighlight(float alpha) {
+  glTranslatef(5 * kPixel, -30 * kPixel, 2 * kPixel);
+  if (texSuitIcon0 >= 1) drawQuadColourBlend(texSuitIcon0, 50, 50, alpha);
+  glTranslatef(-5 * kPixel, 30 * kPixel, -2 * kPixel);
+}
+
 void drawSeatAnnouncement(int32_t seat, int32_t xShift) {
   if (!validSeat(seat) || seat > stackCount || cg.gameId == gidBlackjack) return;
   const int32_t el = elTurnMarker[seat];
@@ -120,9 +127,16 @@ void drawSeatAnnouncement(int32_t seat, int32_t xShift) {
   liftMarks(seat);
   glTranslatef(xShift * kPixel, 0, 0);
   const float alpha = glideFade(seat, elementOpacity(dlgIPanel, el));
-  if (isGame({gidSchafkopf, gidDoppelkopf})) {
-    // The contract and special marks beside the mark come with those games.
-    logNotAvailable("Schafkopf and Doppelkopf mark rows");
+  if (const TGameCallbacks* t = registeredGameCallbacks(cg.gameId); t != nullptr && t->seatMarkRow != nullptr) {
+    TSeatMarkRow row;
+    t->seatMarkRow(seat, row);
+    glTranslatef(-row.shift * kPixel, 10 * kPixel, 0);
+    markQuad(picture, 60, 60, alpha);
+    for (int32_t k = 0; k < std::min(row.count, 3); k++) {
+      glTranslatef(row.spacing * kPixel, 0, 0);
+      markQuad(row.pictures[k], 60, 60, alpha);
+      if (row.highlighted[k]) drawMarkHighlight(alpha);
+    }
     return;
   }
   const bool above = isViewFromAbove();

@@ -16,6 +16,8 @@ float elementOpacity(int32_t dialog, int32_t element);
 // fading while the hand glides and drawn mirrored behind an open hand. xShift: to the right
 // in 1/639 units.
 void drawSeatAnnouncement(int32_t seat, int32_t xShift);
+// The highlight over a Doppelkopf mark in state 2, at the mark's place.
+void drawMarkHighlight(float alpha);
 
 // [SECTION] player panels
 

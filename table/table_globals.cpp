@@ -12,5 +12,6 @@ int32_t lastPickedCard = 0;
 int32_t pendingHoverCard = 0;
 std::string pickDebugText;
 uint8_t pickNamesMode = 0;
+int32_t seatUnderPointer = 0;
 int32_t drawPass = 0;
 std::string debugText;

@@ -20,6 +20,9 @@ extern int32_t prevPickedPileIndex;
 // it with hoveredCard to raise and lower cards; a landing clears it.
 extern int32_t prevHoveredCard;
 
+// The seat whose hand card the last pick found (1 the user's), 0 none; Old Maid lets the user
+// draw from the seat under the pointer.
+extern int32_t seatUnderPointer;
 // The best name's decoded card of the last pick, 0 when nothing was hit; Mau-Mau reads it.
 extern int32_t lastPickedCard;
 // A hand card the next pick shows as hovered whatever lies under the pointer, then clears;

@@ -1,7 +1,10 @@
 // Draws the pictures the dialog build loads from "\data\bilder\" into a folder: the seat
 // marks (skip "aussetz.jpg", turn "dran.jpg", draw "ziehen.jpg"), the two direction marks
 // "r1.jpg" and "r2.jpg", the contract marks "f110.jpg" .. "f112.jpg", the credits' logos
-// "logo1.jpg", "logo2.jpg", "logo3.bmp". Plain shapes drawn by code.
+// "logo1.jpg", "logo2.jpg", "logo3.bmp"; the marks of Doppelkopf ("mk_doko.jpg", fox
+// "mk_fuchs.jpg", Karlchen "mk_karl.jpg"), Tout "mk_tout.jpg", the highlight "mk_licht.jpg" and
+// Schwimmen's knock "mk_klopf.jpg" and pass "mk_pass.jpg"; Jass's modes "jm_1.jpg" (Obenabe)
+// .. "jm_4.jpg" (Slalom Undenufe). Plain shapes drawn by code.
 //   make_table_marks <folder>
 #include <cmath>
 #include <cstdio>
@@ -73,6 +76,28 @@ bool cross(float u, float v) {
   return stroke(u, v, -0.55f, -0.55f, 0.55f, 0.55f, 0.13f) || stroke(u, v, -0.55f, 0.55f, 0.55f, -0.55f, 0.13f);
 }
 
+bool letterD(float u, float v) {
+  const bool bow = ring(u + 0.2f, v, 0.62f, 0.4f) && u > -0.2f;
+  return bow || stroke(u, v, -0.4f, -0.6f, -0.4f, 0.6f, 0.11f) || stroke(u, v, -0.4f, -0.6f, -0.2f, -0.6f, 0.11f) ||
+         stroke(u, v, -0.4f, 0.6f, -0.2f, 0.6f, 0.11f);
+}
+
+bool letterK(float u, float v) {
+  return stroke(u, v, -0.4f, -0.6f, -0.4f, 0.6f, 0.12f) || stroke(u, v, -0.35f, 0.0f, 0.45f, -0.6f, 0.12f) ||
+         stroke(u, v, -0.2f, -0.1f, 0.45f, 0.6f, 0.12f);
+}
+
+bool letterT(float u, float v) {
+  return stroke(u, v, -0.55f, -0.55f, 0.55f, -0.55f, 0.12f) || stroke(u, v, 0.0f, -0.55f, 0.0f, 0.65f, 0.12f);
+}
+
+// A fox's head: a triangle pointing down with two ears.
+bool foxHead(float u, float v) {
+  const bool face = v > -0.35f && v < 0.7f && std::fabs(u) < 0.65f * (0.7f - v) / 1.05f;
+  const bool ears = v > -0.75f && v <= -0.3f && std::fabs(std::fabs(u) - 0.42f) < 0.22f * (v + 0.75f) / 0.45f;
+  return face || ears;
+}
+
 bool save(const std::string& folder, const char* name, const TPicImage& img) {
   const std::string path = folder + "/" + name;
   const std::string n(name);
@@ -110,5 +135,33 @@ int main(int argc, char** argv) {
   ok &= save(dir, "logo2.jpg", shape(128, kInk, kGreen, [](float u, float v) { return ring(u, v, 0.85f, 0.0f); }));
   ok &= save(dir, "logo3.bmp",
              shape(128, kInk, kBlue, [](float u, float v) { return std::fabs(u) + std::fabs(v) < 0.85f; }));
+  // The marks beside a seat's mark: Doppelkopf "D", fox, Karlchen "K", Tout "T"; the highlight
+  // a soft ring laid over a mark; Schwimmen's knock three strokes, its pass a bar.
+  ok &= save(dir, "mk_doko.jpg", shape(64, kWhite, kBlue, letterD));
+  ok &= save(dir, "mk_fuchs.jpg", shape(64, kWhite, kRed, foxHead));
+  ok &= save(dir, "mk_karl.jpg", shape(64, kWhite, kGreen, letterK));
+  ok &= save(dir, "mk_tout.jpg", shape(64, kWhite, kInk, letterT));
+  ok &= save(dir, "mk_licht.jpg", shape(64, kInk, kGold, [](float u, float v) { return ring(u, v, 0.95f, 0.7f); }));
+  ok &= save(dir, "mk_klopf.jpg", shape(64, kInk, kGold, [](float u, float v) {
+               return stroke(u, v, -0.45f, -0.5f, -0.45f, 0.5f, 0.12f) || stroke(u, v, 0.0f, -0.5f, 0.0f, 0.5f, 0.12f) ||
+                      stroke(u, v, 0.45f, -0.5f, 0.45f, 0.5f, 0.12f);
+             }));
+  ok &= save(dir, "mk_pass.jpg",
+             shape(64, kInk, kWhite, [](float u, float v) { return stroke(u, v, -0.6f, 0.0f, 0.6f, 0.0f, 0.14f); }));
+  // Jass's modes: an arrow up (Obenabe), down (Undenufe), and the Slalom's zigzag starting up
+  // or down.
+  auto arrow = [](float u, float v, bool up) {
+    if (!up) v = -v;
+    return stroke(u, v, 0.0f, 0.65f, 0.0f, -0.3f, 0.12f) || (v < -0.15f && v > -0.75f && std::fabs(u) < (v + 0.75f) * 0.9f);
+  };
+  auto zigzag = [](float u, float v, bool up) {
+    if (!up) v = -v;
+    return stroke(u, v, -0.65f, 0.4f, -0.22f, -0.4f, 0.1f) || stroke(u, v, -0.22f, -0.4f, 0.22f, 0.4f, 0.1f) ||
+           stroke(u, v, 0.22f, 0.4f, 0.65f, -0.4f, 0.1f);
+  };
+  ok &= save(dir, "jm_1.jpg", shape(64, kWhite, kRed, [&](float u, float v) { return arrow(u, v, true); }));
+  ok &= save(dir, "jm_2.jpg", shape(64, kWhite, kBlue, [&](float u, float v) { return arrow(u, v, false); }));
+  ok &= save(dir, "jm_3.jpg", shape(64, kWhite, kRed, [&](float u, float v) { return zigzag(u, v, true); }));
+  ok &= save(dir, "jm_4.jpg", shape(64, kWhite, kBlue, [&](float u, float v) { return zigzag(u, v, false); }));
   return ok ? 0 : 1;
 }

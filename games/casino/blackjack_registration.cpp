@@ -96,6 +96,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .variant17und4 = variant17und4,
     .allPlayersDone = blackjackAllPlayersDone,
     .observeCard = blackjackAIObserveCard,
+    .stacksWalkedAsSeats = 6,
 };
 
 void registerBlackjackGame() { registerGameCallbacks(gidBlackjack, &blackjackGameCallbacks); }

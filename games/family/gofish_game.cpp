@@ -476,6 +476,13 @@ void goFishEnterHighscore(std::string& text) {
 
 // [SECTION] marks, resume and the check of answers
 
+int32_t goFishSelectedCardCount() {
+  int32_t n = 0;
+  for (int32_t i = 1; i <= stackUsed(sp[1]); i++)
+    if (lifted(sp[1].slots[i])) n++;
+  return n;
+}
+
 void goFishShowMarks() {
   if (dlgIPanel == 0) return;
   for (int32_t e = 1; e <= 8; e++) {

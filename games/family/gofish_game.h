@@ -21,6 +21,8 @@ void goFishListText(std::string& text);
 void goFishResultText(const TGameResult& result, std::string& text);
 void goFishEnterHighscore(std::string& text);
 void goFishShowMarks();
+// The user's raised hand cards; the table keeps at most one up.
+int32_t goFishSelectedCardCount();
 // The answer fits the open decision: a question takes an offered seat or one of the asker's
 // hand cards, the other decisions their one option (a draw also the stock). Anything else is
 // refused, with a trace line, and stays open.

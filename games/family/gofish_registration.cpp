@@ -15,6 +15,8 @@
 #include "games/family/gofish_game.h"
 #include "games/family/gofish_rules.h"
 #include "shell/options_frame.h"
+#include "shell/shell_globals.h"
+#include "table/stacks.h"
 
 namespace {
 
@@ -98,6 +100,14 @@ const TGameCallbacks goFishGameCallbacks = {
     .areaAnswers = areaAnswers,
     .areaImageIo = areaImageIo,
     .tableLayout = goFishTableLayout,
+    .pileLabel = [](int32_t stack) {
+      return stack >= 15 && stack <= playerCount + 14 ? std::to_string(goFishBookCount(stack)) : std::string();
+    },
+    .selectedCardCount = goFishSelectedCardCount,
+    .stacksWalkedAsSeats = 14,
+    .centreFacesInMirror = true,
+    .pileLabelKind = [](int32_t stack) { return stack - 14; },
+    .bookPileLabels = true,
 };
 
 void registerGoFishGame() {

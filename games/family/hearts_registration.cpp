@@ -65,6 +65,12 @@ void areaAnswers(TGameAreaQueries& q) {
 
 void areaImage(TRecordIo& io, TGameState& gs) { heartsAreaIo(io, gameArea<THeartsState>(gs.hearts)); }
 
+// The user's raised cards become the cards to pass and the decision's selection.
+void copySelection() {
+  heartsCollectPassCards(heartsArea().passSelection);
+  heartsCollectPassCards(cg.gs.bl.selhand);
+}
+
 const TGameCallbacks heartsGameCallbacks = {
     .newGame = heartsNewGame,
     .gameStep = heartsGameStep,
@@ -89,6 +95,10 @@ const TGameCallbacks heartsGameCallbacks = {
     .areaImageIo = areaImage,
     .trickPosition = [] { return heartsArea().trickPosition; },
     .passesAcross = heartsIsPassAcross,
+    .copySelection = copySelection,
+    .selectionChanged = heartsShowPassPrompt,
+    .relayout = heartsRefreshTableSigns,
+    .stacksWalkedAsSeats = 6,
 };
 
 }  // namespace

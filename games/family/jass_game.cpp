@@ -552,9 +552,13 @@ void jassUpdateButtons() {
   for (int i = 1; i <= 8; i++) setElementShown(dlgIPanel, i, 0), setElementEnabled(dlgIPanel, i, 1);
   for (int i = 1; i <= 4; i++)
     if (elSuitIcons[i] != 0) setElementVisible(dlgIPanel, elSuitIcons[i], 0);
+  // The first suit icon shows a mode's picture, and its suit's picture again for a suit.
+  if (elSuitIcons[1] != 0) setElementPicture(dlgIPanel, elSuitIcons[1], texSuitIcons[1]);
   if (modeIcon >= 1 && modeIcon <= 4 && elSuitIcons[modeIcon] != 0) setElementVisible(dlgIPanel, elSuitIcons[modeIcon], 1);
-  // The mode pictures' textures are not loaded by anything yet: the first icon stays hidden.
-  if (jassModePicture() != 0) logNotAvailable("Jass mode picture");
+  if (const int32_t picture = jassModePicture(); picture != 0 && elSuitIcons[1] != 0) {
+    setElementPicture(dlgIPanel, elSuitIcons[1], texJassModes[picture]);
+    setElementVisible(dlgIPanel, elSuitIcons[1], 1);
+  }
   for (int32_t s = 1; s <= jassSeats; s++) {
     if (elTurnMarker[s] == 0) continue;
     setElementPicture(dlgIPanel, elTurnMarker[s], texTurnMarker);

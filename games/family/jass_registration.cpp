@@ -14,6 +14,7 @@
 #include "games/family/jass_results.h"
 #include "games/family/jass_rules.h"
 #include "shell/options_frame.h"
+#include "table/stacks.h"
 
 // [SECTION] the area in the image
 
@@ -92,6 +93,15 @@ void areaAnswers(TGameAreaQueries& q) {
 
 void areaImage(TRecordIo& io, TGameState& gs) { jassAreaIo(io, gameArea<TJassState>(gs.jass)); }
 
+// A trump or game mode the pointer rests on (decision 110: the suits, Obenabe, Undenufe,
+// Slalom; 112: the two Slalom starts) is set for the preview and the hand re-sorted.
+void decisionPreview(int32_t, int32_t value) {
+  const int32_t kind = cg.gs.bl.decisionKind;
+  if ((kind == 110 && ((value >= 1 && value <= 4) || (value >= 15 && value <= 17))) ||
+      (kind == 112 && (value == 18 || value == 19)))
+    jassSetMode(value);
+}
+
 // [SECTION] the table
 
 // The card being played lands in the trick as the step stored it.
@@ -126,8 +136,16 @@ const TGameCallbacks jassGameCallbacks = {
     .areaImageIo = areaImage,
     .scoreSheet = jassScoreSheet,
     .matchEndText = jassMatchEndText,
+    .pileLabel = [](int32_t stack) {
+      std::string text;
+      if (stack >= 7 && stack <= 10 && stackUsed(sp[stack]) > 0) jassStackPointsText(stack, text);
+      return text;
+    },
     .trickPosition = [] { return jassArea().trickPosition; },
     .storedPlayCard = storedPlayCard,
+    .decisionPreview = decisionPreview,
+    .stacksWalkedAsSeats = 6,
+    .pileLabelKind = [](int32_t stack) { return stack + 70; },
 };
 
 }  // namespace

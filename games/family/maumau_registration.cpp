@@ -88,6 +88,7 @@ const TGameCallbacks maumauGameCallbacks = {
     .cardRole = maumauCardRole,
     .wishedSuit = wishedSuit,
     .winnerCollects = winnerCollects,
+    .centreBothSides = true,
 };
 
 void registerMaumauGame() {

@@ -22,6 +22,8 @@
 #include "core/cg.h"
 #include "core/core_messages.h"
 #include "core/game_start.h"
+#include "engine/dialogs.h"
+#include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "games/family/maumau_comment.h"
 #include "games/family/maumau_results.h"
@@ -29,7 +31,9 @@
 #include "games/family/maumau_state.h"
 #include "platform/random.h"
 #include "shell/env_param.h"
+#include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
+#include "shell/table_textures.h"
 #include "sound/speech.h"
 #include "table/deal_moves.h"
 #include "table/move_queue.h"
@@ -440,12 +444,34 @@ void maumauGameStep(TGameState& g) {
 
 // [SECTION] resume
 
+// The table panel's marks: the pending penalty cards (draw or skip), else the suit to follow
+// (the wished one while a wish card lies on top), the direction of play, and every seat's turn
+// mark back to the plain one.
 void maumauShowMarks() {
-  // The marks are the table panel's pictures; the game's state is all they show.
-  static bool told = false;
-  if (!told) logNotAvailable("maumauShowMarks");
-  told = true;
-  if (roleOf(maumauTopCard()) != maumauWish) maumauArea().wishedSuit = 0;
+  TMaumauState& a = maumauArea();
+  if (roleOf(maumauTopCard()) != maumauWish) a.wishedSuit = 0;
+  if (dlgIPanel == 0) return;
+  constexpr int32_t kPenaltyMarks = 8;  // the panel's elements 1 to 8
+  openDialog(dlgIPanel);
+  for (int32_t e = 1; e <= kPenaltyMarks; e++) {
+    setElementVisible(dlgIPanel, e, 0);
+    setElementEnabled(dlgIPanel, e, 1);
+  }
+  for (int32_t k = 1; k <= 4; k++) setElementVisible(dlgIPanel, elSuitIcons[k], 0);
+  const int32_t marks = std::clamp(a.penaltyCount, 0, kPenaltyMarks);
+  for (int32_t e = 1; e <= marks; e++) {
+    setElementPicture(dlgIPanel, e, a.penaltyKind == maumauDrawTwo ? texDrawMarker : texSkipMarker);
+    setElementVisible(dlgIPanel, e, 1);
+  }
+  const int32_t suit = topCardSuit();
+  if (marks == 0 && suit >= 1 && suit <= 4) setElementVisible(dlgIPanel, elSuitIcons[suit], 1);
+  for (int32_t k = 1; k <= 2; k++) setElementVisible(dlgIPanel, elRoundIcons[k], 0);
+  if (a.turnDirection >= 1 && a.turnDirection <= 2) {
+    setElementPicture(dlgIPanel, elRoundIcons[a.turnDirection], texRoundIcons[a.turnDirection]);
+    setElementVisible(dlgIPanel, elRoundIcons[a.turnDirection], 1);
+  }
+  for (int32_t s = 1; s <= tableSeatSlots; s++)
+    if (elTurnMarker[s] != 0) setElementPicture(dlgIPanel, elTurnMarker[s], texTurnMarker);
 }
 
 // Before the seats are restored: the table and the order of the saved game.

@@ -95,6 +95,10 @@ const TGameCallbacks oldMaidGameCallbacks = {
     .placeSeat = placeSeat,
     .tableLayout = oldMaidTableLayout,
     .trickLayout = oldMaidScatterTrickCard,
+    .activeSeat = oldMaidActiveSeat,
+    .pickSeat = oldMaidIsPickSeat,
+    .stacksWalkedAsSeats = 14,
+    .centreFacesInMirror = true,
 };
 
 void registerOldMaidGame() {

@@ -12,6 +12,7 @@
 #include "games/family/gofish_rules.h"
 #include "games/family/war_rules.h"
 #include "shell/shell_globals.h"
+#include "table/table_globals.h"
 
 // [SECTION] seats and counts
 
@@ -48,6 +49,28 @@ int32_t oldMaidNextSeatWithCards() {
     if (oldMaidCardCount(s) > 0) return s;
   }
   return 0;
+}
+
+// The user's source seen from seat 1: the neighbour it draws from (the first seat back that
+// holds cards), else 2.
+int32_t oldMaidUserSource() {
+  const int32_t n = seats();
+  for (int32_t k = 1; k < n; k++) {
+    const int32_t s = wrapSeat(oldMaidArea().maidSeatOrder == 1 ? 1 - k : 1 + k);
+    if (oldMaidCardCount(s) > 0) return s;
+  }
+  return 2;
+}
+
+int32_t oldMaidActiveSeat() {
+  if (oldMaidArea().drawFromAny != 0) return seatUnderPointer > 0 ? seatUnderPointer : 1;
+  return oldMaidUserSource();
+}
+
+// Without "draw from any" only the neighbour's cards take picks: the card is taken from it.
+bool oldMaidIsPickSeat(int32_t seat) {
+  if (oldMaidArea().drawFromAny != 0) return seat >= 2 && seat <= playerCount;
+  return seat == oldMaidUserSource();
 }
 
 bool oldMaidOthersHaveNoCards() {

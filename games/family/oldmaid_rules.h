@@ -20,6 +20,11 @@ int32_t oldMaidSeatFromCurrent(int32_t k);
 int32_t oldMaidSeatBack(int32_t k);
 // The first seat before the seat to act that holds cards: the one a card is drawn from.
 int32_t oldMaidNextSeatWithCards();
+// The seat the user selects cards from (TCG.lastActiveSeat) and the seats whose cards take
+// the user's picks (TCG.isPickSeat).
+int32_t oldMaidUserSource();
+int32_t oldMaidActiveSeat();
+bool oldMaidIsPickSeat(int32_t seat);
 // The first pair of the seat to act's hand into pairCards (with slot numbers): its rank, 0 none.
 int32_t oldMaidFindPairs();
 // The seat holding the only card left, else 0.

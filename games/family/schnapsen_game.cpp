@@ -68,14 +68,6 @@ LArray<int32_t, 1, 2> wonCardPoints() {
 
 bool check66() { return schnapsenCheck66(wonCardPoints()); }
 
-// Closings and game points are counted by the statistics, which are not built yet.
-void addStatistic(int32_t seat, int32_t kind, int32_t value) {
-  static bool told = false;
-  if (!told) logNotAvailable("addStatistic");
-  told = true;
-  (void)seat, (void)kind, (void)value;
-}
-
 }  // namespace
 
 // [SECTION] new game and options
@@ -93,7 +85,10 @@ void schnapsenNewGame(bool newList) {
     a.shownMarriage[s] = a.marriagePoints[s] = a.totalPoints[s] = a.pointsAtClosing[s] = 0;
   for (int s = 1; s <= 16; s++) sp[s].count = 0, clearHand(sp[s].hand);
   a.variant = gameAreas.variantFlag(gidSechsundsechzig) ? 1 : 0;
-  if (newList) schnapsenReadOptions();
+  if (newList) {
+    schnapsenReadOptions();
+    clearSeatStatistics();
+  }
   cg.prepareNewGame();
   schnapsenInitCardValues();
   schnapsenBuildDeck();

@@ -67,6 +67,11 @@ bool announceMarriage(int32_t mode, int32_t slot) { return schnapsenAnnounceMarr
 bool marriageBusy() { return schnapsenArea().marriageBusy != 0; }
 void tableLayout() { schnapsenTableLayout(); }
 
+// The user about to choose an option: the computer starts working out its answer.
+void decisionPreview(int32_t, int32_t) {
+  if (cg.gs.akspieler == 1) schnapsenPrecomputeAnswer(0, 1);
+}
+
 // [SECTION] the table
 
 const TGameCallbacks schnapsenGameCallbacks = {
@@ -91,6 +96,8 @@ const TGameCallbacks schnapsenGameCallbacks = {
     .marriageBusy = marriageBusy,
     .shownHandCard = schnapsenIsShownMarriageCard,
     .pileLabel = schnapsenPointsText,
+    .decisionPreview = decisionPreview,
+    .stacksWalkedAsSeats = 6,
 };
 
 }  // namespace

@@ -33,6 +33,7 @@ TGameResult schnapsenBuildResult() {
   r.values[1] = o.remaining[1];
   r.values[2] = o.remaining[2];
   r.text = o.pointsText;
+  addStatistic(o.winner, 1, o.gamePoints);
   std::string plain = cg.seatName(o.winner) + " erhält " + std::to_string(o.gamePoints) +
                       (o.gamePoints == 1 ? " Punkt." : " Punkte.");
   r.longText = plain + "\n\r\n\r" + o.reason;

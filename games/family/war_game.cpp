@@ -47,11 +47,9 @@ TGameState& gs() { return cg.gs; }
 int32_t& warRound() { return cg.gs.gameCounter; }
 int32_t& lastWarCommentRound() { return cg.gs.gameValue; }
 
-// The computer seat's remark on a war; the comments are not built yet.
+// The computer seat's remark on a war.
 bool warSayComment(int32_t seat, int32_t kind, int32_t first, int32_t second, int32_t chance) {
-  (void)seat, (void)kind, (void)first, (void)second, (void)chance;
-  logNotAvailable("TSoundContainer.sayComment");
-  return false;
+  return soundContainer.sayComment(seat, kind, first, second, chance);
 }
 
 // [SECTION] options and the new game

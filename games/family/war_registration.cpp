@@ -87,6 +87,8 @@ const TGameCallbacks warGameCallbacks = {
     .placeSeat = warPlaceSeat,
     .tableLayout = tableLayout,
     .panelText = panelText,
+    .stacksWalkedAsSeats = 14,
+    .seatPilesFaceDown = true,
 };
 
 void registerWarGame() { registerGameCallbacks(gidWar, &warGameCallbacks); }

@@ -131,10 +131,23 @@ int32_t warPointsForCollection(int32_t movedCards) {
 
 // [SECTION] refill and shuffle
 
+namespace {
+// A card still flying onto the won pile: only the last card of a collection is the core's
+// pending move, the others may land a little later.
+bool wonPileInFlight(int32_t seat) {
+  const TSpieler& won = sp[seat + 6];
+  for (int32_t j = 1; j <= stackUsed(won); j++)
+    if (won.slots[j].moving && won.slots[j].animType != 1) return true;
+  return false;
+}
+}  // namespace
+
 bool warCollectCards(int32_t seat, int32_t need) {
   TGameState& gs = cg.gs;
   TWarArea& a = warArea();
   int32_t hand = warHandCount(seat), won = warWonCount(seat);
+  // The won pile is taken up once every card has landed on it.
+  if (hand < need && won > 0 && wonPileInFlight(seat)) return false;
   if (hand < need && won > 0) {
     for (int32_t k = 0; k < won; k++)
       moveCardNoted(seat + 6, won - k, seat, hand + k + 1, 1, 3, moveCount, float(k) * 0.002f, 0);

@@ -5,6 +5,8 @@
 // [SECTION] the table
 #include "games/skat/doppelkopf_registration.h"
 
+#include "core/card_order.h"
+#include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "engine/engine_services.h"
 #include "games/skat/doppelkopf_ai.h"
@@ -15,6 +17,8 @@
 #include "games/skat/doppelkopf_rules.h"
 #include "games/skat/doppelkopf_scoring.h"
 #include "games/skat/doppelkopf_vorbehalt.h"
+#include "shell/table_textures.h"
+#include "table/stack_sync.h"
 
 namespace {
 
@@ -38,6 +42,31 @@ std::string enterHighscore() {
   std::string out;
   doppelkopfEnterHighscore(out);
   return out;
+}
+
+// The solo the pointer rests on in decision 88: its trumps and the user's hand sorted by them.
+void decisionPreview(int32_t, int32_t value) {
+  if (cg.gs.bl.decisionKind != 88) return;
+  doppelkopfArea->doppelkopfSoloType = value;
+  doppelkopfBuildTrumpOrder();
+  TSpieler& user = sp[1];
+  syncHandFromSlots(user);
+  sortHandByValue(user.hand, 1, 0, false);
+  syncSlotsFromHand(user);
+}
+
+// The Doppelkopf, fox and Karlchen marks the seat holds, a mark of value 2 highlighted.
+void seatMarkRow(int32_t seat, TSeatMarkRow& row) {
+  const int32_t values[3] = {doppelkopfDoppelkopfMark(seat), doppelkopfFoxMarkState(seat), doppelkopfKarlchenMark(seat)};
+  const int32_t pictures[3] = {texDoppelkopfMark, texFoxMark, texKarlchenMark};
+  for (int k = 0; k < 3; k++) {
+    if (values[k] <= 0) continue;
+    row.pictures[row.count] = pictures[k];
+    row.highlighted[row.count] = values[k] == 2;
+    row.count++;
+  }
+  row.spacing = 55;
+  row.shift = 55.0f * float(row.count) / 2;
 }
 
 }  // namespace
@@ -66,6 +95,9 @@ const TGameCallbacks doppelkopfGameCallbacks = {
     .listsToArea = doppelkopfListsToArea,
     .listsFromArea = doppelkopfListsFromArea,
     .areaImageIo = doppelkopfAreaImageIo,
+    .decisionPreview = decisionPreview,
+    .stacksWalkedAsSeats = 6,
+    .seatMarkRow = seatMarkRow,
 };
 
 void registerDoppelkopfGame() { registerGameCallbacks(gidDoppelkopf, &doppelkopfGameCallbacks); }

@@ -2,9 +2,14 @@
 // Aces and Tens below the Unter of a Wenz is no run of Laufende.
 #include "games/skat/schafkopf_contract.h"
 
+#include <algorithm>
+
 #include "core/card_order.h"
+#include "core/cg.h"
+#include "games/skat/schafkopf_bidding.h"
 #include "games/skat/schafkopf_rules.h"
 #include "shell/shell_globals.h"
+#include "shell/table_textures.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 
@@ -60,6 +65,37 @@ void schafkopfApplyContract(const TContractRecord& contract) {
   TSpieler& user = sp[1];
   sortHandByValue(user.hand, 1, 0, false);
   syncSlotsFromHand(user);
+}
+
+void schafkopfPreviewContract(int32_t, int32_t value) {
+  TContractRecord& contract = area().contract;
+  const int32_t kind = cg.gs.bl.decisionKind;
+  if (kind == skfAskContract) {
+    // 43 stands for the Rufspiel with its suit still open.
+    contract.type = uint8_t(value == 43 ? skfRufspiel : std::clamp(value, 0, 255));
+    contract.suit = contract.type == skfRufspiel ? 3 : 0;
+  } else if (kind == skfAskSuit && contract.type != skfRufspiel) {
+    contract.suit = uint8_t(std::clamp(value, 0, 255));
+  } else {
+    return;
+  }
+  schafkopfBuildTrumpOrder();
+  TSpieler& user = sp[1];
+  syncHandFromSlots(user);
+  sortHandByValue(user.hand, 1, 0, false);
+  syncSlotsFromHand(user);
+}
+
+void schafkopfSeatMarkRow(int32_t seat, TSeatMarkRow& row) {
+  const TContractRecord& c = area().contract;
+  if (seat != area().declarerSeat) return;
+  const bool suit = c.suit >= 1 && c.suit <= 4 && c.type != skfRufspiel;
+  int32_t places = c.tout ? 1 : 0;
+  if (suit) places += seat == 1 ? 2 : 1;
+  if (suit) row.pictures[row.count++] = texSuitIcons[c.suit];
+  if (c.tout) row.pictures[row.count++] = texToutMark;
+  row.spacing = 58;
+  row.shift = 58.0f * float(places) / (seat == 1 ? 2.5f : 2.0f);
 }
 
 std::string schafkopfKontraReText() {

@@ -13,6 +13,7 @@
 #include "games/skat/party_knowledge.h"
 #include "games/skat/schafkopf_ai.h"
 #include "games/skat/schafkopf_bidding.h"
+#include "games/skat/schafkopf_contract.h"
 #include "games/skat/schafkopf_game_step.h"
 #include "games/skat/schafkopf_rules.h"
 #include "games/skat/schafkopf_scoring.h"
@@ -156,6 +157,9 @@ const TGameCallbacks schafkopfGameCallbacks = {
     .listsToArea = schafkopfListsToArea,
     .listsFromArea = schafkopfListsFromArea,
     .areaImageIo = schafkopfAreaImageIo,
+    .decisionPreview = schafkopfPreviewContract,
+    .stacksWalkedAsSeats = 6,
+    .seatMarkRow = schafkopfSeatMarkRow,
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "core/game_callbacks.h"
 #include "table/table_game_hooks.h"
 #include "tests/family/jass_fixture.h"
 
@@ -269,6 +270,29 @@ TEST_F(JassRules, TheTableLandsTheStoredPlayCard) {
   jassArea().playedCard = jassCard("Ah");
   EXPECT_TRUE(gameStoredPlayCard(card));
   EXPECT_TRUE(cardsEqual(card, jassCard("Ah")));
+}
+
+}  // namespace
+
+namespace {
+
+// The pointer on a trump or mode option (decision 110: the suits, Obenabe, Undenufe, Slalom;
+// 112: the Slalom starts) previews that mode; other values and decisions leave it.
+TEST_F(JassTable, HoveringAModeOptionSetsItForThePreview) {
+  struct Case {
+    int32_t kind, value, mode;  // the mode after the preview, from mode 1
+  } cases[] = {
+      {110, 3, 3},   {110, 4, 4},   {110, jassObenabe, jassObenabe}, {110, jassUndenufe, jassUndenufe},
+      {110, jassSlalom, jassSlalomObenabe}, {110, 18, 1}, {110, 5, 1},
+      {112, jassSlalomUndenufe, jassSlalomUndenufe}, {112, 3, 1}, {111, 3, 1},
+  };
+  for (const Case& c : cases) {
+    setMode(1);
+    cg.gs.bl.decisionKind = c.kind;
+    gameDecisionPreview(1, c.value);
+    EXPECT_EQ(jassArea().mode, c.mode) << c.kind << "/" << c.value;
+  }
+  cg.gs.bl.decisionKind = 0;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/core_messages.h"
+#include "table/table_globals.h"
 #include "tests/family/oldmaid_fixture.h"
 
 namespace {
@@ -62,6 +63,42 @@ TEST_F(OldMaidRules, TheCardComesFromTheFirstSeatBackThatHoldsCards) {
     position(c.hands, 2, c.seat);
     EXPECT_EQ(oldMaidNextSeatWithCards(), c.from) << "seat " << c.seat;
   }
+}
+
+// The seat the user draws from: without "draw from any" only the neighbour's cards take picks
+// (the card is taken from it), with it every other hand and the seat under the pointer.
+TEST_F(OldMaidRules, TheUserPicksOnlyFromTheSeatTheCardIsTakenFrom) {
+  struct TCase {
+    std::vector<std::string> hands;
+    bool any;
+    int32_t pointer, active;
+    std::string pickSeats;  // of seats 1..n, 1 where picks are taken
+  } cases[] = {
+      {{"c7", "c8", "c9", "c10"}, false, 0, 4, "0001"},
+      {{"c7", "c8", "c9", ""}, false, 3, 3, "0010"},
+      {{"c7", "c8", "", ""}, false, 0, 2, "0100"},
+      {{"c7", "", "", ""}, false, 0, 2, "0100"},  // nobody left: the neighbour by place
+      {{"c7", "c8", "c9", "c10"}, true, 3, 3, "0111"},
+      {{"c7", "c8", "c9", "c10"}, true, 0, 1, "0111"},
+  };
+  for (const TCase& c : cases) {
+    position(c.hands, 2, 1, TOldMaidOptions{.drawFromAny = c.any});
+    seatUnderPointer = c.pointer;
+    const std::string at = std::to_string(c.hands.size()) + " seats, any " + std::to_string(c.any);
+    EXPECT_EQ(cg.lastActiveSeat(), c.active) << at;
+    std::string seats;
+    for (int32_t s = 1; s <= int32_t(c.hands.size()); s++) seats += cg.isPickSeat(s) ? "1" : "0";
+    EXPECT_EQ(seats, c.pickSeats) << at;
+    if (!c.any) {
+      EXPECT_EQ(cg.lastActiveSeat(), oldMaidNextSeatWithCards() == 0 ? 2 : oldMaidNextSeatWithCards()) << at;
+    }
+  }
+  seatUnderPointer = 0;
+  // Every other game selects from the user's hand only.
+  cg.gameId = gidWar;
+  EXPECT_EQ(cg.lastActiveSeat(), 1);
+  EXPECT_TRUE(cg.isPickSeat(1));
+  EXPECT_FALSE(cg.isPickSeat(2));
 }
 
 TEST_F(OldMaidRules, TheLoserHoldsTheOnlyCardLeft) {

@@ -163,6 +163,25 @@ TEST_F(DecisionPanelTest, HoveringOutsideTheGameTypeChoiceLeavesTheHand) {
   }
 }
 
+// A game's own preview gets the hovered option's number and value; a non-option element or
+// another dialog previews nothing.
+TEST_F(DecisionPanelTest, AGamesPreviewGetsTheHoveredOptionAndItsValue) {
+  static std::vector<std::pair<int32_t, int32_t>> seen;
+  seen.clear();
+  TGameCallbacks recorder;
+  recorder.decisionPreview = [](int32_t option, int32_t value) { seen.emplace_back(option, value); };
+  const TGameCallbacks* saved = registeredGameCallbacks(gidJass);
+  registerGameCallbacks(gidJass, &recorder);
+  cg.gameId = gidJass;
+  Tglapp::mouseover(dlgInGame, elDecisionRow6[6]);
+  Tglapp::mouseover(dlgInGame, elDecisionOption8);
+  Tglapp::mouseover(dlgInGame, elDecisionText);
+  Tglapp::mouseover(dlgGameList, elDecisionRow6[6]);
+  registerGameCallbacks(gidJass, saved);
+  const std::vector<std::pair<int32_t, int32_t>> expected = {{6, 106}, {8, 108}};
+  EXPECT_EQ(seen, expected);
+}
+
 }  // namespace
 
 // A card the game refuses leaves the table waiting for the user's next card; a card it takes

@@ -468,13 +468,13 @@ TEST_F(DialogBuildTest, ResetGameNamesBringsAVariantBackToItsOwnId) {
 
 TEST_F(DialogBuildTest, ClearingForgetsEveryNumber) {
   Tglapp::diagcreate();
-  EXPECT_EQ(texKnockMarker, -1) << "set to none by the build";
+  EXPECT_EQ(texKnockMarker, 0) << "the games' marks load like the others";
   EXPECT_EQ(texTurnMarker, 0) << "nothing loads without a GL context";
   clearGameDialogNumbers();
   for (const TBuildRow& r : buildOrder()) EXPECT_EQ(*r.dialog, 0) << r.n;
   for (int32_t n : {dlgMenuBar, elHelpButton, elEngineInfoText, elStatusText, elSaveName, elHelpSearchEdit,
                     elGameMenuSave, elDecisionContinue, elDecisionText, elTableHotspot, elTableInfoText,
-                    elMessageText, elSeatOrderList, texKnockMarker, texSuitIcon0})
+                    elMessageText, elSeatOrderList, texKnockMarker, texSuitIcon0, texJassModes[4]})
     EXPECT_EQ(n, 0);
   for (int i = 0; i <= 54; i++) EXPECT_EQ(elActionButtons[i], 0);
   for (int s = 1; s <= tableSeatSlots; s++) EXPECT_EQ(elSpeechBubble[s], 0);

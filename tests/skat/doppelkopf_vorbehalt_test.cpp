@@ -10,6 +10,7 @@
 #include "core/game_callbacks.h"
 #include "games/skat/doppelkopf_announce.h"
 #include "games/skat/doppelkopf_party.h"
+#include "games/skat/doppelkopf_registration.h"
 #include "games/skat/doppelkopf_vorbehalt.h"
 #include "games/skat/skat_services.h"
 #include "tests/skat/doppelkopf_fixture.h"
@@ -238,6 +239,41 @@ TEST_F(DoppelkopfVorbehaltTest, TheHochzeitIsOfferedOnlyToTheSeatHoldingBoth) {
   }
   EXPECT_TRUE(hochzeitOffered[1]);
   EXPECT_FALSE(hochzeitOffered[2]);
+}
+
+}  // namespace
+
+namespace {
+
+using DoppelkopfPreviewTest = DoppelkopfFixture;
+
+// While the pointer rests on a solo of decision 88 the solo's trumps are in force and the
+// user's hand is sorted by them; another decision's options change nothing.
+TEST_F(DoppelkopfPreviewTest, HoveringASoloSortsTheHandByItsTrumps) {
+  registerDoppelkopfGame();
+  const std::string hand = "hA cJ c9 cQ sK dQ";
+  struct Case {
+    int32_t kind, value;
+    int32_t soloType;   // after the preview
+    std::string first;  // the user's first cards then
+  } cases[] = {
+      {88, doppelkopfDamenSolo, doppelkopfDamenSolo, "cQ dQ"},
+      {88, doppelkopfBubenSolo, doppelkopfBubenSolo, "cJ"},
+      {87, doppelkopfBubenSolo, doppelkopfNormalGame, "hA cJ"},  // no solo choice: untouched
+  };
+  for (const Case& c : cases) {
+    freshGame();
+    setHand(1, hand);
+    cg.gs.bl.decisionKind = c.kind;
+    gameDecisionPreview(2, c.value);
+    EXPECT_EQ(doppelkopfArea->doppelkopfSoloType, c.soloType) << c.kind << "/" << c.value;
+    syncHandFromSlots(sp[1]);
+    const THand expected = handOf(c.first);
+    THand first{};
+    for (int i = 1; i <= expected.anz; i++) handaddk(first, sp[1].hand.k[i]);
+    EXPECT_EQ(handText(first), c.first) << c.kind << "/" << c.value;
+  }
+  cg.gs.bl.decisionKind = 0;
 }
 
 }  // namespace

@@ -44,6 +44,40 @@ TEST_F(SchafkopfContractTest, CalledAceHolderAndTheSortedUserHand) {
   for (int i = 1; i <= 8; i++) EXPECT_TRUE(cardsEqual(sp[1].slots[i].card, sp[1].hand.k[i])) << i;
 }
 
+// The contract (decision 92) or suit (91) under the pointer is previewed: it becomes the
+// current contract and the user's hand is sorted by its trumps. 43 is the Rufspiel, whose
+// suit is then no choice.
+TEST_F(SchafkopfContractTest, HoveringAContractOrSuitSortsTheHandByItsTrumps) {
+  struct Case {
+    uint8_t typeBefore;
+    int32_t kind, value;
+    uint8_t type, suit;
+    std::string first;  // the user's first cards after the preview
+  } cases[] = {
+      {skfNone, 92, 43, skfRufspiel, 3, "cQ dJ hA c8 c7 sK s9 d10"},
+      {skfNone, 92, skfWenz, skfWenz, 0, "dJ"},
+      {skfSolo, 91, 4, skfSolo, 4, "cQ dJ d10"},
+      {skfRufspiel, 91, 4, skfRufspiel, 1, "c7 s9"},  // a Rufspiel's suit is not previewed
+      {skfSolo, 90, 4, skfSolo, 1, "c7 s9"},         // another decision: nothing
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    deal({"c7 s9 hA cQ dJ d10 sK c8"});
+    schafkopfArea->contract = TContractRecord{c.typeBefore, 1, 0};
+    cg.gs.bl.decisionKind = c.kind;
+    schafkopfPreviewContract(2, c.value);
+    const std::string at = std::to_string(c.kind) + "/" + std::to_string(c.value);
+    EXPECT_EQ(schafkopfArea->contract.type, c.type) << at;
+    EXPECT_EQ(schafkopfArea->contract.suit, c.suit) << at;
+    syncHandFromSlots(sp[1]);
+    const THand expected = handOf(c.first);
+    THand first{};
+    for (int i = 1; i <= expected.anz; i++) handaddk(first, sp[1].hand.k[i]);
+    EXPECT_EQ(handText(first), c.first) << at;
+  }
+  cg.gs.bl.decisionKind = 0;
+}
+
 TEST_F(SchafkopfContractTest, KontraReText) {
   const char* texts[] = {"", "Kontra", "Re"};
   for (int level = 0; level <= 2; level++) {

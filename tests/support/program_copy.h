@@ -82,6 +82,20 @@ class ProgramCopy {
     ::execv(program, argv.data());
     _exit(127);
   }
+  // start with command-line arguments after the program's name.
+  void startArgs(const char* program, const std::vector<std::string>& args,
+                 const std::vector<std::pair<const char*, std::string>>& env = {}) {
+    pid = ::fork();
+    if (pid != 0) return;
+    if (::chdir((root / "app").c_str()) != 0) _exit(126);
+    ::setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
+    for (const auto& [name, value] : env) ::setenv(name, value.c_str(), 1);
+    std::vector<char*> argv{const_cast<char*>(program)};
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    ::execv(program, argv.data());
+    _exit(127);
+  }
   // The exit status, or -1 when the program did not end in time.
   int waitForExit(double seconds) {
     int status = 0;

@@ -1,0 +1,255 @@
+// Whole games of the trick-taking and family games played through the real window: the program
+// started from a copy of its folder for one game with a fixed seed, "Neues Spiel", "Einzelspiel"
+// and the options' start button, then every decision answered by clicks on what the test report
+// lists (option buttons, the user's cards, piles, the other hands' cards) until the game list
+// shows the game's result row (War, whose game runs until one seat holds every card, for its first
+// turns). No box but the result may show. Pixels: the dealt cards lie where the report places
+// them.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/game_id.h"
+#include "engine/dialog_state_files.h"
+#include "shell/display_settings.h"
+#include "shell/game_dialogs.h"
+#include "shell/menus.h"
+#include "tests/shell/shell_gl_fixture.h"
+#include "tests/shell/window_report.h"
+
+namespace {
+using namespace window_report;
+using program_copy::readAll;
+using program_copy::waitFor;
+
+constexpr int kFastestSpeed = 6;  // "Blitzschnell"
+constexpr int kShortTime = 5;     // "Sehr kurz"
+constexpr const char* kResultTitle = "Spielergebnis";
+
+struct TGameCase {
+  TGameId game;
+  const char* name;   // as --game takes it
+  int raise;          // cards the user raises before answering a multi-selection (0: any one)
+  const char* label;  // the test's name
+  // Answers after which the run stops short of the game's end (War's game runs until one seat
+  // holds every card: hundreds of turns); 0 plays to the game list.
+  int answers = 0;
+};
+
+class FamilyWindowGL : public ShellGL {
+ protected:
+  static Point centre(int32_t d, int32_t e) {
+    const TVTLDialog& dlg = dialogOf(d);
+    const TVTLElement& el = elementOf(d, e);
+    return {int((dlg.x + el.x + el.width / 2.0) * kWindowWidth / 807.0),
+            int((dlg.y + el.y + el.height / 2.0) * kWindowHeight / 607.0)};
+  }
+
+  void launch(ShellRun& program, const TGameCase& c) {
+    report = program.root / "report.txt";
+    dump = program.root / "frame.ppm";
+    program.startArgs("./skat", {"--game", c.name},
+                      {{"SKAT_SEED", "7"}, {"SKAT_FRAME_DUMP", dump.string()}, {"SKAT_TEST_REPORT", report.string()}});
+    ASSERT_TRUE(waitFor([&] { return fs::exists(dump); }, 60)) << "no first frame";
+    ASSERT_TRUE(waitFor([&] { return now().topDialog == dlgMainMenu; }, 30))
+        << "the main menu did not come up:\n"
+        << readAll(report);
+    const std::string ids = xdotool("search --name 'Velmora'");
+    window = ids.substr(0, ids.find('\n'));
+    ASSERT_FALSE(window.empty());
+    pid = program.pid;
+    ::usleep(500000);
+  }
+  // settle: the time the pointer rests before the press, so the table's pick under it is
+  // current (a multi-selection toggles the picked card).
+  void click(Point p, useconds_t settle = 120000) {
+    xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+    xdotool("mousemove_relative -- 1 0");
+    ::usleep(settle);
+    xdotool("mousedown 1");
+    ::usleep(100000);
+    xdotool("mouseup 1");
+  }
+  void clickElement(int32_t d, int32_t e) {
+    ASSERT_NE(e, 0);
+    click(centre(d, e));
+  }
+  Report now() const { return Report(readAll(report)); }
+  std::string tail() const {
+    const std::string text = readAll(report);
+    return "\nthe report ends:\n" + text.substr(text.size() > 2500 ? text.size() - 2500 : 0);
+  }
+  bool waitForTop(int32_t d) {
+    return waitFor([&] { return now().topDialog == d; }, 30);
+  }
+  PpmPicture shot() {
+    PpmPicture p;
+    const fs::path next = dump.string() + "." + std::to_string(++shots);
+    ::kill(pid, SIGUSR1);
+    waitFor([&] { return p.read(next); }, 10);
+    return p;
+  }
+
+  fs::path report, dump;
+  std::string window;
+  pid_t pid = -1;
+  int shots = 0;
+};
+
+// "Anzeige" at its fastest, written as the program's state file before it starts.
+void writeFastDisplay(ShellRun& program) {
+  const std::string file = program.settings(dlgDisplay).string();
+  loadDialogState(dlgDisplay, file, 0);
+  setTopIndex(dlgDisplay, elDisplaySpeedList, kFastestSpeed);
+  setTopIndex(dlgDisplay, elDisplayTimeList, kShortTime);
+  saveDialogState(dlgDisplay, file);
+}
+
+// Pixels of a card in the box of half size r around p: a face's white or a back's red, where
+// the cloth is green.
+int cardPixels(const PpmPicture& p, Point at, int r) {
+  int n = 0;
+  for (int y = std::max(0, at.y - r); y < std::min(p.height, at.y + r); y++)
+    for (int x = std::max(0, at.x - r); x < std::min(p.width, at.x + r); x++) {
+      const TVTLPlainColour c = p.at(x, y);
+      if ((c.r > 170 && c.g > 170 && c.b > 170) || c.r > c.g + 60) n++;
+    }
+  return n;
+}
+
+const TGameCase kGames[] = {
+    {gidWar, "war", 0, "War", 25},
+    {gidOldMaid, "oldmaid", 0, "OldMaid"},
+    {gidGoFish, "gofish", 1, "GoFish"},
+    {gidHearts, "hearts", 3, "Hearts"},
+    {gidSchwimmen, "schwimmen", 0, "Schwimmen"},
+    {gidSchnapsen, "schnapsen", 0, "Schnapsen"},
+    {gidSechsundsechzig, "66", 0, "Sechsundsechzig"},
+    {gidJass, "jass", 0, "Jass"},
+    {gidDoppelkopf, "doppelkopf", 0, "Doppelkopf"},
+    {gidSchafkopf, "schafkopf", 0, "Schafkopf"},
+};
+
+}  // namespace
+
+class FamilyGameGL : public FamilyWindowGL, public ::testing::WithParamInterface<TGameCase> {};
+
+TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
+  const TGameCase& c = GetParam();
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  writeFastDisplay(program);
+  launch(program, c);
+  if (HasFatalFailure()) return;
+
+  clickElement(dlgMainMenu, elMainMenuNewGame);
+  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+  clickElement(dlgNewGame, elNewGameSingle);
+  const int32_t options = dlgGameOptions[c.game];
+  ASSERT_TRUE(waitForTop(options)) << "\"Einzelspiel\" did not open the options of " << c.name << tail();
+  ::usleep(400000);
+  clickElement(options, 2);
+
+  std::string resultText, alerts;
+  PpmPicture dealt;
+  Point dealtCard;
+  int lastKind = -1, lastHands = -1, tried = 0, pileTried = 0, optionTry = 0, clicks = 0, freshTurns = 0;
+  const bool finished = waitFor(
+      [&] {
+        const Report r = now();
+        if (r.gameList) return true;
+        if (c.answers > 0 && clicks >= c.answers && !r.box) return true;
+        if (r.box) {
+          if (r.boxButtons.empty()) return false;
+          if (r.boxTitle == kResultTitle && resultText.empty()) resultText = r.boxText;
+          if (r.boxTitle != kResultTitle && alerts.find(r.boxText) == std::string::npos) alerts += r.boxText + "\n";
+          click(r.boxButtons.front());
+          waitFor([&] { return now().box == 0; }, 3);
+          return false;
+        }
+        if (dealt.width == 0 && r.handCount > 0 && int(r.cards.size()) == r.handCount) {
+          ::usleep(200000);
+          dealt = shot();
+          dealtCard = r.cards.back();
+        }
+        if (!r.waitsForCard) return false;
+        // A new decision or a changed hand: every card is worth a try again.
+        if (r.decisionKind != lastKind || r.hands != lastHands) {
+          lastKind = r.decisionKind;
+          lastHands = r.hands;
+          tried = 0;
+          pileTried = 0;
+        }
+        const int before = r.decisions;
+        auto clicked = [&](Point p) {
+          click(p);
+          clicks++;
+          waitFor([&] { const Report n = now(); return n.decisions != before || !n.waitsForCard; }, 0.6);
+        };
+        if (r.multiSelect != 0 && r.cardsSelectable != 0) {
+          const int need = std::max(c.raise, 1);
+          if (r.raised < need && !r.cards.empty()) {
+            click(r.cards[size_t(tried++ % int(r.cards.size()))], 600000);
+            waitFor([&] { return now().raised != r.raised; }, 2);
+            return false;
+          }
+          if (!r.options.empty()) clicked(r.options[size_t(optionTry++ % int(r.options.size()))].at);
+          return false;
+        }
+        if (!r.picks.empty()) {
+          clicked(r.picks[size_t(tried++ % int(r.picks.size()))].at);
+          return false;
+        }
+        // Now and then an option offered beside the cards (knocking, closing the talon, an
+        // announcement), so the games get to their ends and the buttons are used.
+        if (tried == 0 && !r.options.empty() && r.cardsSelectable != 0 && ++freshTurns % 6 == 0) {
+          clicked(r.options[size_t(optionTry++ % int(r.options.size()))].at);
+          return false;
+        }
+        if (r.cardsSelectable != 0 && !r.cards.empty() && tried < int(r.cards.size())) {
+          clicked(r.cards[size_t(tried++)]);
+          return false;
+        }
+        // A pile, or the decision's button when the pile did not take the click.
+        if (!r.piles.empty() && (pileTried++ < 2 || r.options.empty())) {
+          clicked(r.piles.front().at);
+          return false;
+        }
+        if (!r.options.empty()) clicked(r.options[size_t(optionTry++ % int(r.options.size()))].at);
+        tried = 0;  // every way was tried: the cards again
+        pileTried = 0;
+        return false;
+      },
+      420);
+  const Report last = now();
+  ASSERT_TRUE(finished) << c.name << ": the game list never came up" << tail();
+  EXPECT_GT(clicks, 0);
+  EXPECT_EQ(alerts, "") << c.name << ": boxes other than the result showed";
+  if (c.answers == 0) {
+    EXPECT_TRUE(last.gameList);
+    EXPECT_FALSE(resultText.empty()) << c.name << ": the game's result was never shown";
+  }
+  ASSERT_GT(dealt.width, 0) << c.name << ": the user's hand was never reported";
+  EXPECT_GT(cardPixels(dealt, dealtCard, 12), 30)
+      << c.name << ": a card lies at " << dealtCard.x << "," << dealtCard.y;
+
+  EXPECT_EQ(program.close(), 0);
+  EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
+  // The game's own parts are all there: no stand-in of its options, marks, comments or
+  // statistics wrote its "not available" line.
+  std::istringstream proto(readAll(program.root / "app/proto3.txt"));
+  for (std::string line; std::getline(proto, line);)
+    for (const char* part : {"options", "Options", "Marks", "mark", "sayComment", "addStatistic", "picture"})
+      if (line.find("not available") != std::string::npos && line.find(part) != std::string::npos &&
+          line.find("Mau-Mau") == std::string::npos)
+        ADD_FAILURE() << c.name << ": " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, FamilyGameGL, ::testing::ValuesIn(kGames),
+                         [](const ::testing::TestParamInfo<TGameCase>& info) { return std::string(info.param.label); });

@@ -1,0 +1,138 @@
+// The program's window-test report (SKAT_TEST_REPORT, shell/test_report.cpp) read back: the
+// last block of each subject, and the window-test steps that drive the real window with it.
+#pragma once
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/dialogs.h"
+#include "engine/elements.h"
+#include "tests/shell/shell_gl_fixture.h"
+#include "tests/support/ppm_picture.h"
+#include "tests/support/program_copy.h"
+#include "tests/support/xdotool.h"
+
+namespace window_report {
+
+constexpr int kWindowWidth = 640, kWindowHeight = 480;
+
+struct Point {
+  int x = -1, y = -1;
+};
+
+struct Report {
+  int screenMode = 0, topDialog = 0, phase = 0, box = 0;
+  std::string boxTitle, boxText;  // of the engine's box while it shows
+  std::vector<Point> boxButtons;
+  int decisionKind = 0, optionCount = 0, waitsForCard = 0, multiSelect = 0, raised = 0, cardsSelectable = 0;
+  struct Option {
+    int i, value;
+    Point at;
+    std::string caption;
+  };
+  std::vector<Option> options;
+  int handCount = -1;
+  std::vector<Point> cards;
+  struct Pick {
+    int seat, slot;
+    Point at;
+  };
+  std::vector<Pick> picks;  // other seats' cards the user may take
+  struct Pile {
+    int pile, count;
+    Point at;
+  };
+  std::vector<Pile> piles;  // the piles a click is accepted on
+  std::map<int, Point> bubbles, marks;  // by seat, what shows now
+  bool gameList = false;
+  int decisions = 0, hands = 0;  // blocks seen so far
+
+  explicit Report(const std::string& text) {
+    std::istringstream lines(text);
+    int seatOfBlock = 0;
+    for (std::string line; std::getline(lines, line);) {
+      std::istringstream in(line);
+      std::string word;
+      in >> word;
+      if (word == "SCREEN") {
+        in >> screenMode >> topDialog >> phase >> box;
+        boxTitle.clear();
+        boxText.clear();
+        boxButtons.clear();
+      } else if (word == "BOX") {
+        std::string rest;
+        std::getline(in, rest);
+        rest.erase(0, 1);
+        boxTitle = rest.substr(0, rest.find('|'));
+        boxText = rest.substr(rest.find('|') + 1);
+      } else if (word == "BOXBUTTON") {
+        Point p;
+        in >> p.x >> p.y;
+        boxButtons.push_back(p);
+      } else if (word == "DECISION") {
+        in >> decisionKind >> optionCount >> waitsForCard >> multiSelect >> raised >> cardsSelectable;
+        options.clear();
+        decisions++;
+      } else if (word == "OPTION") {
+        Option o{};
+        in >> o.i >> o.value >> o.at.x >> o.at.y;
+        std::getline(in, o.caption);
+        if (!o.caption.empty()) o.caption.erase(0, 1);
+        options.push_back(o);
+      } else if (word == "HAND") {
+        in >> handCount;
+        cards.clear();
+        hands++;
+      } else if (word == "CARD") {
+        int slot = 0, rank = 0, suit = 0;
+        Point p;
+        in >> slot >> rank >> suit >> p.x >> p.y;
+        cards.push_back(p);
+      } else if (word == "PICKS") {
+        picks.clear();
+      } else if (word == "PICK") {
+        Pick k{};
+        in >> k.seat >> k.slot >> k.at.x >> k.at.y;
+        picks.push_back(k);
+      } else if (word == "PILES") {
+        piles.clear();
+      } else if (word == "PILE") {
+        Pile p{};
+        in >> p.pile >> p.count >> p.at.x >> p.at.y;
+        piles.push_back(p);
+      } else if (word == "SEAT") {
+        in >> seatOfBlock;
+        bubbles.erase(seatOfBlock);
+        marks.erase(seatOfBlock);
+      } else if (word == "BUBBLE" || word == "MARK") {
+        int seat = 0, picture = 0;
+        Point p;
+        in >> seat;
+        if (word == "MARK") in >> picture;
+        in >> p.x >> p.y;
+        (word == "BUBBLE" ? bubbles : marks)[seat] = p;
+      } else if (word == "GAMELIST") {
+        int open = 0;
+        in >> open;
+        gameList = open != 0;
+      }
+    }
+  }
+};
+
+// The number of pixels in the box of half size r around p that differ clearly between a and b.
+inline int changedPixels(const PpmPicture& a, const PpmPicture& b, Point p, int r) {
+  int n = 0;
+  for (int y = std::max(0, p.y - r); y < std::min(a.height, p.y + r); y++)
+    for (int x = std::max(0, p.x - r); x < std::min(a.width, p.x + r); x++)
+      if (a.difference(b, x, y) > 60) n++;
+  return n;
+}
+
+}  // namespace window_report
