@@ -16,6 +16,7 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
+#include "engine/screen_effects.h"
 #include "engine/text_draw.h"
 #include "shell/env_param.h"
 #include "shell/shell_state.h"
@@ -226,6 +227,8 @@ void drawBackdrop() {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
+  // Opaque, whatever blending the last frame's shine left on.
+  glDisable(GL_BLEND);
   glBindTexture(GL_TEXTURE_2D, GLuint(texture));
   glBegin(GL_QUADS);
   // Counter-clockwise, so face culling keeps it; the picture's first row at the top.
@@ -253,9 +256,12 @@ void drawShadows(bool benchmark) {
   drawSceneLayer(4, 2, false, benchmark);
   shadowSetup3();
   glDisable(GL_DEPTH_TEST);
+  // The darkening is black: lit, the ambient light would make it a grey that lightens the
+  // table's dark parts (set-up 4 restores the lighting).
+  glDisable(GL_LIGHTING);
   const bool soft = softShadowsAvailable();
   if (soft) {
-    glDrawBuffer(GL_AUX0);
+    glDrawBuffer(GLenum(softShadowBuffer));
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0, 0, 0, 0);
@@ -264,12 +270,22 @@ void drawShadows(bool benchmark) {
   if (soft) glDrawBuffer(GL_BACK);
   enableGlCap(GL_DEPTH_TEST);
   shadowSetup4();
-  if (soft) logNotAvailable("soft shadow blur");
+  // The darkening drawn into the soft-shadow buffer comes back blurred over the table.
+  if (soft) blurScreen(true);
+}
+
+// The engine's shine passes mark the table's layers (cards, chips, the table top) with this;
+// a game without chips has nothing to mark in layer 3.
+bool markShineLayer(int32_t layer, int32_t passCode) {
+  if (layer == 3 && !chipGame()) return false;
+  drawSceneLayer(layer, passCode, false, false);
+  return true;
 }
 
 }  // namespace
 
 void drawTableScene(int32_t mode, bool benchmark) {
+  drawSceneLayerHook = markShineLayer;
   const TSceneEffects effects = sceneEffects(mode);
   if (mode == 1) {
     drawSceneLayer(2, 7, false, benchmark);
