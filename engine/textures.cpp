@@ -38,6 +38,8 @@ TTextureNoticeFn textureNotice = defaultTextureNotice;
 
 // [SECTION] decoding
 
+uint32_t textureUploadCount = 0;
+
 namespace {
 bool fileExists(const std::string& name) {
   std::error_code ec;
@@ -199,6 +201,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 }
 
 void upload(const TTexture& t, const std::string& fileName, bool mipmap) {
+  textureUploadCount++;
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, GLuint(t.textureNumber));
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

@@ -1,10 +1,12 @@
 // The table's screen effects in a real window: the engine's shine passes mark the table's own
 // layers (the cards take the first pass's 0.18), and the soft shadows come back blurred from
 // their buffer once per frame, darker than the lit cloth. llvmpipe has no auxiliary buffer, so
-// the soft-shadow test names the front buffer in its place.
+// the soft-shadow test names the front buffer in its place. With the shipped pictures, the kept
+// background draws what every pass drawn every frame draws.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "table/card_window_points.h"
 #include "table/scene.h"
 #include "table/table_layout.h"
+#include "table/table_params.h"
+#include "table/table_pictures.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/dealt_table.h"
 #include "tests/support/headless_skat.h"
@@ -147,5 +151,44 @@ TEST_F(TableEffectsTest, SoftShadowsAreBlurredOncePerFrameAndStayDarkerThanTheLi
   frame(5);
   EXPECT_EQ(blurScreenCount, blurs + 2);
 }
+
+#ifdef SKAT_BILDER_DIR
+// Every table design in every scene mode, with its shipped pictures: the frames drawn from the
+// kept room and table match the frame drawn pass by pass.
+TEST_F(TableEffectsTest, TheKeptBackgroundDrawsWhatEveryPassDraws) {
+  ASSERT_TRUE(loadPictures()) << "the build's engine pictures";
+  std::filesystem::create_directory_symlink(SKAT_BILDER_DIR, folder_ / "data" / "bilder");
+  appopt.textAccuracy = 2;
+  envParam.cardStyle = 1;
+  envParam.cardBack = 1;
+  loadCardPictures(true);
+  for (int32_t design = 1; design <= 5; design++) {
+    envParam.tableDesign = envParam.roomNo = design;
+    envParam.tableDir = envParam.roomDir = "\\2\\env" + std::to_string(design);
+    loadTableParams();
+    loadTablePictures(true);
+    for (int32_t mode : {0, 2, 4, 5}) {
+      SCOPED_TRACE(testing::Message() << "design " << design << " mode " << mode);
+      appopt.reflection = mode >= 4;
+      appopt.shadows = mode == 2 || mode == 5;
+      sceneShortcuts = false;
+      const std::vector<unsigned char> every = frame(mode);
+      sceneShortcuts = true;
+      frame(mode);  // keeps the background
+      const uint32_t keptBefore = keptBackgroundFrames;
+      const std::vector<unsigned char> kept = frame(mode);
+      EXPECT_EQ(keptBackgroundFrames, keptBefore + 1) << "the second frame is drawn from the kept background";
+      int differing = 0, most = 0;
+      for (size_t i = 0; i < every.size(); i++) {
+        const int d = std::abs(int(every[i]) - int(kept[i]));
+        differing += d > 0;
+        most = std::max(most, d);
+      }
+      EXPECT_LE(most, 2) << differing << " channels differ";
+      EXPECT_LT(differing, 100);
+    }
+  }
+}
+#endif
 
 }  // namespace
