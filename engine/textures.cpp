@@ -17,6 +17,7 @@
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
 #include "engine/error_log.h"
+#include "engine/frame_times.h"
 #include "engine/gl_context.h"
 #include "engine/jpeg_reader.h"
 #include "engine/range_check.h"
@@ -246,6 +247,7 @@ int32_t loadTextureFile(int32_t& number, const std::string& fileName, const std:
     traceNoContext(fileName);
     return number;
   }
+  TFrameWorkTimer timer(fwTextureUpload);
   if (number < kFirstTextureNumber) {
     if (number >= 1) deleteTexture(number);
     const int32_t fresh = freshTextureNumber();
