@@ -242,7 +242,11 @@ void frameStep(bool nested) {
     return;
   }
   if (winIsActive()) frameReactivate(now, vtl.developerMode, !fullscr.switched);
-  frameTimesBegin();
+  // The frame's line is written however the step ends, an exception too.
+  struct TFrameTimesScope {
+    TFrameTimesScope() { frameTimesBegin(); }
+    ~TFrameTimesScope() { frameTimesEnd(); }
+  } frameTimes;
   updateFadeTimers();
   const bool holdBack = holdsBack();
   if (!vtl.dev.skipSolidPass) renderPass(1, nested, holdBack);
@@ -255,7 +259,6 @@ void frameStep(bool nested) {
   processMessages();
   slowHardwareCheck(getTickCount());
   if (!holdBack) pollPointer();
-  frameTimesEnd();
 }
 
 void swapBuffers() {

@@ -457,6 +457,9 @@ void drawTableScene(int32_t mode, bool benchmark) {
   if (keep && background.valid && std::memcmp(&key, &background.key, sizeof key) == 0) {
     drawKeptBackground();
     keptBackgroundFrames++;
+    // As the drawn table leaves them, whatever the frame began with.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
     if (!effects.mirror) {
       // The table's depth, which its colour coat would have written.
       glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
