@@ -1,18 +1,44 @@
-// Table scene frame-rate bench: a dealt three-seat Skat table at 1024 x 768, drawn in mode 0
-// (plain), mode 5 (mirror and shadows) and the pick pass, with plain-coloured pictures.
-// Needs a display: xvfb-run -a -s "-screen 0 1024x768x24" build/bench/table_scene [--frames N]
+// Table scene frame-rate bench: a dealt table at 1024 x 768 drawn as the frame step draws it
+// (the scene, then the engine's shine passes while "Spiegelung" is on) with the shipped
+// pictures of the build (build/app/data), for each display combination the options allow:
+// table design (and with it the table style), "Spiegelung", "Schatteneffekt", the 3D detail
+// level and the card-face sheet; and the pick pass. "Weiche Schatten" needs an auxiliary
+// buffer; where the context has none the bench says so and leaves it out, as the options do.
+// Needs a display:
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/table_scene [--frames N] [--all]
+//       [--design D] [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]
+// By default every design in every mode at detail 5 with the first face sheet, every detail
+// level with mirror and shadows, and the second sheet; --all runs every combination; the
+// single-value options narrow the list. Each line: frames per second and the median and
+// slowest frame in milliseconds and the processor time a frame took in all threads (the
+// figure to compare on a busy machine); the last line the slowest combination. --dump writes each
+// combination's last frame as a PPM picture into the folder; --unoptimised draws every pass
+// every frame (no kept background), for a comparison on the same machine.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "core/cg.h"
+#include "engine/engine_form.h"
 #include "engine/engine_options.h"
+#include "engine/engine_services.h"
+#include "engine/gl_context.h"
 #include "engine/gl_setup.h"
+#include "engine/picture_primitives.h"
+#include "engine/screen_effects.h"
+#include "engine/skins.h"
+#include "engine/text_draw.h"
 #include "engine/window_form.h"
 #include "engine/window_layout.h"
+#include "platform/paths.h"
 #include "platform/window.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
@@ -20,63 +46,260 @@
 #include "table/draw_card.h"
 #include "table/scene.h"
 #include "table/table_globals.h"
+#include "table/table_layout.h"
+#include "table/table_params.h"
 #include "table/table_pictures.h"
 #include "tests/support/dealt_table.h"
 
-namespace {
+namespace fs = std::filesystem;
 
-void drawFrames(int mode, int frames) {
-  for (int i = 0; i < frames; i++) {
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    if (mode == 1) {
-      // The pick pass as the pick runs it: selection mode, names only.
-      GLuint buffer[100];
-      glSelectBuffer(100, buffer);
-      glRenderMode(GL_SELECT);
-      glInitNames();
-      glPushName(0);
-      pickNamesMode = 1;
-      drawTableScene(1, false);
-      pickNamesMode = 0;
-      glRenderMode(GL_RENDER);
-    } else {
-      drawTableScene(mode, false);
-    }
-    winSwapBuffers();
-  }
-  glFinish();
+namespace {
+constexpr int32_t kWidth = 1024, kHeight = 768;
+
+// The program folder of this build: <build>/app beside <build>/bench.
+fs::path appFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path().parent_path() / "app";
 }
 
-// The first frames of a mode compile the software renderer's shaders; they are not counted.
-double framesPerSecond(int mode, int frames) {
-  drawFrames(mode, 10);
+// A program folder of our own whose data folder links the build's pictures: the card faces'
+// cache files the loading writes go there, not into the build.
+fs::path benchFolder(const fs::path& app) {
+  std::string pattern = (fs::temp_directory_path() / "skat-table-scene-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) return {};
+  const fs::path root = pattern;
+  fs::create_directories(root / "data");
+  for (const char* sub : {"bilder", "vitrel"}) fs::create_directory_symlink(app / "data" / sub, root / "data" / sub);
+  return root;
+}
+
+bool loadEnginePictures(const fs::path& vitrel) {
+  for (const char* file : {"border.bmp", "load0.jpg", "load1.jpg", "loadback.bmp", "back.bmp", "titel.bmp", "elem.bmp",
+                           "font.bmp", "detail.bmp", "cm1.bmp"})
+    if (!fs::exists(vitrel / file)) {
+      std::printf("%s not generated in %s: build the program first\n", file, vitrel.c_str());
+      return false;
+    }
+  vtl.suppressTextureEvent = true;
+  loadEngineTextures(vitrel.string() + "/");
+  loadSurfaces();
+  try {
+    loadFonts();
+  } catch (const std::exception& e) {
+    std::printf("fonts not loaded: %s\n", e.what());
+  }
+  return true;
+}
+
+// One display combination.
+struct TCombination {
+  int32_t design;  // table design and room 1..5
+  int32_t mode;    // 0 plain, 2 shadows, 4 mirror, 5 both
+  int32_t detail;  // 3D detail 1..5
+  int32_t face;    // card-face sheet 1 "Französisch", 2 "Deutsch"
+};
+
+const char* modeName(int32_t mode) {
+  switch (mode) {
+    case 0: return "plain";
+    case 2: return "shadows";
+    case 4: return "mirror+shine";
+    case 5: return "mirror+shine+shadows";
+    default: return "?";
+  }
+}
+
+// The options as the graphics dialog and "Anzeige" set them, and the pictures they load.
+void apply(const TCombination& c) {
+  appopt.reflection = c.mode == 4 || c.mode == 5;
+  appopt.shadows = c.mode == 2 || c.mode == 5;
+  appopt.softShadows = false;
+  appopt.detailLevel = c.detail;
+  if (envParam.tableDesign != c.design) {
+    envParam.tableDesign = envParam.roomNo = c.design;
+    const int32_t level = std::clamp(appopt.textAccuracy, 1, 3);
+    envParam.tableDir = envParam.roomDir = "\\" + std::to_string(level) + "\\env" + std::to_string(c.design);
+    loadTableParams();
+    loadTablePictures(true);
+  }
+  if (envParam.cardStyle != c.face) {
+    envParam.cardStyle = c.face;
+    loadCardPictures(true);
+  }
+}
+
+// One frame as the frame step draws it: cleared, the scene, the shine passes, the swap
+// (left out for a frame that is read back).
+void drawFrame(int32_t mode, bool swap = true) {
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  if (mode == 1) {
+    // The pick pass as the pick runs it: selection mode, names only.
+    GLuint buffer[100];
+    glSelectBuffer(100, buffer);
+    glRenderMode(GL_SELECT);
+    glInitNames();
+    glPushName(0);
+    pickNamesMode = 1;
+    drawTableScene(1, false);
+    pickNamesMode = 0;
+    glRenderMode(GL_RENDER);
+  } else {
+    drawTableScene(mode, false);
+    drawShinePasses();
+  }
+  if (swap) winSwapBuffers();
+}
+
+// One more frame of the mode, read back as a PPM picture.
+void dumpFrame(int32_t mode, const std::string& path) {
+  drawFrame(mode, false);
+  std::vector<unsigned char> rgb(size_t(kWidth) * kHeight * 3);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, kWidth, kHeight, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+  if (std::FILE* f = std::fopen(path.c_str(), "wb")) {
+    std::fprintf(f, "P6\n%d %d\n255\n", int(kWidth), int(kHeight));
+    for (int32_t row = kHeight - 1; row >= 0; row--) std::fwrite(&rgb[size_t(row) * kWidth * 3], 1, size_t(kWidth) * 3, f);
+    std::fclose(f);
+  }
+}
+
+struct TFigures {
+  double fps, medianMs, slowestMs;
+  double cpuMs;  // processor time of the process (all its threads) a frame: steadier under load
+};
+
+double processCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
+}
+
+// The first frames of a combination compile the software renderer's shaders; not counted.
+// A frame's time runs from one swap to the next (glFinish makes the swap wait for the frame).
+TFigures measure(int32_t mode, int32_t frames) {
+  for (int i = 0; i < 10; i++) drawFrame(mode);
+  glFinish();
+  std::vector<double> ms;
+  const double cpuStart = processCpuMs();
   const auto start = std::chrono::steady_clock::now();
-  drawFrames(mode, frames);
-  const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return s > 0 ? frames / s : 0;
+  auto last = start;
+  for (int i = 0; i < frames; i++) {
+    drawFrame(mode);
+    glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
+    last = now;
+  }
+  const double s = std::chrono::duration<double>(last - start).count();
+  const double cpu = (processCpuMs() - cpuStart) / frames;
+  std::sort(ms.begin(), ms.end());
+  return {s > 0 ? frames / s : 0, ms[ms.size() / 2], ms.back(), cpu};
+}
+
+std::vector<TCombination> combinations(bool all) {
+  std::vector<TCombination> list;
+  if (all) {
+    for (int32_t design = 1; design <= 5; design++)
+      for (int32_t mode : {0, 2, 4, 5})
+        for (int32_t detail = 1; detail <= 5; detail++)
+          for (int32_t face = 1; face <= 2; face++) list.push_back({design, mode, detail, face});
+    return list;
+  }
+  for (int32_t design = 1; design <= 5; design++) {
+    for (int32_t mode : {0, 2, 4, 5}) list.push_back({design, mode, 5, 1});
+    for (int32_t detail = 1; detail <= 4; detail++) list.push_back({design, 5, detail, 1});
+    list.push_back({design, 5, 5, 2});
+  }
+  return list;
+}
+
+const char* optionText(int argc, char** argv, const char* name) {
+  for (int i = 1; i + 1 < argc; i++)
+    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
+  return nullptr;
+}
+
+int32_t optionValue(int argc, char** argv, const char* name, int32_t otherwise) {
+  for (int i = 1; i + 1 < argc; i++)
+    if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
+  return otherwise;
+}
+
+bool hasFlag(int argc, char** argv, const char* name) {
+  for (int i = 1; i < argc; i++)
+    if (std::strcmp(argv[i], name) == 0) return true;
+  return false;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 200;
-  if (argc == 3 && std::strcmp(argv[1], "--frames") == 0) frames = std::atoi(argv[2]);
+  const int32_t frames = std::max(1, optionValue(argc, argv, "--frames", 100));
+  const int32_t onlyDesign = optionValue(argc, argv, "--design", 0), onlyMode = optionValue(argc, argv, "--mode", -1);
+  const int32_t onlyDetail = optionValue(argc, argv, "--detail", 0), onlyFace = optionValue(argc, argv, "--face", 0);
+  const fs::path app = appFolder();
+  const fs::path root = benchFolder(app);
+  if (root.empty()) {
+    std::printf("no temporary folder\n");
+    return 1;
+  }
   winSetBackend(WindowBackend::sdl);
-  if (!winOpen("Skat", 1024, 768) || !winCreateContext()) {
-    std::printf("no window: %s\n", winLastError().c_str());
+  if (!winOpen("Skat", kWidth, kHeight) || !winCreateContext()) {
+    std::printf("no window: %s (run under xvfb-run)\n", winLastError().c_str());
     return 1;
   }
   glSetupContextState(TVTLGLChoices(), false);
-  classifyAspect(1024, 768);
-  setViewport(1024, 768);
-  appopt.detailLevel = 3;
-  screenMode = 1;
-  dealt_table::dealSkat();
-  dealt_table::plainPictures();
-  envParam.tableStyle = 3;
-  std::printf("mode 0: %.1f fps\n", framesPerSecond(0, frames));
-  std::printf("mode 5: %.1f fps\n", framesPerSecond(5, frames));
-  std::printf("pick pass: %.1f fps\n", framesPerSecond(1, frames));
+  readGLCapabilities(true);
+  classifyAspect(kWidth, kHeight);
+  setViewport(kWidth, kHeight);
+  setProgramFolder(root.string());
+  appopt.vitrelFolder = programPath("\\data\\vitrel");
+  appopt.textAccuracy = std::clamp(optionValue(argc, argv, "--texture", 2), 1, 3);
+  sceneShortcuts = !hasFlag(argc, argv, "--unoptimised");
+  int status = 0;
+  if (!loadEnginePictures(app / "data" / "vitrel")) {
+    status = 1;
+  } else {
+    screenMode = 1;
+    dealt_table::dealSkat();
+    // The view the program starts in: "Seitlich", the user's hand whole in the window.
+    envParam.perspective = 2;
+    buildTableLayout(false);
+    envParam.tableDesign = envParam.cardStyle = 0;
+    envParam.cardBack = 1;
+    envParam.grayLevel = 50;
+    std::printf("table_scene: Skat dealt, %dx%d, %d frames a line, texture level %d, GL %d, LP_NUM_THREADS=%s\n",
+                kWidth, kHeight, int(frames), int(appopt.textAccuracy), int(vtl.glVersion),
+                std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)");
+    if (vtl.noAuxBuffers) std::printf("Weiche Schatten: not available (no auxiliary buffer), as the options say\n");
+    TCombination slowest{};
+    double slowestFps = 1e9;
+    for (const TCombination& c : combinations(hasFlag(argc, argv, "--all"))) {
+      if ((onlyDesign && c.design != onlyDesign) || (onlyMode >= 0 && c.mode != onlyMode) ||
+          (onlyDetail && c.detail != onlyDetail) || (onlyFace && c.face != onlyFace))
+        continue;
+      apply(c);
+      const TFigures f = measure(c.mode, frames);
+      if (const char* folder = optionText(argc, argv, "--dump"))
+        dumpFrame(c.mode, std::string(folder) + "/design" + std::to_string(c.design) + "_mode" + std::to_string(c.mode) +
+                  "_detail" + std::to_string(c.detail) + "_face" + std::to_string(c.face) + ".ppm");
+      std::printf(
+          "design %d (style %d) %-21s detail %d face %d: %6.1f fps, median %5.2f ms, slowest %6.2f ms, cpu %5.2f ms\n",
+          int(c.design), int(envParam.tableStyle), modeName(c.mode), int(c.detail), int(c.face), f.fps, f.medianMs,
+          f.slowestMs, f.cpuMs);
+      std::fflush(stdout);
+      if (f.fps < slowestFps) slowestFps = f.fps, slowest = c;
+    }
+    if (slowestFps < 1e9)
+      std::printf("slowest: design %d %s detail %d face %d: %.1f fps\n", int(slowest.design), modeName(slowest.mode),
+                  int(slowest.detail), int(slowest.face), slowestFps);
+    const TFigures pick = measure(1, frames);
+    std::printf("pick pass: %.1f fps\n", pick.fps);
+  }
   winClose();
-  return 0;
+  std::error_code ec;
+  fs::remove_all(root, ec);
+  return status;
 }

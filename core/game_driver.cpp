@@ -23,6 +23,7 @@
 #include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "engine/frame_times.h"
 #include "engine/stopwatch.h"
 #include "games/casino/chips.h"
 #include "net/net_glue.h"
@@ -170,11 +171,14 @@ void computerMove(TCG& c, bool net) {
   snapshotStacks(c);
   stopwatchElapsed(4);
   markStopwatch(3);
-  // Most games have no card-AI object at all: the registry is not searched for one.
-  if (TAbstractCardAIImpl* ai = aiRegistry.empty() ? nullptr : getCardAIByType(c.gameId))
-    ai->play();
-  else
-    gameAIMove();
+  {
+    TFrameWorkTimer timer(fwComputerMove);
+    // Most games have no card-AI object at all: the registry is not searched for one.
+    if (TAbstractCardAIImpl* ai = aiRegistry.empty() ? nullptr : getCardAIByType(c.gameId))
+      ai->play();
+    else
+      gameAIMove();
+  }
   stopwatchElapsed(3);
   const TGameCallbacks* t = registeredGameCallbacks(c.gameId);
   if (!(t && t->keepsStacksAroundAIMove)) restoreStacks(c);
@@ -283,7 +287,10 @@ void runGameStep(TCG& c, uint32_t now) {
   // The card table may have moved meld cards since the last step.
   if (c.gs.meldTableInUse) meldTableRebuildFromSlots();
   markStopwatch(2, now);
-  gameStepCall(c.gs);
+  {
+    TFrameWorkTimer timer(fwGameStep);
+    gameStepCall(c.gs);
+  }
   stopwatchElapsed(2);
   // Cleared by a mask rather than a jump: which seat stepped changes from step to step.
   c.lastPointerCode &= -int32_t(c.gs.akspieler != 1);

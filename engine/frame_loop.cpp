@@ -23,6 +23,7 @@
 #include "engine/engine_services.h"
 #include "engine/frame_dump.h"
 #include "engine/frame_rate.h"
+#include "engine/frame_times.h"
 #include "engine/gl_context.h"
 #include "engine/hardware_test_run.h"
 #include "engine/keyboard_input.h"
@@ -180,7 +181,11 @@ void renderPass(int32_t pass, bool nested, bool holdBack) {
   try {
     sendEngineEvent(evFrame, nested ? 0 : evFrame);
     if (!holdBack) {
-      drawShinePasses();
+      {
+        TFrameWorkTimer shine(fwShine);
+        drawShinePasses();
+      }
+      TFrameWorkTimer dialogs(fwInterface);
       if (pass == 1 && vtl.uiOverlayOn && !vtl.skipPresentOnce) drawUI();
     }
   } catch (...) {
@@ -237,11 +242,19 @@ void frameStep(bool nested) {
     return;
   }
   if (winIsActive()) frameReactivate(now, vtl.developerMode, !fullscr.switched);
+  // The frame's line is written however the step ends, an exception too.
+  struct TFrameTimesScope {
+    TFrameTimesScope() { frameTimesBegin(); }
+    ~TFrameTimesScope() { frameTimesEnd(); }
+  } frameTimes;
   updateFadeTimers();
   const bool holdBack = holdsBack();
   if (!vtl.dev.skipSolidPass) renderPass(1, nested, holdBack);
   if (vtl.dev.wireframePass) renderPass(2, nested, holdBack);
-  if (!vtl.skipPresentOnce) swapBuffers();
+  if (!vtl.skipPresentOnce) {
+    TFrameWorkTimer swap(fwSwap);
+    swapBuffers();
+  }
   vtl.skipPresentOnce = false;
   processMessages();
   slowHardwareCheck(getTickCount());

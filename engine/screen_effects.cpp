@@ -23,6 +23,8 @@
 uint32_t blurTexture = 0;
 TVTLEffectTextureSize effectTextureSize;
 TVTLSceneLayerFn drawSceneLayerHook = nullptr;
+uint32_t softShadowBuffer = GL_AUX0;
+uint32_t blurScreenCount = 0;
 
 // [SECTION] effect textures
 
@@ -192,16 +194,15 @@ void endStencilMark() {
   glDisable(GL_STENCIL_TEST);
 }
 
-void markSceneLayer(int32_t layer) {
-  if (drawSceneLayerHook) {
-    drawSceneLayerHook(layer, kShinePassCode);
-    return;
-  }
+// False when nothing was marked.
+bool markSceneLayer(int32_t layer) {
+  if (drawSceneLayerHook) return drawSceneLayerHook(layer, kShinePassCode);
   static bool traced = false;
   if (!traced) {
     traced = true;
     logProtocol("shine passes: the table's scene layer is not available, no shine");
   }
+  return false;
 }
 }  // namespace
 
@@ -209,9 +210,9 @@ void drawShinePasses() {
   if (!engineGLReady() || !shinePassesWanted()) return;
   for (int32_t j = 0; j < 4; j++) {
     beginStencilMark();
-    markSceneLayer(kShineLayers[j]);
+    const bool marked = markSceneLayer(kShineLayers[j]);
     useStencilMark();
-    drawStencilOverlay(2, engineTextures.shineTexture, kShineAlphas[j]);
+    if (marked) drawStencilOverlay(2, engineTextures.shineTexture, kShineAlphas[j]);
     endStencilMark();
   }
 }
@@ -236,7 +237,7 @@ TVTLEffectQuad blurQuad(int32_t i) {
 bool blurScreen(bool) {
   if (!engineGLReady() || vtl.noAuxBuffers || blurTexture == 0) return false;
   const TVTLEffectTextureSize& s = effectTextureSize;
-  glReadBuffer(GL_AUX0);
+  glReadBuffer(GLenum(softShadowBuffer));
   glBindTexture(GL_TEXTURE_2D, blurTexture);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, s.width, s.height);
   glReadBuffer(GL_BACK);
@@ -258,5 +259,6 @@ bool blurScreen(bool) {
     glEnd();
     endScreenQuad();
   }
+  blurScreenCount++;
   return true;
 }

@@ -51,16 +51,24 @@ void drawShinePasses();
 
 // The card table's drawing of one scene layer into the stencil mark (drawSceneLayer of the
 // table, pass code 8). Set by the table's drawing; while it is empty the passes mark nothing,
-// so no shine shows, and one trace line says so.
-using TVTLSceneLayerFn = void (*)(int32_t layer, int32_t passCode);
+// so no shine shows, and one trace line says so. False when the layer has nothing to draw
+// (the chips of a game without chips): the pass's shine, which would light nothing, is left
+// out.
+using TVTLSceneLayerFn = bool (*)(int32_t layer, int32_t passCode);
 extern TVTLSceneLayerFn drawSceneLayerHook;
 
 // [SECTION] soft-shadow blur
 
-// TVTLApplication.blurScreen (multiply, always true): copies the auxiliary buffer into the
+// The colour buffer that holds the soft-shadow picture: the auxiliary buffer GL_AUX0. A test
+// on a context without one names another buffer (the front buffer) in its place.
+extern uint32_t softShadowBuffer;
+
+// TVTLApplication.blurScreen (multiply, always true): copies the soft-shadow buffer into the
 // blur texture and multiplies 18 offset copies of it onto the table. False, and nothing
 // drawn, without a context, an auxiliary buffer or the blur texture.
 bool blurScreen(bool multiply);
+// How many blurs were drawn since the start: the window tests count one per frame.
+extern uint32_t blurScreenCount;
 
 // [SECTION] geometry, exposed for tests
 

@@ -18,6 +18,7 @@
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
 #include "engine/error_log.h"
+#include "engine/frame_times.h"
 #include "engine/gl_context.h"
 #include "engine/jpeg_reader.h"
 #include "engine/range_check.h"
@@ -38,6 +39,8 @@ TTextureAbortFn textureAbort = defaultTextureAbort;
 TTextureNoticeFn textureNotice = defaultTextureNotice;
 
 // [SECTION] decoding
+
+uint32_t textureUploadCount = 0;
 
 namespace {
 bool fileExists(const std::string& name) {
@@ -218,6 +221,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 }
 
 void upload(const TTexture& t, const std::string& fileName, bool mipmap) {
+  textureUploadCount++;
   glEnable(GL_TEXTURE_2D);
   glBindTexture(GL_TEXTURE_2D, GLuint(t.textureNumber));
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
@@ -262,6 +266,7 @@ int32_t loadTextureFile(int32_t& number, const std::string& fileName, const std:
     traceNoContext(fileName);
     return number;
   }
+  TFrameWorkTimer timer(fwTextureUpload);
   if (number < kFirstTextureNumber) {
     if (number >= 1) deleteTexture(number);
     const int32_t fresh = freshTextureNumber();

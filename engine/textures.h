@@ -57,6 +57,10 @@ int16_t loadTextureFile16(int16_t& number, const std::string& fileName, const st
 struct TBgrPicture;
 int32_t loadTexturePicture(int32_t& number, const TBgrPicture& picture, const std::string& alphaFileName, bool mipmap);
 
+// Pictures uploaded since the start: a drawing that keeps a copy of what textures showed
+// (the table's still background) draws them again when this changes.
+extern uint32_t textureUploadCount;
+
 // TVTLApplication.deleteTexture: deletes GL texture `number` when it is 1 or more and returns
 // it; returns 0 for a number below 1.
 int32_t deleteTexture(int32_t number);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/window_shape.h"
+#include "engine/dialogs.h"
 #include "engine/display_modes.h"
 #include "engine/elements.h"
 #include "engine/engine_events.h"
@@ -88,7 +89,19 @@ void formMouseDown(MouseButton, uint8_t, int32_t x, int32_t y) {
 }
 
 void formMouseUp(MouseButton, uint8_t, int32_t x, int32_t y) {
-  pollAtEvent(x, y);
+  // The release of the move handle: the event's place in the window is the one of the
+  // pointer's last motion, from before the window moved under the still pointer, and would
+  // move the window once more; the pointer on the screen is where the drag ended.
+  const bool moveHandle = vtl.pointerDialog > 0 && vtl.pointerElement > 0 &&
+                          elementOf(vtl.pointerDialog, vtl.pointerElement).subKind == skMoveHandle;
+  if (moveHandle) {
+    int32_t cx = 0, cy = 0;
+    winCursorPos(cx, cy);
+    const WindowRect r = winRect();
+    pollPointerAt(cx - r.left, cy - r.top);
+  } else {
+    pollAtEvent(x, y);
+  }
   processPointer(vtl.pointerX, vtl.pointerY, kPointerRelease, true, false, false);
 }
 

@@ -55,11 +55,18 @@ void winMinimize() { driver().minimize(); }
 void winRaise() { driver().raise(); }
 
 // [SECTION] GL context
+namespace {
+uint32_t contextGeneration = 0;
+}
+
 bool winCreateContext() {
   lastError.clear();
   contextInfo = {};
+  contextGeneration++;
   return driver().createContext(contextInfo, lastError);
 }
+
+uint32_t winContextGeneration() { return contextGeneration; }
 
 void winDestroyContext() {
   driver().destroyContext();

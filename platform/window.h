@@ -75,6 +75,8 @@ bool winCreateContext();
 void winDestroyContext();
 bool winHasContext();
 const GLContextInfo& winContextInfo();
+// Counts the contexts made: GL names kept from an earlier count belong to a context that is gone.
+uint32_t winContextGeneration();
 // Presents the back buffer.
 void winSwapBuffers();
 

@@ -14,10 +14,12 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/frame_rate.h"
+#include "engine/frame_times.h"
 #include "engine/texts.h"
 #include "engine/window_layout.h"
 #include "net/net_events.h"
 #include "platform/tick.h"
+#include "shell/bench_list.h"
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
@@ -123,6 +125,7 @@ void drawScene() {
   if (appopt.reflection && appopt.shadows) mode = 5;
   else if (appopt.reflection) mode = 4;
   else if (appopt.shadows) mode = 2;
+  TFrameWorkTimer timer(fwScene);
   drawTableScene(mode, false);
 }
 
@@ -140,6 +143,7 @@ void handOverFinishedMoves(const std::function<void(const TFinishedMove&)>& take
 
 void Tglapp::main(bool nested) {
   testReportFrame();
+  benchListFrame();
   keepDialogOpen(dlgInfoPanel, vtl.showInfoPanels);
   if (vtl.exitGranted) screenMode = 0;
   if (dlgMenuBar != 0) setElementVisible(dlgMenuBar, elMenuButton, 1);

@@ -6,6 +6,7 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/frame_rate.h"
+#include "engine/frame_times.h"
 #include "platform/window.h"
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
@@ -63,6 +64,7 @@ void pickUnderPointer(int32_t screenX, int32_t screenY) {
   int32_t o = 0;
   if (cg.gs.tutorialMode == 0) {
     const WindowRect window = winRect();
+    TFrameWorkTimer timer(fwPick);
     o = pickAt(screenX - window.left, screenY - window.top);
   }
   if (cg.gs.bl.pilesSelectable == 0) pickedPileIndex = 0;

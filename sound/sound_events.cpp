@@ -15,6 +15,7 @@
 #include "core/engine_switches.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
+#include "engine/frame_times.h"
 #include "platform/paths.h"
 #include "platform/sound.h"
 #include "platform/sound_timing.h"
@@ -206,6 +207,7 @@ bool TSoundContainer::playSound(const std::string& name, int32_t seat, const std
 bool TSoundContainer::playFile(const std::string& path, bool found, int32_t seat, int32_t volume, int32_t pan,
                                bool isVoice) {
   TSoundCallTimer timer("playFile");
+  TFrameWorkTimer frameTimer(fwSound);
   if (!found || noDevice || !device || isTerminating()) return found;
   servePendingPlays();
   slotCounter = slotCounter + 1 >= 10 ? 1 : slotCounter + 1;

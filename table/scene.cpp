@@ -2,21 +2,30 @@
 // cards, the stencil shadow volumes and their darkening, and the seat decorations, in a fixed
 // order of passes by mode.
 //
+// The room and the table do not move while the cards do: their colour is drawn once into a
+// window-sized texture and copied back every frame while nothing it was drawn from changed.
+//
 // [SECTION] GL switches
 // [SECTION] stencil set-ups
 // [SECTION] layers
+// [SECTION] the still background
 // [SECTION] the scene
 #include "table/scene.h"
 
 #include <GL/gl.h>
 
+#include <cstring>
 #include <string>
 
 #include "core/cg.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
+#include "engine/screen_effects.h"
 #include "engine/text_draw.h"
+#include "engine/textures.h"
+#include "engine/window_shape.h"
+#include "platform/window.h"
 #include "shell/env_param.h"
 #include "shell/shell_state.h"
 #include "table/camera.h"
@@ -25,10 +34,14 @@
 #include "table/player_panels.h"
 #include "table/shadows.h"
 #include "table/table_globals.h"
+#include "table/table_layout.h"
 #include "table/table_pictures.h"
 #include "table/table_styles.h"
 
 // [SECTION] GL switches
+
+bool sceneShortcuts = true;
+uint32_t keptBackgroundFrames = 0;
 
 void enableGlCap(uint32_t cap) {
   if (cap == GL_LIGHTING && appopt.noLighting)
@@ -209,6 +222,155 @@ void drawSceneLayer(int32_t layer, int32_t pass, bool markTable, bool benchmark)
   }
 }
 
+// [SECTION] the still background
+
+namespace {
+
+// Everything the backdrop and the table's colour coats are drawn from. Compared byte by byte,
+// the padding zeroed.
+struct TBackgroundKey {
+  GLint viewport[4];
+  GLdouble projection[16];
+  GLdouble camera[16];   // the table camera (view, tutorial, a game on the table)
+  GLfloat lights[2][4];  // the lights' places in the eye's frame
+  GLint polygonMode[2];
+  uint32_t uploads;      // a picture loaded again under the same number
+  uint32_t context;      // the GL context the kept texture belongs to
+  int32_t textures[6];
+  int32_t style, tileX, tileY, edgeRepeat, transparency, roomNo, perspective;
+  int32_t detailLevel, gameId;
+  float tableScale;
+  uint8_t aspect[5], mirror, noLighting, fog;
+};
+
+struct TBackground {
+  GLuint texture = 0;
+  int32_t textureWidth = 0, textureHeight = 0;
+  bool valid = false;
+  TBackgroundKey key{};
+};
+TBackground background;
+
+TBackgroundKey backgroundKey(bool mirror) {
+  TBackgroundKey k;
+  std::memset(&k, 0, sizeof k);
+  glGetIntegerv(GL_VIEWPORT, k.viewport);
+  glGetDoublev(GL_PROJECTION_MATRIX, k.projection);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  setupTableCamera();
+  glGetDoublev(GL_MODELVIEW_MATRIX, k.camera);
+  glPopMatrix();
+  glGetLightfv(GL_LIGHT0, GL_POSITION, k.lights[0]);
+  glGetLightfv(GL_LIGHT1, GL_POSITION, k.lights[1]);
+  glGetIntegerv(GL_POLYGON_MODE, k.polygonMode);
+  k.uploads = textureUploadCount;
+  k.context = winContextGeneration();
+  const int32_t textures[6] = {backdropTexture, floorTexture,     tableTexture,
+                               tableTexture2,   tableEdgeTexture, tableShadeTexture};
+  std::memcpy(k.textures, textures, sizeof textures);
+  k.style = envParam.tableStyle;
+  k.tileX = envParam.tableWidth;
+  k.tileY = envParam.tableHeight;
+  k.edgeRepeat = envParam.edgeRepeat;
+  k.transparency = envParam.transparency;
+  k.roomNo = envParam.roomNo;
+  k.perspective = envParam.perspective;
+  k.detailLevel = appopt.detailLevel;
+  k.gameId = cg.gameId;
+  k.tableScale = tableScaleFactor(true);
+  const uint8_t aspect[5] = {aspectState.aspect43, aspectState.aspect54, aspectState.aspect1610, aspectState.aspect169,
+                             aspectState.aspectFree};
+  std::memcpy(k.aspect, aspect, sizeof aspect);
+  k.mirror = mirror;
+  k.noLighting = appopt.noLighting;
+  k.fog = glIsEnabled(GL_FOG);
+  return k;
+}
+
+int32_t powerOfTwoAtLeast(int32_t n) {
+  int32_t p = 1;
+  while (p < n && p < (1 << 30)) p <<= 1;
+  return p;
+}
+
+// Keeps the colour the backdrop and the table's coats left in the viewport.
+void keepBackground(const TBackgroundKey& key) {
+  const GLint* v = key.viewport;
+  // GL before 2.0 holds only power-of-two sizes: the copy lies in the padded texture's corner.
+  const bool exact = vtl.glVersion == 0 || vtl.glVersion >= 20;
+  const int32_t tw = exact ? v[2] : powerOfTwoAtLeast(v[2]), th = exact ? v[3] : powerOfTwoAtLeast(v[3]);
+  // A texture of an earlier context went with it; its name may now be another picture's.
+  if (key.context != background.key.context) background.texture = 0, background.textureWidth = 0;
+  glPushAttrib(GL_TEXTURE_BIT);
+  if (background.texture == 0) glGenTextures(1, &background.texture);
+  glBindTexture(GL_TEXTURE_2D, background.texture);
+  if (tw != background.textureWidth || th != background.textureHeight) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, tw, th, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    background.textureWidth = tw;
+    background.textureHeight = th;
+  }
+  // Earlier errors are not the copy's.
+  while (glGetError() != GL_NO_ERROR) continue;
+  glReadBuffer(GL_BACK);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, v[0], v[1], v[2], v[3]);
+  glPopAttrib();
+  background.key = key;
+  background.valid = glGetError() == GL_NO_ERROR;
+}
+
+// The kept colour, one texel a pixel, over the viewport; depth and stencil untouched.
+void drawKeptBackground() {
+  const GLint* v = background.key.viewport;
+  glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
+  glDisable(GL_BLEND);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_FOG);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_ALPHA_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, background.texture);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, v[2], 0, v[3], -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  const float u = float(v[2]) / float(background.textureWidth), t = float(v[3]) / float(background.textureHeight);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0), glVertex2i(0, 0);
+  glTexCoord2f(u, 0), glVertex2i(v[2], 0);
+  glTexCoord2f(u, t), glVertex2i(v[2], v[3]);
+  glTexCoord2f(0, t), glVertex2i(0, v[3]);
+  glEnd();
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopAttrib();
+}
+
+// The GL state the table's shading coat leaves, which the passes after it start from.
+void leaveShadingCoatState() {
+  glEnable(GL_TEXTURE_2D);
+  if (tableShadeTexture > 0) glBindTexture(GL_TEXTURE_2D, GLuint(tableShadeTexture));
+  enableGlCap(GL_BLEND);
+  glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);
+  glColor4f(1, 1, 1, 1);
+  enableGlCap(GL_LIGHTING);
+  enableGlCap(GL_DEPTH_TEST);
+}
+
+}  // namespace
+
 // [SECTION] the scene
 
 namespace {
@@ -226,6 +388,8 @@ void drawBackdrop() {
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
   glLoadIdentity();
+  // Opaque, whatever blending the last frame's shine left on.
+  glDisable(GL_BLEND);
   glBindTexture(GL_TEXTURE_2D, GLuint(texture));
   glBegin(GL_QUADS);
   // Counter-clockwise, so face culling keeps it; the picture's first row at the top.
@@ -253,9 +417,12 @@ void drawShadows(bool benchmark) {
   drawSceneLayer(4, 2, false, benchmark);
   shadowSetup3();
   glDisable(GL_DEPTH_TEST);
+  // The darkening is black: lit, the ambient light would make it a grey that lightens the
+  // table's dark parts (set-up 4 restores the lighting).
+  glDisable(GL_LIGHTING);
   const bool soft = softShadowsAvailable();
   if (soft) {
-    glDrawBuffer(GL_AUX0);
+    glDrawBuffer(GLenum(softShadowBuffer));
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glClearColor(0, 0, 0, 0);
@@ -264,33 +431,57 @@ void drawShadows(bool benchmark) {
   if (soft) glDrawBuffer(GL_BACK);
   enableGlCap(GL_DEPTH_TEST);
   shadowSetup4();
-  if (soft) logNotAvailable("soft shadow blur");
+  // The darkening drawn into the soft-shadow buffer comes back blurred over the table.
+  if (soft) blurScreen(true);
+}
+
+// The engine's shine passes mark the table's layers (cards, chips, the table top) with this;
+// a game without chips has nothing to mark in layer 3.
+bool markShineLayer(int32_t layer, int32_t passCode) {
+  if (layer == 3 && !chipGame()) return false;
+  drawSceneLayer(layer, passCode, false, false);
+  return true;
 }
 
 }  // namespace
 
 void drawTableScene(int32_t mode, bool benchmark) {
+  drawSceneLayerHook = markShineLayer;
   const TSceneEffects effects = sceneEffects(mode);
   if (mode == 1) {
     drawSceneLayer(2, 7, false, benchmark);
     return;
   }
-  glDepthMask(GL_FALSE);
-  glColor4f(1, 1, 1, 1);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_LIGHTING);
-  glEnable(GL_TEXTURE_2D);
-  drawBackdrop();
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  if (!effects.mirror) {
-    drawSceneLayer(1, 0, false, benchmark);
-    drawSceneLayer(1, 1, false, benchmark);
+  const bool keep = sceneShortcuts && !benchmark;
+  const TBackgroundKey key = keep ? backgroundKey(effects.mirror) : TBackgroundKey{};
+  if (keep && background.valid && std::memcmp(&key, &background.key, sizeof key) == 0) {
+    drawKeptBackground();
+    keptBackgroundFrames++;
+    // As the drawn table leaves them, whatever the frame began with.
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    if (!effects.mirror) {
+      // The table's depth, which its colour coat would have written.
+      glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+      drawSceneLayer(1, 6, false, benchmark);
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    }
+    leaveShadingCoatState();
   } else {
     glDepthMask(GL_FALSE);
+    glColor4f(1, 1, 1, 1);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+    drawBackdrop();
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(effects.mirror ? GL_FALSE : GL_TRUE);
     drawSceneLayer(1, 0, false, benchmark);
     drawSceneLayer(1, 1, false, benchmark);
     glDepthMask(GL_TRUE);
+    if (keep) keepBackground(key);
+  }
+  if (effects.mirror) {
     mirrorMark();
     drawSceneLayer(1, 7, true, benchmark);
     mirrorLimit();

@@ -10,6 +10,11 @@ void drawTableScene(int32_t mode, bool benchmark);
 // One layer (1 table, 2 cards, 3 chips, 4 shadow casters, 5 shadow darkening, 7 seat
 // decorations) in one pass; the engine's shine passes call it with pass 8.
 void drawSceneLayer(int32_t layer, int32_t pass, bool markTable, bool benchmark);
+// The still background (the room and the table) is kept and copied back while nothing it is
+// drawn from changes. Off, every pass is drawn every frame (the tests compare the two).
+extern bool sceneShortcuts;
+// Frames drawn from the kept background since the start.
+extern uint32_t keptBackgroundFrames;
 // Enables a GL capability unless a developer switch keeps it off (lighting with noLighting).
 void enableGlCap(uint32_t cap);
 

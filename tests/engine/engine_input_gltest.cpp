@@ -10,7 +10,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -20,7 +19,6 @@
 #include <map>
 #include <sstream>
 #include <string>
-#include <thread>
 
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
@@ -40,8 +38,6 @@ constexpr const char* kProbeTitle = "Vitrel engine probe";
 constexpr int kScreenWidth = 1024;  // the Xvfb screen of the gl tests
 using program_copy::readAll;
 using program_copy::waitFor;
-
-void pause(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
 struct Geometry {
   int x = 0, y = 0, width = 0, height = 0;
@@ -91,10 +87,11 @@ class ProbeRun : public program_copy::ProgramCopy {
     optionsFile = root / "app/data/vitrel/vtlopt.dco";
     notFirstRun = program_copy::markNotFirstRun(optionsFile);
   }
-  void start() { ProgramCopy::start(SKAT_ENGINE_PROBE); }
+  void start() { ProgramCopy::start(SKAT_ENGINE_PROBE, {{"SKAT_TEST_REPORT", report.string()}}); }
   bool alive() const { return pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0; }
 
   fs::path optionsFile;
+  fs::path report = root / "report.txt";  // the probe's frame count, rewritten every frame
   bool notFirstRun = false;
   std::string window;  // xdotool's window id
   Geometry geometry;   // at the start of the input
@@ -115,8 +112,18 @@ class ProbeRun : public program_copy::ProgramCopy {
     xdotool("mousemove_relative -- 1 0");
     xdotool("mousemove_relative -- -1 0");
   }
-  // A frame or two for the engine's poll to see each step.
-  void settle() const { pause(150); }
+  // The frames the probe has drawn so far (its report); 0 before the first.
+  long frames() const {
+    long n = 0;
+    std::sscanf(readAll(report).c_str(), "frames %ld", &n);
+    return n;
+  }
+  // Two frames drawn after the step: the engine's poll and its frame have seen it, however
+  // loaded the machine is.
+  bool settle() const {
+    const long from = frames();
+    return waitFor([&] { return frames() >= from + 2; }, 30);
+  }
   // A click held as a hand holds it: frames are drawn between the press and the release.
   void click(Spot s) const {
     moveTo(s);
@@ -180,18 +187,21 @@ TEST_F(EngineInputGL, RealInputEditsTheOptionsMovesTheWindowAndIsSavedAtClose) {
   ASSERT_GT(run.pid, 0);
   ASSERT_TRUE(waitFor(
       [&] {
+        // The process may have more than one window: the one with the probe's title.
         std::istringstream found(xdotool("search --onlyvisible --pid " + std::to_string(run.pid)));
-        return bool(found >> run.window) && xdotool("getwindowname " + run.window).rfind(kProbeTitle, 0) == 0;
+        while (found >> run.window)
+          if (xdotool("getwindowname " + run.window).rfind(kProbeTitle, 0) == 0) return true;
+        return false;
       },
-      30))
-      << "the probe's window did not show";
+      60))
+      << "the probe's window did not show (the probe " << (run.alive() ? "runs" : "ended") << ")";
   ASSERT_TRUE(geometryOf(run.window, run.geometry));
-  // The first paint loads the pictures before the frame loop takes input; nothing outside the
-  // window tells when, so the start is given a moment. Without a window manager the window
-  // gets the keyboard (and counts as active) only when asked.
-  pause(1500);
+  // The first paint loads the pictures before the frame loop takes input: its first frames
+  // tell that it runs. Without a window manager the window gets the keyboard (and counts as
+  // active) only when asked.
+  ASSERT_TRUE(waitFor([&] { return run.frames() >= 3; }, 30)) << "the probe's frame loop did not run";
   xdotool("windowfocus " + run.window);
-  run.settle();
+  ASSERT_TRUE(run.settle());
   ASSERT_TRUE(run.alive());
 
   // Page "Border" (to the right of where the "Schrift" button overlaps it), then the element
@@ -226,19 +236,26 @@ TEST_F(EngineInputGL, RealInputEditsTheOptionsMovesTheWindowAndIsSavedAtClose) {
   std::map<std::string, int> start = shellValues("getmouselocation --shell");  // on the screen
   xdotool("mousedown 1");
   run.settle();
-  // Small steps, a frame or more apart, as a hand drags; placed on the screen rather than moved
-  // relatively, which the server's pointer acceleration would lengthen.
+  // Small steps, as a hand drags, each once the window has followed the one before: under load
+  // the frame that moves the window can come well after the pointer's step, and steps that
+  // overlap a window move still under way are not what a hand does. Placed on the screen
+  // rather than moved relatively, which the server's pointer acceleration would lengthen.
   constexpr int kSteps = 16;
+  Geometry dragged;
   for (int i = 1; i <= kSteps; i++) {
     xdotool("mousemove " + std::to_string(start["X"] + dx * i / kSteps) + " " +
             std::to_string(start["Y"] + dy * i / kSteps));
     ProbeRun::nudge();
-    run.settle();
+    const int x = before.x + dx * i / kSteps, y = before.y + dy * i / kSteps;
+    ASSERT_TRUE(waitFor(
+        [&] { return run.settle() && geometryOf(run.window, dragged) && dragged.x == x && dragged.y == y; }, 30))
+        << "step " << i << ": the window did not follow the pointer to " << x << ", " << y << ", got " << dragged.x
+        << ", " << dragged.y;
   }
   xdotool("mouseup 1");
   Geometry after;
   const int snappedX = kScreenWidth - before.width;
-  EXPECT_TRUE(waitFor([&] { return geometryOf(run.window, after) && after.x == snappedX; }, 5))
+  EXPECT_TRUE(waitFor([&] { return geometryOf(run.window, after) && after.x == snappedX; }, 30))
       << "expected the window at x " << snappedX << ", got " << after.x << " (from " << before.x << ")";
   EXPECT_EQ(after.y, before.y + dy) << "the window moves down with the pointer";
   EXPECT_EQ(after.width, before.width);

@@ -13,9 +13,9 @@ namespace {
 int32_t markedLayer = 0;  // the table layer the stand-in table marks; 0 none
 
 // The stand-in table: its layer covers the left half of the window.
-void markLeftHalf(int32_t layer, int32_t passCode) {
+bool markLeftHalf(int32_t layer, int32_t passCode) {
   EXPECT_EQ(passCode, kShinePassCode);
-  if (layer != markedLayer) return;
+  if (layer != markedLayer) return true;
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
@@ -29,6 +29,7 @@ void markLeftHalf(int32_t layer, int32_t passCode) {
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
+  return true;
 }
 
 GLint textureSize(uint32_t texture, GLenum what) {

@@ -1,0 +1,176 @@
+// The program's own frame times: starts the real program from a copy of build/app (in an
+// Xvfb of its own at 1024 x 768 when no display is set), lets it play a seeded Skat list with
+// every seat played by the computer at the fastest speed (SKAT_BENCH_LIST: no input), and
+// reads the frame times it writes (SKAT_FRAME_TIMES). Prints the time from the start to the
+// first frame that shows "Game Menü", and for the frames after the first game started until
+// its result shows: the median, 99th percentile and slowest frame, the frames over 16.7 ms
+// and over 50 ms, and what the slowest frame did.
+//   build/bench/program_frames [--seed S] [--seconds N]
+// For two cores: LP_NUM_THREADS=2 taskset -c 0,1 build/bench/program_frames
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/program_copy.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kWorkKinds = 9;
+const char* const kWorkNames[kWorkKinds] = {"game step",      "computer decision", "pick pass",
+                                            "texture upload", "sound",             "table scene",
+                                            "shine passes",   "dialogs",           "presenting"};
+constexpr int kPhaseMenu = 1, kPhasePlaying = 3, kPhaseGameOver = 4;
+
+struct TFrame {
+  double start = 0, length = 0;
+  int phase = 0, screenMode = 0;
+  double work[kWorkKinds] = {};
+};
+
+double steadyMs() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+std::vector<TFrame> readFrames(const fs::path& file) {
+  std::vector<TFrame> frames;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    TFrame f;
+    fields >> f.start >> f.length >> f.phase >> f.screenMode;
+    for (double& w : f.work) fields >> w;
+    if (fields) frames.push_back(f);  // a line still being written is left out
+  }
+  return frames;
+}
+
+// The program's folder: <build>/app beside <build>/bench.
+fs::path appFolder() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : exe.parent_path().parent_path() / "app";
+}
+
+// An Xvfb of our own on the first free display from :90; 0 when none could start.
+pid_t startXvfb() {
+  for (int n = 90; n < 100; n++) {
+    if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+      continue;
+    const std::string display = ":" + std::to_string(n);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    if (pid < 0) return 0;
+    if (program_copy::waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }, 30)) {
+      ::setenv("DISPLAY", display.c_str(), 1);
+      return pid;
+    }
+    ::kill(pid, SIGTERM);
+    ::waitpid(pid, nullptr, 0);
+  }
+  return 0;
+}
+
+int optionValue(int argc, char** argv, const char* name, int otherwise) {
+  for (int i = 1; i + 1 < argc; i++)
+    if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
+  return otherwise;
+}
+
+double percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t i = std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5));
+  return v[i];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int seed = optionValue(argc, argv, "--seed", 11), seconds = optionValue(argc, argv, "--seconds", 600);
+  const fs::path app = appFolder();
+  if (!fs::exists(app / "skat")) {
+    std::printf("no program at %s: build it first\n", app.c_str());
+    return 1;
+  }
+  pid_t xvfb = 0;
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == 0) {
+    xvfb = startXvfb();
+    if (xvfb == 0) {
+      std::printf("no display and no Xvfb could start\n");
+      return 1;
+    }
+  }
+  program_copy::ProgramCopy copy("skat-program-frames");
+  fs::copy(app, copy.root / "app", fs::copy_options::recursive);
+  if (!program_copy::markNotFirstRun(copy.root / "app/data/vitrel/vtlopt.dco"))
+    std::printf("note: the copy's options file carries no first-run marker\n");
+  const fs::path times = copy.root / "frames.txt";
+  const double started = steadyMs();
+  copy.start("./skat", {{"SKAT_SEED", std::to_string(seed)},
+                        {"SKAT_FRAME_TIMES", times.string()},
+                        {"SKAT_BENCH_LIST", "1"},
+                        {"SDL_AUDIODRIVER", std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy"}});
+  std::vector<TFrame> frames;
+  const bool ended = program_copy::waitFor(
+      [&] {
+        frames = readFrames(times);
+        return !frames.empty() && frames.back().phase >= kPhaseGameOver;
+      },
+      seconds);
+  ::kill(copy.pid, SIGTERM);
+  if (copy.waitForExit(30) < 0) std::printf("note: the program did not end within 30 s of its close request\n");
+  if (xvfb > 0) {
+    ::kill(xvfb, SIGTERM);
+    ::waitpid(xvfb, nullptr, 0);
+  }
+  frames = readFrames(times);
+  std::printf("program_frames: seed %d, LP_NUM_THREADS=%s, %zu frames written\n", seed,
+              std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)", frames.size());
+  const auto menu = std::find_if(frames.begin(), frames.end(), [](const TFrame& f) { return f.phase >= kPhaseMenu; });
+  if (menu == frames.end()) {
+    std::printf("\"Game Menü\" never showed\n");
+    return 1;
+  }
+  std::printf("start-up to \"Game Menü\" drawn: %.0f ms\n", menu->start + menu->length - started);
+  if (!ended) std::printf("note: the first game did not end within %d s; the frames so far are counted\n", seconds);
+  std::vector<double> lengths;
+  const TFrame* slowest = nullptr;
+  int over16 = 0, over50 = 0;
+  for (const TFrame& f : frames) {
+    if (f.phase != kPhasePlaying || f.screenMode != 1) continue;
+    lengths.push_back(f.length);
+    over16 += f.length > 16.7;
+    over50 += f.length > 50;
+    if (slowest == nullptr || f.length > slowest->length) slowest = &f;
+  }
+  if (slowest == nullptr) {
+    std::printf("no frame of a running game\n");
+    return 1;
+  }
+  std::printf("frames of the first game: %zu; median %.2f ms, 99th percentile %.2f ms, slowest %.2f ms\n",
+              lengths.size(), percentile(lengths, 0.5), percentile(lengths, 0.99), slowest->length);
+  std::printf("frames over 16.7 ms: %d, over 50 ms: %d\n", over16, over50);
+  std::printf("the slowest frame, %.0f ms after the start:", slowest->start - started);
+  for (int k = 0; k < kWorkKinds; k++)
+    if (slowest->work[k] >= 0.05) std::printf(" %s %.2f ms;", kWorkNames[k], slowest->work[k]);
+  std::printf("\n");
+  return 0;
+}

@@ -1,0 +1,73 @@
+// The frame-times file of the frame step (SKAT_FRAME_TIMES).
+#include "engine/frame_times.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "shell/shell_state.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+struct TFrameTimes {
+  bool asked = false;  // the variable was read
+  std::FILE* file = nullptr;
+  Clock::time_point frameStart;
+  int32_t depth = 0;  // frame steps under way, nested ones counted
+  double work[fwCount] = {};
+};
+TFrameTimes times;
+
+void open() {
+  times.asked = true;
+  const char* path = std::getenv("SKAT_FRAME_TIMES");
+  if (path == nullptr || *path == 0) return;
+  times.file = std::fopen(path, "w");
+}
+
+double msSince(Clock::time_point from, Clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+}  // namespace
+
+int32_t frameTimesPhase = 0;
+
+bool frameTimesOn() {
+  if (!times.asked) open();
+  return times.file != nullptr;
+}
+
+void addFrameWork(TFrameWork work, double ms) {
+  if (times.file != nullptr && work >= 0 && work < fwCount) times.work[work] += ms;
+}
+
+namespace {
+void startRecord() {
+  times.frameStart = Clock::now();
+  for (double& w : times.work) w = 0;
+}
+
+void writeRecord() {
+  const Clock::time_point end = Clock::now();
+  std::fprintf(times.file, "%.3f %.3f %d %d", msSince(Clock::time_point(), times.frameStart),
+               msSince(times.frameStart, end), int(frameTimesPhase), int(screenMode));
+  for (double w : times.work) std::fprintf(times.file, " %.3f", w);
+  std::fputc('\n', times.file);
+  // Written at once: the bench reads the file while the program runs and may end it.
+  std::fflush(times.file);
+}
+}  // namespace
+
+void frameTimesBegin() {
+  if (!frameTimesOn()) return;
+  // A step nested in a modal wait: the waiting frame so far is one line, each nested frame
+  // its own, and what the waiting frame does after the wait another.
+  if (times.depth++ > 0) writeRecord();
+  startRecord();
+}
+
+void frameTimesEnd() {
+  if (times.file == nullptr || times.depth == 0) return;
+  writeRecord();
+  if (--times.depth > 0) startRecord();
+}

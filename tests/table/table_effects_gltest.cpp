@@ -1,0 +1,194 @@
+// The table's screen effects in a real window: the engine's shine passes mark the table's own
+// layers (the cards take the first pass's 0.18), and the soft shadows come back blurred from
+// their buffer once per frame, darker than the lit cloth. llvmpipe has no auxiliary buffer, so
+// the soft-shadow test names the front buffer in its place. With the shipped pictures, the kept
+// background draws what every pass drawn every frame draws.
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/engine_services.h"
+#include "engine/screen_effects.h"
+#include "table/card_window_points.h"
+#include "table/scene.h"
+#include "table/table_layout.h"
+#include "table/table_params.h"
+#include "table/table_pictures.h"
+#include "tests/engine/ui_fixture.h"
+#include "tests/support/dealt_table.h"
+#include "tests/support/headless_skat.h"
+
+namespace {
+
+class TableEffectsTest : public UiFrame {
+ protected:
+  void SetUp() override {
+    UiFrame::SetUp();
+    resetHeadlessSkat(1, TSkatOptions{});
+    trickCards.anz = 0;
+    dealt_table::dealSkat();
+    dealt_table::plainPictures();
+    envParam.tableStyle = 3;
+    envParam.perspective = 2;  // "Seitlich": the whole of seat 1's hand in the window
+    buildTableLayout(false);
+    appopt.detailLevel = 3;
+    screenMode = 1;
+  }
+  void TearDown() override {
+    appopt.reflection = appopt.shadows = appopt.softShadows = false;
+    softShadowBuffer = GL_AUX0;
+    vtl.noAuxBuffers = true;
+    engineTextures.shineTexture = 0;
+    drawSceneLayerHook = nullptr;
+    dealt_table::clear();
+    UiFrame::TearDown();
+  }
+
+  // One frame of the table as the frame step draws it: its pass state, the scene, then the
+  // shine passes.
+  std::vector<unsigned char> frame(int32_t mode) {
+    glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+    glEnable(GL_LIGHTING);
+    glEnable(GL_TEXTURE_2D);
+    glEnable(GL_COLOR_MATERIAL);
+    glClearColor(0.5f, 0.5f, 0.5f, 0);
+    glClearStencil(0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    drawTableScene(mode, false);
+    drawShinePasses();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    if (const char* dir = std::getenv("SKAT_SCENE_DUMP"))
+      dump(std::string(dir) + "/effects" + std::to_string(++dumps_) + "_" + std::to_string(mode) + ".ppm");
+    std::vector<unsigned char> px(1024 * 768 * 3);
+    glReadBuffer(GL_BACK);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+    return px;
+  }
+  static Rgb at(const std::vector<unsigned char>& f, int32_t x, int32_t y) {
+    if (x < 0 || x >= 1024 || y < 0 || y >= 768) {
+      ADD_FAILURE() << x << ", " << y << " lies outside the window";
+      return {};
+    }
+    const size_t i = size_t((767 - y) * 1024 + x) * 3;
+    return {f[i], f[i + 1], f[i + 2]};
+  }
+  static int brightness(const Rgb& c) { return c.r + c.g + c.b; }
+  int dumps_ = 0;
+};
+
+TEST_F(TableEffectsTest, TheShineAddsTheFirstPassToTheCardsAndIsTracedNever) {
+  GLuint white = 0;
+  glGenTextures(1, &white);
+  glBindTexture(GL_TEXTURE_2D, white);
+  const unsigned char texels[12] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+  engineTextures.shineTexture = int32_t(white);
+  drawSceneLayerHook = nullptr;
+  for (int32_t mode : {4, 5}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    appopt.reflection = false;
+    const std::vector<unsigned char> dull = frame(mode);
+    appopt.reflection = true;
+    const std::vector<unsigned char> shiny = frame(mode);
+    EXPECT_NE(drawSceneLayerHook, nullptr) << "the table marks the shine's layers";
+    // Seat 1's cards: the first pass (layer 2, 0.18) adds 46 to each channel below white.
+    for (int32_t card : {2, 5, 9}) {
+      const card_window::TPoint p = card_window::cardPoint(1, card, 0.15, 0.8);
+      const int32_t x = int32_t(std::lround(p.x)), y = int32_t(std::lround(p.y));
+      const Rgb before = at(dull, x, y), after = at(shiny, x, y);
+      EXPECT_NEAR(after.g - before.g, 0.18 * 255, 4) << "card " << card << ": " << before << " -> " << after;
+      EXPECT_NEAR(after.b - before.b, 0.18 * 255, 4) << "card " << card << ": " << before << " -> " << after;
+    }
+    // The room behind the table is never marked.
+    EXPECT_TRUE(near(at(dull, 8, 8), at(shiny, 8, 8), 0)) << at(dull, 8, 8) << " -> " << at(shiny, 8, 8);
+  }
+}
+
+TEST_F(TableEffectsTest, SoftShadowsAreBlurredOncePerFrameAndStayDarkerThanTheLitCloth) {
+  appopt.shadows = true;
+  const std::vector<unsigned char> lit = frame(0);
+  const std::vector<unsigned char> hard = frame(2);
+  // The shadow pixels: the cloth the hard shadows darken.
+  std::vector<std::pair<int32_t, int32_t>> shadow, clear;
+  for (int32_t y = 200; y < 700; y += 2)
+    for (int32_t x = 0; x < 1024; x += 2) {
+      const Rgb a = at(lit, x, y), b = at(hard, x, y);
+      if (!(a.g > 100 && a.r < 60 && a.b < 60)) continue;  // cloth only
+      if (brightness(b) + 20 < brightness(a)) shadow.push_back({x, y});
+      else if (brightness(b) == brightness(a)) clear.push_back({x, y});
+    }
+  ASSERT_GT(shadow.size(), 200u) << "the cards cast hard shadows";
+  ASSERT_GT(clear.size(), 2000u);
+
+  // A context with a soft-shadow buffer.
+  vtl.noAuxBuffers = false;
+  softShadowBuffer = GL_FRONT;
+  appopt.softShadows = true;
+  ASSERT_TRUE(softShadowsAvailable());
+  const uint32_t blurs = blurScreenCount;
+  const std::vector<unsigned char> soft = frame(2);
+  EXPECT_EQ(blurScreenCount, blurs + 1) << "one blur a frame";
+  frame(5);
+  EXPECT_EQ(blurScreenCount, blurs + 2);
+  auto mean = [&](const std::vector<unsigned char>& f, const std::vector<std::pair<int32_t, int32_t>>& where) {
+    double sum = 0;
+    for (const auto& [x, y] : where) sum += brightness(at(f, x, y));
+    return sum / double(where.size());
+  };
+  const double shadowed = mean(soft, shadow), litCloth = mean(soft, clear), before = mean(lit, shadow);
+  EXPECT_LT(shadowed, litCloth - 30) << "the soft shadows show: " << shadowed << " against " << litCloth;
+  EXPECT_LT(shadowed, before - 30) << "the shadow pixels darken: " << shadowed << " from " << before;
+
+  // Without the buffer the option is off and the blur is never called.
+  vtl.noAuxBuffers = true;
+  EXPECT_FALSE(softShadowsAvailable());
+  frame(5);
+  EXPECT_EQ(blurScreenCount, blurs + 2);
+}
+
+#ifdef SKAT_BILDER_DIR
+// Every table design in every scene mode, with its shipped pictures: the frames drawn from the
+// kept room and table match the frame drawn pass by pass.
+TEST_F(TableEffectsTest, TheKeptBackgroundDrawsWhatEveryPassDraws) {
+  ASSERT_TRUE(loadPictures()) << "the build's engine pictures";
+  std::filesystem::create_directory_symlink(SKAT_BILDER_DIR, folder_ / "data" / "bilder");
+  appopt.textAccuracy = 2;
+  envParam.cardStyle = 1;
+  envParam.cardBack = 1;
+  loadCardPictures(true);
+  for (int32_t design = 1; design <= 5; design++) {
+    envParam.tableDesign = envParam.roomNo = design;
+    envParam.tableDir = envParam.roomDir = "\\2\\env" + std::to_string(design);
+    loadTableParams();
+    loadTablePictures(true);
+    for (int32_t mode : {0, 2, 4, 5}) {
+      SCOPED_TRACE(testing::Message() << "design " << design << " mode " << mode);
+      appopt.reflection = mode >= 4;
+      appopt.shadows = mode == 2 || mode == 5;
+      sceneShortcuts = false;
+      const std::vector<unsigned char> every = frame(mode);
+      sceneShortcuts = true;
+      frame(mode);  // keeps the background
+      const uint32_t keptBefore = keptBackgroundFrames;
+      const std::vector<unsigned char> kept = frame(mode);
+      EXPECT_EQ(keptBackgroundFrames, keptBefore + 1) << "the second frame is drawn from the kept background";
+      int differing = 0, most = 0;
+      for (size_t i = 0; i < every.size(); i++) {
+        const int d = std::abs(int(every[i]) - int(kept[i]));
+        differing += d > 0;
+        most = std::max(most, d);
+      }
+      EXPECT_LE(most, 2) << differing << " channels differ";
+      EXPECT_LT(differing, 100);
+    }
+  }
+}
+#endif
+
+}  // namespace
