@@ -1,3 +1,4 @@
+// The checks of a loaded game area's fields, shared by the games' own area checks.
 #include "core/area_checks.h"
 
 TAreaCheck& TAreaCheck::oneOf(const char* field, int64_t v, std::initializer_list<int64_t> values) {

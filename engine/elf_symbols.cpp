@@ -1,3 +1,4 @@
+// Reading a module's own function symbols for the error report's call stack.
 #include "engine/elf_symbols.h"
 
 #include <elf.h>

@@ -20,6 +20,7 @@
 #include "net/net_transport.h"
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
+#include "shell/help_screens.h"
 #include "shell/menus.h"
 #include "shell/shell_globals.h"
 #include "table/stack_sync.h"
@@ -140,7 +141,7 @@ bool showKickedMessage(bool closeGame) {
   } else if (closeGame && isNetGame()) {
     pressGameEnd();
   }
-  if (showMessageById(39) == 6) logNotAvailable("help book eula");
+  if (showMessageById(39) == 6) showHelpBook("eula");
   return false;
 }
 

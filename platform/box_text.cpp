@@ -1,3 +1,4 @@
+// Breaking a system message box's text into lines it can show.
 #include "platform/box_text.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// SIGTERM and SIGINT close the program as its close button does; a second one ends it at once.
 #include "platform/close_signals.h"
 
 #include <SDL2/SDL.h>

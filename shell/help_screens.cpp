@@ -137,6 +137,12 @@ void Tglapp::buildhelp(const std::string& name) {
   }
 }
 
+void showHelpBook(const std::string& name) {
+  if (dlgHelp == 0) return;
+  Tglapp::buildhelp(name);
+  openDialog(dlgHelp);
+}
+
 void helpDialogClick(int32_t, int32_t element) {
   if (!helpBuilt() || helpContainer == nullptr) return;
   THelpContainer& b = *helpContainer;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // A click on an element of "Hilfe".
 void helpDialogClick(int32_t dialog, int32_t element);
@@ -12,3 +13,6 @@ void helpDialogClick(int32_t dialog, int32_t element);
 void showHelpResult(int32_t row);
 // Step 3 of the relayout: the chapter list and the first leaf again.
 void helpRelayout();
+// "Hilfe" filled with a named book (the terms of use, "eula") and opened, as the network's
+// exclusion notice asks for.
+void showHelpBook(const std::string& name);

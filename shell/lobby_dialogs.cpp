@@ -11,6 +11,7 @@
 #include "net/net_lobby.h"
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
+#include "shell/help_screens.h"
 #include "shell/network_dialogs.h"
 
 namespace {
@@ -99,6 +100,7 @@ void forgetDrawnLobbyView() { drawnOnce = false; }
 
 void installLobbyDialogHooks(THTTPServer& client) {
   client.hooks.openLoginDialog = [] { openLoginForm(); };
+  client.hooks.showHelpEula = [] { showHelpBook("eula"); };
   client.hooks.pressCreateTable = [] { networkChoiceClick(dlgNetworkChoice, elNetChoiceCreate); };
   client.hooks.pressJoin = [](const std::string& hostField) {
     if (dlgNetworkJoin == 0) return;

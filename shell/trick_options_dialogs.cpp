@@ -103,9 +103,9 @@ void buildDoppelkopf() {
 
 void buildSchafkopf() {
   dealerAndLimits(gidSchafkopf, elSchafkopfDealerList);
-  groupBox(50, 152, "Spielvarianten", 180, 150);
+  groupBox(50, 152, "Spielvarianten", 180, 154);
   const char* const variants[5] = {"Tout", "Farbgeier", "Farbwenz", "Bettel", "Sie"};
-  for (int k = 1; k <= 5; k++) elSchafkopfVariantChecks[k] = check(65, 175 + 24 * (k - 1), variants[k - 1]);
+  for (int k = 1; k <= 5; k++) elSchafkopfVariantChecks[k] = check(65, 173 + 26 * (k - 1), variants[k - 1]);
   groupBox(240, 152, "Kontra und Re", 140, 80);
   elSchafkopfKontraCheck = check(255, 176, "Kontra");
   elSchafkopfReCheck = check(255, 201, "Re");

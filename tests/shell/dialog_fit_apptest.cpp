@@ -56,6 +56,8 @@ const Exception kOverlaps[] = {
     {"#sortiermenü_romme", "*", "*", "the two sort buttons stand 22 apart, each 34 high"},
     {"#ipanel", "*", "*", "the table panel's invisible hand-card buttons lie over the fanned cards as the cards do"},
     {"#ingamedialog", "*", "*", "the decision panel holds every row of options; a decision shows one of them"},
+    {"Netzwerkspiel", "", "",
+     "the waiting room's rule row 8 stands on row 1's place, and each seat's remove button on its kind selector"},
     {"Hilfe", "highlight", "*", "a named book's text fills the dialog; it shows only while the game book's elements are hidden"},
 };
 
@@ -78,6 +80,7 @@ class DialogFitTest : public EngineTest {
     createMessageDialogs();
     createEngineDialogs();
     Tglapp::diagcreate();
+    Tglapp::makeAmericanSettings();  // as the start-up does: it moves elements never shown off their pages
     displayStartState();  // "Anzeige" as the start-up leaves it
   }
   void TearDown() override {

@@ -207,6 +207,16 @@ TEST_F(HelpScreensTest, AMissingBookStillOpensAndNamesItsFile) {
   EXPECT_NE(shownText(elHelpBookText).find("fair"), std::string::npos);
 }
 
+// The network's exclusion notice and the lobby answer "yes" to box 39 with the terms of use.
+TEST_F(HelpScreensTest, TheTermsOfUseOpenAsANamedBook) {
+  folder().write("\\data\\help\\eula.txt", "Bedingungen\r\n#1#Nutzung#\r\nSpielen Sie fair.\r\n");
+  keepDialogOpen(dlgHelp, false);
+  showHelpBook("eula");
+  ASSERT_TRUE(isDialogOpen(dlgHelp));
+  EXPECT_EQ(getElementText(dlgHelp, 1), lookupText("f_eulacaption"));
+  EXPECT_NE(shownText(elHelpBookText).find("fair"), std::string::npos);
+}
+
 TEST_F(HelpScreensTest, TheRelayoutBeforeAnyBookAndAfterAShorterOneReadsNoStaleChapter) {
   channelRelayout();
   EXPECT_EQ(items(elHelpContents), 0);
