@@ -185,17 +185,17 @@ void buildMaumau() {
                              "500 Punkte", "600 Punkte", "800 Punkte", "1000 Punkte", "1200 Punkte", "1500 Punkte",
                              "2000 Punkte", "Keine Grenze"});
   // The last two special cards and the jack rule are fixed at start-up onto a page no button
-  // shows; their places do not matter.
+  // shows; there they stand apart from each other.
   elMaumauCardLists[1] = cardRow(130, "Karte \"2 Ziehen\"");
   elMaumauCardLists[2] = cardRow(160, "Karte \"Aussetzen\"");
   elMaumauCardLists[3] = cardRow(190, "Karte \"Richtungswechsel\"");
-  elMaumauCardLists[4] = cardRow(220, "Karte \"Nochmal ablegen\"");
-  elMaumauCardLists[5] = cardRow(220, "Karte \"Farbe wählen\"");
+  elMaumauCardLists[4] = cardRow(130, "Karte \"Nochmal ablegen\"");
+  elMaumauCardLists[5] = cardRow(160, "Karte \"Farbe wählen\"");
   label(60, 255, "Mehrere \"2 Ziehen\"-Karten aufeinander gelegt");
   elMaumauStackDrawList = selector(420, 257, 170, {"Nur 2 Karten ziehen", "4,6 usw. Karten ziehen"});
   label(60, 285, "Mehrere \"Aussetzen\"-Karten aufeinander gel.");
   elMaumauStackSkipList = selector(420, 287, 170, {"Nur einer setzt aus", "Mehrere setzen aus"});
-  elMaumauJackOnJackCheck = check(60, 220, "Bube darf auf Bube gelegt werden");
+  elMaumauJackOnJackCheck = check(60, 190, "Bube darf auf Bube gelegt werden");
   label(60, 380, "");
   elMaumauSortList = selector(80, 402, 150, {"Kartenfarbe", "Kartenwert"});
   elMaumauReshuffleCheck = check(60, 318, "Karten neu mischen, wenn der Stapel aufgebraucht ist");
