@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/duel.h"
 #include "platform/paths.h"
 #include "shell/help_books.h"
 
@@ -40,7 +41,8 @@ std::string largestBook() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  checkBenchArgs(argc, argv, "usage: help_books   (no options)\n", {}, {});
   setProgramFolder(SKAT_SOURCE_DIR);
   const std::string name = largestBook();
   THelpContainer book;

@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "bench/duel.h"
 #include "tests/support/program_copy.h"
 
 namespace fs = std::filesystem;
@@ -104,6 +105,8 @@ double percentile(std::vector<double> v, double p) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  checkBenchArgs(argc, argv, "usage: program_frames [--seed S] [--seconds N]   (defaults 11 and 600)\n", {},
+                 {"--seed", "--seconds"});
   const int seed = optionValue(argc, argv, "--seed", 11), seconds = optionValue(argc, argv, "--seconds", 600);
   const fs::path app = appFolder();
   if (!fs::exists(app / "skat")) {

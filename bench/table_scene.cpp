@@ -26,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/duel.h"
 #include "core/cg.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
@@ -236,6 +237,10 @@ bool hasFlag(int argc, char** argv, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  checkBenchArgs(argc, argv,
+                 "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" table_scene [--frames N] [--all] [--design D]\n"
+                 "       [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]\n",
+                 {"--all", "--unoptimised"}, {"--frames", "--design", "--mode", "--detail", "--face", "--texture", "--dump"});
   const int32_t frames = std::max(1, optionValue(argc, argv, "--frames", 100));
   const int32_t onlyDesign = optionValue(argc, argv, "--design", 0), onlyMode = optionValue(argc, argv, "--mode", -1);
   const int32_t onlyDetail = optionValue(argc, argv, "--detail", 0), onlyFace = optionValue(argc, argv, "--face", 0);

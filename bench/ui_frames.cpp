@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/duel.h"
 #include "engine/compositor.h"
 #include "engine/dialogs.h"
 #include "engine/display_modes.h"
@@ -134,6 +135,9 @@ double framesPerSecond(int32_t frames) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  checkBenchArgs(argc, argv,
+                 "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" ui_frames [--frames N]   (default 100)\n", {},
+                 {"--frames"});
   int32_t frames = 100;
   for (int i = 1; i + 1 < argc; i++)
     if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
