@@ -91,7 +91,6 @@ class TFamilyAI {
   int32_t bestCardToGivePartner() const;
   int32_t highestOrderCard() const;
   int32_t bestTrumpToLead() const;
-  int32_t randomLeadCard() const;
   int32_t lowestOrderCard() const;
 
   // Watching the table.

@@ -192,18 +192,6 @@ int32_t TFamilyAI::bestTrumpToLead() const {
   return best;
 }
 
-int32_t TFamilyAI::randomLeadCard() const {
-  int32_t best = 1, bestWeight = -1;
-  for (int i = 1; i <= handUsed(v.legalCards); i++) {
-    const TCard& c = v.legalCards.k[i];
-    int32_t w = 1 + randomBelow(10);
-    if (c.t == rankKing) w += 100;
-    if (c.t == rankJack || c.t == rankQueen) w += 50;
-    if (w > bestWeight) best = i, bestWeight = w;
-  }
-  return best;
-}
-
 // [SECTION] the card choice
 
 // The lead rules in turn; 0 leaves the random default. `chance` is the best high-card
@@ -234,7 +222,9 @@ int32_t TFamilyAI::leadRule(float& chance, bool& byChance) {
   if (v.believedPartnerLast) {
     if (str >= 3) {
       if (int32_t give = bestCardToGivePartner()) return give;
-      return countSureWinners() >= 2 ? highestOrderCard() : randomLeadCard();
+      // Short of two sure winners a Profi leads low, as a Normal seat does: the weighted
+      // random lead (Könige, then Ober and Unter) measured worse than Normal's play.
+      return countSureWinners() >= 2 ? highestOrderCard() : lowestOrderCard();
     }
     return lowestOrderCard();
   }

@@ -484,9 +484,12 @@ TEST_F(SchafkopfAITest, LeadRules) {
       {"lone player with five trumps leads one", skfSolo, 1, 1, 0, "cQ h7 h8 h9 hK c7 s7 d7", false, "cQ"},
       {"only trumps: no high-card lead, the first of the cheapest", skfRufspiel, 0, 3, 0, "cQ sJ hA h10 hK h9 h8 h7",
        false, "h9"},
-      {"the partner plays last, one sure winner: a König", skfRufspiel, 0, 3, 4, "cQ cK c7 c8 s8 s9 d8 d9",
-       false, "cK"},
-      {"the same without a König: the Ober", skfRufspiel, 0, 3, 4, "cQ c7 c8 c9 s8 s9 d8 d9", false, "cQ"},
+      // A Profi short of two sure winners leads as low as a Normal seat: neither the König
+      // nor the Ober goes out.
+      {"the partner plays last, one sure winner: Profi leads low", skfRufspiel, 0, 3, 4, "cQ cK c7 c8 s8 s9 d8 d9",
+       false, "d8"},
+      {"the same, Normal", skfRufspiel, 0, 2, 4, "cQ cK c7 c8 s8 s9 d8 d9", false, "d8"},
+      {"the same without a König, Profi", skfRufspiel, 0, 3, 4, "cQ c7 c8 c9 s8 s9 d8 d9", false, "d8"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
