@@ -2,6 +2,7 @@
 // program started from a copy of its folder with a fixed seed and driven with real clicks and
 // keys (xdotool); places and states from the program's test report (SKAT_TEST_REPORT).
 //  - "Game Menü" and both pages of Skat's options: no caption colour beside a button.
+//  - A saved game loaded after a restart ends as the unsaved one; "Spielmenü" → "Spielliste".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -159,4 +160,158 @@ TEST_F(RecordsWindowGL, NoCaptionRunsPastItsButtonInTheMenuAndSkatsOptions) {
       << tail();
   check(skat, "Regeln");
   EXPECT_EQ(program.close(), 0);
+}
+
+namespace {
+
+constexpr const char* kResultTitle = "Spielergebnis";
+
+// The rows of an element of a dialog the report dumps whole, empty while it is closed.
+std::vector<std::string> rowsOf(const Report& r, int32_t d, int32_t e) {
+  const auto dialog = r.rows.find(d);
+  if (dialog == r.rows.end()) return {};
+  const auto element = dialog->second.find(e);
+  return element == dialog->second.end() ? std::vector<std::string>() : element->second;
+}
+
+}  // namespace
+
+class PlayedRecordsGL : public RecordsWindowGL {
+ protected:
+  // From the main menu through "Einzelspiel" and "Starten" to the user's first decision.
+  void startSkat() {
+    clickElement(dlgMainMenu, elMainMenuNewGame);
+    ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+    clickElement(dlgNewGame, elNewGameSingle);
+    ASSERT_TRUE(waitForTop(dlgGameOptions[gidSkat])) << tail();
+    clickElement(dlgGameOptions[gidSkat], 2);
+    ASSERT_TRUE(waitFor([&] { return now().decisionKind != 0 && !now().options.empty(); }, 60)) << tail();
+  }
+  void openGameMenu() {
+    clickElement(dlgMenuBar, elMenuButton);
+    ASSERT_TRUE(waitForTop(dlgGameMenu)) << tail();
+  }
+  void closeGameMenu() {
+    clickElement(dlgGameMenu, elGameMenuBack);
+    ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && now().topDialog != dlgGameMenu; }, 30)) << tail();
+  }
+  // Plays the user's seat by clicks until the game list shows, clicking the result box away
+  // (its text is kept): every bid passed, any other option the first, the hand's cards tried in
+  // their order. The same game state gets the same clicks, so the game's draws stay in step.
+  // False when another box opened or the list never came.
+  bool toTheGameList(std::string& resultText) {
+    bool alert = false;
+    int lastDecisions = -1, lastHands = -1, tried = 0;
+    const bool listed = waitFor(
+        [&] {
+          const Report r = now();
+          if (r.gameList) return true;
+          if (r.box) {
+            if (r.boxTitle != kResultTitle || r.boxButtons.empty()) return alert = true;
+            resultText = r.boxText;
+            click(r.boxButtons.front());
+            waitFor([&] { return now().box == 0; }, 5);
+            return false;
+          }
+          const bool cardKind = r.decisionKind == 54 || r.decisionKind == 58;
+          if (!r.options.empty() && r.decisions != lastDecisions && !cardKind) {
+            lastDecisions = r.decisions;
+            const bool bid = r.decisionKind == 48 || r.decisionKind == 49;
+            ::usleep(150000);
+            click((bid ? r.options.back() : r.options.front()).at);
+            return false;
+          }
+          if (r.waitsForCard && cardKind && r.handCount > 0 && int(r.cards.size()) == r.handCount) {
+            if (r.hands != lastHands) {
+              lastHands = r.hands;
+              tried = 0;
+            } else if (++tried > 12) {
+              tried = 0;
+            }
+            click(r.cards[size_t(tried % r.handCount)]);
+            if (waitFor([&] { return now().waitsForCard == 0; }, 0.4)) waitFor([&] { return now().hands != r.hands; }, 3);
+          }
+          return false;
+        },
+        300);
+    return listed && !alert;
+  }
+};
+
+// A game saved at the user's first decision and loaded after a restart ends, the user's seat
+// played by the same clicks, with the result and totals of the run never saved. And in the
+// list's second game "Spielmenü" → "Spielliste" (open once a game was played) shows the list,
+// and "Zurück" closes it.
+TEST_F(PlayedRecordsGL, ALoadedGameEndsAsTheUnsavedOneAndTheGameListOpensFromTheMenu) {
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  writeFastDisplay(program);
+  launch(program, {{"SKAT_SEED", "11"}});
+  if (HasFatalFailure()) return;
+  startSkat();
+  if (HasFatalFailure()) return;
+  ::usleep(500000);
+  const int decision = now().decisionKind;
+
+  // Saved at that decision, message 8 confirming.
+  openGameMenu();
+  if (HasFatalFailure()) return;
+  clickElement(dlgGameMenu, elGameMenuSave);
+  ASSERT_TRUE(waitForTop(dlgSave)) << tail();
+  clickElement(dlgSave, elSaveName);
+  xdotool("key --window " + window + " --repeat 30 BackSpace");
+  type("Partie");
+  ::usleep(300000);
+  clickElement(dlgSave, elSaveOk);
+  ASSERT_TRUE(waitFor([&] { return now().box == 1; }, 30)) << tail();
+  click(now().boxButtons.front());
+  ASSERT_TRUE(waitFor([&] { return now().box == 0 && now().topDialog == dlgSave; }, 30)) << tail();
+  clickElement(dlgSave, 2);
+  ASSERT_TRUE(waitForTop(dlgGameMenu)) << tail();
+  closeGameMenu();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(std::filesystem::exists(program.root / "app/save/Partie.ska"));
+
+  // The run that was never saved.
+  std::string unsavedResult;
+  ASSERT_TRUE(toTheGameList(unsavedResult)) << tail();
+  ASSERT_TRUE(waitFor([&] { return !rowsOf(now(), dlgGameList, elGameList2).empty(); }, 30)) << tail();
+  const std::vector<std::string> unsavedTotals = rowsOf(now(), dlgGameList, elGameList2);
+  EXPECT_FALSE(unsavedResult.empty()) << "the result showed";
+
+  // The second game: the list from the game menu.
+  clickElement(dlgGameList, elGameListContinue);
+  ASSERT_TRUE(waitFor([&] { return !now().gameList && now().decisionKind != 0 && !now().options.empty(); }, 60))
+      << tail();
+  const int secondDecision = now().decisionKind;
+  openGameMenu();
+  if (HasFatalFailure()) return;
+  clickElement(dlgGameMenu, elGameMenuGameList);
+  ASSERT_TRUE(waitFor([&] { return now().gameList && now().shown.count(dlgGameList) != 0; }, 30)) << tail();
+  EXPECT_FALSE(rowsOf(now(), dlgGameList, elGameList1).empty()) << "the list's rows" << tail();
+  EXPECT_EQ(rowsOf(now(), dlgGameList, elGameList2), unsavedTotals);
+  clickElement(dlgGameList, elGameListContinue);
+  ASSERT_TRUE(waitFor([&] { return !now().gameList && now().topDialog == dlgGameMenu; }, 30))
+      << "\"Zurück\" closes the list" << tail();
+  EXPECT_EQ(now().box, 0) << "the list went on to its end: " << now().boxText;
+  EXPECT_EQ(now().decisionKind, secondDecision) << "the game waits on";
+  ASSERT_EQ(program.close(), 0);
+
+  // After a restart: loaded, and played with the same clicks.
+  launch(program, {{"SKAT_SEED", "11"}});
+  if (HasFatalFailure()) return;
+  clickElement(dlgMainMenu, elMainMenuLoad);
+  ASSERT_TRUE(waitForTop(dlgLoad)) << tail();
+  clickElement(dlgLoad, elLoadList);
+  click(listRow(dlgLoad, elLoadList, 1));
+  ::usleep(400000);
+  clickElement(dlgLoad, elLoadOk);
+  ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && now().decisionKind == decision; }, 30)) << tail();
+  std::string loadedResult;
+  ASSERT_TRUE(toTheGameList(loadedResult)) << tail();
+  ASSERT_TRUE(waitFor([&] { return !rowsOf(now(), dlgGameList, elGameList2).empty(); }, 30)) << tail();
+  EXPECT_EQ(loadedResult, unsavedResult);
+  EXPECT_EQ(rowsOf(now(), dlgGameList, elGameList2), unsavedTotals);
+  EXPECT_EQ(program.close(), 0);
+  EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
 }
