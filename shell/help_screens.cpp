@@ -23,6 +23,7 @@
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
+#include "shell/trick_options_dialogs.h"
 
 namespace {
 
@@ -251,4 +252,8 @@ void Tglapp::bildrebuild() {
       if (elSpeechBubble[s] != 0)
         setElementText(dlgIPanel, elSpeechBubble[s], filtertext(getElementText(dlgIPanel, elSpeechBubble[s])), 0);
   }
+  // From the German words each time: the filter only turns French card words into German ones.
+  const int32_t doppelkopf = dlgGameOptions[gidDoppelkopf];
+  if (doppelkopf != 0 && elDoppelkopfBubenDamenCheck != 0)
+    setElementText(doppelkopf, elDoppelkopfBubenDamenCheck, filtertext("Buben-Damensolo erlaubt"), 0);
 }

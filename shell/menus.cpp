@@ -24,6 +24,7 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
+#include "engine/texts.h"
 #include "games/casino/chips.h"
 #include "games/rummy/meld_sides.h"
 #include "games/skat/skat_options_io.h"
@@ -326,7 +327,9 @@ void showGameListFromMenu() {
   }
   cg.showStandings();
   if (dlgGameList == 0) return;
-  setElementText(dlgGameList, elGameListContinue, "*Zurück", 0);
+  // The text of "*Zurück", which the list's button compares its caption with: the key itself
+  // would end the list instead of closing it.
+  setElementText(dlgGameList, elGameListContinue, lookupText("*Zurück").substr(0, 26), 0);
   openMenu(dlgGameList);
 }
 

@@ -13,7 +13,8 @@
 //   GAMELIST <0/1>                    the game list is open
 //   HELP <page> <results> <lines> <panel 0/1> <"?" 0/1>  "Hilfe": the search page, the results
 //                                     and the chapter text's lines; "#helppanel" open, "?" shown
-//   NETDIALOG <dialog>, then for every shown element of an open network dialog:
+//   NETDIALOG <dialog>, then for every shown element of an open network dialog, the highscores,
+//   the game list, "Game Menü" or Skat's options:
 //   ELEMENT <element> <x> <y> <text>, and for a list's rows ROW <element> <row> <text>
 //   PROTO <line>                      a protocol line of the table transport
 #include "shell/test_report.h"
@@ -241,7 +242,8 @@ std::string helpBlock() {
          (button ? "1" : "0") + "\n";
 }
 
-// An open network dialog: its shown elements with their centres and texts, the lists' rows.
+// An open network dialog (or the highscores, the game list): its shown elements with their
+// centres and texts, the rows of its lists and tables.
 std::string netDialogBlock(int32_t dialog) {
   if (dialog == 0 || !dialogOf(dialog).open) return "NETDIALOG " + std::to_string(dialog) + " 0\n";
   const TVTLDialog& d = dialogOf(dialog);
@@ -250,7 +252,7 @@ std::string netDialogBlock(int32_t dialog) {
     const TVTLElement& el = d.elements[e];
     if (!el.visible) continue;
     block += "ELEMENT " + std::to_string(e) + " " + elementCentre(dialog, e) + " " + getElementText(dialog, e) + "\n";
-    if (el.kind != ekListBox) continue;
+    if (el.kind != ekListBox && el.kind != ekTable) continue;
     for (int32_t row = 1; row <= el.Stringscount; row++)
       block += "ROW " + std::to_string(e) + " " + std::to_string(row) + " " + getItem(dialog, e, row) + "\n";
   }
@@ -279,7 +281,8 @@ void testReportFrame() {
   if (path.empty()) return;
   reportProtocolLines(path);
   for (const int32_t* dialog : {&dlgNetworkChoice, &dlgNetworkCreate, &dlgNetworkJoin, &dlgNetworkGames,
-                                &dlgInternet, &dlgLobbyProgress, &dlgNetwork, &dlgChatPanel})
+                                &dlgInternet, &dlgLobbyProgress, &dlgNetwork, &dlgChatPanel, &dlgHighscore,
+                                &dlgGameList, &dlgMainMenu, &dlgGameOptions[gidSkat]})
     reportBlock(path, "net" + std::to_string(*dialog), netDialogBlock(*dialog));
   reportBlock(path, "screen", screenBlock());
   reportBlock(path, "decision", decisionBlock());

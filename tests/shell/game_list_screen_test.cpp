@@ -1,15 +1,27 @@
-// The game list's continue button: "*Zurück" only closes the list; any other caption ends
-// the list, which in poker clears every seat's best-hand marks.
+// The game list's continue button: "*Zurück" only closes the list; "Weiter" and the network's
+// countdown start the next game (in a network game this seat only says it is ready); any other
+// caption ends the list, which in poker clears every seat's best-hand marks.
 #include "shell/game_list_screen.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <memory>
+
+#include "core/cg.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_dialogs.h"
 #include "engine/message_box.h"
+#include "engine/texts.h"
 #include "games/casino/poker_state.h"
+#include "net/net_transport.h"
+#include "shell/core_message_routes.h"
+#include "shell/game_dialogs.h"
+#include "shell/menus.h"
 #include "shell/shell_globals.h"
+#include "shell/shell_state.h"
+#include "tests/engine/temp_folder.h"
 #include "tests/shell/channel_fixture.h"
 
 namespace {
@@ -47,6 +59,88 @@ TEST_F(GameListScreenTest, TheEndOfAPokerListClearsTheBestHandMarks) {
     for (uint8_t b : pokerArea().seats[s].bestCards) EXPECT_EQ(b, 0) << "seat " << s;
   EXPECT_EQ(pokerArea().seats[4].bestCards[1], 1) << "seats beyond the table keep theirs";
   EXPECT_EQ(screenMode, 0);
+}
+
+// With the program's texts, which the captions are compared with.
+class GameListCaptionTest : public GameListScreenTest {
+ protected:
+  void SetUp() override {
+    GameListScreenTest::SetUp();
+    folder = std::make_unique<TempProgramFolder>();
+    for (const char* f : {"fragments.txt", "messages.txt"})
+      std::filesystem::copy_file(std::filesystem::path(SKAT_SOURCE_DIR) / "data" / "local" / f,
+                                 std::filesystem::path(folder->root()) / "data" / "local" / f);
+    resetTextTables();
+    setLanguage("deutsch", 1);
+    loadFragments();
+    installCoreMessageRoutes();
+    if (isDialogOpen(dlgMainMenu)) closeDialog(dlgMainMenu);
+  }
+  void TearDown() override {
+    removeCoreMessageRoutes();
+    folder.reset();
+    resetTextTables();
+    GameListScreenTest::TearDown();
+  }
+  std::unique_ptr<TempProgramFolder> folder;
+};
+
+// What each caption leads to, in a game on this machine and at a network table.
+TEST_F(GameListCaptionTest, TheCaptionDecidesWhatContinueDoes) {
+  enum TWhere { kClosedOnly, kNextGame, kReadyOnly, kGameMenu };
+  struct Case {
+    std::string caption;
+    bool network;
+    TWhere where;
+  } cases[] = {
+      {lookupText("*Zurück"), false, kClosedOnly},
+      {lookupText("f_dialog_weiter").substr(0, 26), false, kNextGame},
+      {std::string(1, '\x18') + char(150) + " " + lookupText("f_weiter3"), false, kNextGame},
+      {lookupText("f_dialog_weiter").substr(0, 26), true, kReadyOnly},
+      {std::string(1, '\x18') + char(120) + " " + lookupText("f_weiter3"), true, kReadyOnly},
+      {lookupText("f_dialog_ende"), false, kGameMenu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.caption + (c.network ? " (network)" : ""));
+    cg.gameId = gidSkat;
+    editionGame = gidSkat;
+    playerCount = 3;
+    screenMode = 0;
+    netContinuePressed = 0;
+    netTransport.isClient = c.network;
+    netTransport.ownSyncValue = 0;
+    setElementText(dlgIPanel, elSpeechBubble[2], "Achtzehn", 0);
+    cg.gs.phase = 5;  // the last game is over
+    openDialog(dlgGameList);
+    setElementText(dlgGameList, elGameListContinue, c.caption, 0);
+    gameListContinuePressed();
+    netTransport.isClient = false;
+    EXPECT_FALSE(dialogOf(dlgGameList).open);
+    EXPECT_EQ(netContinuePressed, c.where == kReadyOnly ? 1 : 0);
+    EXPECT_EQ(netTransport.ownSyncValue, c.where == kReadyOnly ? 1 : 0) << "the seat's ready state";
+    EXPECT_EQ(getElementText(dlgIPanel, elSpeechBubble[2]).empty(), c.where == kReadyOnly);
+    EXPECT_EQ(screenMode, c.where == kNextGame ? 1 : 0);
+    EXPECT_EQ(cg.gs.phase != 5, c.where == kNextGame) << "a game was started here";
+    EXPECT_EQ(isDialogOpen(dlgMainMenu), c.where == kGameMenu);
+    if (isDialogOpen(dlgMainMenu)) closeDialog(dlgMainMenu);
+  }
+}
+
+// The list opened from "Spielmenü" only closes again: the game goes on.
+TEST_F(GameListCaptionTest, TheListFromTheGameMenuOnlyCloses) {
+  cg.gameId = gidSkat;
+  editionGame = gidSkat;
+  cg.gs.phase = 4;
+  cg.gs.gamesPlayed = 1;
+  screenMode = 1;
+  gameMenuClick(dlgGameMenu, elGameMenuGameList);
+  ASSERT_TRUE(dialogOf(dlgGameList).open);
+  EXPECT_EQ(getElementText(dlgGameList, elGameListContinue), "Zur\xfc" "ck");
+  gameListContinuePressed();
+  EXPECT_FALSE(dialogOf(dlgGameList).open);
+  EXPECT_FALSE(isDialogOpen(dlgMainMenu)) << "the list did not end";
+  EXPECT_EQ(cg.gs.phase, 4);
+  EXPECT_EQ(cg.gs.gamesPlayed, 1);
 }
 
 }  // namespace

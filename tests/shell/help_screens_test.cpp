@@ -20,6 +20,7 @@
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
+#include "shell/trick_options_dialogs.h"
 #include "tests/engine/temp_folder.h"
 #include "tests/shell/channel_fixture.h"
 
@@ -313,6 +314,13 @@ TEST_F(InGameHelpTest, TheCardStyleRefiltersBookPanelAndBubbles) {
   Tglapp::bildrebuild();
   EXPECT_NE(getElementText(dlgHelpPanel, elHelpPanelText).find("Eichel Unter."), std::string::npos);
   EXPECT_EQ(getElementText(dlgIPanel, elSpeechBubble[2]), "Ich spiele die Grün Ober.");
+  const int32_t options = dlgGameOptions[gidDoppelkopf];
+  ASSERT_NE(elDoppelkopfBubenDamenCheck, 0);
+  EXPECT_EQ(getElementText(options, elDoppelkopfBubenDamenCheck), "Unter-Obersolo erlaubt");
+  envParam.cardStyle = 1;  // and back to French faces
+  Tglapp::bildrebuild();
+  EXPECT_EQ(getElementText(options, elDoppelkopfBubenDamenCheck), "Buben-Damensolo erlaubt");
+  envParam.cardStyle = 2;
   // A situation whose chapter the new book lacks closes the panel.
   folder().write("\\data\\help\\doppelkopfi.txt", "B\r\n#9#Ansage#\r\nSagen Sie an.\r\n");
   Tglapp::bildrebuild();

@@ -611,7 +611,7 @@ TEST_F(MenusTest, SpiellisteShowsTheListWithZurueckUnlessTheGameIsOver) {
   cg.gs.phase = 2;
   send(dlgGameMenu, elGameMenuGameList);
   EXPECT_TRUE(open(dlgGameList));
-  EXPECT_EQ(getElementText(dlgGameList, elGameListContinue), "*Zurück");
+  EXPECT_EQ(getElementText(dlgGameList, elGameListContinue), lookupText("*Zurück"));
 
   keepDialogOpen(dlgGameList, false);
   setElementText(dlgGameList, elGameListContinue, "Weiter", 0);

@@ -2,10 +2,12 @@
 // last block of each subject, and the window-test steps that drive the real window with it.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
@@ -121,9 +123,34 @@ struct Report {
         int open = 0;
         in >> open;
         gameList = open != 0;
+      } else if (word == "NETDIALOG") {
+        int dialog = 0, open = 0;
+        in >> dialog >> open;
+        rows.erase(dialog);
+        shown.erase(dialog);
+        if (open != 0) rows[dialog], shown[dialog];
+        dialogOfBlock = dialog;
+      } else if (word == "ELEMENT") {
+        int element = 0;
+        in >> element;
+        shown[dialogOfBlock].push_back(element);
+      } else if (word == "ROW") {
+        int element = 0, row = 0;
+        std::string text;
+        in >> element >> row;
+        std::getline(in, text);
+        if (!text.empty()) text.erase(0, 1);
+        rows[dialogOfBlock][element].push_back(text);
       }
     }
   }
+  // The rows of each list and table of the dialogs the report dumps whole (network dialogs, the
+  // highscores, the game list), by dialog and element, while the dialog is open.
+  std::map<int, std::map<int, std::vector<std::string>>> rows;
+  std::map<int, std::vector<int>> shown;  // their shown elements
+
+ private:
+  int dialogOfBlock = 0;
 };
 
 // The number of pixels in the box of half size r around p that differ clearly between a and b.
@@ -134,5 +161,78 @@ inline int changedPixels(const PpmPicture& a, const PpmPicture& b, Point p, int 
       if (a.difference(b, x, y) > 60) n++;
   return n;
 }
+
+// The real program driven through its window: started from a copy of its folder with a frame
+// dump and the test report, clicked and typed at with xdotool, its frames taken on SIGUSR1.
+class WindowDriver : public ShellGL {
+ protected:
+  // The window point of an element's centre, as the pointer's hit test counts (807 x 607
+  // layout units across the window).
+  static Point centre(int32_t d, int32_t e) {
+    const TVTLDialog& dlg = dialogOf(d);
+    const TVTLElement& el = elementOf(d, e);
+    return {int((dlg.x + el.x + el.width / 2.0) * kWindowWidth / 807.0),
+            int((dlg.y + el.y + el.height / 2.0) * kWindowHeight / 607.0)};
+  }
+  // The centre of row r (from 1) of a list, as the pointer's hit test counts.
+  static Point listRow(int32_t d, int32_t e, int r) {
+    const TVTLDialog& dlg = dialogOf(d);
+    const TVTLElement& el = elementOf(d, e);
+    return {int((dlg.x + el.x + 60) * kWindowWidth / 807.0),
+            int((dlg.y + el.y + (r - 1) * el.rowHeight + el.rowHeight / 2.0 + 3) * kWindowHeight / 607.0)};
+  }
+  // Starts the program with a fresh report and dump and waits for the main menu.
+  void launch(ShellRun& program, std::vector<std::pair<const char*, std::string>> env = {}) {
+    report = program.root / "report.txt";
+    dump = program.root / "frame.ppm";
+    std::filesystem::remove(report);
+    for (int n = 0; n <= shots; n++)
+      std::filesystem::remove(n == 0 ? dump : std::filesystem::path(dump.string() + "." + std::to_string(n)));
+    shots = 0;
+    env.emplace_back("SKAT_FRAME_DUMP", dump.string());
+    env.emplace_back("SKAT_TEST_REPORT", report.string());
+    program.start("./skat", env);
+    ASSERT_TRUE(program_copy::waitFor([&] { return std::filesystem::exists(dump); }, 60)) << "no first frame";
+    ASSERT_TRUE(waitForTop(dlgMainMenu)) << "the main menu did not come up:" << tail();
+    const std::string ids = xdotool("search --name '^Skat'");
+    window = ids.substr(0, ids.find('\n'));
+    ASSERT_FALSE(window.empty());
+    pid = program.pid;
+  }
+  void click(Point p) {
+    xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+    xdotool("mousemove_relative -- 1 0");
+    ::usleep(120000);
+    xdotool("mousedown 1");
+    ::usleep(100000);
+    xdotool("mouseup 1");
+  }
+  void clickElement(int32_t d, int32_t e) {
+    ASSERT_NE(e, 0);
+    click(centre(d, e));
+  }
+  void type(const std::string& text) { xdotool("type --window " + window + " '" + text + "'"); }
+  Report now() const { return Report(program_copy::readAll(report)); }
+  std::string tail() const {
+    const std::string text = program_copy::readAll(report);
+    return "\nthe report ends:\n" + text.substr(text.size() > 2500 ? text.size() - 2500 : 0);
+  }
+  bool waitForTop(int32_t d, double seconds = 30) {
+    return program_copy::waitFor([&] { return now().topDialog == d; }, seconds);
+  }
+  // The next frame the program presents.
+  PpmPicture shot() {
+    PpmPicture p;
+    const std::filesystem::path next = dump.string() + "." + std::to_string(++shots);
+    ::kill(pid, SIGUSR1);
+    program_copy::waitFor([&] { return p.read(next); }, 30);
+    return p;
+  }
+
+  std::filesystem::path report, dump;
+  std::string window;
+  pid_t pid = -1;
+  int shots = 0;
+};
 
 }  // namespace window_report

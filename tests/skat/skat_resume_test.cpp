@@ -58,6 +58,7 @@ int kind() { return cg.gs.bl.decisionKind; }
 struct TSavePoint {
   const char* name;
   std::function<bool()> reached;  // asked at quiet moments
+  bool anyMoment = false;         // asked after every frame, cards in flight too
 };
 
 const TSavePoint savePoints[] = {
@@ -88,6 +89,8 @@ class SkatResumeTest : public SkatPlayFixture {
     std::string played;
     int32_t gameType = 0, declarer = 0, value = 0, level = 0, handGame = 0;
     int32_t row[4] = {};
+    int32_t total[4] = {};
+    int32_t nextDraw = 0;  // the generator's next number once the game is over
   };
 
   // Cards played, by seat, in their order, and the cards each seat could legally play when
@@ -142,15 +145,15 @@ class SkatResumeTest : public SkatPlayFixture {
     for (int s = 1; s <= 3; s++) cg.gs.seatProfiles[s].wafe = seatProfile[s].fields.wafe = 0;
     for (int f = 0; f < 20000; f++) {
       if (cg.gs.phase == 5) return false;
-      if (quiet() && point.reached()) return true;
+      if ((point.anyMoment || quiet()) && point.reached()) return true;
       if (cg.gs.awaitingAction == 2 && cg.gs.akspieler == 1) answerSeat1();
       frameObserved();
     }
     return false;
   }
 
-  TOutcome finish(const std::string& when) {
-    randomSeed(4242);
+  TOutcome finish(const std::string& when, bool reseed = true) {
+    if (reseed) randomSeed(4242);
     bool done = playGame([] { if (cg.gs.akspieler == 1) answerSeat1(); }, [this] { observe(); });
     EXPECT_TRUE(done) << when << ": stalled in phase " << int(cg.gs.phase) << " step " << cg.gs.step;
     for (const std::string& f : faults) ADD_FAILURE() << when << ": " << f;
@@ -163,6 +166,8 @@ class SkatResumeTest : public SkatPlayFixture {
     o.level = g.level;
     o.handGame = g.handGame;
     for (int s = 1; s <= 3; s++) o.row[s] = gameListValue(cg.gs.gamesPlayed, s);
+    for (int s = 1; s <= 3; s++) o.total[s] = cg.gs.listTotals[s];
+    o.nextDraw = randomBelow(1 << 30);
     return o;
   }
 
@@ -259,6 +264,68 @@ TEST_F(SkatResumeTest, AGameLoadedIntoAFreshProgramPlaysOnAsIfNeverSaved) {
     expectSame(when, "level", reference.level, loaded.level);
     expectSame(when, "Hand", reference.handGame, loaded.handGame);
     for (int s = 1; s <= 3; s++) expectSame(when, "list row", reference.row[s], loaded.row[s]);
+  }
+}
+
+// Without reseeding: the generators' states travel in the file, so the loaded game deals, answers
+// and ends as the unsaved one, to the same numbers. Saved in the bidding, with a card in flight,
+// and at the result, where playing on deals the list's next game.
+TEST_F(SkatResumeTest, ALoadedGameDrawsOnToTheSameDigestWithoutReseeding) {
+  const TSavePoint points[] = {
+      {"bidding, a computer seat to answer", [] { return cg.gs.phase == 6 && computerToAct(); }},
+      {"a card in flight to the trick",
+       [] { return cg.gs.phase == 4 && pendingMoveCount > 0 && handUsed(playedCards) >= 4; }, true},
+      {"the result", [] { return false; }},
+  };
+  for (const TSavePoint& point : points) {
+    const bool atResult = std::string(point.name) == "the result";
+    uint32_t seed = 1;
+    if (atResult) {
+      playTo(seed, point);  // stops at the game's end
+      ASSERT_EQ(cg.gs.phase, 5);
+    } else {
+      while (seed < 80 && !playTo(seed, point)) seed++;
+    }
+    ASSERT_LT(seed, 80u) << "no game reached " << point.name;
+    const std::string when = std::string(point.name) + " (seed " + std::to_string(seed) + ")";
+    SCOPED_TRACE(when);
+    ASSERT_FALSE(cg.saveGame(folder + "/save/digest", "Test", true)) << "saving failed";
+    const std::vector<TPlay> playsAtSave = plays;
+    const auto legalAtSave = legalWhenAsked;
+    auto playOn = [&](const std::string& run) {
+      if (atResult) plays.clear();  // the next game's cards
+      return finish(run, false);
+    };
+    // The next game is dealt from the saved states; then its start reseeds the generator,
+    // here from a fixed seed as in the window tests, the same in both runs.
+    if (atResult) {
+      randomFixSeed(500);
+      screenMode = 1;  // "Weiter" on the game list
+      cg.startGame(gidSkat, 1);
+    }
+    const TOutcome reference = playOn(when + ", never saved");
+
+    forgetEverythingTheFileHolds();
+    pendingMoveCount = 0;
+    finishedMoves.count = 0;
+    randomSeed(99);  // whatever the generator holds now, the file's states replace it
+    // A game saved at its result deals the list's next one as it loads.
+    if (atResult) randomFixSeed(500);
+    ASSERT_TRUE(cg.loadGame(folder + "/save/digest"));
+    randomReleaseSeed();
+    cg.resumeGame();
+    screenMode = 1;
+    plays = playsAtSave;
+    legalWhenAsked = legalAtSave;
+    faults.clear();
+    const TOutcome loaded = playOn(when + ", loaded");
+    EXPECT_EQ(loaded.played, reference.played);
+    expectSame(when, "game type", reference.gameType, loaded.gameType);
+    expectSame(when, "declarer", reference.declarer, loaded.declarer);
+    expectSame(when, "value", reference.value, loaded.value);
+    for (int s = 1; s <= 3; s++) expectSame(when, "list row", reference.row[s], loaded.row[s]);
+    for (int s = 1; s <= 3; s++) expectSame(when, "list total", reference.total[s], loaded.total[s]);
+    expectSame(when, "the generator's next number", reference.nextDraw, loaded.nextDraw);
   }
 }
 

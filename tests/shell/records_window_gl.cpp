@@ -1,0 +1,317 @@
+// The records a user keeps and the menus that lead to them, through the real window: the
+// program started from a copy of its folder with a fixed seed and driven with real clicks and
+// keys (xdotool); places and states from the program's test report (SKAT_TEST_REPORT).
+//  - "Game Menü" and both pages of Skat's options: no caption colour beside a button.
+//  - A saved game loaded after a restart ends as the unsaved one; "Spielmenü" → "Spielliste".
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/game_id.h"
+#include "engine/dialog_state_files.h"
+#include "shell/display_settings.h"
+#include "shell/game_dialogs.h"
+#include "shell/menus.h"
+#include "tests/shell/shell_gl_fixture.h"
+#include "tests/shell/window_report.h"
+
+namespace {
+using namespace window_report;
+using program_copy::readAll;
+using program_copy::waitFor;
+
+constexpr int kFastestSpeed = 6;  // "Blitzschnell"
+constexpr int kShortTime = 5;     // "Sehr kurz"
+constexpr int kCaptionTolerance = 60;  // the sum of three channels' differences
+// The bands beside a button that a too wide caption would reach: a check box's own caption
+// further off is drawn outside its element.
+constexpr int kBesideWidth = 24;
+
+// "Anzeige" at its fastest, written as the program's state file before it starts.
+void writeFastDisplay(ShellRun& program) {
+  const std::string file = program.settings(dlgDisplay).string();
+  loadDialogState(dlgDisplay, file, 0);
+  setTopIndex(dlgDisplay, elDisplaySpeedList, kFastestSpeed);
+  setTopIndex(dlgDisplay, elDisplayTimeList, kShortTime);
+  saveDialogState(dlgDisplay, file);
+}
+
+struct Rect {
+  int x0, y0, x1, y1;  // window pixels, x1 and y1 outside
+  bool holds(int x, int y) const { return x >= x0 && x < x1 && y >= y0 && y < y1; }
+};
+
+Rect rectOf(int32_t d, int32_t e) {
+  const TVTLDialog& dlg = dialogOf(d);
+  const TVTLElement& el = elementOf(d, e);
+  return {int((dlg.x + el.x) * kWindowWidth / 807.0), int((dlg.y + el.y) * kWindowHeight / 607.0),
+          int((dlg.x + el.x + el.width) * kWindowWidth / 807.0 + 0.999),
+          int((dlg.y + el.y + el.height) * kWindowHeight / 607.0 + 0.999)};
+}
+
+}  // namespace
+
+class RecordsWindowGL : public WindowDriver {
+ protected:
+  // The next frame with the pointer away from every element, so no hover look is in it.
+  PpmPicture parkedShot() {
+    xdotool("mousemove --window " + window + " 2 " + std::to_string(kWindowHeight - 3));
+    ::usleep(400000);
+    shot();
+    return shot();
+  }
+};
+
+namespace {
+
+// The caption colour's pixels beside a shown button: in the bands left and right of it (a
+// caption wider than its button spills there first), within its rows, and inside no other
+// shown element of the dialog (a neighbour's own caption is no overflow).
+int captionPixelsBeside(const PpmPicture& p, int32_t d, int32_t button, const std::vector<int>& shown,
+                        TVTLPlainColour caption) {
+  const Rect b = rectOf(d, button);
+  std::vector<Rect> others;
+  for (int e : shown) {
+    const uint8_t kind = elementOf(d, e).kind;
+    if (e != button && kind != ekPageGroup && kind != ekGroupBox) others.push_back(rectOf(d, e));
+  }
+  const int w = kBesideWidth;
+  int n = 0;
+  for (int y = std::max(0, b.y0); y < std::min(p.height, b.y1); y++)
+    for (int x = std::max(0, b.x0 - w); x < std::min(p.width, b.x1 + w); x++) {
+      if (b.holds(x, y)) continue;
+      if (std::any_of(others.begin(), others.end(), [&](const Rect& r) { return r.holds(x, y); })) continue;
+      const TVTLPlainColour c = p.at(x, y);
+      if (std::abs(c.r - caption.r) + std::abs(c.g - caption.g) + std::abs(c.b - caption.b) <= kCaptionTolerance) n++;
+    }
+  return n;
+}
+
+// The pixels of the colour c inside the button.
+int pixelsInside(const PpmPicture& p, int32_t d, int32_t button, TVTLPlainColour c) {
+  const Rect b = rectOf(d, button);
+  int n = 0;
+  for (int y = std::max(0, b.y0); y < std::min(p.height, b.y1); y++)
+    for (int x = std::max(0, b.x0); x < std::min(p.width, b.x1); x++) {
+      const TVTLPlainColour o = p.at(x, y);
+      if (std::abs(o.r - c.r) + std::abs(o.g - c.g) + std::abs(o.b - c.b) <= kCaptionTolerance) n++;
+    }
+  return n;
+}
+
+// A button with a caption of its own: a plain button or a picture button (a selector's text
+// item belongs to its selector).
+bool captionedButton(int32_t d, int32_t e) {
+  const TVTLElement& el = elementOf(d, e);
+  return (el.kind == ekButton || (el.kind == ekPicture && el.controller == 0)) && !getElementText(d, e).empty();
+}
+
+// The caption colour: the colour of the button's brightest pixels (the text is drawn over the
+// darker button face).
+TVTLPlainColour captionColour(const PpmPicture& p, int32_t d, int32_t button) {
+  const Rect b = rectOf(d, button);
+  TVTLPlainColour best{0, 0, 0};
+  for (int y = std::max(0, b.y0); y < std::min(p.height, b.y1); y++)
+    for (int x = std::max(0, b.x0); x < std::min(p.width, b.x1); x++) {
+      const TVTLPlainColour c = p.at(x, y);
+      if (c.r + c.g + c.b > best.r + best.g + best.b) best = c;
+    }
+  return best;
+}
+
+}  // namespace
+
+// "Game Menü" and both pages of Skat's options: no button's caption runs past its rectangle.
+TEST_F(RecordsWindowGL, NoCaptionRunsPastItsButtonInTheMenuAndSkatsOptions) {
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  writeFastDisplay(program);
+  launch(program, {{"SKAT_SEED", "11"}});
+  if (HasFatalFailure()) return;
+  const int32_t skat = dlgGameOptions[gidSkat];
+  auto check = [&](int32_t d, const char* page) {
+    ASSERT_TRUE(waitFor([&] { return now().shown.count(d) != 0; }, 30)) << page << tail();
+    const std::vector<int> shown = now().shown.at(d);
+    const PpmPicture picture = parkedShot();
+    ASSERT_GT(picture.width, 0) << page;
+    int buttons = 0;
+    for (int e : shown) {
+      if (!captionedButton(d, e)) continue;
+      buttons++;
+      const TVTLPlainColour colour = captionColour(picture, d, e);
+      EXPECT_GT(pixelsInside(picture, d, e, colour), 10) << page << ": the caption of element " << e << " shows";
+      EXPECT_EQ(captionPixelsBeside(picture, d, e, shown, colour), 0)
+          << page << ": \"" << getElementText(d, e) << "\" (element " << e << ", caption colour " << int(colour.r)
+          << "," << int(colour.g) << "," << int(colour.b) << ")";
+    }
+    EXPECT_GT(buttons, 2) << page;
+  };
+  check(dlgMainMenu, "Game Menü");
+  clickElement(dlgMainMenu, elMainMenuNewGame);
+  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+  clickElement(dlgNewGame, elNewGameSingle);
+  ASSERT_TRUE(waitForTop(skat)) << tail();
+  check(skat, "Allgemein");
+  const size_t before = now().shown.at(skat).size();
+  clickElement(skat, elTabRulesButton[gidSkat]);
+  ASSERT_TRUE(waitFor([&] { return now().shown.count(skat) != 0 && now().shown.at(skat).size() != before; }, 30))
+      << tail();
+  check(skat, "Regeln");
+  EXPECT_EQ(program.close(), 0);
+}
+
+namespace {
+
+constexpr const char* kResultTitle = "Spielergebnis";
+
+// The rows of an element of a dialog the report dumps whole, empty while it is closed.
+std::vector<std::string> rowsOf(const Report& r, int32_t d, int32_t e) {
+  const auto dialog = r.rows.find(d);
+  if (dialog == r.rows.end()) return {};
+  const auto element = dialog->second.find(e);
+  return element == dialog->second.end() ? std::vector<std::string>() : element->second;
+}
+
+}  // namespace
+
+class PlayedRecordsGL : public RecordsWindowGL {
+ protected:
+  // From the main menu through "Einzelspiel" and "Starten" to the user's first decision.
+  void startSkat() {
+    clickElement(dlgMainMenu, elMainMenuNewGame);
+    ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+    clickElement(dlgNewGame, elNewGameSingle);
+    ASSERT_TRUE(waitForTop(dlgGameOptions[gidSkat])) << tail();
+    clickElement(dlgGameOptions[gidSkat], 2);
+    ASSERT_TRUE(waitFor([&] { return now().decisionKind != 0 && !now().options.empty(); }, 60)) << tail();
+  }
+  void openGameMenu() {
+    clickElement(dlgMenuBar, elMenuButton);
+    ASSERT_TRUE(waitForTop(dlgGameMenu)) << tail();
+  }
+  void closeGameMenu() {
+    clickElement(dlgGameMenu, elGameMenuBack);
+    ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && now().topDialog != dlgGameMenu; }, 30)) << tail();
+  }
+  // Plays the user's seat by clicks until the game list shows, clicking the result box away
+  // (its text is kept): every bid passed, any other option the first, the hand's cards tried in
+  // their order. The same game state gets the same clicks, so the game's draws stay in step.
+  // False when another box opened or the list never came.
+  bool toTheGameList(std::string& resultText) {
+    bool alert = false;
+    int lastDecisions = -1, lastHands = -1, tried = 0;
+    const bool listed = waitFor(
+        [&] {
+          const Report r = now();
+          if (r.gameList) return true;
+          if (r.box) {
+            if (r.boxTitle != kResultTitle || r.boxButtons.empty()) return alert = true;
+            resultText = r.boxText;
+            click(r.boxButtons.front());
+            waitFor([&] { return now().box == 0; }, 5);
+            return false;
+          }
+          const bool cardKind = r.decisionKind == 54 || r.decisionKind == 58;
+          if (!r.options.empty() && r.decisions != lastDecisions && !cardKind) {
+            lastDecisions = r.decisions;
+            const bool bid = r.decisionKind == 48 || r.decisionKind == 49;
+            ::usleep(150000);
+            click((bid ? r.options.back() : r.options.front()).at);
+            return false;
+          }
+          if (r.waitsForCard && cardKind && r.handCount > 0 && int(r.cards.size()) == r.handCount) {
+            if (r.hands != lastHands) {
+              lastHands = r.hands;
+              tried = 0;
+            } else if (++tried > 12) {
+              tried = 0;
+            }
+            click(r.cards[size_t(tried % r.handCount)]);
+            if (waitFor([&] { return now().waitsForCard == 0; }, 0.4)) waitFor([&] { return now().hands != r.hands; }, 3);
+          }
+          return false;
+        },
+        300);
+    return listed && !alert;
+  }
+};
+
+// A game saved at the user's first decision and loaded after a restart ends, the user's seat
+// played by the same clicks, with the result and totals of the run never saved. And in the
+// list's second game "Spielmenü" → "Spielliste" (open once a game was played) shows the list,
+// and "Zurück" closes it.
+TEST_F(PlayedRecordsGL, ALoadedGameEndsAsTheUnsavedOneAndTheGameListOpensFromTheMenu) {
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  writeFastDisplay(program);
+  launch(program, {{"SKAT_SEED", "11"}});
+  if (HasFatalFailure()) return;
+  startSkat();
+  if (HasFatalFailure()) return;
+  ::usleep(500000);
+  const int decision = now().decisionKind;
+
+  // Saved at that decision, message 8 confirming.
+  openGameMenu();
+  if (HasFatalFailure()) return;
+  clickElement(dlgGameMenu, elGameMenuSave);
+  ASSERT_TRUE(waitForTop(dlgSave)) << tail();
+  clickElement(dlgSave, elSaveName);
+  xdotool("key --window " + window + " --repeat 30 BackSpace");
+  type("Partie");
+  ::usleep(300000);
+  clickElement(dlgSave, elSaveOk);
+  ASSERT_TRUE(waitFor([&] { return now().box == 1; }, 30)) << tail();
+  click(now().boxButtons.front());
+  ASSERT_TRUE(waitFor([&] { return now().box == 0 && now().topDialog == dlgSave; }, 30)) << tail();
+  clickElement(dlgSave, 2);
+  ASSERT_TRUE(waitForTop(dlgGameMenu)) << tail();
+  closeGameMenu();
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(std::filesystem::exists(program.root / "app/save/Partie.ska"));
+
+  // The run that was never saved.
+  std::string unsavedResult;
+  ASSERT_TRUE(toTheGameList(unsavedResult)) << tail();
+  ASSERT_TRUE(waitFor([&] { return !rowsOf(now(), dlgGameList, elGameList2).empty(); }, 30)) << tail();
+  const std::vector<std::string> unsavedTotals = rowsOf(now(), dlgGameList, elGameList2);
+  EXPECT_FALSE(unsavedResult.empty()) << "the result showed";
+
+  // The second game: the list from the game menu.
+  clickElement(dlgGameList, elGameListContinue);
+  ASSERT_TRUE(waitFor([&] { return !now().gameList && now().decisionKind != 0 && !now().options.empty(); }, 60))
+      << tail();
+  const int secondDecision = now().decisionKind;
+  openGameMenu();
+  if (HasFatalFailure()) return;
+  clickElement(dlgGameMenu, elGameMenuGameList);
+  ASSERT_TRUE(waitFor([&] { return now().gameList && now().shown.count(dlgGameList) != 0; }, 30)) << tail();
+  EXPECT_FALSE(rowsOf(now(), dlgGameList, elGameList1).empty()) << "the list's rows" << tail();
+  EXPECT_EQ(rowsOf(now(), dlgGameList, elGameList2), unsavedTotals);
+  clickElement(dlgGameList, elGameListContinue);
+  ASSERT_TRUE(waitFor([&] { return !now().gameList && now().topDialog == dlgGameMenu; }, 30))
+      << "\"Zurück\" closes the list" << tail();
+  EXPECT_EQ(now().box, 0) << "the list went on to its end: " << now().boxText;
+  EXPECT_EQ(now().decisionKind, secondDecision) << "the game waits on";
+  ASSERT_EQ(program.close(), 0);
+
+  // After a restart: loaded, and played with the same clicks.
+  launch(program, {{"SKAT_SEED", "11"}});
+  if (HasFatalFailure()) return;
+  clickElement(dlgMainMenu, elMainMenuLoad);
+  ASSERT_TRUE(waitForTop(dlgLoad)) << tail();
+  clickElement(dlgLoad, elLoadList);
+  click(listRow(dlgLoad, elLoadList, 1));
+  ::usleep(400000);
+  clickElement(dlgLoad, elLoadOk);
+  ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && now().decisionKind == decision; }, 30)) << tail();
+  std::string loadedResult;
+  ASSERT_TRUE(toTheGameList(loadedResult)) << tail();
+  ASSERT_TRUE(waitFor([&] { return !rowsOf(now(), dlgGameList, elGameList2).empty(); }, 30)) << tail();
+  EXPECT_EQ(loadedResult, unsavedResult);
+  EXPECT_EQ(rowsOf(now(), dlgGameList, elGameList2), unsavedTotals);
+  EXPECT_EQ(program.close(), 0);
+  EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
+}
