@@ -4,7 +4,7 @@
 // the running game stays as it was, or it loads and plays on for 300 frames without an alert
 // (any alert fails a test) and, in the sanitizer build, without a report.
 // SKAT_AREA_FUZZ_SCALE sets how many moments of each game are taken, each with 90 changes
-// (the long run sets it).
+// (the long run sets it); without it one moment with 32 changes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -69,9 +69,10 @@ uint8_t* areaStart(TGameId id, TGameState& gs) {
   }
 }
 
+// Moments of each game; 0 for the quick run, one moment with fewer changes.
 int fuzzScale() {
   const char* s = std::getenv("SKAT_AREA_FUZZ_SCALE");
-  return s && std::atoi(s) > 0 ? std::atoi(s) : 1;
+  return s && std::atoi(s) > 0 ? std::atoi(s) : 0;
 }
 
 class GameAreaFuzz : public ::testing::TestWithParam<TFuzzGame> {
@@ -169,7 +170,8 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
   const size_t length = std::min(w.size(), good.size() - start);
 
   int loaded = 0, refused = 0;
-  const int singles = 60, multiples = 30;
+  const bool quick = fuzzScale() == 0;
+  const int singles = quick ? 24 : 60, multiples = quick ? 8 : 30;
   for (int n = 0; n < singles + multiples; n++) {
     std::vector<uint8_t> bad = good;
     if (n < singles) {
@@ -204,7 +206,7 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
   const std::vector<uint8_t> goodAi((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(goodAi.empty());
   int aiRefused = 0;
-  for (int n = 0; n < 30; n++) {
+  for (int n = 0; n < (quick ? 10 : 30); n++) {
     std::vector<uint8_t> bad = goodAi;
     if (n % 5 == 0) {
       bad.resize(below(bad.size()));
@@ -227,7 +229,7 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
 
 TEST_P(GameAreaFuzz, DamagedAreasAreRefusedOrPlayOn) {
   const TFuzzGame game = GetParam();
-  for (int round = 0, rounds = fuzzScale(); round < rounds && !HasFailure(); round++)
+  for (int round = 0, rounds = std::max(1, fuzzScale()); round < rounds && !HasFailure(); round++)
     fuzzMoment(game, uint32_t(51 + game.id + 1000 * round));
 }
 
