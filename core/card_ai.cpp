@@ -16,6 +16,8 @@ bool TAbstractCardAIImpl::saveState(const std::string&) { return true; }
 
 bool TAbstractCardAIImpl::loadState(const std::string&) { return true; }
 
+std::string TAbstractCardAIImpl::checkState(const std::string&) const { return {}; }
+
 void TAbstractCardAIImpl::play() {
   log("plays random KI");
   autoDecide(false);

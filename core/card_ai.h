@@ -24,6 +24,9 @@ class TAbstractCardAIImpl {
   // The ".x" file of a saved game; false stops the save (load: the load's answer).
   virtual bool saveState(const std::string& fileName);
   virtual bool loadState(const std::string& fileName);
+  // The ".x" file checked before a load uses anything: "" when loadState may read it, else
+  // what is damaged. Called before the saved game replaces the running one.
+  virtual std::string checkState(const std::string& fileName) const;
   // Moves for the seat to act through TCG::submitAction; the base makes a random legal move.
   virtual void play();
 

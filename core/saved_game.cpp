@@ -284,6 +284,9 @@ bool TCG::loadGame(const std::string& base) {
   if (!readFile(names.main, image)) return false;
   TLoadedImage loaded;
   std::string damage = checkGameImage(image);
+  TAbstractCardAIImpl* ai = getCardAIByType(gameId);
+  const bool aiFile = ai && fs::exists(names.ai);
+  if (damage.empty() && aiFile) damage = ai->checkState(names.ai);
   if (!damage.empty() || !decodeImage(image, loaded)) {
     coreShowMessage("Der Spielstand ist beschädigt und wurde nicht geladen (" + damage + ").", "Spiel laden");
     return false;
@@ -308,8 +311,7 @@ bool TCG::loadGame(const std::string& base) {
     // After the redisplay, before the next game of a list saved at its result is dealt.
     takeRandomStates(headReserved);
     if (gs.phase == 5) replayEndedGame();
-    TAbstractCardAIImpl* ai = getCardAIByType(gameId);
-    return ai && fs::exists(names.ai) ? ai->loadState(names.ai) : true;
+    return aiFile ? ai->loadState(names.ai) : true;
   } catch (const std::exception&) {
     return false;
   }

@@ -332,6 +332,7 @@ void THTTPServer::connectServer() {
     } else if (!lobby) {
       continue;
     } else if (e.a == 3 && (e.c < 1 || e.c > 65534)) {
+      logErrorLine("Lobby server list: relay port " + std::to_string(e.c) + " refused");
       continue;  // its request port (one above) would not exist
     } else if (queryLoginState(std::string(e.address.view()), e.a)) {
       taken = i;

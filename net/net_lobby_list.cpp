@@ -2,6 +2,7 @@
 #include <cerrno>
 #include <cstdlib>
 
+#include "engine/error_log.h"
 #include "net/net_lobby.h"
 #include "platform/tick.h"
 
@@ -53,6 +54,7 @@ bool parseLobbyList(TLobbyList& list, const std::string& reply) {
   while (pos < reply.size()) {
     if (list.count == kLobbyListCapacity) {
       list.count = 0;
+      logErrorLine("Lobby list refused: more than " + std::to_string(kLobbyListCapacity) + " records");
       return false;
     }
     TLobbyListEntry e;
@@ -65,6 +67,7 @@ bool parseLobbyList(TLobbyList& list, const std::string& reply) {
       ++n;  // fields beyond the sixth are skipped
     }
     if (!toNumber(fields[1], e.a) || !toNumber(fields[2], e.b) || !toNumber(fields[3], e.c)) {
+      logErrorLine("Lobby list refused: record " + std::to_string(list.count + 1) + " holds a field that is no number");
       list.count = 0;
       return false;
     }

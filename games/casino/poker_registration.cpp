@@ -148,6 +148,7 @@ const TGameCallbacks pokerGameCallbacks = {
     .isSeatHandOpen = isSeatHandOpen,
     .areaAnswers = areaAnswers,
     .areaImageIo = areaImageIo,
+    .checkArea = pokerCheckArea,
     .formatMoney = formatMoney,
     .highscoreTable = highscoreTable,
     .situationWanted = pokerSituationWanted,

@@ -212,11 +212,31 @@ bool TGoFishAI::saveState(const std::string& fileName) {
   return true;
 }
 
-bool TGoFishAI::loadState(const std::string& fileName) {
+namespace {
+
+std::vector<uint8_t> stateBytes(const std::string& fileName) {
   std::ifstream in(fileName, std::ios::binary);
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  // A missing or short file leaves the memory as it was.
-  if (bytes.size() < fishStateBytes) return true;
+  return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A count the memory can reach: the known cards of a rank, or that plus fishNever once the
+// seat is never asked again. Sums of these stay far from the ends of int32_t.
+std::string stateDamage(const std::vector<uint8_t>& bytes) {
+  if (bytes.size() != fishStateBytes) return "Gedächtnis: Größe " + std::to_string(bytes.size());
+  ByteReader r(bytes);
+  for (size_t k = 0; k < fishStateBytes / 4; k++)
+    if (int32_t v = r.i32(); v < 2 * fishNever || v > 1000) return "Gedächtnis";
+  return {};
+}
+
+}  // namespace
+
+std::string TGoFishAI::checkState(const std::string& fileName) const { return stateDamage(stateBytes(fileName)); }
+
+bool TGoFishAI::loadState(const std::string& fileName) {
+  const std::vector<uint8_t> bytes = stateBytes(fileName);
+  // The load checked the file; one changed since is left aside and the memory stays.
+  if (!stateDamage(bytes).empty()) return true;
   ByteReader r(bytes);
   for (int32_t s = 1; s <= 7; s++)
     for (int32_t k = 1; k <= 13; k++) memory[s][k] = r.i32();

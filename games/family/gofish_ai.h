@@ -51,6 +51,7 @@ class TGoFishAI : public TAbstractCardAIImpl {
   void karte_bewegt(int32_t fromStack, int32_t toStack, TCard card) override;
   bool saveState(const std::string& fileName) override;
   bool loadState(const std::string& fileName) override;
+  std::string checkState(const std::string& fileName) const override;
   void play() override;
 
   // The players anew by the seats' strengths in the seat profiles; the memory stays.

@@ -99,6 +99,7 @@ const TGameCallbacks goFishGameCallbacks = {
     .isLegalCard = legalCard,
     .areaAnswers = areaAnswers,
     .areaImageIo = areaImageIo,
+    .checkArea = goFishCheckArea,
     .tableLayout = goFishTableLayout,
     .pileLabel = [](int32_t stack) {
       return stack >= 15 && stack <= playerCount + 14 ? std::to_string(goFishBookCount(stack)) : std::string();

@@ -93,6 +93,7 @@ const TGameCallbacks heartsGameCallbacks = {
     .listsToArea = nullptr,
     .listsFromArea = nullptr,
     .areaImageIo = areaImage,
+    .checkArea = heartsCheckArea,
     .trickPosition = [] { return heartsArea().trickPosition; },
     .passesAcross = heartsIsPassAcross,
     .copySelection = copySelection,

@@ -2,6 +2,8 @@
 // factory.
 #pragma once
 
+#include <string>
+
 #include "core/record_io.h"
 #include "games/family/hearts_state.h"
 
@@ -10,3 +12,7 @@
 void registerHeartsGame();
 // The area's fields in the saved image, in order.
 void heartsAreaIo(TRecordIo& io, THeartsState& a);
+struct TGameState;
+// The area's fields checked before anything of a loaded area is used: "" when sound, else
+// the name of the first field found damaged.
+std::string heartsCheckArea(const TGameState& gs);

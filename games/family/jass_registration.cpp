@@ -134,6 +134,7 @@ const TGameCallbacks jassGameCallbacks = {
     .listsToArea = nullptr,
     .listsFromArea = nullptr,
     .areaImageIo = areaImage,
+    .checkArea = jassCheckArea,
     .scoreSheet = jassScoreSheet,
     .matchEndText = jassMatchEndText,
     .pileLabel = [](int32_t stack) {

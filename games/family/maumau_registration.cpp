@@ -85,6 +85,7 @@ const TGameCallbacks maumauGameCallbacks = {
     .allCardsSelectable = noCardSelectable,
     .areaAnswers = areaAnswers,
     .areaImageIo = areaImageIo,
+    .checkArea = maumauCheckArea,
     .cardRole = maumauCardRole,
     .wishedSuit = wishedSuit,
     .winnerCollects = winnerCollects,

@@ -92,6 +92,7 @@ const TGameCallbacks oldMaidGameCallbacks = {
     .isSeatHandOpen = oldMaidIsSeatHandOpen,
     .areaAnswers = areaAnswers,
     .areaImageIo = areaImageIo,
+    .checkArea = oldMaidCheckArea,
     .placeSeat = placeSeat,
     .tableLayout = oldMaidTableLayout,
     .trickLayout = oldMaidScatterTrickCard,

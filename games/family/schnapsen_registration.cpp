@@ -88,6 +88,7 @@ const TGameCallbacks schnapsenGameCallbacks = {
     .isLegalFollow = schnapsenIsLegalFollow,
     .areaAnswers = areaAnswers,
     .areaImageIo = areaImage,
+    .checkArea = schnapsenCheckArea,
     .tableLayout = tableLayout,
     .trickLayout = trickLayout,
     .rowValuesAreTotals = rowValuesAreTotals,

@@ -95,6 +95,7 @@ const TGameCallbacks schwimmenGameCallbacks = {
     .isLegalCard = anyCard,
     .isLegalFollow = anyFollow,
     .areaImageIo = areaImageIo,
+    .checkArea = schwimmenCheckArea,
     .noteLaidSlot = schwimmenNoteLaidSlot,
 };
 

@@ -83,6 +83,7 @@ const TGameCallbacks warGameCallbacks = {
     .aiMove = nullptr,  // the core's autoDecide answers for every seat
     .checkAction = warCheckAction,
     .areaImageIo = areaImageIo,
+    .checkArea = warCheckArea,
     .cardFaceUp = warIsCardFaceUp,
     .placeSeat = warPlaceSeat,
     .tableLayout = tableLayout,

@@ -1,5 +1,11 @@
 // War's registration with the core: its table of calls for game id 15.
 #pragma once
 
+#include <string>
+
 // Registers War's table of calls; the program and the tests call it as they start.
 void registerWarGame();
+struct TGameState;
+// The area's fields checked before anything of a loaded area is used: "" when sound, else
+// the name of the first field found damaged.
+std::string warCheckArea(const TGameState& gs);

@@ -85,6 +85,7 @@ const TGameCallbacks canastaGameCallbacks = {
     .isSeatHandOpen = canastaIsSeatHandOpen,
     .areaAnswers = areaAnswers,
     .areaImageIo = canastaAreaImageIo,
+    .checkArea = canastaCheckArea,
     .seatMarked = partnerMarked,
     .isValidMeld = canastaIsValidMeld,
     .formLayOff = canastaFormLayOff,

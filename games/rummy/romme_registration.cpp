@@ -69,6 +69,7 @@ const TGameCallbacks rommeGameCallbacks = {
     .isLegalFollow = legalFollow,
     .areaAnswers = areaAnswers,
     .areaImageIo = rommeAreaImageIo,
+    .checkArea = rommeCheckArea,
     .highscoreFlag = highscoreFlag,
     .isValidMeld = isValidMeld,
     .mayLayOffOnOthers = rommeMayLayOffOnOthers,

@@ -95,6 +95,7 @@ const TGameCallbacks doppelkopfGameCallbacks = {
     .listsToArea = doppelkopfListsToArea,
     .listsFromArea = doppelkopfListsFromArea,
     .areaImageIo = doppelkopfAreaImageIo,
+    .checkArea = doppelkopfCheckArea,
     .decisionPreview = decisionPreview,
     .stacksWalkedAsSeats = 6,
     .seatMarkRow = seatMarkRow,

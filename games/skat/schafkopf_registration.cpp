@@ -157,6 +157,7 @@ const TGameCallbacks schafkopfGameCallbacks = {
     .listsToArea = schafkopfListsToArea,
     .listsFromArea = schafkopfListsFromArea,
     .areaImageIo = schafkopfAreaImageIo,
+    .checkArea = schafkopfCheckArea,
     .decisionPreview = schafkopfPreviewContract,
     .stacksWalkedAsSeats = 6,
     .seatMarkRow = schafkopfSeatMarkRow,

@@ -2,6 +2,8 @@
 // the saved game.
 #pragma once
 
+#include <string>
+
 class TRecordIo;
 struct TGameState;
 
@@ -15,3 +17,6 @@ void schafkopfAreaImageIo(TRecordIo& io, TGameState& gs);
 // The shared trick lists into the game state's copy before saving, and back after loading.
 void schafkopfListsToArea();
 void schafkopfListsFromArea();
+// The area's fields checked before anything of a loaded area is used: "" when sound, else
+// the name of the first field found damaged.
+std::string schafkopfCheckArea(const TGameState& gs);

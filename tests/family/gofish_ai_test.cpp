@@ -146,4 +146,24 @@ TEST_F(GoFishAITest, DamagedStateFilesAreLoadedOrRefusedSafely) {
   }
 }
 
+// A memory value no game reaches (its sums would overflow) or a file of another size is named
+// as damaged before the load uses anything; the memory stays as it was.
+TEST_F(GoFishAITest, OutOfRangeOrMisSizedStateFilesAreNamedAsDamaged) {
+  TGoFishAI& a = *ai();
+  const std::string file = folder + "/save/range.x";
+  ASSERT_TRUE(a.saveState(file));
+  EXPECT_EQ(a.checkState(file), "");
+  std::ifstream in(file, std::ios::binary);
+  const std::string good((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string tooHigh = std::string(good).replace(4 * 20, 4, "\xff\xff\xff\x7f");
+  const std::string tooLow = std::string(good).replace(4 * 30, 4, std::string("\x00\x00\x00\x80", 4));
+  for (const std::string& bad : {tooHigh, tooLow, good + "x", good.substr(1)}) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bad;
+    EXPECT_NE(a.checkState(file), "") << bad.size();
+    a.memory[2][7] = 4711;
+    EXPECT_TRUE(a.loadState(file));
+    EXPECT_EQ(a.memory[2][7], 4711) << "the memory stays";
+  }
+}
+
 }  // namespace

@@ -436,6 +436,27 @@ TEST_F(Lobby, RelayPortOutsideItsRangeIsRefused) {
   }
 }
 
+// A list reply with more records than a list holds, or a count that is no number, empties the
+// list with one protocol line; so does a relay lobby in the server list whose port has no
+// request port above it.
+TEST_F(Lobby, ListsOutsideTheirCountsAreRefusedWithAProtocolLine) {
+  std::string tooMany;
+  for (int i = 0; i <= kLobbyListCapacity; ++i) tooMany += "r|1#";
+  TLobbyList list;
+  EXPECT_FALSE(parseLobbyList(list, tooMany));
+  EXPECT_NE(errorLog().find("Lobby list refused: more than 201 records"), std::string::npos);
+  EXPECT_FALSE(parseLobbyList(list, "h|1|2#h|1|99999999999#"));
+  EXPECT_NE(errorLog().find("Lobby list refused: record 2 holds a field that is no number"), std::string::npos);
+  EXPECT_EQ(list.count, 0);
+
+  FakeLobby fake("127.0.0.74", kPort);
+  fake.reply("/list", "GET_SERVERLIST", "1|127.0.0.74|3|9|65535|Relais/ab#");
+  makeClient("serverlist:" + fake.url("/list"));
+  client->connectServer();
+  EXPECT_NE(client->state, isWelcome);
+  EXPECT_NE(errorLog().find("Lobby server list: relay port 65535 refused"), std::string::npos) << errorLog();
+}
+
 TEST_F(Lobby, PrivateKeyNeverReachesOutput) {
   FakeLobby fake("127.0.0.67", kPort);
   standardLobby(fake);

@@ -1,6 +1,6 @@
-// SIGTERM and SIGINT end the real program cleanly: at start-up and with a system box up (a
-// damaged hs.dat at start), the program exits with status 0 and writes what closing writes;
-// the box's text is broken into short lines and Return closes it.
+// SIGTERM and SIGINT end the real program cleanly: at start-up, with a system box up (a
+// damaged hs.dat at start) and in the middle of a game, the program exits with status 0 and
+// writes what closing writes; the box's text is broken into short lines and Return closes it.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -28,6 +28,22 @@ class SignalRun : public program_copy::ProgramCopy {
     dump = root / "first.ppm";
   }
   void start() { ProgramCopy::start("./skat", {{"SKAT_FRAME_DUMP", dump.string()}}); }
+  // A Skat list played by the computer on every seat, started without input; the frame
+  // times carry the run's phase (3 while the game runs).
+  void startPlaying() {
+    times = root / "times.txt";
+    ProgramCopy::start("./skat", {{"SKAT_BENCH_LIST", "1"}, {"SKAT_FRAME_TIMES", times.string()}});
+  }
+  // Frames written while a game was on the table.
+  int playingFrames() const {
+    std::ifstream in(times);
+    int n = 0;
+    double start = 0, length = 0;
+    int phase = 0, mode = 0;
+    for (std::string line; std::getline(in, line);)
+      if (std::sscanf(line.c_str(), "%lf %lf %d %d", &start, &length, &phase, &mode) == 4 && phase == 3 && mode == 1) n++;
+    return n;
+  }
   void damageHighscores() {
     fs::create_directories(root / "app/data/settings");
     std::ofstream(root / "app/data/settings/hs.dat", std::ios::binary | std::ios::trunc) << "kaputt";
@@ -40,7 +56,7 @@ class SignalRun : public program_copy::ProgramCopy {
     if (*status < 0) return -1;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
   }
-  fs::path dump;
+  fs::path dump, times;
 };
 
 // The system box's line in the root window's children ("0x600003 \"Highscore\": ()
@@ -91,6 +107,21 @@ TEST(CloseSignalGL, ASignalEndsTheProgramWithASystemBoxUp) {
     EXPECT_EQ(status, 0);
     EXPECT_LT(took, 10.0) << "the close took " << took << " s";
     EXPECT_TRUE(waitFor([] { return boxWindow().empty(); }, 30)) << "the box went with the program";
+  }
+}
+
+TEST(CloseSignalGL, ASignalEndsTheProgramInTheMiddleOfAGame) {
+  for (int sig : {SIGTERM, SIGINT}) {
+    SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGINT");
+    SignalRun run;
+    run.startPlaying();
+    ASSERT_TRUE(waitFor([&] { return run.playingFrames() >= 20; }, 60)) << "no game started";
+    int status = -1;
+    const double took = run.endAfter(sig, &status);
+    EXPECT_EQ(status, 0);
+    EXPECT_GE(took, 0.0);
+    EXPECT_LT(took, 10.0) << "the close took " << took << " s";
+    EXPECT_TRUE(fs::exists(run.root / "app/data/settings/hs.dat")) << "closing writes the highscores";
   }
 }
 

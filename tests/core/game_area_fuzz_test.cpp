@@ -1,0 +1,239 @@
+// Every game's saved area under damage: a game played by the computer on every seat is saved
+// at a seeded moment, then its area's bytes in the image are changed (single bytes set to 0,
+// 0xFF or a random value, and random changes of several bytes). Each image is refused, and
+// the running game stays as it was, or it loads and plays on for 300 frames without an alert
+// (any alert fails a test) and, in the sanitizer build, without a report.
+// SKAT_AREA_FUZZ_SCALE sets how many moments of each game are taken, each with 90 changes
+// (the long run sets it); without it one moment with 32 changes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/cg.h"
+#include "core/game_callbacks.h"
+#include "core/record_io.h"
+#include "core/saved_game.h"
+#include "engine/error_log.h"
+#include "engine/texts.h"
+#include "games/skat/skat_options.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "shell/shell_state.h"
+#include "table/animation.h"
+#include "tests/support/headless_skat.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TFuzzGame {
+  TGameId id;
+  int32_t seats;
+  const char* name;
+};
+
+// Blackjack's area is checked with its own image.
+const TFuzzGame fuzzGames[] = {
+    {gidMauMau, 4, "MauMau"},       {gidSkat, 3, "Skat"},           {gidSchwimmen, 4, "Schwimmen"},
+    {gidRomme, 4, "Romme"},         {gidCanasta, 4, "Canasta"},     {gidDoppelkopf, 4, "Doppelkopf"},
+    {gidSchafkopf, 4, "Schafkopf"}, {gidSchnapsen, 2, "Schnapsen"}, {gidPoker, 4, "Poker"},
+    {gidJass, 4, "Jass"},           {gidHearts, 4, "Hearts"},       {gidWar, 2, "War"},
+    {gidGoFish, 4, "GoFish"},       {gidOldMaid, 4, "OldMaid"},
+};
+
+// The first byte of the game's record in the block: changing it shows where the area starts
+// in the image.
+uint8_t* areaStart(TGameId id, TGameState& gs) {
+  switch (id) {
+    case gidMauMau: return gs.maumau.bytes;
+    case gidSkat: return gs.skat.bytes;
+    case gidSchwimmen: return gs.schwimmen.bytes;
+    case gidRomme: return gs.romme.bytes;
+    case gidCanasta: return gs.can.bytes;
+    case gidDoppelkopf: return gs.doppelkopf.bytes;
+    case gidSchafkopf: return gs.schafkopf.bytes;
+    case gidSchnapsen: return gs.schnapsen.bytes;
+    case gidPoker: return gs.poker.bytes;
+    case gidJass: return gs.jass.bytes;
+    case gidHearts: return gs.hearts.bytes;
+    case gidWar: return gs.war.bytes;
+    case gidGoFish: return gs.goFish.bytes;
+    case gidOldMaid: return gs.oldMaid.bytes;
+    default: return nullptr;
+  }
+}
+
+// Moments of each game; 0 for the quick run, one moment with fewer changes.
+int fuzzScale() {
+  const char* s = std::getenv("SKAT_AREA_FUZZ_SCALE");
+  return s && std::atoi(s) > 0 ? std::atoi(s) : 0;
+}
+
+class GameAreaFuzz : public ::testing::TestWithParam<TFuzzGame> {
+ protected:
+  void SetUp() override {
+    savedFolder = programFolder();
+    char pattern[] = "/tmp/area_fuzz_XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    folder = pattern;
+    fs::create_directories(folder + "/data/settings");
+    fs::create_directories(folder + "/save");
+    setProgramFolder(SKAT_SOURCE_DIR);
+    resetTextTables();
+    loadFragments();
+    setProgramFolder(folder);
+    setErrorLogFile(folder + "/errors.txt");
+  }
+  void TearDown() override {
+    vtl.autoPlay = false;
+    resetHeadlessSkat(1, skatDefaultOptions);
+    resetErrorLog();
+    resetTextTables();
+    setProgramFolder(savedFolder);
+    fs::remove_all(folder);
+  }
+
+  // One frame with the computer on every seat, seat 1 included.
+  static void frame() {
+    cg.seatRecords[1].kind = seatKindComputer;
+    headlessFrame();
+    advanceFakeTick(50);
+  }
+  static void play(int frames) {
+    for (int f = 0; f < frames && cg.gs.phase != 5; f++) frame();
+  }
+
+  static void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+    std::ofstream(name, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+  }
+
+  void fuzzMoment(const TFuzzGame& game, uint32_t seed);
+
+  std::string savedFolder, folder;
+};
+
+// One moment of the game, seeded, and the changes of its save.
+void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
+  std::mt19937 mutations(5100 + seed);  // the loaded games draw from the program's generator
+  auto below = [&mutations](size_t n) { return size_t(mutations() % uint32_t(n)); };
+
+  // The game's length in frames, then the same game again to a moment within it. A game
+  // replayed may take another course (what earlier games left behind): a moment it passed
+  // before its end is taken, at half the frames each time.
+  int frames = 0;
+  for (int run = 0; run < 8; run++) {
+    resetHeadlessSkat(1, skatDefaultOptions);
+    tableLandsAtOnce = true;
+    vtl.autoPlay = true;
+    playerCount = game.seats;
+    cg.seatCount = game.seats;
+    randomSeed(seed);
+    cg.startGame(game.id, 0);
+    if (run == 0) {
+      for (; frames < 20000 && cg.gs.phase != 5; frames++) frame();
+      ASSERT_GT(frames, 2);
+      frames = 1 + int(below(size_t(frames - 2)));
+      continue;
+    }
+    play(frames);
+    if (cg.gs.phase != 5) break;
+    frames = std::max(1, frames / 2);
+  }
+  ASSERT_NE(cg.gs.phase, 5) << "the moment lies within the game";
+
+  const std::string base = folder + "/save/fuzz";
+  ASSERT_FALSE(cg.saveGame(base, "Fuzz", true));
+  const std::string mainFile = base + "." + gameCodes[cg.gameId].substr(0, 3);
+  ASSERT_TRUE(fs::exists(mainFile));
+  const std::vector<uint8_t> good = buildGameImage();
+  ASSERT_EQ(checkGameImage(good), "") << "a save the game wrote itself passes";
+
+  // The area's place: where a change of its first byte shows, its length by writing it alone.
+  uint8_t* first = areaStart(cg.gameId, cg.gs);
+  ASSERT_NE(first, nullptr);
+  *first ^= 0x5A;
+  const std::vector<uint8_t> marked = buildGameImage();
+  *first ^= 0x5A;
+  size_t start = 0;
+  while (start < good.size() && marked[start] == good[start]) start++;
+  ASSERT_LT(start, good.size()) << "the area's first byte is in the image";
+  ByteWriter w;
+  TRecordIo io(w);
+  registeredGameCallbacks(cg.gameId)->areaImageIo(io, cg.gs);
+  const size_t length = std::min(w.size(), good.size() - start);
+
+  int loaded = 0, refused = 0;
+  const bool quick = fuzzScale() == 0;
+  const int singles = quick ? 24 : 60, multiples = quick ? 8 : 30;
+  for (int n = 0; n < singles + multiples; n++) {
+    std::vector<uint8_t> bad = good;
+    if (n < singles) {
+      bad[start + below(length)] = n % 3 == 0 ? 0 : n % 3 == 1 ? 0xFF : uint8_t(below(256));
+    } else {
+      for (size_t k = 0, m = 2 + below(15); k < m; k++) bad[start + below(length)] = uint8_t(below(256));
+    }
+    writeFile(mainFile, bad);
+    const std::string damage = checkGameImage(bad);
+    if (!damage.empty()) {
+      const std::vector<uint8_t> running = buildGameImage();
+      EXPECT_FALSE(cg.loadGame(base)) << damage;
+      EXPECT_TRUE(buildGameImage() == running) << "refused for " << damage << ": the running game stays";
+      refused++;
+      continue;
+    }
+    ASSERT_TRUE(cg.loadGame(base)) << "a checked image loads, change " << n;
+    loaded++;
+    cg.resumeGame();
+    play(300);
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(loaded, 0) << "changes the game tolerates still load";
+
+  // The computer player's file beside the save, where the game writes one: cut, or bytes
+  // changed, with the sound main image.
+  const std::string aiFile = base + ".x" + gameCodes[cg.gameId].substr(0, 3);
+  if (!fs::exists(aiFile)) return;
+  writeFile(mainFile, good);
+  std::ifstream in(aiFile, std::ios::binary);
+  const std::vector<uint8_t> goodAi((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(goodAi.empty());
+  int aiRefused = 0;
+  for (int n = 0; n < (quick ? 10 : 30); n++) {
+    std::vector<uint8_t> bad = goodAi;
+    if (n % 5 == 0) {
+      bad.resize(below(bad.size()));
+    } else {
+      for (size_t k = 0, m = 1 + below(4); k < m; k++) bad[below(bad.size())] = uint8_t(below(256));
+    }
+    writeFile(aiFile, bad);
+    const std::vector<uint8_t> running = buildGameImage();
+    if (!cg.loadGame(base)) {
+      EXPECT_TRUE(buildGameImage() == running) << "a refused computer player's file keeps the running game";
+      aiRefused++;
+      continue;
+    }
+    cg.resumeGame();
+    play(300);
+    if (HasFailure()) break;
+  }
+  EXPECT_GT(aiRefused, 0);
+}
+
+TEST_P(GameAreaFuzz, DamagedAreasAreRefusedOrPlayOn) {
+  const TFuzzGame game = GetParam();
+  for (int round = 0, rounds = std::max(1, fuzzScale()); round < rounds && !HasFailure(); round++)
+    fuzzMoment(game, uint32_t(51 + game.id + 1000 * round));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryGame, GameAreaFuzz, ::testing::ValuesIn(fuzzGames),
+                         [](const ::testing::TestParamInfo<TFuzzGame>& info) { return std::string(info.param.name); });
+
+}  // namespace
