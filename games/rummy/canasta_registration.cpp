@@ -14,6 +14,7 @@
 #include "games/rummy/canasta_state.h"
 #include "games/rummy/canasta_step.h"
 #include "games/rummy/meld_sides.h"
+#include "shell/options_frame.h"
 
 namespace {
 
@@ -96,4 +97,7 @@ bool canastaIsSeatHandOpen(int32_t seat) {
   return seat != 1 && cg.gs.step == 10 && cg.gs.phase != 1 && cg.gs.phase != 3;
 }
 
-void registerCanastaGame() { registerGameCallbacks(gidCanasta, &canastaGameCallbacks); }
+void registerCanastaGame() {
+  registerGameCallbacks(gidCanasta, &canastaGameCallbacks);
+  setOptionsRefresh(gidCanasta, canastaOptionsChanged);
+}
