@@ -26,6 +26,9 @@
 #include "shell/rummy_options_dialogs.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "shell/sort_menus.h"
+#include "table/stacks.h"
+#include "core/cards.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace fs = std::filesystem;
@@ -67,7 +70,9 @@ void checkRows(TGameId g, const std::vector<TRow>& rows) {
   SCOPED_TRACE(gameNames[g]);
   const int32_t d = dlgGameOptions[g];
   ASSERT_NE(d, 0);
-  if (g != gidCanasta) EXPECT_EQ(getElementText(d, 2), "Spiel Starten");
+  if (g != gidCanasta) {
+    EXPECT_EQ(getElementText(d, 2), "Spiel Starten");
+  }
   for (const TRow& r : rows) {
     SCOPED_TRACE(r.element);
     const TVTLElement& el = elementOf(d, r.element);
@@ -441,4 +446,27 @@ TEST_F(RummyOptionsTest, RommesRefreshSwitchesPacksAndReachesTheSixthDealer) {
   show(g, elRommeSortList, 2);
   optionsDialogClick(d, elRommeSortList + 2);
   EXPECT_EQ(rommeArea().options.sortByValue, 1);
+}
+
+// The sort menu's buttons re-sort the user's hand at once and set the dialog's "Sortieren nach".
+TEST_F(RummyOptionsTest, TheSortMenuSortsRommesHandAndTheDialogFollows) {
+  cg.gameId = gidRomme;
+  cg.gs.optionsGameId = gidRomme;
+  TSpieler& user = sp[1];
+  const TCard cards[] = {makeCard(5, 1), makeCard(13, 2), makeCard(5, 3), makeCard(2, 2)};
+  clearHand(user.hand);
+  user.count = 0;
+  for (const TCard& c : cards) user.slots[++user.count].card = c;
+  rommeArea().options.sortByValue = 0;
+  rommeSortMenuClick(0, elRommeSortByRank);
+  EXPECT_EQ(rommeArea().options.sortByValue, 1);
+  EXPECT_EQ(getTopIndex(dlgGameOptions[gidRomme], elRommeSortList), 2);
+  int fives = 0;
+  for (int i = 1; i < user.count; i++) fives += user.slots[i].card.t == 5 && user.slots[i + 1].card.t == 5 ? 1 : 0;
+  EXPECT_EQ(fives, 1) << "the two fives lie together";
+  rommeSortMenuClick(0, elRommeSortBySuit);
+  EXPECT_EQ(rommeArea().options.sortByValue, 0);
+  EXPECT_EQ(getTopIndex(dlgGameOptions[gidRomme], elRommeSortList), 1);
+  user.count = 0;
+  clearHand(user.hand);
 }
