@@ -72,6 +72,20 @@ std::string enterHighscore() {
   return out;
 }
 
+// The user's raised cards become the selection, unless the step itself chose the cards (the
+// marker flag, or a red three or forced meld laid down automatically) or the core no longer
+// awaits the user: between a submitted answer and the next tick they are not what was answered.
+void copySelection() {
+  TCanastaArea& a = canastaArea();
+  if (canastaMarkerFlag != 0 || cg.gs.awaitingAction != 2 || a.autolegen != 0) return;
+  canastaSelectedCards(a.selhand);
+  canastaSelectedCards(cg.gs.bl.selhand);
+}
+void selectionChanged() {
+  copySelection();
+  canastaUpdateHumanControls();
+}
+
 const TGameCallbacks canastaGameCallbacks = {
     .newGame = canastaNewGame,
     .gameStep = canastaGameStep,
@@ -89,6 +103,8 @@ const TGameCallbacks canastaGameCallbacks = {
     .seatMarked = partnerMarked,
     .isValidMeld = canastaIsValidMeld,
     .formLayOff = canastaFormLayOff,
+    .copySelection = copySelection,
+    .selectionChanged = selectionChanged,
 };
 
 }  // namespace
