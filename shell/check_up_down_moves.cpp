@@ -8,6 +8,7 @@
 // [SECTION] hand cards
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "games/rummy/meld_table.h"
 #include "shell/shell_services.h"
 #include "sound/sound_events.h"
 #include "table/move_queue.h"
@@ -67,11 +68,46 @@ void stockAndDiscard() {
   if (isOpenPile(prevPickedPile)) lower(prevPickedPile, stackUsed(sp[prevPickedPile]));
 }
 
+// The meld of the meld table whose card lies in slot `index` of stack 12; 0 for none.
+int32_t meldOfSlot(int32_t index) {
+  if (index < 1) return 0;
+  for (int32_t n = 1; n <= 60; n++) {
+    if (!k12.inUse(n)) continue;
+    const THand64& meld = k12.melds[n];
+    for (int32_t i = 1; i <= meld.anz; i++)
+      if (meld.k[i].hi == index) return n;
+  }
+  return 0;
+}
+
+// Every card of meld n goes up (the first with the sound) or, where it is moving, comes down.
+void liftMeld(int32_t n, bool up) {
+  const THand64& meld = k12.melds[n];
+  for (int32_t i = 1; i <= meld.anz; i++) {
+    const int32_t slot = meld.k[i].hi;
+    if (!up) {
+      if (isMoving(kCentre, slot)) lower(kCentre, slot);
+      continue;
+    }
+    if (i == 1 && !isMoving(kCentre, slot) && slotAt(kCentre, slot))
+      soundContainer.playEvent(soundTrickCardRaised, kCentre, slot);
+    raise(kCentre, slot);
+  }
+}
+
+// With the meld table in use whole melds go up and down under the pointer.
+void meldUnderPointer() {
+  if (pickedPile != kCentre && pickedPile != 0) return;
+  if (pickedPileIndex == prevPickedPileIndex) return;
+  const int32_t now = meldOfSlot(pickedPileIndex), before = meldOfSlot(prevPickedPileIndex);
+  if (now == before) return;
+  if (before != 0) liftMeld(before, false);
+  if (now != 0) liftMeld(now, true);
+}
+
 // Step 3: the centre pile's card under the pointer.
 void centrePile() {
-  // With the meld table in use whole melds go up and down; the meld table comes with
-  // Canasta and Rommé.
-  if (cg.gs.meldTableInUse != 0) return;
+  if (cg.gs.meldTableInUse != 0) return meldUnderPointer();
   const int32_t now = pickedPileIndex, before = prevPickedPileIndex;
   if (now == before) return;
   if (now != 0 && !isMoving(kCentre, now) && slotAt(kCentre, now))

@@ -7,6 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
 #include "shell/family_options_dialogs.h"
+#include "shell/rummy_options_dialogs.h"
 #include "shell/skat_options_dialog.h"
 #include "shell/trick_options_dialogs.h"
 
@@ -18,9 +19,10 @@ void buildOptionsDialog(TGameId g) {
   addTextButton(365, 460, g == gidSkat || g == gidCanasta ? "Starten" : "Spiel Starten");
   if (g == gidSkat)
     buildSkatOptionElements();
-  else if (!buildTrickOptionElements(g))
+  else if (!buildTrickOptionElements(g) && !buildRummyOptionElements(g))
     buildFamilyOptionElements(g);
   const int32_t tab = Tglapp::maketabcon(d);
   if (g == gidSkat) buildSkatOptionBoxes(d, tab);
   buildFamilyOptionBoxes(g, d, tab);
+  buildRummyOptionBoxes(g, d, tab);
 }

@@ -10,6 +10,7 @@
 #include "shell/dialog_build.h"
 #include "shell/main_window.h"
 #include "shell/shell_globals.h"
+#include "shell/rummy_options_dialogs.h"
 #include "shell/family_options_dialogs.h"
 #include "shell/skat_options_dialog.h"
 #include "shell/trick_options_dialogs.h"
@@ -226,6 +227,7 @@ void clearGameDialogNumbers() {
   clearSkatOptionNumbers();
   clearTrickOptionNumbers();
   clearFamilyOptionNumbers();
+  clearRummyOptionNumbers();
   clearSortMenuNumbers();
   clearDialogTextures();
 }

@@ -84,7 +84,7 @@ void Tglapp::FormCreate() {
   soundContainer.create();
   helpContainer = new THelpContainer;
   ingameHelpContainer = new THelpContainer;
-  announceStandIn("FormCreate: k12, pokerCounter");
+  announceStandIn("FormCreate: pokerCounter");
   announceStandIn("FormCreate: pokerCounter.reset, loadPreflopTable");
   announceStandIn("FormCreate: clusterer (\\data\\brain.txt)");
   if (!vtl.onCloseQuery) vtl.onCloseQuery = Tglapp::ccapp;

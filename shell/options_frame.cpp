@@ -27,6 +27,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
+#include "shell/rummy_options_dialogs.h"
 #include "shell/shell_state.h"
 #include "shell/skat_options_dialog.h"
 
@@ -109,6 +110,7 @@ constexpr TDurationElements kDurationElements[] = {
     {gidSechsundsechzig, 5, 10}, {gidJass, 5, 10},   {gidHearts, 5, 10},
     {gidMauMau, 25, 30},         {gidSchwimmen, 15, 20}, {gidWar, 5, 10},
     {gidGoFish, 5, 10},          {gidOldMaid, 5, 10},
+    {gidRomme, 25, 30},          {gidCanasta, 21, 26},   {gidGinRummy, 5, 10},
 };
 
 int32_t builtSelector(TGameId g, int32_t e) {
@@ -174,14 +176,15 @@ void placeDurationElement(int32_t d, int32_t tab, TGameId g, int32_t e, TElement
   putOnPage(d, tab, e, pageGeneral);
 }
 
-void placeOther(int32_t d, int32_t tab, int32_t e) {
+void placeOther(int32_t d, int32_t tab, TGameId g, int32_t e) {
   const TVTLElement& el = elementOf(d, e);
   if (isSwitch(el) && el.controller != 0) {
     putControllerOnPage(d, tab, el.controller, pageRules);
     return;
   }
   if (el.controller != 0) return;
-  putOnPage(d, tab, e, pageRules);
+  const int32_t own = rummyOptionPage(g, e);
+  putOnPage(d, tab, e, own != 0 ? own : pageRules);
 }
 
 bool hasPlayerCount(TGameId g) {
@@ -257,7 +260,7 @@ int32_t Tglapp::maketabcon(int32_t dialog) {
     if (c == ecGeneral) {
       if (elementOf(d, e).controller == 0) putOnPage(d, tab, e, pageGeneral);
     } else if (c == ecOther) {
-      placeOther(d, tab, e);
+      placeOther(d, tab, g, e);
     } else {
       placeDurationElement(d, tab, g, e, c);
     }

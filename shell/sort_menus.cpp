@@ -11,6 +11,7 @@
 #include "engine/engine_services.h"
 #include "engine/texts.h"
 #include "games/family/maumau_state.h"
+#include "games/rummy/romme_new_game.h"
 #include "shell/dialog_build.h"
 #include "shell/game_dialogs.h"
 #include "table/stack_sync.h"
@@ -95,6 +96,6 @@ void skatSortMenuClick(int32_t, int32_t element) {
 void rommeSortMenuClick(int32_t, int32_t element) {
   if (element == 0 || (element != elRommeSortByRank && element != elRommeSortBySuit)) return;
   if (cg.gameId == gidMauMau) return maumauSetSortMode(element == elRommeSortByRank);
-  // Rommé takes its sort mode when that game is built.
-  logNotAvailable("rommeSetSortMode");
+  // Gin Rummy is played by Rommé's code, which also sets the dialog's "Sortieren nach".
+  if (cg.gameId == gidRomme || cg.gameId == gidGinRummy) rommeSetSortMode(element == elRommeSortByRank);
 }

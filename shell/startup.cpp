@@ -172,7 +172,8 @@ void Tglapp::closeDown() {
   freeCardAIs();
   closeSave("unit1.onclose(-5).SAVEALL", [] { saveDialogStates(); });
   closeSave("unit1.onclose(-5).SAVESETTZ", [] { cg.saveHighscores(); });  // Tglapp.savesettz
-  closeFree("unit1.onclose(-5).K12_FREE", "closeDown: k12");
+  // The meld table is a program-wide object of the rummy games: nothing to free here.
+  closeFree("unit1.onclose(-5).K12_FREE", nullptr);
   traceStep("unit1.onclose(-5).HC_FREE,IHC_FREE");
   delete helpContainer;
   delete ingameHelpContainer;

@@ -33,6 +33,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
+#include "shell/rummy_options_dialogs.h"
 #include "shell/shell_state.h"
 
 namespace fs = std::filesystem;
@@ -85,6 +86,12 @@ void writeGamePresets(const fs::path& folder) {
     writeFamilyPreset(g);
     savePreset(folder, g, "_def.dco");
   }
+  // Canasta's second "Zurücksetzen" restores the scoring page's initial values.
+  for (TGameId g : {gidRomme, gidCanasta, gidGinRummy}) {
+    writeRummyPreset(g);
+    savePreset(folder, g, "_def.dco");
+  }
+  savePreset(folder, gidCanasta, "_def2.dco");
 }
 
 }  // namespace

@@ -104,8 +104,6 @@ int32_t canastaChooseDealer(bool newList) {
   }
 }
 
-void canastaReadOptions() { canastaArea().options.cardsPerHand = canastaCardsToDeal(); }
-
 void canastaNewGame(bool newList) {
   TCanastaArea& a = canastaArea();
   TGameState& g = cg.gs;

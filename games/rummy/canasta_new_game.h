@@ -15,9 +15,17 @@ void canastaResetSeats();
 // The dealer of the next game; newList starts from the first dealer.
 int32_t canastaChooseDealer(bool newList);
 
-// The options of a new list. The options dialog comes later: until then the options record
-// is filled by its callers, and only the computed count of cards is taken here.
+// The options of a new list from the options dialog (canasta_options.cpp); without the dialog
+// the options record keeps what its callers filled in. The count of cards is computed last.
 void canastaReadOptions();
+// A value field's number: a whole number of up to four digits, anything else the initial value.
+int32_t canastaValueFieldNumber(std::string_view text, int32_t initial);
+// Value field k (TCanastaValue) of the dialog as a number; a text that is none shows the
+// initial value again.
+int32_t canastaReadValueField(int k);
+// Keeps the dialog consistent after a change of the element (0 on opening); backwards when a
+// selector stepped down.
+void canastaOptionsChanged(int32_t element, int32_t backwards);
 // The next game of the list; newList starts a new list.
 void canastaNewGame(bool newList);
 // The table after loading (phase 0, before the seats are restored).

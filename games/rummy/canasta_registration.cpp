@@ -14,6 +14,7 @@
 #include "games/rummy/canasta_state.h"
 #include "games/rummy/canasta_step.h"
 #include "games/rummy/meld_sides.h"
+#include "shell/options_frame.h"
 
 namespace {
 
@@ -71,6 +72,20 @@ std::string enterHighscore() {
   return out;
 }
 
+// The user's raised cards become the selection, unless the step itself chose the cards (the
+// marker flag, or a red three or forced meld laid down automatically) or the core no longer
+// awaits the user: between a submitted answer and the next tick they are not what was answered.
+void copySelection() {
+  TCanastaArea& a = canastaArea();
+  if (canastaMarkerFlag != 0 || cg.gs.awaitingAction != 2 || a.autolegen != 0) return;
+  canastaSelectedCards(a.selhand);
+  canastaSelectedCards(cg.gs.bl.selhand);
+}
+void selectionChanged() {
+  copySelection();
+  canastaUpdateHumanControls();
+}
+
 const TGameCallbacks canastaGameCallbacks = {
     .newGame = canastaNewGame,
     .gameStep = canastaGameStep,
@@ -89,6 +104,8 @@ const TGameCallbacks canastaGameCallbacks = {
     .seatMarked = partnerMarked,
     .isValidMeld = canastaIsValidMeld,
     .formLayOff = canastaFormLayOff,
+    .copySelection = copySelection,
+    .selectionChanged = selectionChanged,
 };
 
 }  // namespace
@@ -97,4 +114,7 @@ bool canastaIsSeatHandOpen(int32_t seat) {
   return seat != 1 && cg.gs.step == 10 && cg.gs.phase != 1 && cg.gs.phase != 3;
 }
 
-void registerCanastaGame() { registerGameCallbacks(gidCanasta, &canastaGameCallbacks); }
+void registerCanastaGame() {
+  registerGameCallbacks(gidCanasta, &canastaGameCallbacks);
+  setOptionsRefresh(gidCanasta, canastaOptionsChanged);
+}

@@ -235,7 +235,7 @@ void Tk12Container::meldCardPose(int32_t n, bool withPending, TCardPose& out, in
 // [SECTION] a card's place in its meld
 
 void Tk12Container::meldCardTarget(int32_t n, int32_t f, TCardSlot& out, bool keepLift, int32_t slot) {
-  bool real = n >= 1 && n <= 20 + otherMeldCount && f >= 1 && f <= 20;
+  bool real = n >= 1 && n <= 20 + otherMeldCount && f >= 1 && f <= hand64Capacity;
   if (!real) n = f = 1;
   out.pose = TCardPose{0, 0, 0, 0, 0.5f, 0};
   out.meldNo = n;

@@ -13,6 +13,7 @@
 #include "games/rummy/romme_rules.h"
 #include "games/rummy/romme_step.h"
 #include "shell/game_dialogs.h"
+#include "shell/rummy_options_dialogs.h"
 #include "shell/shell_globals.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
@@ -137,42 +138,24 @@ int32_t rommePackEntryAfterChange(int32_t entry, int32_t players) { return playe
 
 namespace {
 
-// The dialog's selector whose first two entries are these; 0 when it has none.
-int32_t selectorWith(int32_t d, const char* first, const char* second) {
-  if (d == 0) return 0;
-  for (int32_t e = 1; e <= dialogOf(d).count; e++)
-    if (getItem(d, e, 1) == first && getItem(d, e, 2) == second) return e;
-  return 0;
-}
-
 bool ginDialog() { return cg.gameId == gidGinRummy || cg.gs.optionsGameId == gidGinRummy || rommeIsGin(); }
 int32_t variantDialog() { return dlgGameOptions[ginDialog() ? gidGinRummy : gidRomme]; }
+int32_t variantSortList() { return ginDialog() ? elGinSortList : elRommeSortList; }
 
 }  // namespace
 
 void rommeShowSortMode(bool byValue) {
-  const int32_t d = variantDialog();
-  const int32_t sort = selectorWith(d, "Kartenfarbe", "Kartenwert");
-  if (sort != 0) setTopIndex(d, sort, byValue ? 2 : 1);
+  const int32_t d = variantDialog(), sort = variantSortList();
+  if (d != 0 && sort != 0) setTopIndex(d, sort, byValue ? 2 : 1);
 }
 
 void rommeOptionsChanged(int32_t element, int32_t backwards) {
-  const int32_t d = variantDialog();
-  const bool gin = ginDialog();
-  const int32_t sort = selectorWith(d, "Kartenfarbe", "Kartenwert");
-  if (sort != 0) {
-    rommeSetSortMode(getTopIndex(d, sort) == 2);
-  } else {
-    logNotAvailable("rommeOptionsChanged: \"Sortieren nach\"");
-  }
-  if (gin) return;
+  const int32_t d = variantDialog(), sort = variantSortList();
+  if (d == 0 || sort == 0) return;
+  rommeSetSortMode(getTopIndex(d, sort) == 2);
+  if (ginDialog()) return;
   const int32_t players = elPlayerCountList[gidRomme];
-  const int32_t dealer = selectorWith(d, "Zufall", "Spieler 1");
-  const int32_t packs = selectorWith(d, "1 Satz (52+3)", "2 Sätze (104+6)");
-  if (players == 0 || dealer == 0 || packs == 0) {
-    logNotAvailable("rommeOptionsChanged: \"1. Kartengeber\", \"Kartenblatt\"");
-    return;
-  }
+  const int32_t dealer = elRommeDealerList, packs = elRommeDeckList;
   const int32_t count = getTopIndex(d, players) + 1;
   if (element == dealer || element == players)
     setTopIndex(d, dealer, rommeDealerEntryAfterChange(getTopIndex(d, dealer), count, backwards != 0));

@@ -6,12 +6,15 @@
 #include "core/card_order.h"
 #include "core/cg.h"
 #include "core/game_list.h"
+#include "core/options_reading.h"
 #include "engine/engine_services.h"
 #include "games/rummy/meld_table.h"
 #include "games/rummy/romme_controls.h"
 #include "games/rummy/romme_rules.h"
 #include "games/rummy/romme_step.h"
 #include "platform/random.h"
+#include "shell/game_dialogs.h"
+#include "shell/rummy_options_dialogs.h"
 #include "shell/shell_globals.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
@@ -49,9 +52,32 @@ int32_t rommeParseLeadingNumber(std::string_view text) {
   return v;
 }
 
+namespace {
+
+// The leading number of the shown item; "Keine Grenze" and items without a number give 0.
+int32_t itemNumberOrZero(int32_t d, int32_t e, int32_t presetEntry) {
+  const int32_t v = rommeParseLeadingNumber(readOptionItem(d, e, presetEntry));
+  return v == noNumber ? 0 : v;
+}
+
+// The two limits of the list: "Keine Grenze" gives 99999 games or no point limit, and only
+// the one the dialog ticks is in force.
+void readListLimits(TRommeOptions& o, TGameId g, int32_t d, const TRummyPreset& p) {
+  const int32_t rounds = elRoundsList[g], points = elPointsList[g];
+  o.listLength = rommeParseLeadingNumber(readOptionItem(d, rounds, p.rounds));
+  o.pointLimit = itemNumberOrZero(d, points, p.points);
+  cg.readLimitChoice(o.listLength, o.pointLimit, g, rounds);
+}
+
+bool dialogBuilt(TGameId g, int32_t firstOwn) {
+  return dlgGameOptions[g] != 0 && elRoundsList[g] != 0 && elPointsList[g] != 0 && firstOwn != 0;
+}
+
+}  // namespace
+
+// Without the dialog (headless runs) the options keep what the caller set.
 void rommeReadOptions() {
   TRommeOptions& o = rommeArea().options;
-  logNotAvailable("rommeReadOptions: options dialog");
   if (rommeIsGin()) {
     playerCount = cg.seatCount = 2;
     o.firstDealer = 1 + (randomReal() < 0.5 ? 1 : 2);
@@ -63,7 +89,32 @@ void rommeReadOptions() {
     o.firstMeldMinimum = 0;
     o.packs = 1;
     o.cardsDealt = 10;
+    if (dialogBuilt(gidGinRummy, elGinSortList)) {
+      const int32_t d = dlgGameOptions[gidGinRummy];
+      const TRummyPreset& p = rummyPreset(gidGinRummy);
+      readListLimits(o, gidGinRummy, d, p);
+      o.sortByValue = readOptionEntry(d, elGinSortList, p.sort) == 2 ? 1 : 0;
+      o.oklahomaGin = readOptionCheck(d, elGinOklahomaCheck);
+      o.layOffOnKnockerHand = readOptionCheck(d, elGinLayOffKnockCheck);
+      o.layOffOnGinHand = readOptionCheck(d, elGinLayOffGinCheck);
+    }
   } else {
+    if (dialogBuilt(gidRomme, elRommeDealerList)) {
+      const int32_t d = dlgGameOptions[gidRomme];
+      const TRummyPreset& p = rummyPreset(gidRomme);
+      playerCount = cg.seatCount = readOptionEntry(d, elPlayerCountList[gidRomme], p.players) + 1;
+      o.firstDealer = readDealerEntry(d, elRommeDealerList, playerCount);
+      o.nextDealer = readOptionEntry(d, elRommeNextDealerList, p.nextDealer);
+      o.positiveScoring = readOptionEntry(d, elRommeScoringList, p.scoring) == 1 ? 1 : 0;
+      readListLimits(o, gidRomme, d, p);
+      o.jokerValue = itemNumberOrZero(d, elRommeJokerList, p.joker);
+      o.firstMeldMinimum = itemNumberOrZero(d, elRommeFirstMeldList, p.firstMeld);
+      o.packs = readOptionEntry(d, elRommeDeckList, p.decks);
+      o.aroundTheCorner = readOptionCheck(d, elRommeCornerCheck);
+      o.duplicateCards = readOptionCheck(d, elRommeDuplicateCheck);
+      o.layOffOnOthers = readOptionCheck(d, elRommeLayOffCheck);
+      o.sortByValue = readOptionEntry(d, elRommeSortList, p.sort) == 2 ? 1 : 0;
+    }
     o.cardsDealt = 13;
     o.packs = std::clamp(o.packs, 1, 3);
   }

@@ -53,6 +53,19 @@ void takenCardFollows(int32_t from, int32_t to) {
   if (taken.t != 0 && taken.hi == from) taken.hi = static_cast<int16_t>(to);
 }
 
+// The user's raised cards in meld order become the meld and the decision's selection, only
+// while the core awaits the user: between a submitted answer and the next tick the raised
+// cards are no longer what was answered.
+void copySelection() {
+  if (cg.gs.awaitingAction != 2) return;
+  rommeArea().userMeld = rommeArrangeMeld();
+  cg.gs.bl.selhand = rommeArrangeMeld();
+}
+void selectionChanged() {
+  copySelection();
+  rommeUpdateHumanControls();
+}
+
 const TGameCallbacks rommeGameCallbacks = {
     .newGame = rommeNewGame,
     .gameStep = rommeGameStep,
@@ -77,6 +90,8 @@ const TGameCallbacks rommeGameCallbacks = {
     .formLayOff = rommeFormLayOff,
     .markedCardLeaves = takenCardLeaves,
     .markedCardFollows = takenCardFollows,
+    .copySelection = copySelection,
+    .selectionChanged = selectionChanged,
 };
 
 }  // namespace

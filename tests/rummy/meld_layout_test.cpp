@@ -103,7 +103,7 @@ TEST_F(MeldLayoutTest, TargetRecordsTheSlotOnlyForARealPlace) {
   EXPECT_EQ(k12.melds[1].k[2].hi, 9);
   struct Case {
     int n, f;
-  } cases[] = {{0, 1}, {-1, 2}, {21, 1}, {61, 1}, {1, 21}, {1, 0}};
+  } cases[] = {{0, 1}, {-1, 2}, {21, 1}, {61, 1}, {1, 65}, {1, 0}};
   for (const Case& c : cases) {
     s = target(c.n, c.f, 44);
     EXPECT_EQ(s.meldNo, 1) << c.n << "." << c.f;
@@ -114,6 +114,14 @@ TEST_F(MeldLayoutTest, TargetRecordsTheSlotOnlyForARealPlace) {
   k12.layOffPending = 1;
   target(1, 3, 12);
   EXPECT_EQ(k12.melds[1].k[3].hi, 3);
+  k12.layOffPending = 0;
+  // A run of two packs around the corner holds more than twenty cards: they go on in line.
+  const TCardSlot twentieth = target(1, 20, 40);
+  s = target(1, 21, 41);
+  EXPECT_EQ(s.meldPos, 21);
+  EXPECT_EQ(k12.melds[1].k[21].hi, 41);
+  EXPECT_NE(s.pose.x, twentieth.pose.x);
+  EXPECT_EQ(target(1, 64, 42).meldPos, 64);
 }
 
 TEST_F(MeldLayoutTest, MeldPlacesForEachPerspektive) {

@@ -287,7 +287,7 @@ TEST_F(DialogBuildTest, ElementsOtherCodeUsesStandAtTheirNumbers) {
   EXPECT_EQ(elementOf(dlgDisplay, elSeatOrderList).kind, ekSelector);
   EXPECT_FALSE(isElementVisible(dlgDisplay, elSeatOrderList));
   for (int k = 1; k <= 3; k++) EXPECT_GT(elCreditsLogos[k], 0);
-  EXPECT_EQ(elCanastaTeams, 0);
+  EXPECT_EQ(elCanastaTeams, 40);
 }
 
 // The speed selector of "Anzeige" shows the engine's speed icon above it, 16 high.
@@ -330,6 +330,9 @@ TEST_F(DialogBuildTest, EveryOptionsDialogHasTheCommonFrame) {
         case gidHearts: case gidWar: return 15;
         case gidSchwimmen: case gidGoFish: return 26;
         case gidOldMaid: return 25;
+        case gidRomme: return 52;
+        case gidCanasta: return 62;
+        case gidGinRummy: return 22;
         default: return 3;
       }
     };

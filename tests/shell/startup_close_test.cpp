@@ -23,6 +23,7 @@
 #include "games/skat/skat_options_io.h"
 #include "shell/game_dialogs.h"
 #include "shell/options_frame.h"
+#include "shell/rummy_options_dialogs.h"
 #include "shell/skat_options_dialog.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
@@ -293,4 +294,60 @@ TEST_F(StartupCloseTest, AnOptionsDialogWithoutSavedStateShowsItsPreset) {
   Tglapp::startup();
   EXPECT_EQ(getElementChecked(skat, elSkatDealerChoices[2]), 1);
   EXPECT_EQ(chosen(elSkatDealerChoices), 1);
+}
+
+// Rommé's, Canasta's and Gin Rummy's states as the program wrote them before these dialogs had
+// their own elements (tests/fixtures/option_states): nothing of them lands in the new elements,
+// the presets show, one line per game, and the next close writes files that load again.
+TEST_F(StartupCloseTest, TheRummyDialogsSkipStatesOfTheirOlderLayoutAndRoundTripNewOnes) {
+  Tglapp::startup();
+  const int32_t skat = dlgGameOptions[gidSkat];
+  setElementText(skat, elPlayerNameEdit[gidSkat], "Gespeichert", 0);
+  const TGameId games[] = {gidRomme, gidCanasta, gidGinRummy};
+  for (TGameId g : games) {
+    writeRummyPreset(g);
+    saveDialogState(dlgGameOptions[g], presetFileName(dlgGameOptions[g], "_def.dco"));
+  }
+  Tglapp::closeDown();
+  // The program numbers these dialogs 34, 35 and 62; this start-up builds fewer dialogs.
+  const int32_t programNumbers[] = {34, 35, 62};
+  for (int i = 0; i < 3; i++) {
+    const std::string name = "di_" + std::to_string(dlgGameOptions[games[i]]) + ".dco";
+    fs::copy_file(fs::path(SKAT_SOURCE_DIR) / "tests/fixtures/option_states" /
+                      ("di_" + std::to_string(programNumbers[i]) + ".dco"),
+                  fs::path(folder.root()) / "data/settings" / name, fs::copy_options::overwrite_existing);
+  }
+
+  restart();
+  setErrorLogFile(path("errors.txt"));
+  Tglapp::startup();
+  EXPECT_EQ(getElementText(skat, elPlayerNameEdit[gidSkat]), "Gespeichert") << "Skat's state loads";
+  const int32_t romme = dlgGameOptions[gidRomme], canasta = dlgGameOptions[gidCanasta];
+  const int32_t gin = dlgGameOptions[gidGinRummy];
+  EXPECT_EQ(getTopIndex(romme, elRommeJokerList), rummyPreset(gidRomme).joker);
+  EXPECT_EQ(getTopIndex(romme, elRommeFirstMeldList), rummyPreset(gidRomme).firstMeld);
+  EXPECT_EQ(getTopIndex(romme, elRommeNextDealerList), rummyPreset(gidRomme).nextDealer);
+  EXPECT_EQ(getElementChecked(canasta, elCanastaTeams), 1);
+  EXPECT_EQ(getTopIndex(canasta, elCanastaDeckList), 2);
+  EXPECT_EQ(getElementText(canasta, elCanastaValueEdits[cvWild]), "1000");
+  EXPECT_EQ(getElementChecked(gin, elGinLayOffKnockCheck), 1);
+  EXPECT_EQ(getTopIndex(gin, elGinSortList), 1);
+  const std::string log = folder.read("\\errors.txt");
+  int optionLines = 0;
+  for (size_t at = log.find("Optionen "); at != std::string::npos; at = log.find("Optionen ", at + 1)) optionLines++;
+  EXPECT_EQ(optionLines, 3) << log;
+  for (TGameId g : games) EXPECT_NE(log.find("Optionen " + gameNames[g] + ":"), std::string::npos) << log;
+
+  // The close writes files of the new layout; they load at the next start.
+  setTopIndex(romme, elRommeFirstMeldList, 4);
+  setElementText(canasta, elCanastaValueEdits[cvJoker], "30", 0);
+  setElementChecked(gin, elGinOklahomaCheck, 1);
+  Tglapp::closeDown();
+  for (TGameId g : games)
+    EXPECT_EQ(dialogStateFileRecords(dialogStateFileName(dlgGameOptions[g])), dialogOf(dlgGameOptions[g]).count);
+  restart();
+  Tglapp::startup();
+  EXPECT_EQ(getTopIndex(dlgGameOptions[gidRomme], elRommeFirstMeldList), 4);
+  EXPECT_EQ(getElementText(dlgGameOptions[gidCanasta], elCanastaValueEdits[cvJoker]), "30");
+  EXPECT_EQ(getElementChecked(dlgGameOptions[gidGinRummy], elGinOklahomaCheck), 1);
 }

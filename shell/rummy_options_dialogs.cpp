@@ -1,0 +1,244 @@
+// The own elements of the options dialogs of Rommé, Canasta and Gin Rummy. Their order fixes the
+// element numbers the saved states and presets follow; the places on the pages are ours.
+//
+// [SECTION] numbers
+// [SECTION] presets
+// [SECTION] element helpers
+// [SECTION] dialogs
+#include "shell/rummy_options_dialogs.h"
+
+#include <initializer_list>
+#include <string>
+
+#include "engine/dialogs.h"
+#include "engine/elements.h"
+#include "shell/game_dialogs.h"
+#include "shell/options_frame.h"
+
+// [SECTION] numbers
+
+int32_t elRommeDealerList = 0, elRommeNextDealerList = 0, elRommeDeckList = 0, elRommeScoringList = 0;
+int32_t elRommeJokerList = 0, elRommeFirstMeldList = 0, elRommeCornerCheck = 0, elRommeDuplicateCheck = 0;
+int32_t elRommeLayOffCheck = 0, elRommeSortList = 0;
+int32_t elCanastaDealerList = 0, elCanastaNextDealerList = 0, elCanastaDeckList = 0, elCanastaDealList = 0;
+int32_t elCanastaDrawList = 0, elCanastaWildCheck = 0, elCanastaFrozenCheck = 0, elCanastaNegativeCheck = 0;
+int32_t elCanastaRedThreeCheck = 0, elCanastaScoringBox = 0;
+LArray<int32_t, 1, 8> elCanastaValueEdits{};
+const LArray<int32_t, 1, 8> canastaValueInitial{{50, 100, 200, 100, 800, 300, 500, 1000}};
+int32_t elGinSortList = 0, elGinOklahomaCheck = 0, elGinLayOffKnockCheck = 0, elGinLayOffGinCheck = 0;
+
+void clearRummyOptionNumbers() {
+  for (int32_t* n : {&elRommeDealerList, &elRommeNextDealerList, &elRommeDeckList, &elRommeScoringList,
+                     &elRommeJokerList, &elRommeFirstMeldList, &elRommeCornerCheck, &elRommeDuplicateCheck,
+                     &elRommeLayOffCheck, &elRommeSortList, &elCanastaDealerList, &elCanastaNextDealerList,
+                     &elCanastaDeckList, &elCanastaDealList, &elCanastaDrawList, &elCanastaWildCheck,
+                     &elCanastaFrozenCheck, &elCanastaNegativeCheck, &elCanastaRedThreeCheck, &elCanastaScoringBox,
+                     &elGinSortList, &elGinOklahomaCheck, &elGinLayOffKnockCheck, &elGinLayOffGinCheck})
+    *n = 0;
+  for (int32_t& e : elCanastaValueEdits) e = 0;
+}
+
+// [SECTION] presets
+
+namespace {
+// Rommé: four players with two packs, ten games, jokers 20, a first meld of 40 as most tables
+// play it, laying off on others' melds. Canasta: four players in teams up to 5000 points, the
+// classic deal and one card drawn. Gin Rummy: to 100 points, laying off on a knock only.
+constexpr TRummyPreset kRommePreset{3, 6, 5, 1, 1, 5, 2, 1, 2, 6, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr TRummyPreset kCanastaPreset{3, 6, 7, 0, 1, 5, 2, 0, 0, 0, 0, 1, 1, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+constexpr TRummyPreset kGinPreset{0, 6, 5, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0};
+constexpr TRummyPreset kNoPreset{};
+
+void writeLimits(int32_t d, TGameId g, const TRummyPreset& p) {
+  if (elPlayerCountList[g] != 0) setTopIndex(d, elPlayerCountList[g], p.players);
+  setTopIndex(d, elRoundsList[g], p.rounds);
+  setTopIndex(d, elPointsList[g], p.points);
+  setElementChecked(d, elRoundsCheck[g], p.roundsTicked);
+  setElementChecked(d, elPointsCheck[g], p.roundsTicked ? 0 : 1);
+}
+}  // namespace
+
+const TRummyPreset& rummyPreset(TGameId g) {
+  switch (g) {
+    case gidRomme: return kRommePreset;
+    case gidCanasta: return kCanastaPreset;
+    case gidGinRummy: return kGinPreset;
+    default: return kNoPreset;
+  }
+}
+
+void writeRummyPreset(TGameId g) {
+  const int32_t d = dlgGameOptions[g];
+  if (d == 0) return;
+  const TRummyPreset& p = rummyPreset(g);
+  writeLimits(d, g, p);
+  switch (g) {
+    case gidRomme:
+      setTopIndex(d, elRommeDealerList, p.dealer);
+      setTopIndex(d, elRommeNextDealerList, p.nextDealer);
+      setTopIndex(d, elRommeDeckList, p.decks);
+      setTopIndex(d, elRommeScoringList, p.scoring);
+      setTopIndex(d, elRommeJokerList, p.joker);
+      setTopIndex(d, elRommeFirstMeldList, p.firstMeld);
+      setTopIndex(d, elRommeSortList, p.sort);
+      setElementChecked(d, elRommeCornerCheck, p.corner);
+      setElementChecked(d, elRommeDuplicateCheck, p.duplicate);
+      setElementChecked(d, elRommeLayOffCheck, p.layOff);
+      break;
+    case gidCanasta:
+      setTopIndex(d, elCanastaDealerList, p.dealer);
+      setTopIndex(d, elCanastaNextDealerList, p.nextDealer);
+      setTopIndex(d, elCanastaDeckList, p.decks);
+      setTopIndex(d, elCanastaDealList, p.deal);
+      setTopIndex(d, elCanastaDrawList, p.draw);
+      setElementChecked(d, elCanastaTeams, p.teams);
+      setElementChecked(d, elCanastaWildCheck, p.wild);
+      setElementChecked(d, elCanastaFrozenCheck, p.frozen);
+      setElementChecked(d, elCanastaNegativeCheck, p.negative);
+      setElementChecked(d, elCanastaRedThreeCheck, p.redThree);
+      for (int k = 1; k <= 8; k++) setElementText(d, elCanastaValueEdits[k], std::to_string(canastaValueInitial[k]), 0);
+      break;
+    case gidGinRummy:
+      setTopIndex(d, elGinSortList, p.sort);
+      setElementChecked(d, elGinOklahomaCheck, p.oklahoma);
+      setElementChecked(d, elGinLayOffKnockCheck, p.layOffKnock);
+      setElementChecked(d, elGinLayOffGinCheck, p.layOffGin);
+      break;
+    default: break;
+  }
+}
+
+// [SECTION] element helpers
+
+namespace {
+
+int32_t label(int32_t x, int32_t y, const char* caption) { return addSimpleElement(ekLabel, x, y, caption); }
+int32_t check(int32_t x, int32_t y, const char* caption) { return addSimpleElement(ekCheckBox, x, y, caption); }
+
+int32_t selector(int32_t x, int32_t y, int32_t width, std::initializer_list<const char*> items) {
+  const int32_t e = addElement(ekSelector, x, y, "HorList2", width, 22, 0.0f, 1.0f);
+  for (const char* item : items) addItem(e, item, 0);
+  return e;
+}
+
+// A labelled selector on the rules page.
+int32_t row(int32_t y, const char* caption, std::initializer_list<const char*> items) {
+  label(60, y, caption);
+  return selector(250, y + 2, 170, items);
+}
+
+// A limit's check box that enables its selector; the frame places both.
+void limitRow(const char* caption, std::initializer_list<const char*> items) {
+  const int32_t box = check(0, 0, caption);
+  addChildToCurrent(box, selector(0, 0, 160, items));
+}
+
+int32_t resetButton(const char* caption) { return addElement(ekButton, 440, 397, caption, 140, 26, 0.0f, 1.0f); }
+
+const std::initializer_list<const char*> kDealers = {"Zufall",    "Spieler 1", "Spieler 2", "Spieler 3",
+                                                     "Spieler 4", "Spieler 5", "Spieler 6"};
+const std::initializer_list<const char*> kNextDealers = {"Zufall",       "Letzter Spieler", "Gewinner",
+                                                         "Verlierer",    "Uhrzeigersinn",   "gegen Uhrzeiger",
+                                                         "wie 1. Geber"};
+const std::initializer_list<const char*> kRounds200 = {
+    "1 Runde",   "2 Runden",  "3 Runden",  "6 Runden",  "9 Runden",  "10 Runden",  "12 Runden",  "15 Runden",
+    "18 Runden", "20 Runden", "25 Runden", "30 Runden", "36 Runden", "50 Runden", "200 Runden", "Keine Grenze"};
+const std::initializer_list<const char*> kSort = {"Kartenfarbe", "Kartenwert"};
+
+void buildRomme() {
+  elDefaultRulesButton[gidRomme] = resetButton("Standardregeln");
+  elRommeDealerList = row(125, "1. Kartengeber", kDealers);
+  elRommeNextDealerList = row(155, "Nächster Geber", kNextDealers);
+  elRommeDeckList = row(185, "Kartenblatt", {"1 Satz (52+3)", "2 Sätze (104+6)", "3 Sätze (156+9)"});
+  elRommeScoringList = row(215, "Punkte-Wertung", {"Positiv", "Negativ"});
+  limitRow("Rundenzahl", kRounds200);
+  limitRow("Spielen bis", {"100 Punkte", "200 Punkte", "300 Punkte", "400 Punkte", "500 Punkte", "750 Punkte",
+                           "1000 Punkte", "1500 Punkte", "2000 Punkte", "2500 Punkte", "3000 Punkte",
+                           "4000 Punkte", "5000 Punkte", "10000 Punkte", "Keine Grenze"});
+  elRommeJokerList = row(245, "Joker zählt", {"15 Punkte", "20 Punkte", "25 Punkte", "40 Punkte"});
+  elRommeFirstMeldList =
+      row(275, "1. Satz ab", {"0 Punkte", "20 Punkte", "25 Punkte", "30 Punkte", "35 Punkte", "40 Punkte"});
+  elRommeCornerCheck = check(60, 308, "Um die Ecke legen erlauben");
+  elRommeDuplicateCheck = check(60, 333, "Doppelte Farben in Sätzen erlauben");
+  elRommeLayOffCheck = check(60, 358, "Anlegen an fremde Sätze erlauben");
+  elRommeSortList = row(395, "Sortieren nach", kSort);
+}
+
+// A value field of the "Abrechnung" page with its caption; two columns of four.
+int32_t valueField(int k, const char* caption) {
+  const int32_t column = (k - 1) / 4, line = (k - 1) % 4;
+  const int32_t x = 60 + column * 270, y = 200 + line * 35;
+  label(x, y, caption);
+  const std::string initial = std::to_string(canastaValueInitial[k]);
+  const float length = k == cvJoker ? 3.0f : 4.0f;
+  return addElement(ekEdit, x + 175, y + 2, initial, 70, ifAny, length, 1.0f);
+}
+
+void buildCanasta() {
+  elDefaultRulesButton[gidCanasta] = resetButton("Zurücksetzen");
+  elDefaultRules2Button[gidCanasta] = resetButton("Zurücksetzen");
+  elCanastaDealerList = row(125, "Erster Kartengeber", kDealers);
+  elCanastaNextDealerList = row(155, "Nächster Geber", kNextDealers);
+  elCanastaDeckList = row(185, "Kartenblatt", {"1 Satz (52+2)", "2 Sätze (104+4)", "3 Sätze (156+6)"});
+  limitRow("Rundenzahl", kRounds200);
+  limitRow("Spielen bis", {"1000 Punkte", "1500 Punkte", "2000 Punkte", "2500 Punkte", "3000 Punkte",
+                           "4000 Punkte", "5000 Punkte", "6000 Punkte", "7500 Punkte", "10000 Punkte",
+                           "15000 Punkte", "20000 Punkte", "25000 Punkte", "30000 Punkte", "50000 Punkte",
+                           "Keine Grenze"});
+  elCanastaDealList = row(215, "Startkarten", {"Standard", "8 Karten", "9 Karten", "10 Karten", "11 Karten",
+                                               "12 Karten", "13 Karten", "14 Karten", "15 Karten", "16 Karten"});
+  elCanastaDrawList = row(245, "Karten ziehen", {"1 Karte", "2 Karten"});
+  elCanastaTeams = check(90, 268, "In Zweierteams spielen (gegenübersitzende Spieler)");
+  elCanastaWildCheck = check(60, 285, "Wilde Canastas erlauben");
+  elCanastaFrozenCheck = check(60, 315, "Ablagestapel immer eingefroren");
+  label(60, 345, "");
+  elCanastaNegativeCheck = check(60, 125, "Negative Wertung, wenn kein Canasta vorhanden");
+  elCanastaRedThreeCheck = check(60, 155, "Rote 3 immer positiv werten");
+  const char* const captions[8] = {"Joker",           "Fertigmachen Bonus", "Hand fertigmachen Bonus",
+                                   "Rote 3 Bonus",    "4x Rote 3 Bonus",    "Unechter Canasta",
+                                   "Echter Canasta",  "Wilder Canasta"};
+  for (int k = 1; k <= 8; k++) elCanastaValueEdits[k] = valueField(k, captions[k - 1]);
+}
+
+void buildGin() {
+  elDefaultRulesButton[gidGinRummy] = resetButton("Standardregeln");
+  limitRow("Rundenzahl", {"1 Runde", "2 Runden", "3 Runden", "6 Runden", "9 Runden", "10 Runden", "12 Runden",
+                          "15 Runden", "18 Runden", "20 Runden", "25 Runden", "30 Runden", "36 Runden",
+                          "50 Runden", "100 Runden", "Keine Grenze"});
+  limitRow("Bis Punktzahl", {"20 Punkte", "40 Punkte", "60 Punkte", "80 Punkte", "100 Punkte", "150 Punkte",
+                             "200 Punkte", "300 Punkte", "500 Punkte", "1000 Punkte", "Keine Grenze"});
+  elGinSortList = row(130, "Sortieren nach", kSort);
+  elGinOklahomaCheck = check(60, 175, "Oklahoma Gin");
+  elGinLayOffKnockCheck = check(60, 205, "Zweiter Spieler darf Karten an Hand des Klopfers anlegen");
+  elGinLayOffGinCheck = check(60, 235, "Zweiter Spieler darf Karten an Gin-Hand des Klopfers anlegen");
+}
+
+}  // namespace
+
+// [SECTION] dialogs
+
+bool buildRummyOptionElements(TGameId g) {
+  switch (g) {
+    case gidRomme: buildRomme(); return true;
+    case gidCanasta: buildCanasta(); return true;
+    case gidGinRummy: buildGin(); return true;
+    default: return false;
+  }
+}
+
+int32_t rummyOptionPage(TGameId g, int32_t element) {
+  if (g != gidCanasta || element == 0) return 0;
+  if (element == elDefaultRules2Button[g]) return pageScoring;
+  if (element >= elCanastaNegativeCheck && element <= elCanastaValueEdits[cvWild]) return pageScoring;
+  return 0;
+}
+
+void buildRummyOptionBoxes(TGameId g, int32_t d, int32_t pageGroup) {
+  if (g != gidCanasta) return;
+  // A page no button selects holds the heading; the value fields keep their own page.
+  setCurrentDialog(d);
+  elCanastaScoringBox = addElement(ekGroupBox, 50, 180, "Abrechnung", 540, 160, 0.0f, 1.0f);
+  addChild(pageGroup, elCanastaScoringBox);
+  elementOf(d, elCanastaScoringBox).page = -1;
+  setElementVisible(d, elCanastaScoringBox, 0);
+}
