@@ -13,6 +13,7 @@
 
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
+#include "engine/elements.h"
 #include "engine/engine_dialogs.h"
 #include "engine/message_box.h"
 #include "engine/texts.h"
