@@ -3,7 +3,7 @@
 // the loopback network. They are driven only by clicks and typing at the places the test report
 // (SKAT_TEST_REPORT) gives: A opens a table from "Netzwerkspiel", B and C find it by the LAN
 // search and join, chat, get ready, start, cancel and start again and play a game by clicks to
-// the game list, which must read the same on every machine.
+// the game list, which must read the same on every machine; and a table whose host dies mid-game.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -249,6 +249,8 @@ class Machine {
   std::string errors() const { return readAll(program_.root / "app/errors.txt"); }
   std::string proto3() const { return readAll(program_.root / "app/proto3.txt"); }
   int close() { return program_.close(); }
+  // Ends the program at once, as a crash or a pulled plug would.
+  void kill() { ::kill(program_.pid, SIGKILL); }
 
   const std::string name;
 
@@ -341,43 +343,62 @@ std::string networkStandIns(const std::string& proto3) {
 
 }  // namespace
 
-class NetworkWindowGL : public ShellGL {};
+class NetworkWindowGL : public ShellGL {
+ protected:
+  // A, B and C start; A opens a table from "Netzwerkspiel" with "1 Spiel", B and C find it by
+  // the LAN search and join it.
+  static void seatTable(Machine& a, Machine& b, Machine& c) {
+    for (Machine* m : {&a, &b, &c}) ASSERT_TRUE(m->launch()) << m->name << " did not start" << m->tail();
+
+    // A opens the table.
+    ASSERT_TRUE(a.pressTo(dlgMainMenu, elMainMenuNewGame, dlgNewGame)) << a.tail();
+    ASSERT_TRUE(a.pressTo(dlgNewGame, elNewGameNetwork, dlgNetworkChoice)) << a.tail();
+    ASSERT_TRUE(a.pressTo(dlgNetworkChoice, elNetChoiceCreate, dlgNetworkCreate)) << a.tail();
+    ASSERT_TRUE(a.pressTo(dlgNetworkCreate, elCreateOk, dlgNetwork)) << a.tail();
+    ASSERT_TRUE(waitFor([&] { return a.net().text(dlgNetwork, elSeatName[1]).find("Host: Anna") != std::string::npos; }, 30))
+        << a.tail();
+
+    // B and C search the network one after the other (their answers share a port), each sees the
+    // one table with its description and joins it.
+    for (Machine* m : {&b, &c}) {
+      ASSERT_TRUE(m->pressTo(dlgMainMenu, elMainMenuNewGame, dlgNewGame)) << m->tail();
+      ASSERT_TRUE(m->pressTo(dlgNewGame, elNewGameNetwork, dlgNetworkChoice)) << m->tail();
+      ASSERT_TRUE(m->pressTo(dlgNetworkChoice, elNetChoiceJoin, dlgNetworkJoin)) << m->tail();
+      ASSERT_TRUE(m->pressTo(dlgNetworkJoin, elJoinConnect, dlgNetworkGames)) << m->tail();
+      std::vector<std::string> tables;
+      ASSERT_TRUE(waitFor([&] { return !(tables = m->net().list(dlgNetworkGames, elGameLB)).empty(); }, 30)) << m->tail();
+      ASSERT_EQ(tables.size(), 1u) << m->name;
+      EXPECT_NE(tables[0].find("Spieler"), std::string::npos) << tables[0];
+      ASSERT_TRUE(m->pressTo(dlgNetworkGames, elNetworkGamesJoin, dlgNetwork)) << m->tail();
+    }
+
+    // A sets "1 Spiel" with the selector's left arrow, one step at a time.
+    const int32_t games = elRuleSelector[3];
+    const int32_t left = elementOf(dlgNetwork, games).children[1];
+    for (int step = 0; step < 8 && a.net().text(dlgNetwork, games) != "1 Spiel"; step++) {
+      const std::string before = a.net().text(dlgNetwork, games);
+      ASSERT_TRUE(a.clickShown(dlgNetwork, left)) << a.tail();
+      waitFor([&] { return a.net().text(dlgNetwork, games) != before; }, 10);
+    }
+    ASSERT_EQ(a.net().text(dlgNetwork, games), "1 Spiel") << a.tail();
+  }
+  // Everyone ticks "Bereit zum Start"; A's seat rows show every seat ready and "Start" shows.
+  static void getReady(Machine& a, Machine& b, Machine& c) {
+    for (Machine* m : {&a, &b, &c}) ASSERT_TRUE(m->clickShown(dlgNetwork, elNetReady)) << m->tail();
+    const auto allReady = [&] {
+      const NetView v = a.net();
+      for (int i = 1; i <= 3; i++)
+        if (v.text(dlgNetwork, elSeatName[i]).find('\x11') == std::string::npos) return false;
+      return v.shows(dlgNetwork, elNetStart);
+    };
+    ASSERT_TRUE(waitFor(allReady, 30)) << a.tail();
+  }
+};
 
 TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlike) {
   Machine a("Anna", "127.0.0.171"), b("Bert", "127.0.0.172"), c("Cora", "127.0.0.173");
-  for (Machine* m : {&a, &b, &c}) ASSERT_TRUE(m->launch()) << m->name << " did not start" << m->tail();
-
-  // A opens the table.
-  ASSERT_TRUE(a.pressTo(dlgMainMenu, elMainMenuNewGame, dlgNewGame)) << a.tail();
-  ASSERT_TRUE(a.pressTo(dlgNewGame, elNewGameNetwork, dlgNetworkChoice)) << a.tail();
-  ASSERT_TRUE(a.pressTo(dlgNetworkChoice, elNetChoiceCreate, dlgNetworkCreate)) << a.tail();
-  ASSERT_TRUE(a.pressTo(dlgNetworkCreate, elCreateOk, dlgNetwork)) << a.tail();
-  ASSERT_TRUE(waitFor([&] { return a.net().text(dlgNetwork, elSeatName[1]).find("Host: Anna") != std::string::npos; }, 30))
-      << a.tail();
-
-  // B and C search the network one after the other (their answers share a port), each sees the
-  // one table with its description and joins it.
-  for (Machine* m : {&b, &c}) {
-    ASSERT_TRUE(m->pressTo(dlgMainMenu, elMainMenuNewGame, dlgNewGame)) << m->tail();
-    ASSERT_TRUE(m->pressTo(dlgNewGame, elNewGameNetwork, dlgNetworkChoice)) << m->tail();
-    ASSERT_TRUE(m->pressTo(dlgNetworkChoice, elNetChoiceJoin, dlgNetworkJoin)) << m->tail();
-    ASSERT_TRUE(m->pressTo(dlgNetworkJoin, elJoinConnect, dlgNetworkGames)) << m->tail();
-    std::vector<std::string> tables;
-    ASSERT_TRUE(waitFor([&] { return !(tables = m->net().list(dlgNetworkGames, elGameLB)).empty(); }, 30)) << m->tail();
-    ASSERT_EQ(tables.size(), 1u) << m->name;
-    EXPECT_NE(tables[0].find("Spieler"), std::string::npos) << tables[0];
-    ASSERT_TRUE(m->pressTo(dlgNetworkGames, elNetworkGamesJoin, dlgNetwork)) << m->tail();
-  }
-
-  // A sets "1 Spiel" with the selector's left arrow, one step at a time.
-  const int32_t games = elRuleSelector[3];
-  const int32_t left = elementOf(dlgNetwork, games).children[1];
-  for (int step = 0; step < 8 && a.net().text(dlgNetwork, games) != "1 Spiel"; step++) {
-    const std::string before = a.net().text(dlgNetwork, games);
-    ASSERT_TRUE(a.clickShown(dlgNetwork, left)) << a.tail();
-    waitFor([&] { return a.net().text(dlgNetwork, games) != before; }, 10);
-  }
-  ASSERT_EQ(a.net().text(dlgNetwork, games), "1 Spiel") << a.tail();
+  seatTable(a, b, c);
+  if (HasFatalFailure()) return;
 
   // Every waiting room shows the same seats and rules.
   const auto seatsAndRules = [](const Machine& m) {
@@ -408,14 +429,8 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlike) {
     EXPECT_TRUE(waitFor([&] { return chatHas(*m, "Bert: Servus") && chatHas(*m, "Cora: Hallo"); }, 30)) << m->tail();
 
   // Everyone ready: A's "Start" shows; a countdown cancelled by "Abbruch" stops everywhere.
-  for (Machine* m : {&a, &b, &c}) ASSERT_TRUE(m->clickShown(dlgNetwork, elNetReady)) << m->tail();
-  const auto allReady = [&] {
-    const NetView v = a.net();
-    for (int i = 1; i <= 3; i++)
-      if (v.text(dlgNetwork, elSeatName[i]).find('\x11') == std::string::npos) return false;
-    return v.shows(dlgNetwork, elNetStart);
-  };
-  ASSERT_TRUE(waitFor(allReady, 30)) << a.tail();
+  getReady(a, b, c);
+  if (HasFatalFailure()) return;
   EXPECT_FALSE(b.net().shows(dlgNetwork, elNetStart));
   const std::string countdown = lookupText("f_gamestarts");
   const auto counting = [&](const Machine& m) {
@@ -482,6 +497,50 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlike) {
   for (Machine* m : {&a, &b, &c}) {
     const NetView v = m->net();
     EXPECT_FALSE(anyLine(v.protocol, "Regeln verworfen")) << m->name;
+    EXPECT_FALSE(anyLine(v.protocol, "CHECKSUM-ERROR")) << m->name;
+    EXPECT_EQ(networkStandIns(m->proto3()), "") << m->name;
+    EXPECT_EQ(m->errors(), "") << m->name;
+  }
+}
+
+// The host's program is killed during the game: C or B takes over as host, A's seat is played by
+// the computer, and B and C end the game with equal game lists and no checksum error.
+TEST_F(NetworkWindowGL, TheHostKilledInAGameTheOthersPlayItToEqualLists) {
+  Machine a("Anna", "127.0.0.174"), b("Bert", "127.0.0.175"), c("Cora", "127.0.0.176");
+  seatTable(a, b, c);
+  if (HasFatalFailure()) return;
+  getReady(a, b, c);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(waitFor([&] { return a.clickShown(dlgNetwork, elNetStart); }, 30)) << a.tail();
+  for (Machine* m : {&a, &b, &c})
+    ASSERT_TRUE(waitFor([&] { return m->game().screenMode == 1; }, 60)) << m->tail();
+
+  // A declares and plays its first card; then its program dies.
+  std::vector<Player> players{Player(&a, true), Player(&b, false), Player(&c, false)};
+  bool killed = false;
+  const bool ended = waitFor(
+      [&] {
+        if (!killed && players[0].cardClicks > 0 && a.game().waitsForCard == 0) {
+          a.kill();
+          killed = true;
+        }
+        bool all = true;
+        for (size_t i = killed ? 1 : 0; i < players.size(); i++)
+          all = (players[i].atList || playStep(players[i])) && all;
+        return killed && all;
+      },
+      400);
+  ASSERT_TRUE(killed) << a.tail();
+  for (size_t i = 1; i < players.size(); i++) {
+    EXPECT_EQ(players[i].alert, "") << players[i].m->name;
+    EXPECT_TRUE(players[i].atList) << players[i].m->tail();
+  }
+  ASSERT_TRUE(ended);
+  const auto list = gameListByName(b.text());
+  ASSERT_EQ(list.size(), 3u) << b.tail();
+  EXPECT_EQ(gameListByName(c.text()), list) << c.tail();
+  for (Machine* m : {&b, &c}) {
+    const NetView v = m->net();
     EXPECT_FALSE(anyLine(v.protocol, "CHECKSUM-ERROR")) << m->name;
     EXPECT_EQ(networkStandIns(m->proto3()), "") << m->name;
     EXPECT_EQ(m->errors(), "") << m->name;
