@@ -32,6 +32,9 @@ extern LArray<int32_t, 1, 8> elSeatKind, elSeatLevel, elSeatName, elSeatRemove;
 extern int32_t elChatEdit, elChatSend, elChatClose;
 // Set by each line sent from #chatpanel.
 extern bool chatSent;
+// The main window's protocol panel: the frame-rate line at the window's top, which carries the
+// transport's status line and protocol text behind the rate. The chat word "prot" shows it.
+void showProtocolPanel();
 
 // [SECTION] building (in the dialog build's order)
 
@@ -41,8 +44,6 @@ void buildNetworkJoin();
 void buildNetworkGames();
 void buildInternetDialog();
 void buildNetworkCreate();
-// At start-up: the registry's player name into the own name and the create dialog's name.
-void setNetworkPlayerName(const std::string& name, bool female);
 
 // [SECTION] menus
 

@@ -10,7 +10,9 @@
 //   SEAT <seat>, then what shows at it:
 //   BUBBLE <seat> <x> <y> <text>      a seat's speech bubble shows; the corner its panel grows from
 //   MARK <seat> <picture> <x> <y>     a seat's mark shows; the seat plate it rises from
-//   GAMELIST <0/1>                    the game list is open
+//   SEATMSG <seat> <text>             in a network game, the seat's chat message at its place
+//   GAMELIST <0/1>                    the game list is open, then while it is open:
+//   LISTROW <list 1/2> <row> <cell>|<cell>|...   the rows of its two tables
 //   HELP <page> <results> <lines> <panel 0/1> <"?" 0/1>  "Hilfe": the search page, the results
 //                                     and the chapter text's lines; "#helppanel" open, "?" shown
 //   NETDIALOG <dialog>, then for every shown element of an open network dialog, the highscores,
@@ -40,6 +42,7 @@
 #include "table/card_window_points.h"
 #include "table/draw_stacks.h"
 #include "table/move_queue.h"
+#include "table/player_panels.h"
 #include "table/seat_plates.h"
 #include "table/stacks.h"
 #include "table/table_globals.h"
@@ -229,6 +232,12 @@ std::string seatBlock(int32_t seat) {
   if (elementShown(dlgIPanel, mark) && elementOf(dlgIPanel, mark).picture != 0)
     block += "MARK " + std::to_string(seat) + " " + std::to_string(elementOf(dlgIPanel, mark).picture) + " " +
              point(card_window::windowPoint(plateMatrix(seat), 0, 0, 0)) + "\n";
+  if (netTransport.isHost || netTransport.isClient) {
+    std::string message = seatMessageText(seat);
+    std::replace(message.begin(), message.end(), '\n', ' ');
+    std::replace(message.begin(), message.end(), '\r', ' ');
+    if (!message.empty()) block += "SEATMSG " + std::to_string(seat) + " " + message + "\n";
+  }
   return block;
 }
 
@@ -255,6 +264,26 @@ std::string netDialogBlock(int32_t dialog) {
     if (el.kind != ekListBox && el.kind != ekTable) continue;
     for (int32_t row = 1; row <= el.Stringscount; row++)
       block += "ROW " + std::to_string(e) + " " + std::to_string(row) + " " + getItem(dialog, e, row) + "\n";
+  }
+  return block;
+}
+
+// The game list: its open flag and, while open, the rows of its tables cell by cell.
+std::string gameListBlock() {
+  const bool open = dlgGameList != 0 && dialogOf(dlgGameList).open;
+  std::string block = std::string("GAMELIST ") + (open ? "1" : "0") + "\n";
+  if (!open) return block;
+  for (int32_t list : {1, 2}) {
+    const int32_t e = list == 1 ? elGameList1 : elGameList2;
+    if (e == 0) continue;
+    const TVTLElement& el = elementOf(dlgGameList, e);
+    const int32_t columns = std::max<int32_t>(el.columns, 1);
+    for (int32_t first = 1, row = 1; first <= el.Stringscount; first += columns, row++) {
+      block += "LISTROW " + std::to_string(list) + " " + std::to_string(row) + " ";
+      for (int32_t c = 0; c < columns && first + c <= el.Stringscount; c++)
+        block += (c ? "|" : "") + getItem(dlgGameList, e, first + c);
+      block += "\n";
+    }
   }
   return block;
 }
@@ -286,8 +315,7 @@ void testReportFrame() {
     reportBlock(path, "net" + std::to_string(*dialog), netDialogBlock(*dialog));
   reportBlock(path, "screen", screenBlock());
   reportBlock(path, "decision", decisionBlock());
-  reportBlock(path, "gamelist",
-              std::string("GAMELIST ") + (dlgGameList != 0 && dialogOf(dlgGameList).open ? "1" : "0") + "\n");
+  reportBlock(path, "gamelist", gameListBlock());
   reportBlock(path, "help", helpBlock());
   if (screenMode == 0) return;
   reportBlock(path, "hand", handBlock());

@@ -13,6 +13,7 @@
 #include "core/cg.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "engine/engine_dialogs.h"
 #include "engine/engine_events.h"
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
@@ -65,8 +66,10 @@ void readChoices() {
     waitingRoom.seatKind[s] = std::clamp(getTopIndex(d, elSeatKind[s]), 1, 2);
     waitingRoom.seatStrength[s] = std::clamp(getTopIndex(d, elSeatLevel[s]), 1, 3);
   }
-  for (int o = 1; o <= 8; o++)
-    if (isElementVisible(d, elRuleSelector[o])) waitingRoom.option[o] = getTopIndex(d, elRuleSelector[o]);
+  // Only the leading machine chooses the rules; elsewhere the selectors show the table's.
+  if (isGameMaster(netTransport))
+    for (int o = 1; o <= 8; o++)
+      if (isElementVisible(d, elRuleSelector[o])) waitingRoom.option[o] = getTopIndex(d, elRuleSelector[o]);
   waitingRoom.ready = elementOf(d, elNetReady).checked != 0;
   waitingRoom.voiceGroup = std::max(getTopIndex(d, elNetVoice), 1);
 }
@@ -279,6 +282,14 @@ void closeChatWindow() {
   if (isDialogOpen(dlgChatPanel)) closeDialog(dlgChatPanel);
 }
 
+void showProtocolPanel() {
+  TNetz& t = netTransport;
+  t.buildDebugStatus();
+  t.setStatusText(t.statusText);  // the line takes the fresh protocol text
+  vtl.dev.showFps = true;
+  showFrameRate();
+}
+
 void sendChatLine() {
   TNetz& t = netTransport;
   closeChatWindow();
@@ -291,7 +302,7 @@ void sendChatLine() {
   } else if (text == "selfkick") {
     showNetEndMessage("", false);
   } else if (text == "prot") {
-    logNotAvailable("protocol panel");
+    showProtocolPanel();
   }
   t.sendChat(text);
   if (text == "shutdown") formClose();
@@ -341,8 +352,10 @@ bool openNetworkGame(bool create) {
     showMessageById(38);
     return false;
   }
-  // The options are set up before the first rules leave this machine.
+  // The options are set up before the first rules leave this machine, and the selectors show
+  // them before the room reads its choices back (a saved dialog state leaves them at none).
   drawOptionRows(true);
+  drawOptionSelectors(true);
   drawWaitingRoom(true, true);
   t.clockRunning = false;
   t.countdownRunning = false;

@@ -273,6 +273,25 @@ TEST_F(NetworkDialogsTest, AfterADiscoveryErrorTheSearchProbesOverTcpForSixSecon
   EXPECT_EQ(text(dlgNetworkJoin, elJoinStatus), lookupText("f_103"));
 }
 
+// A saved waiting room leaves its rule selectors shown but at no choice: the new table still
+// sends its set-up rules, which every joiner takes.
+TEST_F(NetworkDialogsTest, ANewTableSendsItsSetUpRulesWhateverTheSavedSelectorsHold) {
+  cg.gameId = gidSkat;
+  cg.gs.optionsGameId = gidSkat;
+  for (int o = 1; o <= 8; o++) {
+    setElementVisible(dlgNetwork, elRuleSelector[o], 1);
+    setTopIndex(dlgNetwork, elRuleSelector[o], 0);
+  }
+  send(dlgNewGame, elNewGameNetwork);
+  send(dlgNetworkChoice, elNetChoiceCreate);
+  send(dlgNetworkCreate, elCreateOk);
+  ASSERT_TRUE(netTransport.isHost);
+  std::string rules;
+  buildRulesString(rules);
+  EXPECT_EQ(rulesStringFault(rules), "") << rules;
+  EXPECT_EQ(rules.substr(0, 8), "11411111");  // "12 Spiele", every other rule its first choice
+}
+
 TEST_F(NetworkDialogsTest, TeilnehmenWithoutASelectedRowDoesNothing) {
   openDialog(dlgNetworkGames);
   send(dlgNetworkGames, elNetworkGamesJoin);
@@ -351,6 +370,22 @@ TEST_F(WaitingRoomTest, ErrorInTheChatTouchesNoSeatAtTheHost) {
   sendChatLine();
   EXPECT_EQ(states(), before);
   EXPECT_TRUE(netTransport.isHost);
+}
+
+TEST_F(WaitingRoomTest, ProtShowsTheProtocolPanelWithTheTransportsTextAndIsSentToo) {
+  const int before = chatRows();
+  vtl.dev.showFps = false;
+  setElementText(dlgChatPanel, elChatEdit, "prot", 0);
+  sendChatLine();
+  EXPECT_TRUE(vtl.dev.showFps);
+  // The host outside relay mode shows its checker block.
+  EXPECT_NE(vtl.fpsSuffix.find("CHECKER:\rcachecount: 0\r"), std::string::npos) << vtl.fpsSuffix;
+  if (vtl.overlayPanel > 0 && vtl.fpsLabel > 0) {
+    EXPECT_NE(getElementText(vtl.overlayPanel, vtl.fpsLabel).find("CHECKER:"), std::string::npos);
+    EXPECT_EQ(elementOf(vtl.overlayPanel, vtl.fpsLabel).visible, 1);
+  }
+  EXPECT_EQ(chatRows(), before + 1);
+  vtl.dev.showFps = false;
 }
 
 // [SECTION] chat list

@@ -11,10 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
+#include "engine/elements.h"
 #include "engine/engine_dialogs.h"
 #include "engine/message_box.h"
 #include "engine/texts.h"
+#include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "tests/engine/engine_fixture.h"
@@ -48,6 +51,16 @@ class ShellRun : public program_copy::ProgramCopy {
     if (!program_copy::waitFor([&] { return fs::exists(dump); }, 60)) return false;
     ::sleep(5);
     return true;
+  }
+  // "Anzeige" at its fastest game speed ("Blitzschnell") with bubbles shown "Sehr kurz", written
+  // as the program's state file before it starts. Needs the shell's dialogs built (ShellGL).
+  void writeFastDisplay() const {
+    constexpr int kFastestSpeed = 6, kShortTime = 5;
+    const std::string file = settings(dlgDisplay).string();
+    loadDialogState(dlgDisplay, file, 0);
+    setTopIndex(dlgDisplay, elDisplaySpeedList, kFastestSpeed);
+    setTopIndex(dlgDisplay, elDisplayTimeList, kShortTime);
+    saveDialogState(dlgDisplay, file);
   }
   bool markedSecond = false;
 };
