@@ -1,0 +1,71 @@
+// Skat's tutorial script played headless through the real runner and the real game: every
+// wait answered by "Weiter", every box by OK, to the end.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/cg.h"
+#include "core/game_callbacks.h"
+#include "engine/texts.h"
+#include "games/skat/skat_state.h"
+#include "platform/random.h"
+#include "shell/shell_services.h"
+#include "shell/tutorial_runner.h"
+#include "shell/tutorial_script.h"
+#include "table/stacks.h"
+#include "tests/skat/skat_play_fixture.h"
+
+namespace {
+
+class SkatTutorialTest : public SkatPlayFixture {
+ protected:
+  void SetUp() override {
+    SkatPlayFixture::SetUp();
+    std::filesystem::create_directories(folder + "/data/help");
+    std::filesystem::copy_file(std::string(SKAT_SOURCE_DIR) + "/data/help/skatt.txt", folder + "/data/help/skatt.txt",
+                               std::filesystem::copy_options::overwrite_existing);
+    cg.gameId = gidSkat;
+    screenMode = 1;
+  }
+  void TearDown() override {
+    tutTextStepHook = nullptr;
+    cg.gs.tutorialMode = 0;
+    SkatPlayFixture::TearDown();
+  }
+
+  // Frames until the tutorial ends, "Weiter" pressed whenever it is offered. The steps run
+  // are returned in order; false when the frame limit is reached first.
+  bool runToEnd(std::vector<int32_t>* visited = nullptr, int frameLimit = 40000) {
+    for (int f = 0; f < frameLimit; f++) {
+      if (cg.gs.tutorialMode == 0) return true;
+      if (visited && (visited->empty() || visited->back() != tutCurrentStep)) visited->push_back(tutCurrentStep);
+      if (tutPanelButtonsShown) tutContinue();
+      frame();
+      advanceFakeTick(50);
+    }
+    return false;
+  }
+};
+
+TEST_F(SkatTutorialTest, ChapterOnePlaysTheScriptedGameToItsEnd) {
+  std::vector<int32_t> texts;
+  tutTextStepHook = [&](int32_t step) { texts.push_back(step); };
+  tutChooseChapter(1);
+  ASSERT_EQ(cg.gs.tutorialMode, 1);
+  ASSERT_TRUE(runToEnd()) << "stuck at step " << tutCurrentStep;
+  EXPECT_EQ(tutCurrentStep, tutStepCount - 1);
+  EXPECT_EQ(skatGame->declarer, 1);
+  EXPECT_EQ(traceLog().find("abgelehnt"), std::string::npos) << traceLog();
+  size_t textSteps = 0;
+  for (int32_t i = 0; i < tutStepCount; i++) textSteps += tutSteps[i].kind == 2 || tutSteps[i].kind == 4;
+  EXPECT_EQ(texts.size(), textSteps);
+  // The scripted game: a club hand game of the user, who loses one trick only.
+  EXPECT_EQ(skatGame->gameType, 1);
+  EXPECT_EQ(skatGame->handGame, 1);
+  EXPECT_GE(handUsed(wonCards[1]), 24);
+}
+
+}  // namespace
