@@ -12,6 +12,7 @@
 #include "engine/texts.h"
 #include "games/skat/skat_state.h"
 #include "platform/random.h"
+#include "platform/window.h"
 #include "shell/shell_services.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
@@ -66,6 +67,49 @@ TEST_F(SkatTutorialTest, ChapterOnePlaysTheScriptedGameToItsEnd) {
   EXPECT_EQ(skatGame->gameType, 1);
   EXPECT_EQ(skatGame->handGame, 1);
   EXPECT_GE(handUsed(wonCards[1]), 24);
+}
+
+// Checkpoints saved as the tool saves them; chapters III to V start from theirs, and going
+// back shows the stretch's text again on its position.
+TEST_F(SkatTutorialTest, LaterChaptersAndGoingBackStartFromTheCheckpoints) {
+  tutTextStepHook = [](int32_t step) { EXPECT_FALSE(cg.saveGame(tutCheckpointBase(step), "", true)) << step; };
+  tutChooseChapter(1);
+  ASSERT_TRUE(runToEnd());
+  tutTextStepHook = nullptr;
+  // A position after a trick's third card loads (it was taken for a damaged one).
+  EXPECT_TRUE(cg.loadGame(tutCheckpointBase(tutFindStep("V."))));
+
+  struct TCase {
+    int chapter;
+    const char* label;
+    uint8_t phase;
+  };
+  for (const TCase& c : {TCase{3, "III.", 7}, TCase{4, "IV.", 4}, TCase{5, "V.", 4}}) {
+    tutChooseChapter(c.chapter);
+    EXPECT_EQ(cg.gs.tutorialMode, 1) << c.label;
+    EXPECT_EQ(tutCurrentStep, tutFindStep(c.label)) << c.label;
+    EXPECT_EQ(cg.gs.phase, c.phase) << c.label;
+    EXPECT_EQ(cg.gs.tutorialStep, tutFindStep(c.label));
+    EXPECT_TRUE(runToEnd()) << c.label << " stuck at " << tutCurrentStep;
+    EXPECT_EQ(traceLog().find("abgelehnt"), std::string::npos) << c.label;
+  }
+
+  // Back from under the second text of the chapter: its first text on its position again.
+  tutChooseChapter(4);
+  const int32_t iv = tutFindStep("IV.");
+  std::vector<int32_t> visited;
+  for (int f = 0; f < 20000 && tutCurrentStep < iv + 6; f++) {
+    if (tutPanelButtonsShown) tutContinue();
+    frame();
+    advanceFakeTick(50);
+  }
+  ASSERT_EQ(tutSteps[tutCurrentStep].kind, 6);  // waiting under the second text
+  const int32_t cardsAfterTrick = stackUsed(sp[1]);
+  tutGoBack();
+  EXPECT_EQ(tutCurrentStep, iv);
+  EXPECT_EQ(stackUsed(sp[1]), cardsAfterTrick + 1);
+  EXPECT_EQ(cg.gs.tutorialMode, 1);
+  EXPECT_TRUE(runToEnd());
 }
 
 }  // namespace
