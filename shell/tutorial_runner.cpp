@@ -18,7 +18,6 @@
 
 #include "core/cg.h"
 #include "engine/dialogs.h"
-#include "engine/element_activation.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
@@ -246,8 +245,9 @@ void tutStartTutorial() {
 }
 
 void tutEndTutorial() {
+  // The game menu's end button's own reaction closes the dialogs and the game.
   if (dlgGameMenu != 0 && elGameMenuEnd != 0)
-    activateElement(dlgGameMenu, elGameMenuEnd);
+    gameMenuClick(dlgGameMenu, elGameMenuEnd);
   else
     tutShowEndDialog();
 }
@@ -769,12 +769,12 @@ void tutGoBack() {
 void tutShowPanelButtons() {
   tutPanelButtonsShown = true;
   if (dlgTutorialPanel == 0 || elTutorialContinue == 0) return;
-  setElementVisible(dlgTutorialPanel, elTutorialContinue, 1);
-  setElementVisible(dlgTutorialPanel, elTutorialBack, 1);
+  setElementShown(dlgTutorialPanel, elTutorialContinue, 1);
+  setElementShown(dlgTutorialPanel, elTutorialBack, 1);
   TVTLElement& cont = elementOf(dlgTutorialPanel, elTutorialContinue);
   int32_t x = 310 + 30;
   if (tutChapterCount == 1 && tutCurrentStep <= 5) {
-    setElementVisible(dlgTutorialPanel, elTutorialBack, 0);
+    setElementShown(dlgTutorialPanel, elTutorialBack, 0);
     x = 230 + 30;
   }
   cont.savedX = x;
@@ -785,8 +785,8 @@ void tutShowPanelButtons() {
 void tutHidePanelButtons() {
   tutPanelButtonsShown = false;
   if (dlgTutorialPanel == 0 || elTutorialContinue == 0) return;
-  setElementVisible(dlgTutorialPanel, elTutorialContinue, 0);
-  setElementVisible(dlgTutorialPanel, elTutorialBack, 0);
+  setElementShown(dlgTutorialPanel, elTutorialContinue, 0);
+  setElementShown(dlgTutorialPanel, elTutorialBack, 0);
 }
 
 void tutHandleButton(int32_t element) {

@@ -9,6 +9,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "core/saved_game.h"
 #include "engine/texts.h"
 #include "games/skat/skat_state.h"
 #include "platform/random.h"
@@ -110,6 +111,33 @@ TEST_F(SkatTutorialTest, LaterChaptersAndGoingBackStartFromTheCheckpoints) {
   EXPECT_EQ(stackUsed(sp[1]), cardsAfterTrick + 1);
   EXPECT_EQ(cg.gs.tutorialMode, 1);
   EXPECT_TRUE(runToEnd());
+}
+
+// The runner's state lies in the head's reserved bytes: a saved position carries it, and the
+// image keeps its size.
+TEST_F(SkatTutorialTest, TheRunnersStateTravelsWithASavedPosition) {
+  tutChooseChapter(1);
+  TTutRunState r{};
+  r.actionSeat = 2;
+  r.actionStep = 7;
+  r.actionSubState = 3;
+  r.actionPhase = 4;
+  r.chipsReset = 1;
+  r.textSlots[3].assign("Hallo");
+  setTutRunState(r);
+  const std::string base = folder + "/runner";
+  ASSERT_FALSE(cg.saveGame(base, "", true));
+  EXPECT_EQ(std::filesystem::file_size(base + ".ska"), gameImageSize());
+  setTutRunState(TTutRunState{});
+  ASSERT_TRUE(cg.loadGame(base));
+  const TTutRunState back = tutRunState();
+  EXPECT_EQ(back.actionSeat, 2);
+  EXPECT_EQ(back.actionStep, 7);
+  EXPECT_EQ(back.actionSubState, 3);
+  EXPECT_EQ(back.actionPhase, 4);
+  EXPECT_EQ(back.chipsReset, 1);
+  EXPECT_EQ(back.textSlots[3].str(), "Hallo");
+  EXPECT_EQ(cg.gs.tutorialStep, tutCurrentStep);
 }
 
 }  // namespace
