@@ -2,6 +2,7 @@
 // a game state set by hand.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "core/cg.h"
@@ -179,6 +180,41 @@ TEST_F(TutorialRunnerTest, DemonstrationHandsLieAsTheirCountSays) {
   EXPECT_FLOAT_EQ(sp[1].slots[6].pose.x, 175.0f * 1 + 290.0f);
   EXPECT_FLOAT_EQ(sp[1].slots[6].pose.z, 400.0f * 1 - 820.0f);
   cg.gameId = gidNone;
+}
+
+// Damaged copies of a script of the runner's own steps either are refused or run a while
+// through the tick, "Weiter" and going back without fault (under the sanitizers in their
+// build).
+TEST_F(TutorialRunnerTest, SeededFuzzOfARunnerDryRun) {
+  const std::string base =
+      "0##1#a2#1#05#2#Text %1 %n %b#6##83#Platz#31#101102#35#201#99#101102103#5#b1#1#2507#4#Box %a#6##2#Ende#";
+  const std::string alphabet = "0123456789#|/\r\n%abmk ";
+  std::mt19937 rng(815);
+  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  int ran = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string script = base;
+    for (int m = 0, n = 1 + int(pick(3)); m < n && !script.empty(); ++m) {
+      const std::size_t at = pick(script.size());
+      if (pick(2) == 0)
+        script[at] = alphabet[pick(alphabet.size())];
+      else
+        script.erase(at, 1 + pick(3));
+    }
+    if (!tutLoadScriptBytes("fuzz.txt", script)) continue;
+    ++ran;
+    cg.gs = TGameState{};
+    cg.gs.tutorialMode = 1;
+    for (int tick = 0; tick < 60 && cg.gs.tutorialMode != 0; ++tick) {
+      cg.gs.akspieler = 1 + int32_t(pick(3));
+      cg.gs.awaitingAction = pick(3) == 0 ? 2 : 0;
+      (void)tutRunnerTick();
+      if (tutPanelButtonsShown) pick(4) == 0 ? tutGoBack() : tutContinue();
+      ASSERT_GE(tutCurrentStep, 0);
+      ASSERT_LT(tutCurrentStep, tutStepCount);
+    }
+  }
+  EXPECT_GT(ran, 50);
 }
 
 }  // namespace
