@@ -809,11 +809,28 @@ void tutContinue() {
   tutNextStep();
 }
 
+namespace {
+
+// The table's action buttons 1..20 as a loaded position needs them.
+void showActionButtons() {
+  if (dlgIPanel == 0) return;
+  for (int i = 1; i <= 20; i++)
+    if (elActionButtons[i] != 0) setElementShown(dlgIPanel, elActionButtons[i], 1);
+}
+
+}  // namespace
+
 void tutSetButtons(int32_t mode) {
+  if (mode == 0 && cg.gameId == gidCanasta && dlgIPanel != 0) {
+    for (int s = 1; s <= 5; s++)
+      if (elSpeechBubble[s] != 0) setElementText(dlgIPanel, elSpeechBubble[s], "", 0);
+  }
+  if (mode == 1 && cg.gameId == gidSkat) showActionButtons();
   if (mode == 1 && (cg.gameId == gidSkat || cg.gameId == gidHearts)) cg.gs.bl.cardsSelectable = 0;
 }
 
 void tutRestoreTableButtons() {
+  if (cg.gameId == gidSkat || cg.gameId == gidBlackjack) showActionButtons();
   if (cg.gameId == gidSkat || cg.gameId == gidBlackjack || cg.gameId == gidHearts) cg.gs.bl.cardsSelectable = 0;
 }
 
