@@ -19,6 +19,7 @@
 #include "shell/shell_state.h"
 #include "shell/skat_options_dialog.h"
 #include "shell/sort_menus.h"
+#include "shell/tutorial_runner.h"
 
 // [SECTION] helpers
 
@@ -116,6 +117,7 @@ void Tglapp::diagcreate() {
   buildExtras();
   buildTutorialPanel();
   dlgTutorial = createStandardDialog(3, lookupText("f_tutorialtitel"));
+  buildTutorialElements();
   if (dlgMenuBar != 0) setElementShown(dlgMenuBar, elHelpButton, 0);
   ziehrunter();
 }

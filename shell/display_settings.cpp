@@ -23,6 +23,7 @@
 #include "shell/main_window.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
+#include "shell/tutorial_runner.h"
 #include "table/move_queue.h"
 #include "table/stacks.h"
 #include "table/table_layout.h"
@@ -243,6 +244,7 @@ void loadenv(bool full) {
   envParam.voiceMode = displayChoice(elDisplayVoiceList, 3, defaultVoiceMode);
   envParam.autoHelp =
       dlgDisplay != 0 && elDisplayHelpCheck != 0 ? getElementChecked(dlgDisplay, elDisplayHelpCheck) : 0;
+  tutForceSettings();  // the tutorial's fixed pace and dealing
   refreshPerspective();
 
   deriveTiming(cg.gameId, vtl.developerMode);

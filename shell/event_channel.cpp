@@ -40,6 +40,7 @@
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
 #include "shell/sort_menus.h"
+#include "shell/tutorial_runner.h"
 #include "sound/music_control.h"
 #include "sound/sound_events.h"
 #include "table/move_queue.h"
@@ -197,7 +198,8 @@ const TClickRoute kClickRoutes[] = {
     {&dlgMainMenu, mainMenuClick},
     {&dlgExtras, extrasClick},
     {&dlgStartScreen, startScreenClick},
-    // the tutorial's dialogs follow with their screens
+    {&dlgTutorial, tutorialDialogClick},
+    {&dlgTutorialPanel, tutorialPanelClick},
 };
 
 void elementClick(int32_t dialog, int32_t element) {

@@ -22,6 +22,7 @@
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
+#include "shell/tutorial_runner.h"
 #include "sound/sound_events.h"
 #include "table/menu_cards.h"
 #include "net/net_transport.h"

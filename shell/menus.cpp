@@ -39,6 +39,7 @@
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
+#include "shell/tutorial_runner.h"
 #include "sound/music_control.h"
 #include "table/menu_cards.h"
 
@@ -282,7 +283,7 @@ void extrasClick(int32_t, int32_t element) {
   } else if (is(element, elExtrasHighscore)) {
     openHighscores();
   } else if (is(element, elExtrasTutorial)) {
-    logNotAvailable("tutLoadScript");
+    tutOpenChapterDialog();
   }
 }
 

@@ -7,12 +7,6 @@
 #include "net/net_transport.h"
 #include "shell/main_window.h"
 
-namespace {
-void notAvailable(const char* what) { logNotAvailable(what); }
-}  // namespace
-
-void tutShowEndDialog() { notAvailable("tutShowEndDialog"); }
-
 // [SECTION] network play
 
 void netSendChat(const std::string& text) { netTransport.sendChat(text); }

@@ -6,9 +6,6 @@
 #include <cstdint>
 #include <string>
 
-// tutShowEndDialog: the tutorial's end dialog when a restart cuts the tutorial short.
-void tutShowEndDialog();
-
 // [SECTION] network play (the transport, the chat and the lobby client)
 
 // TNetz.sendChat: sends one chat line to the table.

@@ -20,7 +20,7 @@ void refreshPerspective();
 void checkupdownmoves(int flag);
 // tutTick: the tutorial's per-tick driver; true when the game step may run this tick.
 bool tutTick();
-// Until the tutorial exists a test may stand in for its driver; an empty one answers true.
+// A core test may stand in for the tutorial's runner; an empty stand-in gives the runner back.
 void setTutTickStandIn(std::function<bool()> standIn);
 // tutSeatNames: in tutorial mode the tutorial's fixed names and voices of the seats.
 void tutSeatNames();

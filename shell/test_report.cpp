@@ -39,6 +39,8 @@
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "shell/tutorial_runner.h"
+#include "shell/tutorial_script.h"
 #include "table/card_window_points.h"
 #include "table/draw_stacks.h"
 #include "table/move_queue.h"
@@ -288,6 +290,26 @@ std::string gameListBlock() {
   return block;
 }
 
+// The tutorial: its step and the step's kind, whether the panel is open and "Weiter" offered,
+// the shown panel buttons' centres and the panel's text on one line.
+std::string tutorialBlock() {
+  if (cg.gs.tutorialMode == 0) return "TUTORIAL 0\n";
+  const int32_t step = cg.gs.tutorialStep;
+  const int kind = step >= 0 && step < tutStepCount ? tutSteps[step].kind : -1;
+  const bool panel = dlgTutorialPanel != 0 && dialogOf(dlgTutorialPanel).open != 0;
+  std::string block = "TUTORIAL 1 " + std::to_string(step) + " " + std::to_string(kind) + " " + (panel ? "1" : "0") +
+                      " " + (tutPanelButtonsShown ? "1" : "0") + "\n";
+  for (int32_t e : {elTutorialContinue, elTutorialBack})
+    if (panel && elementShown(dlgTutorialPanel, e))
+      block += std::string(e == elTutorialContinue ? "TUTCONTINUE " : "TUTBACK ") + elementCentre(dlgTutorialPanel, e) + "\n";
+  if (panel && elTutorialText != 0) {
+    std::string text = getElementText(dlgTutorialPanel, elTutorialText);
+    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    block += "TUTTEXT " + text + "\n";
+  }
+  return block;
+}
+
 // The transport keeps no protocol of its own: its lines go into the report as they come.
 void reportProtocolLines(const std::string& path) {
   static bool installed = false;
@@ -317,6 +339,7 @@ void testReportFrame() {
   reportBlock(path, "decision", decisionBlock());
   reportBlock(path, "gamelist", gameListBlock());
   reportBlock(path, "help", helpBlock());
+  reportBlock(path, "tutorial", tutorialBlock());
   if (screenMode == 0) return;
   reportBlock(path, "hand", handBlock());
   reportBlock(path, "picks", picksBlock());

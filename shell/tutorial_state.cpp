@@ -3,3 +3,4 @@
 
 int32_t tutClipStart = -1;
 int32_t tutClipEnd = -1;
+int32_t tutSeatCount = 0;

@@ -8,3 +8,5 @@
 // tutorial runs (main thread only).
 extern int32_t tutClipStart;
 extern int32_t tutClipEnd;
+// The seat count of the tutorial's next Blackjack table or poker hand; 0 the game's own.
+extern int32_t tutSeatCount;

@@ -82,7 +82,8 @@ TMatrix16 tableCameraMatrix() {
       matRotate(m, 20, 1, 0, 0);
       matTranslate(m, 0, -1.1, 0);
     }
-    // The tutorial's shift (0, 0.2347418, 0) comes with the tutorial.
+    // The tutorial lifts the table above its panel under the table.
+    if (cg.gs.tutorialMode != 0) matTranslate(m, 0, 0.2347418, 0);
   }
   return m;
 }

@@ -208,7 +208,8 @@ namespace {
 bool hidesPlayedSlot(int32_t seat, int32_t dstStack, int32_t dstIndex) {
   // The plain facts in one test: which seat plays changes from card to card.
   const bool hiddenSeat = (dstIndex == 0) & (dstStack == 12) & (seat != 1);
-  return hiddenSeat && isTrickGame() && !isSeatHandOpen(seat);
+  // The tutorial's script names every seat's card by its slot: nothing is hidden there.
+  return hiddenSeat && isTrickGame() && !isSeatHandOpen(seat) && cg.gs.tutorialMode == 0;
 }
 
 // A hidden computer hand plays from a random slot, so the slot tells nothing of the card.

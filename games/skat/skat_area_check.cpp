@@ -47,6 +47,7 @@ void checkArea(TAreaCheck& c, const TSkatArea& a) {
   c.range("Reizwert", a.currentBid, 0, 1000).flag("Reizen", a.sayerTurn);
   c.range("Reizliste", a.skatBidCount, 0, skatBidListCapacity).range("Reizliste", a.skatBidIndex, 0, skatBidListCapacity);
   c.seat("Alleinspieler", a.bid.declarer, seats).that("Spielart", knownGameType(a.bid.gameType));
+  // -1 once the third card of a trick is down, until the trick is taken in.
   c.seat("Ausspieler", a.bid.leadSeat, seats).range("Stich", a.bid.cardsToPlay, -1, 2);
   checkOptions(c, a.options);
   c.seat("Kontra", a.kontraDefender, seats).flag("Kontra", a.kontraSecondAsked);

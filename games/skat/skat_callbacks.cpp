@@ -105,6 +105,8 @@ void skatNewGame(bool newList) {
   } else {
     a.skatDealerSeat = skatNextPlayer(a.skatDealerSeat >= 1 && a.skatDealerSeat <= 3 ? a.skatDealerSeat : 3);
   }
+  // The tutorial's scripted deals are dealt by seat 3, as its deal starts there.
+  if (cg.gs.tutorialMode) a.skatDealerSeat = 3;
   for (int32_t s = 1; s <= 3; s++) {
     skatGame->jungfrauAnnounced[s] = 0;
     skatGame->noTrickYet[s] = 1;

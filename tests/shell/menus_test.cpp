@@ -14,6 +14,8 @@
 #include "engine/engine_services.h"
 #include "engine/message_box.h"
 #include "engine/texts.h"
+#include "platform/paths.h"
+#include "platform/window.h"
 #include "shell/dialog_build.h"
 #include "shell/display_settings.h"
 #include "shell/env_param.h"
@@ -23,6 +25,7 @@
 #include "shell/options_frame.h"
 #include "shell/shell_state.h"
 #include "shell/table_textures.h"
+#include "shell/tutorial_runner.h"
 #include "tests/shell/channel_fixture.h"
 
 namespace {
@@ -656,23 +659,34 @@ TEST_F(MenusTest, SmallerMenusOpenAndCloseTheirDialogs) {
   EXPECT_FLOAT_EQ(elementOf(dlgCredits, elCreditsText).scrollOffset, -100.0f);
 }
 
-TEST_F(MenusTest, ScreensNotBuiltYetSaySoAndOpenNothing) {
-  struct TCase {
-    const int32_t* dialog;
-    const int32_t* element;
-    std::string trace;
-  };
-  const TCase cases[] = {{&dlgExtras, &elExtrasTutorial, "tutLoadScript: not available"}};
-  std::vector<std::string> traces;
-  setTraceListener([&traces](std::string_view t) { traces.emplace_back(t); });
-  for (const TCase& c : cases) {
-    traces.clear();
-    const int32_t top = vtl.topDialog;
-    send(*c.dialog, *c.element);
-    EXPECT_EQ(traces, std::vector<std::string>{c.trace}) << getElementText(*c.dialog, *c.element);
-    EXPECT_EQ(vtl.topDialog, top);
-  }
-  setTraceListener({});
+// "Extras" → tutorial: the chapters of the game's script, or a message naming the missing
+// script while "Extras" stays.
+TEST_F(MenusTest, TheTutorialEntryCaptionsTheChaptersOrNamesTheMissingScript) {
+  const std::string folder = programFolder();
+  setProgramFolder(SKAT_SOURCE_DIR);
+  const TGameId game = cg.gameId;
+  cg.gameId = gidSkat;
+  openDialog(dlgExtras);
+  send(dlgExtras, elExtrasTutorial);
+  EXPECT_TRUE(open(dlgTutorial));
+  EXPECT_EQ(tutChapterCount, 5);
+  EXPECT_EQ(getElementText(dlgTutorial, elTutorialChapterButtons[1]).rfind("I. ", 0), 0u);
+  EXPECT_EQ(getElementText(dlgTutorial, elTutorialChapterButtons[5]).rfind("V. ", 0), 0u);
+  send(dlgTutorial, elTutorialDialogBack);
+  EXPECT_FALSE(open(dlgTutorial));
+
+  cg.gameId = gidDoppelkopf;  // no script of its own
+  const size_t boxes = winNullMessageBoxes().size();
+  send(dlgExtras, elExtrasTutorial);
+  EXPECT_FALSE(open(dlgTutorial));
+  EXPECT_TRUE(open(dlgExtras));
+  // Before the first paint the engine's box falls back to the system's.
+  const std::string shown = boxes < winNullMessageBoxes().size() ? winNullMessageBoxes().back()
+                                                                 : getElementText(vtl.boxDialog, vtl.boxTextElement);
+  EXPECT_NE(shown.find("doppelkopft.txt"), std::string::npos) << shown;
+  EXPECT_EQ(cg.gs.tutorialMode, 0);
+  cg.gameId = game;
+  setProgramFolder(folder);
 }
 
 TEST_F(MenusTest, TheNameButtonTogglesTheSeatLabels) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/cg.h"
 #include "engine/compositor.h"
 #include "engine/engine_form.h"
 #include "shell/shell_state.h"
@@ -54,6 +55,26 @@ TEST_F(CameraTest, TableCameraByViewAndMode) {
     scenePickFlag = c.dialogProjection;
     expectMatrix(tableCameraMatrix(), c.want);
   }
+}
+
+// While the tutorial runs the table is lifted, with a game on and outside the dialogs'
+// projection only.
+TEST_F(CameraTest, TheTutorialLiftsTheTableWithAGameOn) {
+  envParam.perspective = 0;
+  cg.gs.tutorialMode = 1;
+  struct Case {
+    int screen;
+    bool dialogProjection;
+    double shift;
+  } cases[] = {{1, false, 0.2347418}, {2, false, 0.2347418}, {1, true, 0}, {0, false, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "screen " << c.screen << " dialogs " << c.dialogProjection);
+    screenMode = uint8_t(c.screen);
+    scenePickFlag = c.dialogProjection;
+    const double want[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, c.shift, 0, 1};
+    expectMatrix(tableCameraMatrix(), want);
+  }
+  cg.gs.tutorialMode = 0;
 }
 
 TEST_F(CameraTest, SeatCameraOfAClosedSkatHand) {

@@ -1,0 +1,220 @@
+// The tutorial runner's tick, its wait conditions and its panel buttons, on small scripts and
+// a game state set by hand.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "core/cg.h"
+#include "engine/dialogs.h"
+#include "engine/engine_dialogs.h"
+#include "engine/elements.h"
+#include "engine/message_box.h"
+#include "platform/window.h"
+#include "shell/main_window.h"
+#include "shell/tutorial_runner.h"
+#include "shell/tutorial_script.h"
+#include "tests/shell/channel_fixture.h"
+
+namespace {
+
+class TutorialRunnerTest : public ChannelTest {
+ protected:
+  void SetUp() override {
+    ChannelTest::SetUp();
+    resetEngineModel();
+    createMessageDialogs();
+    createEngineDialogs();
+    Tglapp::diagcreate();
+    cg.gs = TGameState{};
+    cg.gs.tutorialMode = 1;
+    tutChapterCount = 1;
+  }
+  void TearDown() override {
+    cg.gs.tutorialMode = 0;
+    ChannelTest::TearDown();
+  }
+  static void load(const std::string& script) {
+    std::string message;
+    ASSERT_TRUE(tutLoadScriptBytes("test.txt", script, &message)) << message;
+  }
+  static bool shown(int32_t e) { return isElementVisible(dlgTutorialPanel, e); }
+};
+
+TEST_F(TutorialRunnerTest, WaitConditionsBySeatSubStateAndPhaseCode) {
+  struct TCase {
+    const char* condition;
+    int32_t seat;
+    uint8_t subState, phase;
+    int32_t step;
+    bool met;
+  };
+  const TCase cases[] = {
+      {"a2", 2, 0, 6, 3, true},     {"a2", 3, 0, 6, 3, false},
+      {"05", 1, 4, 6, 0, true},     {"05", 1, 0, 0, 5, true},  // the phase code 5 in phase 0
+      {"05", 1, 3, 6, 0, false},    {"05", 1, 4 | 128, 6, 0, true},
+      {"2507", 1, 0, 3, 7, true},   {"2507", 1, 0, 3, 6, false},
+      {"5000", 1, 3, 6, 0, true},   {"9003", 1, 0, 10, 3, true},
+      {"77", 1, 0, 11, 0, true},    {"77", 1, 0, 11, 1, false},  // past phase 10: step 0 only
+  };
+  for (const TCase& c : cases) {
+    cg.gs.akspieler = c.seat;
+    cg.gs.subState = c.subState;
+    cg.gs.phase = c.phase;
+    cg.gs.step = c.step;
+    EXPECT_EQ(tutConditionMet(c.condition), c.met)
+        << c.condition << " seat " << c.seat << " sub " << int(c.subState) << " phase " << int(c.phase) << " step "
+        << c.step;
+  }
+}
+
+// One chapter: no "Zurück" during steps 0..5 and "Weiter" at 260; else both, "Weiter" at 340.
+TEST_F(TutorialRunnerTest, PanelButtonsByChapterCountAndStep) {
+  load("6##6##6##6##6##6##6##6#");
+  struct TCase {
+    int32_t chapters, step;
+    bool back;
+    int x;
+  };
+  for (const TCase& c : {TCase{1, 0, false, 260}, TCase{1, 5, false, 260}, TCase{1, 6, true, 340},
+                         TCase{3, 0, true, 340}}) {
+    tutChapterCount = c.chapters;
+    tutCurrentStep = c.step;
+    tutShowPanelButtons();
+    EXPECT_TRUE(shown(elTutorialContinue));
+    EXPECT_EQ(shown(elTutorialBack), c.back) << c.chapters << " chapters, step " << c.step;
+    EXPECT_EQ(elementOf(dlgTutorialPanel, elTutorialContinue).x, c.x) << c.chapters << " chapters, step " << c.step;
+  }
+  tutHidePanelButtons();
+  EXPECT_FALSE(shown(elTutorialContinue));
+  EXPECT_FALSE(shown(elTutorialBack));
+}
+
+// A met wait or a continue step shows the buttons only once no bubble and no card move are
+// pending; the game steps only while a wait is not met.
+TEST_F(TutorialRunnerTest, ButtonsWaitForBubblesAndCardMoves) {
+  load("1#a2#6##6#");
+  cg.gs.akspieler = 1;
+  EXPECT_TRUE(tutRunnerTick());
+  EXPECT_FALSE(tutPanelButtonsShown);
+  cg.gs.akspieler = 2;
+  cg.gs.anyBubble = 3;
+  EXPECT_FALSE(tutRunnerTick());
+  EXPECT_FALSE(tutPanelButtonsShown);
+  cg.gs.anyBubble = 0;
+  cg.gs.pendingMove = 3;
+  EXPECT_FALSE(tutRunnerTick());
+  EXPECT_FALSE(tutPanelButtonsShown);
+  cg.gs.pendingMove = 0;
+  EXPECT_FALSE(tutRunnerTick());
+  EXPECT_TRUE(tutPanelButtonsShown);
+  tutContinue();
+  EXPECT_EQ(tutCurrentStep, 1);
+  EXPECT_FALSE(tutPanelButtonsShown);
+  EXPECT_FALSE(tutRunnerTick());
+  EXPECT_TRUE(tutPanelButtonsShown);
+}
+
+// Kind 0 moves on; a text step is shown on entry and the tick moves past it; passing the last
+// step ends the tutorial.
+TEST_F(TutorialRunnerTest, NoOperationMovesOnAndThePastTheEndEnds) {
+  load("0##2#Erster Text#6#");
+  EXPECT_FALSE(tutRunnerTick());
+  EXPECT_EQ(tutCurrentStep, 1);
+  EXPECT_EQ(getElementText(dlgTutorialPanel, elTutorialText).substr(2), "Erster Text");
+  EXPECT_FALSE(tutRunnerTick());
+  EXPECT_EQ(tutCurrentStep, 2);
+  tutContinue();
+  EXPECT_EQ(cg.gs.tutorialMode, 0);
+}
+
+// A text slot is written once by entry; the tick then only moves on (a kind-8 text, the
+// marks of a text step).
+TEST_F(TutorialRunnerTest, SetUpStepsRunOnceAndTextsMarkTheirPiles) {
+  load("6##83#Platz drei#257#Mit Marken#6#");
+  tutContinue();
+  EXPECT_EQ(tutCurrentStep, 1);
+  EXPECT_EQ(tutRunState().textSlots[3].str(), "Platz drei");
+  TTutRunState r = tutRunState();
+  r.textSlots[3].assign("anders");
+  setTutRunState(r);
+  EXPECT_FALSE(tutRunnerTick());  // moves on without writing the slot again
+  EXPECT_EQ(tutRunState().textSlots[3].str(), "anders");
+  EXPECT_EQ(tutCurrentStep, 2);
+  EXPECT_EQ(cg.gs.tutorialCardMarks[1], 5);
+  EXPECT_EQ(cg.gs.tutorialCardMarks[2], 7);
+  EXPECT_TRUE(tutIsMarkedPile(7));
+  EXPECT_FALSE(tutIsMarkedPile(6));
+}
+
+// Going back from the first stretch finds no earlier text: the first text counts. Without
+// its checkpoint the system's box names the missing file and the text shows again.
+TEST_F(TutorialRunnerTest, GoingBackFromTheFirstStretchShowsTheFirstTextAgain) {
+  load("6##2#Anfang#6##6#");
+  tutContinue();
+  tutCurrentStep = 2;
+  const size_t boxes = winNullMessageBoxes().size();
+  tutGoBack();
+  EXPECT_EQ(tutCurrentStep, 1);
+  EXPECT_EQ(getElementText(dlgTutorialPanel, elTutorialText).substr(2), "Anfang");
+  ASSERT_EQ(winNullMessageBoxes().size(), boxes + 1);
+  EXPECT_NE(winNullMessageBoxes().back().find("tut1."), std::string::npos) << winNullMessageBoxes().back();
+  EXPECT_NE(winNullMessageBoxes().back().find("is missing."), std::string::npos);
+  EXPECT_EQ(cg.gs.tutorialMode, 1);
+}
+
+// A demonstration hand of ten cards: from x -200 apart by 120, each turned by 10 and lying
+// at z = 50 i - 300; sixteen lie in rows of four.
+TEST_F(TutorialRunnerTest, DemonstrationHandsLieAsTheirCountSays) {
+  cg.gameId = gidHearts;
+  tutDealFromText("101102103104105106107108201202");
+  EXPECT_EQ(sp[1].count, 10);
+  EXPECT_FLOAT_EQ(sp[1].restPose.x, -200.0f);
+  for (int i = 1; i <= 10; i++) {
+    EXPECT_FLOAT_EQ(sp[1].slots[i].pose.x, 120.0f * float(i));
+    EXPECT_FLOAT_EQ(sp[1].slots[i].pose.rotY, 10.0f);
+    EXPECT_FLOAT_EQ(sp[1].slots[i].pose.z, 50.0f * float(i) - 300.0f);
+  }
+  tutDealFromText("101102103104105106107108201202203204205206207208");
+  EXPECT_EQ(sp[1].count, 16);
+  EXPECT_FLOAT_EQ(sp[1].slots[6].pose.x, 175.0f * 1 + 290.0f);
+  EXPECT_FLOAT_EQ(sp[1].slots[6].pose.z, 400.0f * 1 - 820.0f);
+  cg.gameId = gidNone;
+}
+
+// Damaged copies of a script of the runner's own steps either are refused or run a while
+// through the tick, "Weiter" and going back without fault (under the sanitizers in their
+// build).
+TEST_F(TutorialRunnerTest, SeededFuzzOfARunnerDryRun) {
+  const std::string base =
+      "0##1#a2#1#05#2#Text %1 %n %b#6##83#Platz#31#101102#35#201#99#101102103#5#b1#1#2507#4#Box %a#6##2#Ende#";
+  const std::string alphabet = "0123456789#|/\r\n%abmk ";
+  std::mt19937 rng(815);
+  auto pick = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(rng); };
+  int ran = 0;
+  for (int round = 0; round < 400; ++round) {
+    std::string script = base;
+    for (int m = 0, n = 1 + int(pick(3)); m < n && !script.empty(); ++m) {
+      const std::size_t at = pick(script.size());
+      if (pick(2) == 0)
+        script[at] = alphabet[pick(alphabet.size())];
+      else
+        script.erase(at, 1 + pick(3));
+    }
+    if (!tutLoadScriptBytes("fuzz.txt", script)) continue;
+    ++ran;
+    cg.gs = TGameState{};
+    cg.gs.tutorialMode = 1;
+    for (int tick = 0; tick < 60 && cg.gs.tutorialMode != 0; ++tick) {
+      cg.gs.akspieler = 1 + int32_t(pick(3));
+      cg.gs.awaitingAction = pick(3) == 0 ? 2 : 0;
+      (void)tutRunnerTick();
+      if (tutPanelButtonsShown) pick(4) == 0 ? tutGoBack() : tutContinue();
+      ASSERT_GE(tutCurrentStep, 0);
+      ASSERT_LT(tutCurrentStep, tutStepCount);
+    }
+  }
+  EXPECT_GT(ran, 50);
+}
+
+}  // namespace

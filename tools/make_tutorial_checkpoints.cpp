@@ -1,0 +1,117 @@
+// The tutorial's checkpoints: plays a game's script through the real runner and game without
+// a window (seed and clock fixed, card moves landing at once, "Weiter" at every wait, OK at
+// every box) and saves the position as the runner enters each text step, as
+// "\data\help\tut<n>.<code>" of the program folder.
+//
+//   make_tutorial_checkpoints <program folder> [game key, default skat] [seed]
+//
+// Fails (exit 1) when the script cannot be loaded, a step is refused, a save fails or the end
+// is not reached.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/card_names.h"
+#include "core/cg.h"
+#include "engine/texts.h"
+#include "games/casino/blackjack_registration.h"
+#include "games/casino/poker_registration.h"
+#include "games/family/gofish_registration.h"
+#include "games/family/hearts_registration.h"
+#include "games/family/jass_registration.h"
+#include "games/family/maumau_registration.h"
+#include "games/family/oldmaid_registration.h"
+#include "games/family/schnapsen_registration.h"
+#include "games/family/schwimmen_registration.h"
+#include "games/family/war_registration.h"
+#include "games/rummy/canasta_registration.h"
+#include "games/rummy/romme_registration.h"
+#include "games/skat/doppelkopf_registration.h"
+#include "games/skat/schafkopf_registration.h"
+#include "games/skat/skat_registration.h"
+#include "games/skat/skat_rules.h"
+#include "games/skat/skat_state.h"
+#include "platform/paths.h"
+#include "platform/random.h"
+#include "platform/tick.h"
+#include "platform/window.h"
+#include "shell/shell_state.h"
+#include "shell/tutorial_runner.h"
+#include "shell/tutorial_script.h"
+#include "tests/support/headless_skat.h"
+
+namespace {
+
+int fail(const std::string& why) {
+  std::fprintf(stderr, "make_tutorial_checkpoints: %s\n", why.c_str());
+  return 1;
+}
+
+// The Skat table as the program has it after its start-up, without a window.
+void prepareSkat(TSkatArea& area) {
+  useFakeTick(1000);
+  // Every game as the program registers them: each adds its area to the saved image.
+  registerSkatGame();
+  registerHeartsGame();
+  registerDoppelkopfGame();
+  registerSchafkopfGame();
+  registerMaumauGame();
+  registerCanastaGame();
+  registerRommeGame();
+  registerWarGame();
+  registerPokerGame();
+  registerBlackjackGame();
+  registerSchnapsenGame();
+  registerOldMaidGame();
+  registerGoFishGame();
+  registerJassGame();
+  registerSchwimmenGame();
+  resetTextTables();
+  loadFragments();
+  fillCardNameTables();
+  skatAttachArea(area);
+  skatInitTables();
+  resetHeadlessSkat(2, skatDefaultOptions);
+  cg.gameId = gidSkat;
+  playerCount = 3;
+  cg.seatCount = 3;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 || argc > 4) return fail("usage: make_tutorial_checkpoints <program folder> [game key] [seed]");
+  const std::string key = argc >= 3 ? argv[2] : "skat";
+  if (key != "skat") return fail("no checkpoints are made for \"" + key + "\"");
+  setProgramFolder(argv[1]);
+  static TSkatArea area{};
+  prepareSkat(area);
+  randomFixSeed(argc >= 4 ? std::strtoull(argv[3], nullptr, 10) : 1);
+  screenMode = 1;
+  int saved = 0;
+  bool saveFailed = false;
+  tutTextStepHook = [&](int32_t step) {
+    saveFailed |= cg.saveGame(tutCheckpointBase(step), "", true);
+    saved++;
+  };
+  const size_t boxesBefore = winNullMessageBoxes().size();
+  tutChooseChapter(1);
+  if (cg.gs.tutorialMode == 0) return fail("the script " + tutScriptFile() + " could not be loaded");
+  for (int f = 0; f < 100000 && cg.gs.tutorialMode != 0; f++) {
+    if (tutPanelButtonsShown) tutContinue();
+    headlessFrame();
+    advanceFakeTick(50);
+  }
+  tutTextStepHook = nullptr;
+  const auto& boxes = winNullMessageBoxes();
+  for (size_t i = boxesBefore; i < boxes.size(); i++)
+    if (boxes[i].find("kann Schritt") != std::string::npos) return fail(boxes[i]);
+  if (saveFailed) return fail("a checkpoint could not be saved");
+  if (cg.gs.tutorialMode != 0 || tutCurrentStep != tutStepCount - 1)
+    return fail("the end of the script was not reached (step " + std::to_string(tutCurrentStep) + ", phase " +
+                std::to_string(cg.gs.phase) + ", game step " + std::to_string(cg.gs.step) + ", move " +
+                std::to_string(cg.gs.pendingMove) + ", bubble " + std::to_string(cg.gs.anyBubble) + ")");
+  std::printf("make_tutorial_checkpoints: %d checkpoints of %s\n", saved, tutScriptFile().c_str());
+  return 0;
+}
