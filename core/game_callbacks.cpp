@@ -164,6 +164,29 @@ std::string gameFormatMoney(int32_t amount) {
   const TGameCallbacks* t = current();
   return t && t->formatMoney ? t->formatMoney(amount) : std::to_string(amount);
 }
+bool gameIsChipGame() {
+  const TGameCallbacks* t = current();
+  return t && t->chipGame;
+}
+float gameSpeedFactorNow() {
+  const TGameCallbacks* t = current();
+  return t && t->speedFactor ? t->speedFactor() : 1.0f;
+}
+int32_t gameChipSet() {
+  const TGameCallbacks* t = current();
+  return t && t->chipSet ? t->chipSet() : 0;
+}
+bool gameChipSeatInGame(int32_t seat) {
+  const TGameCallbacks* t = current();
+  return !t || !t->chipSeatInGame || t->chipSeatInGame(seat);
+}
+bool gamePlayerReachedLimit() {
+  const TGameCallbacks* t = current();
+  return t && t->playerReachedLimit && t->playerReachedLimit();
+}
+void gamePlaceBrokeSeats(int keep, int flag) {
+  if (const TGameCallbacks* t = current(); t && t->placeBrokeSeats) t->placeBrokeSeats(keep, flag);
+}
 
 // [SECTION] the game's area around saving and loading
 

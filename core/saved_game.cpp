@@ -23,7 +23,7 @@
 #include "core/game_state_image.h"
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
-#include "games/casino/chips.h"
+#include "table/chips.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "shell/card_ai_lookup.h"

@@ -4,8 +4,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
-#include "games/casino/chips.h"
-#include "games/casino/seat_cursor.h"
+#include "table/seat_cursor.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_state.h"
 #include "games/rummy/meld_sides.h"
@@ -80,9 +79,7 @@ void tutorialDealCards() {}
 
 // [SECTION] moves and landing
 
-float gameSpeedFactor() {
-  return cg.gameId == gidPoker && humanEliminated() ? pokerSpeedFactor() : 1.0f;
-}
+float gameSpeedFactor() { return gameSpeedFactorNow(); }
 int32_t gameTrickPosition() {
   const TGameCallbacks* t = calls();
   return t && t->trickPosition ? t->trickPosition() : 0;

@@ -15,7 +15,8 @@
 #include "games/casino/blackjack_state.h"
 #include "games/casino/blackjack_step.h"
 #include "games/casino/blackjack_table.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
+#include "games/casino/poker_state.h"
 #include "games/casino/poker_registration.h"
 
 namespace {
@@ -72,6 +73,8 @@ void areaImageIo(TRecordIo& io, TGameState& gs) {
   io.i32(a.cardsCollected);
 }
 
+int32_t chipSet() { return pokerArea().chipSet; }
+
 }  // namespace
 
 // [SECTION] the table
@@ -97,6 +100,13 @@ const TGameCallbacks blackjackGameCallbacks = {
     .allPlayersDone = blackjackAllPlayersDone,
     .observeCard = blackjackAIObserveCard,
     .stacksWalkedAsSeats = 6,
+    .chipGame = true,
+    .chipSeat = chipGameSeat,
+    .bankSupply = blackjackBankSupply,
+    .chipSet = chipSet,
+    .chipSeatInGame = blackjackIsSeatInGame,
+    .playerReachedLimit = blackjackPlayerReachedLimit,
+    .placeBrokeSeats = blackjackPlaceBrokeSeats,
 };
 
 void registerBlackjackGame() { registerGameCallbacks(gidBlackjack, &blackjackGameCallbacks); }

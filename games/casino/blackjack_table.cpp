@@ -15,7 +15,7 @@
 #include "games/casino/blackjack_rules.h"
 #include "games/casino/blackjack_state.h"
 #include "games/casino/blackjack_step.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "shell/shell_globals.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"

@@ -10,7 +10,7 @@
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/record_io.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "games/casino/poker_ai.h"
 #include "games/casino/poker_betting.h"
 #include "games/casino/poker_cases.h"
@@ -131,6 +131,14 @@ void areaImageIo(TRecordIo& io, TGameState& gs) {
 }
 
 int highscoreTable() { return pokerVariantTable(); }
+int32_t chipSet() { return pokerArea().chipSet; }
+// Faster while the user only watches.
+float speedFactor() { return humanEliminated() ? pokerSpeedFactor() : 1.0f; }
+void animateChips(float sixths) {
+  TPokerArea& a = pokerArea();
+  a.wobble += 150 * sixths;
+  if (a.wobble > 360) a.wobble = 0;
+}
 
 }  // namespace
 
@@ -152,6 +160,13 @@ const TGameCallbacks pokerGameCallbacks = {
     .highscoreTable = highscoreTable,
     .situationWanted = pokerSituationWanted,
     .noteSituation = pokerNoteSituation,
+    .chipGame = true,
+    .chipSeat = chipGameSeat,
+    .bankSupply = pokerBankSupply,
+    .chipSet = chipSet,
+    .speedFactor = speedFactor,
+    .animateChips = animateChips,
+    .placeBrokeSeats = pokerPlaceBrokeSeats,
 };
 
 void registerPokerGame() { registerGameCallbacks(gidPoker, &pokerGameCallbacks); }

@@ -8,7 +8,7 @@
 #include "core/engine_switches.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "games/casino/poker_betting.h"
 #include "games/casino/poker_cases.h"
 #include "games/casino/poker_counter.h"

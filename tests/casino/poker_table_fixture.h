@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "games/casino/poker_state.h"
 #include "shell/shell_globals.h"
 #include "table/stacks.h"

@@ -7,8 +7,8 @@
 #include "core/engine_switches.h"
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
-#include "games/casino/chips.h"
-#include "games/casino/poker_state.h"
+#include "table/chips.h"
+#include "core/game_callbacks.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
 
@@ -201,7 +201,7 @@ bool TChipAnimationHandler::isIdle() {
   if (envParam.gameSpeed <= 4) wait = 0.85f;
   if (envParam.gameSpeed == 6) wait = vtl.developerMode ? 0.05f : 0.5f;
   for (int s = 1; s <= seatsInUse(); s++) {
-    const TChipSeat& seat = pokerArea().seats[s];
+    const TChipSeat& seat = chipSeat(s);
     if (seat.speech.empty()) continue;
     if (engineFastMode() ? (seat.action == 8 && seat.speechTimer < 1) : seat.speechTimer < wait) {
       idle = false;
@@ -226,15 +226,12 @@ void TChipAnimationHandler::land(int i) {
 
 void TChipAnimationHandler::animate(int32_t elapsedMs) {
   const float dt = float(std::clamp(elapsedMs, 0, 300)) / 6000.0f;
-  TPokerArea& a = pokerArea();
-  a.wobble += 150 * dt;
-  if (a.wobble > 360) a.wobble = 0;
-  const bool userOut = humanEliminated();
+  if (const TGameCallbacks* t = registeredGameCallbacks(cg.gameId); t && t->animateChips) t->animateChips(dt);
+  const float factor = gameSpeedFactorNow();
   for (int s = 1; s <= seatsInUse(); s++) {
-    TChipSeat& seat = a.seats[s];
+    TChipSeat& seat = chipSeat(s);
     if (seat.speech.empty()) continue;
-    float step = dt * (float(envParam.gameSpeed) * 2.5f + 6);
-    if (userOut) step *= pokerSpeedFactor();
+    float step = dt * (float(envParam.gameSpeed) * 2.5f + 6) * factor;
     seat.speechTimer += step;
     if (seat.speechTimer >= 1) seat.speech = "";
   }
@@ -256,7 +253,7 @@ template <class F>
 void forTidyStacks(F f) {
   f(pot, 84, false);
   for (int s = 1; s <= seatsInUse(); s++)
-    if (pokerArea().seats[s].state != 0) f(s, 28, true);
+    if (chipSeat(s).state != 0) f(s, 28, true);
 }
 
 }  // namespace
