@@ -154,6 +154,7 @@ std::string checkGameImage(const std::vector<uint8_t>& image) {
   if (!decodeImage(image, loaded)) return "Texte oder Kartenlisten";
   std::string bad = checkHead(*loaded.head);
   if (bad.empty()) bad = checkState(*loaded.gs);
+  if (bad.empty()) bad = checkChipSnapshot(loaded.chips);
   return bad.empty() ? gameCheckArea(TGameId(loaded.head->gameId), *loaded.gs) : bad;
 }
 

@@ -45,8 +45,20 @@ void rebuildChipStacks() {
   chipAnimation.reset();
   for (int s = 1; s <= 16; s++) {
     resetChipStack(s, true);
-    for (int t = 0; t <= 6; t++) addChipsToStack(s, t, chipSnapshot.stacks[s].chips[t]);
+    // Whole, past the limit of created chips: the snapshot was checked when it was loaded.
+    for (int t = 0; t <= 6; t++)
+      chipStacks[s].rows[t].count = std::clamp<int32_t>(chipSnapshot.stacks[s].chips[t], 0, chipSnapshotMaxCount);
   }
+}
+
+std::string checkChipSnapshot(const TChipSnapshot& snapshot) {
+  for (int s = 1; s <= 16; s++) {
+    const TChipSnapshotEntry& e = snapshot.stacks[s];
+    for (int t = 0; t <= 6; t++)
+      if (e.chips[t] < 0 || e.chips[t] > chipSnapshotMaxCount) return "Chips in Stapel " + std::to_string(s);
+    if (e.marker0 < 0 || e.marker0 > 2 || e.marker1 < 0 || e.marker1 > 2) return "Marke in Stapel " + std::to_string(s);
+  }
+  return {};
 }
 
 void pokerAfterLoad() {

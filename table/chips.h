@@ -67,8 +67,13 @@ extern TChipSnapshot chipSnapshot;
 
 // Fills a snapshot from the current chip stacks (all empty while there are none).
 void countChipStacks(TChipSnapshot& snapshot);
-// The chip stacks from chipSnapshot.
+// The chip stacks from chipSnapshot, every count whole (a row may then hold more chips than
+// a game ever creates in it: no money is lost).
 void rebuildChipStacks();
+// Why a loaded snapshot cannot be used, "" when it can: a count below 0 or above
+// chipSnapshotMaxCount, or a marker kind outside 0..2.
+std::string checkChipSnapshot(const TChipSnapshot& snapshot);
+constexpr int32_t chipSnapshotMaxCount = 5000;
 // After every load: playerCount := seatCount, the table laid out again, the chips rebuilt.
 void pokerAfterLoad();
 

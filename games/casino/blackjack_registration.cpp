@@ -11,6 +11,7 @@
 #include "core/game_callbacks.h"
 #include "core/record_io.h"
 #include "games/casino/blackjack_ai.h"
+#include "games/casino/blackjack_area_check.h"
 #include "games/casino/blackjack_rules.h"
 #include "games/casino/blackjack_state.h"
 #include "games/casino/blackjack_step.h"
@@ -20,6 +21,10 @@
 #include "games/casino/poker_registration.h"
 
 namespace {
+
+// Bytes of Blackjack's place in the saved image past its fields; with them every saved game
+// has the image's full size.
+constexpr int32_t blackjackAreaReserve = 13404;
 
 // [SECTION] calls by role
 
@@ -71,6 +76,11 @@ void areaImageIo(TRecordIo& io, TGameState& gs) {
   io.u8(a.exchangingChips);
   io.align(4);
   io.i32(a.cardsCollected);
+  // The rest of the game's fixed place in the saved image: zeros, skipped when read.
+  for (int32_t k = 0; k < blackjackAreaReserve; k++) {
+    uint8_t zero = 0;
+    io.u8(zero);
+  }
 }
 
 int32_t chipSet() { return pokerArea().chipSet; }
@@ -89,6 +99,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .aiMove = blackjackAIMove,
     .areaAnswers = areaAnswers,
     .areaImageIo = areaImageIo,
+    .checkArea = blackjackCheckArea,
     .cardFaceUp = cardFaceUp,
     .placeSeat = blackjackPlaceSeat,
     .formatMoney = formatMoney,
