@@ -184,6 +184,18 @@ bool gamePlayerReachedLimit() {
   const TGameCallbacks* t = current();
   return t && t->playerReachedLimit && t->playerReachedLimit();
 }
+bool gameBetControls() {
+  const TGameCallbacks* t = current();
+  if (!t || !t->betControls) return false;
+  t->betControls();
+  return true;
+}
+bool gameBetButtonClick(int32_t button) {
+  const TGameCallbacks* t = current();
+  if (!t || !t->betButtonClick) return false;
+  t->betButtonClick(button);
+  return true;
+}
 void gamePlaceBrokeSeats(int keep, int flag) {
   if (const TGameCallbacks* t = current(); t && t->placeBrokeSeats) t->placeBrokeSeats(keep, flag);
 }

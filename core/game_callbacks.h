@@ -204,6 +204,10 @@ struct TGameCallbacks {
   bool (*chipSeatInGame)(int32_t seat) = nullptr;
   bool (*playerReachedLimit)() = nullptr;
   void (*placeBrokeSeats)(int keep, int flag) = nullptr;
+  // The chip games' bet buttons: placed and enabled for a bet decision, and a click on button
+  // 0..3 (small step up, down, large step up, down).
+  void (*betControls)() = nullptr;
+  void (*betButtonClick)(int32_t button) = nullptr;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.
@@ -284,3 +288,7 @@ int32_t gameChipSet();
 bool gameChipSeatInGame(int32_t seat);
 bool gamePlayerReachedLimit();
 void gamePlaceBrokeSeats(int keep, int flag);
+// The current game's bet buttons for a bet decision, and a click on one; false when the
+// game has none.
+bool gameBetControls();
+bool gameBetButtonClick(int32_t button);

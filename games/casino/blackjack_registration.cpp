@@ -10,6 +10,7 @@
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/record_io.h"
+#include "games/casino/bet_controls.h"
 #include "games/casino/blackjack_ai.h"
 #include "games/casino/blackjack_area_check.h"
 #include "games/casino/blackjack_rules.h"
@@ -118,6 +119,8 @@ const TGameCallbacks blackjackGameCallbacks = {
     .chipSeatInGame = blackjackIsSeatInGame,
     .playerReachedLimit = blackjackPlayerReachedLimit,
     .placeBrokeSeats = blackjackPlaceBrokeSeats,
+    .betControls = layoutBetControls,
+    .betButtonClick = blackjackBetButtonClick,
 };
 
 void registerBlackjackGame() { registerGameCallbacks(gidBlackjack, &blackjackGameCallbacks); }

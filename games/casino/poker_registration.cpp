@@ -11,6 +11,7 @@
 #include "core/game_callbacks.h"
 #include "core/record_io.h"
 #include "games/casino/chip_money.h"
+#include "games/casino/bet_controls.h"
 #include "games/casino/poker_ai.h"
 #include "games/casino/poker_betting.h"
 #include "games/casino/poker_cases.h"
@@ -167,6 +168,8 @@ const TGameCallbacks pokerGameCallbacks = {
     .speedFactor = speedFactor,
     .animateChips = animateChips,
     .placeBrokeSeats = pokerPlaceBrokeSeats,
+    .betControls = updateBetControls,
+    .betButtonClick = pokerBetButtonClick,
 };
 
 void registerPokerGame() { registerGameCallbacks(gidPoker, &pokerGameCallbacks); }
