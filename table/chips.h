@@ -151,11 +151,12 @@ class TChipAnimationHandler {
   // Queues a transfer; false when the amount is 0 or below (other than a marker) or the
   // transfer stack is full.
   bool queueMove(int32_t from, int32_t to, int32_t amount, bool single, int strategy, int divisor);
-  // True when the chips are at rest. Plans queued transfers into moves first. Until the
-  // card table draws the chips, every check also advances them by one tick of 300 ms.
+  // True when the chips are at rest. Plans queued transfers into moves first; moves no chip.
   bool isIdle();
   // Advances moves and the seats' speech timers by the elapsed milliseconds (at most 300).
   void animate(int32_t elapsedMs);
+  // The card table's frame: animate by the milliseconds since the last frame.
+  void animateSinceLastTick();
   // The pot or a seat in play holds an untidy set of denominations that a change with the
   // bank can tidy.
   bool needsChipExchange() const;
@@ -185,6 +186,7 @@ class TChipAnimationHandler {
   int32_t movesUsed = 0;
   TChipTransfer transfers[chipTransferCapacity]{};
   int32_t transfersUsed = 0;
+  uint32_t lastTick = 0;
 };
 extern TChipAnimationHandler chipAnimation;
 

@@ -9,6 +9,7 @@
 #include "engine/engine_services.h"
 #include "table/chips.h"
 #include "core/game_callbacks.h"
+#include "platform/tick.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
 
@@ -190,8 +191,6 @@ void TChipAnimationHandler::planEverything() {
 
 bool TChipAnimationHandler::isIdle() {
   if (!isChipGame()) return true;
-  // Nothing draws the chips yet: each check stands for a tick of the table.
-  if (movesUsed > 0) animate(300);
   bool idle = movesUsed == 0;
   if ((idle || cg.gs.phase == 2) && transfersUsed > 0 && movesUsed < 120) {
     idle = false;
@@ -205,7 +204,6 @@ bool TChipAnimationHandler::isIdle() {
     if (seat.speech.empty()) continue;
     if (engineFastMode() ? (seat.action == 8 && seat.speechTimer < 1) : seat.speechTimer < wait) {
       idle = false;
-      if (movesUsed == 0) animate(300);
     }
   }
   return idle;
@@ -222,6 +220,13 @@ void TChipAnimationHandler::land(int i) {
   dst.count++;
   std::copy(moves + i + 1, moves + movesUsed, moves + i);
   movesUsed--;
+}
+
+void TChipAnimationHandler::animateSinceLastTick() {
+  const uint32_t now = getTickCount();
+  const int64_t elapsed = lastTick == 0 ? 0 : int64_t(now - lastTick);
+  lastTick = now;
+  animate(int32_t(std::clamp<int64_t>(elapsed, 0, 300)));
 }
 
 void TChipAnimationHandler::animate(int32_t elapsedMs) {

@@ -4,6 +4,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "table/chips.h"
 #include "table/seat_cursor.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_state.h"
@@ -106,7 +107,7 @@ bool gameAnnounceMarriage(int32_t mode, int32_t slot) {
 void gameObserveCard(int32_t, int32_t, int32_t, int32_t, const TCard& card, bool faceUp, int32_t what) {
   if (const TGameCallbacks* t = calls(); t && t->observeCard) t->observeCard(what, faceUp, card);
 }
-void gameAnimateChips() {}
+void gameAnimateChips() { chipAnimation.animateSinceLastTick(); }
 bool gameFastPlay() { return false; }
 
 // [SECTION] rules

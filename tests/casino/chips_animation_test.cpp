@@ -5,6 +5,7 @@
 
 #include "games/casino/poker_counter.h"
 #include "platform/random.h"
+#include "platform/tick.h"
 #include "tests/casino/poker_table_fixture.h"
 
 namespace {
@@ -53,6 +54,25 @@ TEST_F(ChipHandler, ASnapshotIsRestoredWholeOrRefusedAsDamaged) {
     rebuildChipStacks();
     EXPECT_EQ(chipStackValue(8), c.count * chipValue(1)) << "no money is lost at loading";
   }
+}
+
+TEST_F(ChipHandler, TheIdleCheckAloneNeverMovesAChipTheTablesFramesDo) {
+  resetChipStack(1, true);
+  resetChipStack(8, true);
+  addChipsToStack(1, 2, 5);
+  ASSERT_TRUE(chipAnimation.queueMove(1, 8, 40, false, 1, 1));
+  for (int i = 0; i < 1000; i++) EXPECT_FALSE(chipAnimation.isIdle());
+  ASSERT_EQ(chipAnimation.moveCount(), 2);
+  EXPECT_EQ(chipAnimation.move(0).progress, 0.0f);
+  EXPECT_EQ(chipStackValue(8), 0);
+  // The table's frames advance by the time since the last one, at most 300 ms a frame.
+  chipAnimation.animateSinceLastTick();
+  for (int i = 0; i < 200 && !chipAnimation.isIdle(); i++) {
+    advanceFakeTick(5000);
+    chipAnimation.animateSinceLastTick();
+  }
+  EXPECT_TRUE(chipAnimation.isIdle());
+  EXPECT_EQ(chipStackValue(8), 40);
 }
 
 }  // namespace
