@@ -184,6 +184,9 @@ bool gamePlayerReachedLimit() {
   const TGameCallbacks* t = current();
   return t && t->playerReachedLimit && t->playerReachedLimit();
 }
+void gameSeatSpeech(int32_t seat, const std::string& text) {
+  if (const TGameCallbacks* t = current(); t && t->seatSpeech) t->seatSpeech(seat, text);
+}
 bool gameBetControls() {
   const TGameCallbacks* t = current();
   if (!t || !t->betControls) return false;

@@ -208,6 +208,9 @@ struct TGameCallbacks {
   // 0..3 (small step up, down, large step up, down).
   void (*betControls)() = nullptr;
   void (*betButtonClick)(int32_t button) = nullptr;
+  // A text said at a seat 1..6 of a chip game, kept as the seat's speech (Blackjack keeps it
+  // in its own seat record as well).
+  void (*seatSpeech)(int32_t seat, const std::string& text) = nullptr;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.
@@ -292,3 +295,5 @@ void gamePlaceBrokeSeats(int keep, int flag);
 // game has none.
 bool gameBetControls();
 bool gameBetButtonClick(int32_t button);
+// The current game's keeping of a text said at a seat; nothing without one.
+void gameSeatSpeech(int32_t seat, const std::string& text);

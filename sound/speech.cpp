@@ -64,7 +64,7 @@ void showBubble(const std::string& said, int32_t seat, bool keep) {
   timing.duration = int32_t(std::lround(envParam.bubbleTime / gameSpeedFactorNow()));
   timing.dialog = int16_t(dlgIPanel);
   timing.element = int16_t(keep ? 0 : element);
-  if (cg.gameId == gidBlackjack) logNotAvailable("Blackjack seat speech");
+  gameSeatSpeech(seat, said);
 }
 
 // [SECTION] voices of a text: words, game names, catalogue picks

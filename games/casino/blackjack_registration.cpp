@@ -85,6 +85,14 @@ void areaImageIo(TRecordIo& io, TGameState& gs) {
 }
 
 int32_t chipSet() { return pokerArea().chipSet; }
+// Both records: the step copies Blackjack's seat records over the poker ones when it ends.
+void seatSpeech(int32_t seat, const std::string& text) {
+  if (seat < 1 || seat > 6) return;
+  setSeatSpeech(seat, text);
+  TChipSeat& own = blackjackArea().seats[seat];
+  own.speech = text.substr(0, 150);
+  own.speechTimer = 0;
+}
 
 }  // namespace
 
@@ -121,6 +129,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .placeBrokeSeats = blackjackPlaceBrokeSeats,
     .betControls = layoutBetControls,
     .betButtonClick = blackjackBetButtonClick,
+    .seatSpeech = seatSpeech,
 };
 
 void registerBlackjackGame() { registerGameCallbacks(gidBlackjack, &blackjackGameCallbacks); }

@@ -170,6 +170,7 @@ const TGameCallbacks pokerGameCallbacks = {
     .placeBrokeSeats = pokerPlaceBrokeSeats,
     .betControls = updateBetControls,
     .betButtonClick = pokerBetButtonClick,
+    .seatSpeech = setSeatSpeech,
 };
 
 void registerPokerGame() { registerGameCallbacks(gidPoker, &pokerGameCallbacks); }
