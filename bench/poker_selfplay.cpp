@@ -25,7 +25,7 @@
 #include "bench/duel.h"
 #include "core/cg.h"
 #include "engine/engine_services.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "games/casino/poker_ai.h"
 #include "games/casino/poker_betting.h"
 #include "games/casino/poker_cases.h"

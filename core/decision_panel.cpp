@@ -286,8 +286,9 @@ void layoutRow(const std::vector<int32_t>& row) {
   }
   dialogOf(dlgInGame).savedX = 400;
   relayoutDialogs(false, dlgInGame, false);
-  // Poker's and Blackjack's stake buttons are placed by the chip games once they exist.
+  // Poker's and Blackjack's bet buttons are placed by the game; any other decision hides them.
   bool betDecision = (bl().decisionKind == 98 || bl().decisionKind == 106) && c.gameId != gidSchnapsen;
+  if (betDecision) betDecision = gameBetControls();
   if (!betDecision && !layoutOnly)
     for (int32_t e : elBetButtons) setElementShown(dlgInGame, e, 0);
   if (!noShow && !layoutOnly) showDialog(dlgInGame);

@@ -164,6 +164,44 @@ std::string gameFormatMoney(int32_t amount) {
   const TGameCallbacks* t = current();
   return t && t->formatMoney ? t->formatMoney(amount) : std::to_string(amount);
 }
+bool gameIsChipGame() {
+  const TGameCallbacks* t = current();
+  return t && t->chipGame;
+}
+float gameSpeedFactorNow() {
+  const TGameCallbacks* t = current();
+  return t && t->speedFactor ? t->speedFactor() : 1.0f;
+}
+int32_t gameChipSet() {
+  const TGameCallbacks* t = current();
+  return t && t->chipSet ? t->chipSet() : 0;
+}
+bool gameChipSeatInGame(int32_t seat) {
+  const TGameCallbacks* t = current();
+  return !t || !t->chipSeatInGame || t->chipSeatInGame(seat);
+}
+bool gamePlayerReachedLimit() {
+  const TGameCallbacks* t = current();
+  return t && t->playerReachedLimit && t->playerReachedLimit();
+}
+void gameSeatSpeech(int32_t seat, const std::string& text) {
+  if (const TGameCallbacks* t = current(); t && t->seatSpeech) t->seatSpeech(seat, text);
+}
+bool gameBetControls() {
+  const TGameCallbacks* t = current();
+  if (!t || !t->betControls) return false;
+  t->betControls();
+  return true;
+}
+bool gameBetButtonClick(int32_t button) {
+  const TGameCallbacks* t = current();
+  if (!t || !t->betButtonClick) return false;
+  t->betButtonClick(button);
+  return true;
+}
+void gamePlaceBrokeSeats(int keep, int flag) {
+  if (const TGameCallbacks* t = current(); t && t->placeBrokeSeats) t->placeBrokeSeats(keep, flag);
+}
 
 // [SECTION] the game's area around saving and loading
 

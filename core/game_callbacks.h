@@ -18,6 +18,7 @@
 
 struct TGameState;
 struct TGameAreaQueries;
+struct TChipSeat;
 struct TSpieler;
 class TRecordIo;
 
@@ -188,6 +189,28 @@ struct TGameCallbacks {
   bool bookPileLabels = false;
   // The row of marks the card table draws beside a seat's mark; without it the mark alone.
   void (*seatMarkRow)(int32_t seat, TSeatMarkRow& row) = nullptr;
+  // The chip games (poker, Blackjack): the table draws and moves their chips. Their seat
+  // records; the bank's supply at a new match for a seat count (rows 0..4, and the markers
+  // waiting in the bank); the currency (1 cents, 3 dollars, other euros); the factor of the
+  // game's speed now (1 normally); the game's own step of the chips' animation; and the
+  // ranking's questions: a seat takes part, a player reached the house limit, and the seats
+  // that cannot pay get their final place.
+  bool chipGame = false;
+  TChipSeat* (*chipSeat)(int32_t seat) = nullptr;
+  void (*bankSupply)(int32_t seats, int32_t* rows, int32_t& markers) = nullptr;
+  int32_t (*chipSet)() = nullptr;
+  float (*speedFactor)() = nullptr;
+  void (*animateChips)(float sixths) = nullptr;
+  bool (*chipSeatInGame)(int32_t seat) = nullptr;
+  bool (*playerReachedLimit)() = nullptr;
+  void (*placeBrokeSeats)(int keep, int flag) = nullptr;
+  // The chip games' bet buttons: placed and enabled for a bet decision, and a click on button
+  // 0..3 (small step up, down, large step up, down).
+  void (*betControls)() = nullptr;
+  void (*betButtonClick)(int32_t button) = nullptr;
+  // A text said at a seat 1..6 of a chip game, kept as the seat's speech (Blackjack keeps it
+  // in its own seat record as well).
+  void (*seatSpeech)(int32_t seat, const std::string& text) = nullptr;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.
@@ -260,3 +283,17 @@ void gameFrameSearch();            // the current game's search slice of the fra
 int pokerHighscoreTable();         // 3 split limit, 2 pot limit, 1 neither (1 without poker's table)
 // formatMoney of the current game's table; the decimal amount for games without one.
 std::string gameFormatMoney(int32_t amount);
+// The current chip game's answers; without its table: no chip game, speed 1, euros, every
+// seat in the game, no limit reached, nothing placed.
+bool gameIsChipGame();
+float gameSpeedFactorNow();
+int32_t gameChipSet();
+bool gameChipSeatInGame(int32_t seat);
+bool gamePlayerReachedLimit();
+void gamePlaceBrokeSeats(int keep, int flag);
+// The current game's bet buttons for a bet decision, and a click on one; false when the
+// game has none.
+bool gameBetControls();
+bool gameBetButtonClick(int32_t button);
+// The current game's keeping of a text said at a seat; nothing without one.
+void gameSeatSpeech(int32_t seat, const std::string& text);

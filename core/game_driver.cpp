@@ -25,7 +25,7 @@
 #include "engine/elements.h"
 #include "engine/frame_times.h"
 #include "engine/stopwatch.h"
-#include "games/casino/chips.h"
+#include "table/chips.h"
 #include "net/net_glue.h"
 #include "net/net_transport.h"
 #include "platform/alert.h"
@@ -267,7 +267,7 @@ void endTimedBubbles(TGameState& gs, uint32_t now) {
 
 void updateStepClock(TCG& c, uint32_t now) {
   int32_t ms = clampedMs(tickDiff(now, c.gs.lastStepTick));
-  if (c.gameId == gidPoker && humanEliminated()) ms = int32_t(std::nearbyint(double(ms) * pokerSpeedFactor()));
+  if (const float factor = gameSpeedFactorNow(); factor != 1.0f) ms = int32_t(std::nearbyint(double(ms) * factor));
   c.gs.msSinceStep = ms;
 }
 

@@ -24,7 +24,8 @@
 #include "engine/relayout.h"
 #include "engine/skins.h"
 #include "engine/text_width.h"
-#include "games/casino/chips.h"
+#include "core/chip_games.h"
+#include "table/chips.h"
 #include "net/net_transport.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
@@ -242,7 +243,7 @@ std::vector<int> rankingOrder() {
 
 bool stillInMoney(int seat) {
   if (cg.gameId == gidPoker) return isSeatPlayable(seat) && moneyOf(seat) >= bigBlind();
-  return blackjackIsSeatInGame(seat) && moneyOf(seat) >= chipGames.minBet;
+  return gameChipSeatInGame(seat) && moneyOf(seat) >= chipGames.minBet;
 }
 
 std::string rankingSummary() {
@@ -253,7 +254,7 @@ std::string rankingSummary() {
                        std::to_string(length)) + "\r";
   else
     s = std::to_string(played) + coreLookupText(played == 1 ? "f_dialog_spielgespielt" : "f_dialog_spielegespielt") + "\r";
-  if (blackjackPlayerReachedLimit()) {
+  if (gamePlayerReachedLimit()) {
     s.pop_back();
     s += " " + coreLookupText("f_dealerpleite") + "\r";
   }

@@ -26,7 +26,7 @@
 #include "engine/engine_services.h"
 #include "engine/message_box.h"
 #include "engine/modal_wait.h"
-#include "games/casino/chips.h"
+#include "core/chip_games.h"
 #include "net/net_transport.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
@@ -97,8 +97,7 @@ bool standingsAreTotals(TGameId game) {
 // Poker and Blackjack: from each seat's final place; a seat that survives longer, and a
 // winner that wins sooner, scores higher.
 void chipGameStandings(TCG& c, int seats) {
-  if (c.gameId == gidPoker) pokerPlaceBrokeSeats(1, 0);
-  else blackjackPlaceBrokeSeats(1, 0);
+  gamePlaceBrokeSeats(1, 0);
   // The count of seats still able to pay is stored by the chip games once they exist.
   for (int i = 1; i <= seats; i++)
     c.gs.matchScore[i] = chipGameStanding(c.gameId == gidPoker ? gameAreas.pokerSeatPlace(i) : chipGames.seats[i].place,

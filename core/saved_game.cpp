@@ -23,7 +23,7 @@
 #include "core/game_state_image.h"
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
-#include "games/casino/chips.h"
+#include "table/chips.h"
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "shell/card_ai_lookup.h"
@@ -154,6 +154,7 @@ std::string checkGameImage(const std::vector<uint8_t>& image) {
   if (!decodeImage(image, loaded)) return "Texte oder Kartenlisten";
   std::string bad = checkHead(*loaded.head);
   if (bad.empty()) bad = checkState(*loaded.gs);
+  if (bad.empty()) bad = checkChipSnapshot(loaded.chips);
   return bad.empty() ? gameCheckArea(TGameId(loaded.head->gameId), *loaded.gs) : bad;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/engine_form.h"
@@ -39,10 +40,12 @@ int32_t decisionOptionOf(int32_t element) {
   return 0;
 }
 
-// The stake buttons of Blackjack and poker act here once those games exist; until then every
-// click takes the answer's path.
+// A bet button changes the chip game's stake and stays on the panel; every other click is
+// the answer's path.
 void decisionPanelClick(int32_t element) {
   if (dlgInGame == 0 || element < 1 || element > dialogOf(dlgInGame).count) return;
+  for (int k = 1; k <= 4; k++)
+    if (element == elBetButtons[k] && gameBetButtonClick(k - 1)) return;
   const uint8_t kind = elementOf(dlgInGame, element).kind;
   if (kind != ekButton && kind != ekPicture) return;
   const int32_t i = decisionOptionOf(element);
@@ -52,7 +55,9 @@ void decisionPanelClick(int32_t element) {
   }
   const int32_t value = cg.gs.bl.optionValues[i];
   hideDialog(dlgInGame);
-  cg.submitAction(2, cg.gameId == gidSchafkopf ? i : 0, value);
+  // Poker's answers carry the raise chosen with the bet buttons.
+  const int32_t a = cg.gameId == gidSchafkopf ? i : cg.gameId == gidPoker ? gameAreas.pokerCurrentBet() : 0;
+  cg.submitAction(2, a, value);
 }
 
 void Tglapp::mouseover(int32_t dialog, int32_t element) {

@@ -20,7 +20,7 @@
 #include "engine/engine_options.h"
 #include "engine/text_width.h"
 #include "engine/window_shape.h"
-#include "games/casino/chips.h"
+#include "table/chips.h"
 #include "platform/tick.h"
 #include "shell/channel_parts.h"
 #include "shell/decision_panel_input.h"

@@ -13,6 +13,8 @@
 #include "engine/loading_screen.h"
 #include "engine/message_box.h"
 #include "engine/texts.h"
+#include "games/casino/poker_cases.h"
+#include "games/casino/poker_counter.h"
 #include "games/casino/poker_registration.h"
 #include "games/casino/blackjack_registration.h"
 #include "games/family/gofish_registration.h"
@@ -84,9 +86,10 @@ void Tglapp::FormCreate() {
   soundContainer.create();
   helpContainer = new THelpContainer;
   ingameHelpContainer = new THelpContainer;
-  announceStandIn("FormCreate: pokerCounter");
-  announceStandIn("FormCreate: pokerCounter.reset, loadPreflopTable");
-  announceStandIn("FormCreate: clusterer (\\data\\brain.txt)");
+  // Poker's match counter starts afresh; its case memory is read from "\data\brain.txt"
+  // (the preflop table is read when poker first needs it).
+  pokerCounter.reset();
+  clusterer();
   if (!vtl.onCloseQuery) vtl.onCloseQuery = Tglapp::ccapp;
   playerName.clear();
   Setnames();

@@ -25,7 +25,7 @@
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"
-#include "games/casino/chips.h"
+#include "table/chips.h"
 #include "games/rummy/meld_sides.h"
 #include "games/skat/skat_options_io.h"
 #include "net/net_transport.h"

@@ -14,6 +14,7 @@
 #include "engine/engine_services.h"
 #include "engine/message_box.h"
 #include "engine/stopwatch.h"
+#include "games/casino/poker_winprob.h"
 #include "net/net_transport.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
@@ -111,6 +112,18 @@ void cheat() {
     announceStandIn("#infopanel Cheat: game " + std::to_string(cg.gameId));
 }
 
+// Poker's win chance of seat 4 against one and against three opponents, with the chain of
+// its computation. Only a poker seat 4 holding its two cards has one; the seat to act stays.
+void pokerTestCase() {
+  if (cg.gameId != gidPoker || sp[4].count != 2) return;
+  pokerWinTrace.clear();
+  pokerWinProbability(4, 2, true);
+  const std::string first = pokerWinTrace;
+  pokerWinTrace.clear();
+  pokerWinProbability(4, 4, true);
+  showMessage("Testfall1: " + first + "\n\r\n\r3-GEGENSPIELER:" + pokerWinTrace, "");
+}
+
 void infoPanelClick(int32_t element) {
   switch (element) {
     case kInfoResetHighscore: cg.resetHighscores(false); break;
@@ -126,7 +139,8 @@ void infoPanelClick(int32_t element) {
     case kInfoReflectionOffDown: envParam.reflectionOff -= 1; break;
     case kInfoTimerStart: announceStandIn("#infopanel TimerStart: relayoutChipStacks"); break;
     case kInfoTimerStop: showStopwatchReport(); break;
-    case kInfoTestCase1: case kInfoTestCase2: announceStandIn("#infopanel Testfall: pokerWinProbability"); break;
+    case kInfoTestCase1: pokerTestCase(); break;
+    case kInfoTestCase2: announceStandIn("#infopanel Testfall2: pokerWinProbabilityBenchmark"); break;
     default: break;  // "Grafikoptionen" and the labels do nothing
   }
 }

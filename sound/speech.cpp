@@ -15,7 +15,7 @@
 #include "core/engine_switches.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
-#include "games/casino/chips.h"
+#include "core/game_callbacks.h"
 #include "net/net_transport.h"
 #include "platform/sound_timing.h"
 #include "platform/tick.h"
@@ -61,10 +61,10 @@ void showBubble(const std::string& said, int32_t seat, bool keep) {
   }
   gs.bubbleState[seat] = 3;
   timing.startTick = getTickCount();
-  timing.duration = humanEliminated() ? int32_t(std::lround(envParam.bubbleTime / pokerSpeedFactor())) : envParam.bubbleTime;
+  timing.duration = int32_t(std::lround(envParam.bubbleTime / gameSpeedFactorNow()));
   timing.dialog = int16_t(dlgIPanel);
   timing.element = int16_t(keep ? 0 : element);
-  if (cg.gameId == gidBlackjack) logNotAvailable("Blackjack seat speech");
+  gameSeatSpeech(seat, said);
 }
 
 // [SECTION] voices of a text: words, game names, catalogue picks

@@ -17,6 +17,7 @@
 #include "shell/env_param.h"
 #include "sound/sound_events.h"
 #include "table/animation_internal.h"
+#include "table/chips.h"
 #include "table/move_internal.h"
 #include "table/move_queue.h"
 #include "table/stack_ops.h"
@@ -86,7 +87,7 @@ bool nothingToWalk(int32_t seatTop, int32_t pileTop) {
 void animationStep() {
   float fps = tableFrameRate();
   frameStep = 1.0f / fps / 10.0f;
-  bool chips = gameIs(gidPoker) || gameIs(gidBlackjack);
+  bool chips = isChipGame();
   if (chips) {
     gameAnimateChips();
   } else {

@@ -12,7 +12,6 @@
 #include "core/card_order.h"
 #include "core/cg.h"
 #include "core/game_callbacks.h"
-#include "games/skat/skat_state.h"
 #include "platform/random.h"
 #include "shell/shell_globals.h"
 #include "table/animation.h"

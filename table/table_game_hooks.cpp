@@ -4,8 +4,8 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
-#include "games/casino/chips.h"
-#include "games/casino/seat_cursor.h"
+#include "table/chips.h"
+#include "table/seat_cursor.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_state.h"
 #include "games/rummy/meld_sides.h"
@@ -80,9 +80,7 @@ void tutorialDealCards() {}
 
 // [SECTION] moves and landing
 
-float gameSpeedFactor() {
-  return cg.gameId == gidPoker && humanEliminated() ? pokerSpeedFactor() : 1.0f;
-}
+float gameSpeedFactor() { return gameSpeedFactorNow(); }
 int32_t gameTrickPosition() {
   const TGameCallbacks* t = calls();
   return t && t->trickPosition ? t->trickPosition() : 0;
@@ -109,7 +107,7 @@ bool gameAnnounceMarriage(int32_t mode, int32_t slot) {
 void gameObserveCard(int32_t, int32_t, int32_t, int32_t, const TCard& card, bool faceUp, int32_t what) {
   if (const TGameCallbacks* t = calls(); t && t->observeCard) t->observeCard(what, faceUp, card);
 }
-void gameAnimateChips() {}
+void gameAnimateChips() { chipAnimation.animateSinceLastTick(); }
 bool gameFastPlay() { return false; }
 
 // [SECTION] rules

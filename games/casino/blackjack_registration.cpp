@@ -10,15 +10,22 @@
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/record_io.h"
+#include "games/casino/bet_controls.h"
 #include "games/casino/blackjack_ai.h"
+#include "games/casino/blackjack_area_check.h"
 #include "games/casino/blackjack_rules.h"
 #include "games/casino/blackjack_state.h"
 #include "games/casino/blackjack_step.h"
 #include "games/casino/blackjack_table.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
+#include "games/casino/poker_state.h"
 #include "games/casino/poker_registration.h"
 
 namespace {
+
+// Bytes of Blackjack's place in the saved image past its fields; with them every saved game
+// has the image's full size.
+constexpr int32_t blackjackAreaReserve = 13404;
 
 // [SECTION] calls by role
 
@@ -70,6 +77,21 @@ void areaImageIo(TRecordIo& io, TGameState& gs) {
   io.u8(a.exchangingChips);
   io.align(4);
   io.i32(a.cardsCollected);
+  // The rest of the game's fixed place in the saved image: zeros, skipped when read.
+  for (int32_t k = 0; k < blackjackAreaReserve; k++) {
+    uint8_t zero = 0;
+    io.u8(zero);
+  }
+}
+
+int32_t chipSet() { return pokerArea().chipSet; }
+// Both records: the step copies Blackjack's seat records over the poker ones when it ends.
+void seatSpeech(int32_t seat, const std::string& text) {
+  if (seat < 1 || seat > 6) return;
+  setSeatSpeech(seat, text);
+  TChipSeat& own = blackjackArea().seats[seat];
+  own.speech = text.substr(0, 150);
+  own.speechTimer = 0;
 }
 
 }  // namespace
@@ -86,6 +108,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .aiMove = blackjackAIMove,
     .areaAnswers = areaAnswers,
     .areaImageIo = areaImageIo,
+    .checkArea = blackjackCheckArea,
     .cardFaceUp = cardFaceUp,
     .placeSeat = blackjackPlaceSeat,
     .formatMoney = formatMoney,
@@ -97,6 +120,16 @@ const TGameCallbacks blackjackGameCallbacks = {
     .allPlayersDone = blackjackAllPlayersDone,
     .observeCard = blackjackAIObserveCard,
     .stacksWalkedAsSeats = 6,
+    .chipGame = true,
+    .chipSeat = chipGameSeat,
+    .bankSupply = blackjackBankSupply,
+    .chipSet = chipSet,
+    .chipSeatInGame = blackjackIsSeatInGame,
+    .playerReachedLimit = blackjackPlayerReachedLimit,
+    .placeBrokeSeats = blackjackPlaceBrokeSeats,
+    .betControls = layoutBetControls,
+    .betButtonClick = blackjackBetButtonClick,
+    .seatSpeech = seatSpeech,
 };
 
 void registerBlackjackGame() { registerGameCallbacks(gidBlackjack, &blackjackGameCallbacks); }

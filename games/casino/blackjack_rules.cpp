@@ -9,7 +9,7 @@
 #include "engine/engine_services.h"
 #include "engine/texts.h"
 #include "games/casino/blackjack_state.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "shell/shell_globals.h"
 #include "table/stacks.h"
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/chip_games.h"
 #include "core/card_names.h"
 #include "core/cg.h"
 #include "engine/dialogs.h"
@@ -21,7 +22,7 @@
 #include "games/casino/blackjack_rules.h"
 #include "games/casino/blackjack_state.h"
 #include "games/casino/blackjack_table.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "platform/random.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"

@@ -11,11 +11,12 @@
 #include "core/highscores.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"
+#include "games/casino/bet_controls.h"
 #include "games/casino/blackjack_ai.h"
 #include "games/casino/blackjack_rules.h"
 #include "games/casino/blackjack_state.h"
 #include "games/casino/blackjack_step.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "shell/shell_globals.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
@@ -203,7 +204,8 @@ void blackjackResume(int phase) {
   TBlackjackState& a = area();
   chipAnimation.reset();
   pokerArea().chipSet = a.currency;
-  logNotAvailable("Blackjack chip pictures and bet buttons");
+  logNotAvailable("Blackjack chip pictures");
+  layoutBetControls();
   // The common part clears the card move that was pending when the game was saved: no card
   // flies after loading, and the step would wait for it for ever.
   blackjackSyncChipGames();

@@ -6,7 +6,7 @@
 
 #include "core/cg.h"
 #include "engine/engine_services.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "games/casino/poker_betting.h"
 #include "games/casino/poker_lists.h"
 #include "games/casino/poker_reactions.h"

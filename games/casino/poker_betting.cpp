@@ -6,7 +6,7 @@
 
 #include "core/cg.h"
 #include "engine/engine_services.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "games/casino/poker_lists.h"
 #include "games/casino/poker_reactions.h"
 #include "games/casino/poker_state.h"
@@ -97,13 +97,16 @@ bool pokerAnswerOffered(int32_t seat, int32_t code) {
   }
 }
 
-bool pokerTakeAnswer(int32_t seat, int32_t code, int32_t value) {
+bool pokerTakeAnswer(int32_t seat, int32_t code, int32_t value, int16_t* sample) {
   if (!pokerAnswerOffered(seat, code)) {
     trace("poker: answer " + std::to_string(code) + " of seat " + std::to_string(seat) + " was not offered; refused");
     return false;
   }
   TPokerArea& a = pokerArea();
   TChipSeat& s = a.seats[seat];
+  int16_t decision = -2;
+  if (!sample) sample = &decision;
+  *sample = -2;
   if (code == pokerFold) {
     s.action = 7;
     s.state = 2;
@@ -133,11 +136,13 @@ bool pokerTakeAnswer(int32_t seat, int32_t code, int32_t value) {
       a.raisesInHand++;
       a.raisesInRound++;
       s.raisesMade++;
+      *sample = int16_t(std::min(pay / std::max(a.blind, 1), 100));
     } else {
       // A raise the seat cannot pay in full is its all-in.
       pay = money;
       a.betLevel = std::max(a.betLevel, s.stake + money);
       goAllIn(s);
+      *sample = 100;
     }
     if (seat == 1) pokerUserRaiseReaction(value);
   } else if (code == pokerAllIn) {
@@ -145,13 +150,16 @@ bool pokerTakeAnswer(int32_t seat, int32_t code, int32_t value) {
     a.raiseAmount = money;
     a.betLevel = std::max(a.betLevel, s.stake + money);
     goAllIn(s);
+    *sample = 100;
   } else {
     pay = std::min(toCall, money);
     if (pay == money) {
       goAllIn(s);
+      *sample = 100;
     } else {
       s.action = 1;
       s.speech = "Ich gehe mit";
+      *sample = -1;
     }
   }
   // Nothing moves more than the seat holds; the chips fly, the numbers change now.

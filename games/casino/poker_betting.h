@@ -21,7 +21,9 @@ int32_t pokerAmountToCall(int32_t seat);
 bool pokerAnswerOffered(int32_t seat, int32_t code);
 // Takes the seat's answer; an answer not offered is refused with a trace line and the
 // question stays open. Money moves at once and never more than the seat holds.
-bool pokerTakeAnswer(int32_t seat, int32_t code, int32_t value);
+// With `sample`: the decision the learning stores for the answer: -2 fold or check, -1 call,
+// a raise's payment in big blinds (at most 100), 100 all-in.
+bool pokerTakeAnswer(int32_t seat, int32_t code, int32_t value, int16_t* sample = nullptr);
 bool pokerBettingRoundOver();
 // Panel texts of the answers: 0 bet/raise, 1 and 2 call/check, 3 fold, 4 all-in, 5.. the
 // seats' action texts.

@@ -6,7 +6,7 @@
 #include "core/cg.h"
 #include "core/engine_switches.h"
 #include "core/highscores.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "games/casino/poker_counter.h"
 #include "games/casino/poker_state.h"
 #include "shell/shell_globals.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/cg.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "games/casino/poker_cases.h"
 #include "games/casino/poker_eval.h"
 #include "games/casino/poker_state.h"

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/cg.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "games/casino/poker_ai.h"
 #include "games/casino/poker_lists.h"
 #include "games/casino/poker_state.h"

@@ -10,7 +10,8 @@
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/record_io.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
+#include "games/casino/bet_controls.h"
 #include "games/casino/poker_ai.h"
 #include "games/casino/poker_betting.h"
 #include "games/casino/poker_cases.h"
@@ -131,6 +132,14 @@ void areaImageIo(TRecordIo& io, TGameState& gs) {
 }
 
 int highscoreTable() { return pokerVariantTable(); }
+int32_t chipSet() { return pokerArea().chipSet; }
+// Faster while the user only watches.
+float speedFactor() { return humanEliminated() ? pokerSpeedFactor() : 1.0f; }
+void animateChips(float sixths) {
+  TPokerArea& a = pokerArea();
+  a.wobble += 150 * sixths;
+  if (a.wobble > 360) a.wobble = 0;
+}
 
 }  // namespace
 
@@ -153,6 +162,16 @@ const TGameCallbacks pokerGameCallbacks = {
     .highscoreTable = highscoreTable,
     .situationWanted = pokerSituationWanted,
     .noteSituation = pokerNoteSituation,
+    .chipGame = true,
+    .chipSeat = chipGameSeat,
+    .bankSupply = pokerBankSupply,
+    .chipSet = chipSet,
+    .speedFactor = speedFactor,
+    .animateChips = animateChips,
+    .placeBrokeSeats = pokerPlaceBrokeSeats,
+    .betControls = updateBetControls,
+    .betButtonClick = pokerBetButtonClick,
+    .seatSpeech = setSeatSpeech,
 };
 
 void registerPokerGame() { registerGameCallbacks(gidPoker, &pokerGameCallbacks); }

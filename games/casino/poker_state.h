@@ -6,34 +6,7 @@
 #include <cstdint>
 
 #include "platform/records.h"
-
-// The chip-game seat record; Blackjack keeps six more of the same type.
-struct TChipSeat {
-  uint8_t state;   // 0 not at the table, 1 in the hand, 2 folded
-  uint8_t action;  // last action code (0 blind posted .. 11 not acted in this round)
-  int32_t stake;   // put into the pot in this hand, blinds included
-  int32_t lastRaise;
-  uint8_t postedSmallBlind;
-  uint8_t postedBigBlind;
-  ShortString<150> speech;  // "leer" stands for an empty bubble
-  ShortString<150> panelText;
-  ShortString<150> previousPanelText;
-  float speechTimer;
-  int32_t available;  // money plus stake when the seat was last asked
-  uint8_t canRaise;
-  uint8_t canCall;
-  uint8_t canAllIn;
-  int32_t raisesMade;
-  uint8_t allIn;
-  uint8_t winner;
-  int32_t potRound;  // the side-pot round in which the seat won
-  int32_t won;       // what the seat wins in this hand
-  int32_t place;     // final place in the match, 0 while playing
-  LArray<uint8_t, 1, 7> bestCards;
-  float callValue;
-  float winChance;
-  int32_t outAfterHands;
-};
+#include "table/chips.h"
 
 struct TPokerArea {
   int32_t seatDirection;  // 1: rising seat numbers

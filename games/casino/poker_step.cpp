@@ -8,7 +8,7 @@
 #include "core/engine_switches.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "games/casino/poker_betting.h"
 #include "games/casino/poker_cases.h"
 #include "games/casino/poker_counter.h"
@@ -311,13 +311,14 @@ void answerStep() {
   const int32_t code = gs().getBlender.res_ii;
   int32_t value = gs().getBlender.res_i;
   if (code == pokerRaise && value <= 0) value = a.raiseAmount;
+  int16_t sample = -1;  // the last seat left only passes the question on: a call
   if (seatsInGame() < 2 && code == pokerCall && pokerAmountToCall(seat) == 0) {
     a.seats[seat].action = 3;  // the last seat left only passes the question on
-  } else if (!pokerTakeAnswer(seat, code, value)) {
+  } else if (!pokerTakeAnswer(seat, code, value, &sample)) {
     cg.openDecisionDialog(98);  // refused: the question stays open
     return;
   }
-  pokerLearnFromAnswer(int16_t(code));
+  pokerLearnFromAnswer(sample);
   gs().subStep++;
   setSeatSpeech(seat, std::string(a.seats[seat].speech.view()));
   checkStakes();

@@ -12,7 +12,7 @@
 #include "core/card_order.h"
 #include "core/cg.h"
 #include "core/core_messages.h"
-#include "games/casino/chip_jitter.h"
+#include "table/chip_jitter.h"
 #include "platform/random.h"
 #include "shell/shell_state.h"
 #include "table/move_queue.h"

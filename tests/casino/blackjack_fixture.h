@@ -9,7 +9,7 @@
 #include "core/cg.h"
 #include "games/casino/blackjack_rules.h"
 #include "games/casino/blackjack_state.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "games/casino/poker_state.h"
 #include "shell/shell_globals.h"
 #include "table/stacks.h"

@@ -15,7 +15,7 @@
 #include "games/casino/blackjack_rules.h"
 #include "games/casino/blackjack_state.h"
 #include "games/casino/blackjack_table.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/tick.h"

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include "core/card_ai.h"
 #include "core/card_order.h"
+#include "core/game_callbacks.h"
+#include "core/game_state.h"
 #include "tests/casino/blackjack_play_fixture.h"
 
 namespace {
@@ -153,6 +156,35 @@ TEST_F(BlackjackSave, SavedAtEveryKindOfMoment) {
   };
   for (const Case& c : cases) saveWhen(c.name, c.when);
   EXPECT_EQ(alerts, 0) << lastAlert;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BlackjackAreaCheck, FieldsReadAsIndexesStayWithinWhatTheGameWrites) {
+  struct Case {
+    const char* name;
+    void (*spoil)(TBlackjackState&);
+    bool usable;
+  };
+  const Case cases[] = {
+      {"the zero area", [](TBlackjackState&) {}, true},
+      {"three decks, dealer at seat 6", [](TBlackjackState& a) { a.deckCount = 3, a.dealerSeat = 6; }, true},
+      {"four decks", [](TBlackjackState& a) { a.deckCount = 4; }, false},
+      {"dealer at seat 7", [](TBlackjackState& a) { a.dealerSeat = 7; }, false},
+      {"a seat state 3", [](TBlackjackState& a) { a.seats[2].state = 3; }, false},
+      {"a result seat -1", [](TBlackjackState& a) { a.pendingResultSeat = -1; }, false},
+      {"a negative bet offer", [](TBlackjackState& a) { a.betOffer = -5; }, false},
+      {"more cards collected than three decks", [](TBlackjackState& a) { a.cardsCollected = 157; }, false},
+  };
+  auto gs = std::make_unique<TGameState>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    *gs = TGameState{};
+    c.spoil(gameArea<TBlackjackState>(gs->blackjack));
+    EXPECT_EQ(gameCheckArea(gidBlackjack, *gs).empty(), c.usable);
+  }
 }
 
 }  // namespace

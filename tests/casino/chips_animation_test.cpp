@@ -5,6 +5,7 @@
 
 #include "games/casino/poker_counter.h"
 #include "platform/random.h"
+#include "platform/tick.h"
 #include "tests/casino/poker_table_fixture.h"
 
 namespace {
@@ -17,6 +18,62 @@ class ChipHandler : public PokerTableFixture {
     return n;
   }
 };
+
+TEST_F(ChipHandler, LandingChipsAreNeverRefusedOnlyCreatedOnesAre) {
+  resetChipStack(1, true);
+  resetChipStack(8, true);
+  ASSERT_TRUE(addChipsToStack(8, 0, 319));
+  EXPECT_FALSE(addChipsToStack(8, 0, 1)) << "no chip is created past 320 in a row";
+  ASSERT_TRUE(addChipsToStack(1, 0, 40));
+  ASSERT_TRUE(chipAnimation.queueMove(1, 8, 40, false, 0, 1));
+  settleChips();
+  EXPECT_EQ(chipStacks[8].rows[0].count, 359) << "every landing chip finds its row";
+  EXPECT_EQ(chipStackValue(1), 0);
+}
+
+TEST_F(ChipHandler, ASnapshotIsRestoredWholeOrRefusedAsDamaged) {
+  struct Case {
+    const char* name;
+    int16_t count;
+    int8_t marker;
+    bool usable;
+  };
+  const Case cases[] = {
+      {"a full row and more", 400, 0, true},   {"the largest count", 5000, 2, true},
+      {"a negative count", -1, 0, false},      {"a count above 5,000", 5001, 1, false},
+      {"a marker kind above 2", 10, 3, false}, {"a negative marker kind", 10, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TChipSnapshot snap{};
+    snap.stacks[8].chips[1] = c.count;
+    snap.stacks[8].marker1 = c.marker;
+    EXPECT_EQ(checkChipSnapshot(snap).empty(), c.usable);
+    if (!c.usable) continue;
+    chipSnapshot = snap;
+    rebuildChipStacks();
+    EXPECT_EQ(chipStackValue(8), c.count * chipValue(1)) << "no money is lost at loading";
+  }
+}
+
+TEST_F(ChipHandler, TheIdleCheckAloneNeverMovesAChipTheTablesFramesDo) {
+  resetChipStack(1, true);
+  resetChipStack(8, true);
+  addChipsToStack(1, 2, 5);
+  ASSERT_TRUE(chipAnimation.queueMove(1, 8, 40, false, 1, 1));
+  for (int i = 0; i < 1000; i++) EXPECT_FALSE(chipAnimation.isIdle());
+  ASSERT_EQ(chipAnimation.moveCount(), 2);
+  EXPECT_EQ(chipAnimation.move(0).progress, 0.0f);
+  EXPECT_EQ(chipStackValue(8), 0);
+  // The table's frames advance by the time since the last one, at most 300 ms a frame.
+  chipAnimation.animateSinceLastTick();
+  for (int i = 0; i < 200 && !chipAnimation.isIdle(); i++) {
+    advanceFakeTick(5000);
+    chipAnimation.animateSinceLastTick();
+  }
+  EXPECT_TRUE(chipAnimation.isIdle());
+  EXPECT_EQ(chipStackValue(8), 40);
+}
 
 }  // namespace
 

@@ -102,15 +102,17 @@ TEST_F(PokerBetting, TakenAnswersMoveAtMostWhatTheSeatHolds) {
     int32_t paid, betLevel;
     uint8_t action;
     bool allIn;
+    int16_t sample;  // the decision the learning stores: never the answer's code
   };
   const Case cases[] = {
-      {"call", 0, 100, pokerCall, 0, 10, 10, 1, false},
-      {"call of everything", 0, 10, pokerCall, 0, 10, 10, 2, true},
-      {"short all-in", 0, 5, pokerAllIn, 0, 5, 10, 2, true},
-      {"raise", 0, 100, pokerRaise, 10, 20, 20, 4, false},
-      {"all-in above the bet", 0, 30, pokerAllIn, 0, 30, 30, 2, true},
-      {"fold", 0, 100, pokerFold, 0, 0, 10, 7, false},
-      {"check", 10, 100, pokerCheck, 0, 0, 10, 3, false},
+      {"call", 0, 100, pokerCall, 0, 10, 10, 1, false, -1},
+      {"call of everything", 0, 10, pokerCall, 0, 10, 10, 2, true, 100},
+      {"short all-in", 0, 5, pokerAllIn, 0, 5, 10, 2, true, 100},
+      {"raise", 0, 100, pokerRaise, 10, 20, 20, 4, false, 20 / 4},
+      {"raise of 1,000 blinds", 0, 9000, pokerRaise, 3990, 4000, 4000, 4, false, 100},
+      {"all-in above the bet", 0, 30, pokerAllIn, 0, 30, 30, 2, true, 100},
+      {"fold", 0, 100, pokerFold, 0, 0, 10, 7, false, -2},
+      {"check", 10, 100, pokerCheck, 0, 0, 10, 3, false, -2},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,7 +122,9 @@ TEST_F(PokerBetting, TakenAnswersMoveAtMostWhatTheSeatHolds) {
     resetChipStack(8, true);
     addChipsToStack(8, 1, 5);
     const int32_t total = chipStackValue(2) + chipStackValue(8);
-    ASSERT_TRUE(pokerTakeAnswer(2, c.code, c.value));
+    int16_t sample = 0;
+    ASSERT_TRUE(pokerTakeAnswer(2, c.code, c.value, &sample));
+    EXPECT_EQ(sample, c.sample);
     settleChips();
     const TChipSeat& s = pokerArea().seats[2];
     EXPECT_EQ(c.money - chipStackValue(2), c.paid);

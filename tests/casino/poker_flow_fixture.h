@@ -13,7 +13,7 @@
 #include "engine/engine_services.h"
 #include "engine/error_log.h"
 #include "engine/texts.h"
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "games/casino/poker_betting.h"
 #include "games/casino/poker_eval.h"
 #include "games/casino/poker_lists.h"

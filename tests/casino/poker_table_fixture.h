@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "games/casino/chips.h"
+#include "games/casino/chip_money.h"
 #include "games/casino/poker_state.h"
 #include "shell/shell_globals.h"
 #include "table/stacks.h"
@@ -31,10 +31,9 @@ class PokerTableFixture : public PokerEvalFixture {
     sp[stack].count = h.anz;
     for (int i = 1; i <= h.anz; i++) sp[stack].slots[i].card = h.k[i];
   }
-  // Ticks until the queued chips have landed and the spoken texts have had their time.
+  // Ticks of 300 ms until the queued chips have landed and the spoken texts have had their time.
   static void settleChips() {
-    for (int i = 0; i < 10000 && !chipAnimation.isIdle(); i++) {
-    }
+    for (int i = 0; i < 10000 && !chipAnimation.isIdle(); i++) chipAnimation.animate(300);
   }
   static void setMoney(int stack, int32_t amount) {
     resetChipStack(stack, true);

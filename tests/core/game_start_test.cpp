@@ -3,12 +3,13 @@
 
 #include <set>
 
+#include "core/chip_games.h"
 #include "core/card_ai.h"
 #include "core/card_names.h"
 #include "core/game_start.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
-#include "games/casino/chips.h"
+#include "table/chips.h"
 #include "shell/card_ai_lookup.h"
 #include "shell/shell_globals.h"
 #include "tests/core/driver_fixture.h"

@@ -44,20 +44,8 @@ class SavedGameTest : public DriverTest {
   std::string base;
 };
 
-// The areas the full image holds and the code does not hold yet. When an area is added to
-// the game state, it leaves this list; when the list is empty, the image is 220,532 bytes.
-const char* const missingAreas[] = {"Blackjack"};
-
-TEST_F(SavedGameTest, AreasStillMissingFromTheFullImage) {
-  size_t now = gameImageSize();
-  ASSERT_LE(now, fullGameImageSize) << "the image outgrew the saved-game format";
-  std::string names;
-  for (const char* a : missingAreas) names += std::string(names.empty() ? "" : ", ") + a;
-  std::printf("saved-game image: %zu of %zu bytes; %zu bytes missing for: %s\n", now, fullGameImageSize,
-              fullGameImageSize - now, names.c_str());
-  EXPECT_EQ(now == fullGameImageSize, std::size(missingAreas) == 0)
-      << "the list of missing areas does not match the image size " << now;
-}
+// Every game's area is in the image: a saved game has the format's full size.
+TEST_F(SavedGameTest, TheImageHasTheFormatsFullSize) { EXPECT_EQ(gameImageSize(), fullGameImageSize); }
 
 TEST_F(SavedGameTest, MainFileLayoutAtTheNamedOffsets) {
   sp[1].count = 2;
@@ -173,6 +161,15 @@ TEST_F(SavedGameTest, DamagedImagesChangeNothingAndTheUserIsTold) {
       {"card count above 166", [](std::vector<uint8_t>& b) { b[4 + 2 * 676 + 664] = 200; }},
       {"seat kind 9", [](std::vector<uint8_t>& b) { b[4 + 2 * 676 + 672] = 9; }},
       {"row text longer than its field", [](std::vector<uint8_t>& b) { b[23432] = 250; }},
+      // The chip snapshot: stack 8's count of type 1 (a negative int16, then 5,001) and the
+      // marker kind of its slot 1.
+      {"negative chip count", [](std::vector<uint8_t>& b) { b[gameImageChipOffset() + 7 * 16 + 3] = 0xff; }},
+      {"chip count above 5,000",
+       [](std::vector<uint8_t>& b) {
+         b[gameImageChipOffset() + 7 * 16 + 2] = 5001 & 0xff;
+         b[gameImageChipOffset() + 7 * 16 + 3] = 5001 >> 8;
+       }},
+      {"marker kind 3", [](std::vector<uint8_t>& b) { b[gameImageChipOffset() + 7 * 16 + 15] = 3; }},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> bad = good;

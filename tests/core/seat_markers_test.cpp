@@ -10,7 +10,7 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/texts.h"
-#include "games/casino/seat_cursor.h"
+#include "table/seat_cursor.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"

@@ -2,7 +2,7 @@
 // points of a collection, the end test, the limits and the face-up pot slots.
 #include <gtest/gtest.h>
 
-#include "games/casino/chip_jitter.h"
+#include "table/chip_jitter.h"
 #include "tests/family/war_fixture.h"
 
 namespace {

@@ -113,6 +113,36 @@ TEST_F(PanelsTest, TheConsistencyCheckCountsTheStockAndTheHands) {
   EXPECT_NE(winNullMessageBoxes()[0].find("Summe soll:52, Summe ist: 104"), std::string::npos);
 }
 
+TEST_F(PanelsTest, Testfall1ShowsSeat4sPokerChanceOnlyInPokerAndKeepsTheSeatToAct) {
+  struct Case {
+    const char* name;
+    TGameId game;
+    int seat4Cards;
+    bool shown;
+  };
+  const Case cases[] = {
+      {"Skat, three seats", gidSkat, 0, false},
+      {"Skat with cards at stack 4", gidSkat, 2, false},
+      {"poker, seat 4 without cards", gidPoker, 0, false},
+      {"poker, seat 4 with its two cards", gidPoker, 2, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    winNullReset();
+    cg.gameId = c.game;
+    playerCount = c.game == gidPoker ? 6 : 3;
+    cg.gs.akspieler = 2;
+    deal(4, c.seat4Cards == 2 ? std::vector<TCard>{makeCard(13, 1), makeCard(13, 2)} : std::vector<TCard>{});
+    EXPECT_TRUE(panelClick(dlgInfoPanel, 18));
+    EXPECT_EQ(cg.gs.akspieler, 2) << "the seat to act stays";
+    ASSERT_EQ(winNullMessageBoxes().size(), c.shown ? 1u : 0u);
+    if (c.shown) {
+      EXPECT_NE(winNullMessageBoxes()[0].find("Testfall1: "), std::string::npos) << winNullMessageBoxes()[0];
+      EXPECT_NE(winNullMessageBoxes()[0].find("\n\r\n\r3-GEGENSPIELER:"), std::string::npos);
+    }
+  }
+}
+
 TEST_F(PanelsTest, SkatCheatGivesTheUserTheTopOfTheSortedDeck) {
   std::vector<TCard> deck;
   for (int suit = 1; suit <= 4; suit++)

@@ -11,6 +11,8 @@
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"
+#include "games/casino/blackjack_state.h"
+#include "games/casino/poker_state.h"
 #include "platform/tick.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
@@ -76,6 +78,24 @@ TEST_F(SpeechTest, EmptyTextLeavesTheMarkAndSeatZeroOnlyHolds) {
   EXPECT_EQ(cg.gs.bubbleState[0], 3) << "the game waits out the bubble time";
   EXPECT_EQ(cg.gs.bubbles[0].element, 0) << "seat 0 has no bubble to hide";
   for (int s : {1, 3}) EXPECT_EQ(getElementText(dlgIPanel, elSpeechBubble[s]), "") << s;
+}
+
+TEST_F(SpeechTest, AChipGameKeepsTheSaidTextAsTheSeatsSpeech) {
+  for (TGameId game : {gidSkat, gidPoker, gidBlackjack}) {
+    SCOPED_TRACE(game);
+    cg.gameId = game;
+    pokerArea() = TPokerArea{};
+    blackjackArea() = TBlackjackState{};
+    pokerArea().seats[2].speechTimer = 0.5f;
+    say("Ich halte", 2, 0, false);
+    const bool chips = game != gidSkat;
+    EXPECT_EQ(std::string(pokerArea().seats[2].speech.view()), chips ? "Ich halte" : "");
+    EXPECT_EQ(pokerArea().seats[2].speechTimer, chips ? 0.0f : 0.5f);
+    EXPECT_EQ(std::string(blackjackArea().seats[2].speech.view()), game == gidBlackjack ? "Ich halte" : "")
+        << "Blackjack's step copies its own records back over the poker ones";
+  }
+  pokerArea() = TPokerArea{};
+  blackjackArea() = TBlackjackState{};
 }
 
 TEST_F(SpeechTest, ANewTextReplacesTheShownBubble) {

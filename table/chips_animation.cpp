@@ -7,8 +7,9 @@
 #include "core/engine_switches.h"
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
-#include "games/casino/chips.h"
-#include "games/casino/poker_state.h"
+#include "table/chips.h"
+#include "core/game_callbacks.h"
+#include "platform/tick.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
 
@@ -190,8 +191,6 @@ void TChipAnimationHandler::planEverything() {
 
 bool TChipAnimationHandler::isIdle() {
   if (!isChipGame()) return true;
-  // Nothing draws the chips yet: each check stands for a tick of the table.
-  if (movesUsed > 0) animate(300);
   bool idle = movesUsed == 0;
   if ((idle || cg.gs.phase == 2) && transfersUsed > 0 && movesUsed < 120) {
     idle = false;
@@ -201,11 +200,10 @@ bool TChipAnimationHandler::isIdle() {
   if (envParam.gameSpeed <= 4) wait = 0.85f;
   if (envParam.gameSpeed == 6) wait = vtl.developerMode ? 0.05f : 0.5f;
   for (int s = 1; s <= seatsInUse(); s++) {
-    const TChipSeat& seat = pokerArea().seats[s];
+    const TChipSeat& seat = chipSeat(s);
     if (seat.speech.empty()) continue;
     if (engineFastMode() ? (seat.action == 8 && seat.speechTimer < 1) : seat.speechTimer < wait) {
       idle = false;
-      if (movesUsed == 0) animate(300);
     }
   }
   return idle;
@@ -224,17 +222,21 @@ void TChipAnimationHandler::land(int i) {
   movesUsed--;
 }
 
+void TChipAnimationHandler::animateSinceLastTick() {
+  const uint32_t now = getTickCount();
+  const int64_t elapsed = lastTick == 0 ? 0 : int64_t(now - lastTick);
+  lastTick = now;
+  animate(int32_t(std::clamp<int64_t>(elapsed, 0, 300)));
+}
+
 void TChipAnimationHandler::animate(int32_t elapsedMs) {
   const float dt = float(std::clamp(elapsedMs, 0, 300)) / 6000.0f;
-  TPokerArea& a = pokerArea();
-  a.wobble += 150 * dt;
-  if (a.wobble > 360) a.wobble = 0;
-  const bool userOut = humanEliminated();
+  if (const TGameCallbacks* t = registeredGameCallbacks(cg.gameId); t && t->animateChips) t->animateChips(dt);
+  const float factor = gameSpeedFactorNow();
   for (int s = 1; s <= seatsInUse(); s++) {
-    TChipSeat& seat = a.seats[s];
+    TChipSeat& seat = chipSeat(s);
     if (seat.speech.empty()) continue;
-    float step = dt * (float(envParam.gameSpeed) * 2.5f + 6);
-    if (userOut) step *= pokerSpeedFactor();
+    float step = dt * (float(envParam.gameSpeed) * 2.5f + 6) * factor;
     seat.speechTimer += step;
     if (seat.speechTimer >= 1) seat.speech = "";
   }
@@ -256,7 +258,7 @@ template <class F>
 void forTidyStacks(F f) {
   f(pot, 84, false);
   for (int s = 1; s <= seatsInUse(); s++)
-    if (pokerArea().seats[s].state != 0) f(s, 28, true);
+    if (chipSeat(s).state != 0) f(s, 28, true);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // Seat under the pointer: every seat has a centre on an 80 x 60 grid over the window.
-#include "games/casino/seat_cursor.h"
+#include "table/seat_cursor.h"
 
 #include <cmath>
 
 #include "core/cg.h"
-#include "games/casino/chips.h"
+#include "table/chips.h"
 #include "engine/window_shape.h"
 #include "engine/engine_form.h"
 #include "engine/text_width.h"

@@ -1,5 +1,6 @@
-// The chip games' services the core calls, as far as they exist without the chip games.
-#include "games/casino/chips.h"
+// The chip stacks as counts, the snapshot and the money text; the chip game's own data comes
+// through its table of calls.
+#include "table/chips.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,15 +8,23 @@
 #include "core/cg.h"
 #include "core/engine_switches.h"
 #include "engine/engine_services.h"
-#include "games/casino/poker_state.h"
+#include "core/game_callbacks.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
 #include "table/table_layout.h"
 
 TChipSnapshot chipSnapshot{};
-TChipGamesArea chipGames{};
 
-bool isChipGame() { return cg.gameId == gidPoker || cg.gameId == gidBlackjack; }
+bool isChipGame() { return gameIsChipGame(); }
+
+TChipSeat& chipSeat(int32_t seat) {
+  static TChipSeat none{};
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  TChipSeat* s = t && t->chipSeat && seat >= 1 && seat <= 6 ? t->chipSeat(seat) : nullptr;
+  if (s) return *s;
+  none = TChipSeat{};
+  return none;
+}
 
 void countChipStacks(TChipSnapshot& snapshot) {
   // Queued money is not yet in any chip: planned first, it counts where it is going.
@@ -36,24 +45,26 @@ void rebuildChipStacks() {
   chipAnimation.reset();
   for (int s = 1; s <= 16; s++) {
     resetChipStack(s, true);
-    for (int t = 0; t <= 6; t++) addChipsToStack(s, t, chipSnapshot.stacks[s].chips[t]);
+    // Whole, past the limit of created chips: the snapshot was checked when it was loaded.
+    for (int t = 0; t <= 6; t++)
+      chipStacks[s].rows[t].count = std::clamp<int32_t>(chipSnapshot.stacks[s].chips[t], 0, chipSnapshotMaxCount);
   }
+}
+
+std::string checkChipSnapshot(const TChipSnapshot& snapshot) {
+  for (int s = 1; s <= 16; s++) {
+    const TChipSnapshotEntry& e = snapshot.stacks[s];
+    for (int t = 0; t <= 6; t++)
+      if (e.chips[t] < 0 || e.chips[t] > chipSnapshotMaxCount) return "Chips in Stapel " + std::to_string(s);
+    if (e.marker0 < 0 || e.marker0 > 2 || e.marker1 < 0 || e.marker1 > 2) return "Marke in Stapel " + std::to_string(s);
+  }
+  return {};
 }
 
 void pokerAfterLoad() {
   playerCount = cg.seatCount;
   buildTableLayout(false);
   rebuildChipStacks();
-}
-
-bool humanEliminated() {
-  if (cg.gameId != gidPoker) return false;
-  return pokerArea().seats[1].state != 1 || (engineFastMode() && envParam.gameSpeed == 6);
-}
-
-float pokerSpeedFactor() {
-  const int32_t speed = pokerArea().speedWhenOut;
-  return speed == 3 ? 2.8f : speed == 2 ? 1.7f : 1.0f;
 }
 
 LArray<TChipStack, 1, 16> chipStacks{};
@@ -84,40 +95,14 @@ int32_t chipStackValue(int32_t stack) {
 
 namespace {
 
-// The bank's supply at a new match, rows 0..4, by game, seat count and start money.
+// The bank's supply at a new match, by the game's own numbers.
 void fillBank(int32_t pc) {
-  int32_t n[5];
-  if (cg.gameId == gidBlackjack) {
-    const int32_t bj[5] = {67 + 14 * pc, 47 + 7 * pc, 65 + 6 * pc, 44 + 6 * pc, 33 + 5 * pc};
-    std::copy(bj, bj + 5, n);
-  } else {
-    const int32_t start = pokerArea().startMoney;
-    if (start == 100) {
-      const int32_t b = 5;
-      const int32_t r[5] = {(3 * pc + 4) * b + 7, (3 * pc + 4) * b + 6, pc * b / 2 + 14, pc * b / 3 + 10, b / 2 + 3};
-      std::copy(r, r + 5, n);
-    } else if (start == 200) {
-      const int32_t b = 6;
-      const int32_t r[5] = {(2 * pc + 6) * b + 4, (2 * pc + 5) * b + 3, 2 * b * pc + 15, pc * b / 3 + 5, b / 2 + 3};
-      std::copy(r, r + 5, n);
-    } else if (start == 400) {
-      const int32_t b = 13;
-      const int32_t r[5] = {(4 * pc + 6) * b + 8, (4 * pc + 5) * b + 6, 4 * b * pc + 30, 2 * pc * b + 10, b + 6};
-      std::copy(r, r + 5, n);
-    } else if (start == 800) {
-      const int32_t b = 26;
-      const int32_t r[5] = {(7 * pc + 6) * b + 16, (7 * pc + 5) * b + 12, 7 * b * pc + 60, 2 * pc * b + 20, b + 12};
-      std::copy(r, r + 5, n);
-    } else {
-      const int32_t b = start / 50;
-      const int32_t r[5] = {2 * pc * (b + 2) + 3, int32_t(std::nearbyint(1.4 * pc)) * (b + 3) + 14, (b + 3) * pc + 32,
-                            pc * b + 14, b / 2 + 3};
-      std::copy(r, r + 5, n);
-    }
-    // The dealer and the two blind markers wait in the bank.
-    addChipsToStack(7, 6, 3);
-  }
-  for (int t = 0; t <= 4; t++) addChipsToStack(7, t, n[t]);
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  if (!t || !t->bankSupply) return;
+  int32_t n[5] = {}, markers = 0;
+  t->bankSupply(pc, n, markers);
+  if (markers > 0) addChipsToStack(7, 6, markers);
+  for (int k = 0; k <= 4; k++) addChipsToStack(7, k, n[k]);
 }
 
 }  // namespace
@@ -184,43 +169,11 @@ bool otherChipTypesPresent(int32_t stack, int type) {
   return false;
 }
 
-bool potCanPayShares() {
-  int32_t work[chipTypeCount];
-  for (int t = 0; t < chipTypeCount; t++) work[t] = chipStacks[8].rows[t].count;
-  const TPokerArea& a = pokerArea();
-  // Largest chips first and in seat order, as the pay-out plans them; money going back to
-  // whoever paid it comes after the winners.
-  auto pays = [&](int32_t amount) {
-    int32_t left = amount;
-    for (int t = 4; t >= 0;) {
-      if (chipValue(t) <= left && work[t] > 0) {
-        work[t]--;
-        left -= chipValue(t);
-      } else {
-        t--;
-      }
-    }
-    return left == 0;
-  };
-  for (int s = 1; s <= std::min(6, int(playerCount)); s++) {
-    const TChipSeat& seat = a.seats[s];
-    if (seat.state == 1 && seat.winner && seat.won > 0 && !pays(seat.won)) return false;
-    if (a.refund[s] > 0 && !pays(a.refund[s])) return false;
-  }
-  return true;
-}
-
-int32_t lowestSeatSkill() {
-  int32_t lowest = 3;
-  for (int s = 2; s <= std::min(6, int(playerCount)); s++) lowest = std::min(lowest, cg.gs.seatProfiles[s].strength);
-  return lowest;
-}
-
-bool centMoneyMode() { return pokerArea().chipSet == 1; }
+bool centMoneyMode() { return gameChipSet() == 1; }
 
 void setSeatSpeech(int32_t seat, const std::string& text) {
   if (seat < 1 || seat > 6) return;
-  TChipSeat& s = pokerArea().seats[seat];
+  TChipSeat& s = chipSeat(seat);
   s.speech = text.substr(0, 150);
   s.speechTimer = 0;
 }
@@ -229,7 +182,7 @@ std::string formatMoney(int32_t amount) {
   const bool negative = amount < 0;
   const int64_t m = negative ? -int64_t(amount) : amount;
   std::string text;
-  if (pokerArea().chipSet == 3) {
+  if (gameChipSet() == 3) {
     text = "$" + std::string(1, char(26)) + std::to_string(m * 25);
   } else if (centMoneyMode()) {
     const int64_t c = 2 * m, e = c / 100, r = c % 100;

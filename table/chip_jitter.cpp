@@ -1,5 +1,5 @@
 // The fixed jitter of piles (see chip_jitter.h).
-#include "games/casino/chip_jitter.h"
+#include "table/chip_jitter.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
-// The chips of poker and Blackjack as numbers: the sixteen stacks, the snapshot of a saved
-// game, the money text, and the one chip handler through which all money moves. The core's
-// ranking reads Blackjack's dealer seat, minimum bet, match length and places through
-// `chipGames`, which Blackjack keeps up to date from its own area.
+// The chips of the chip games (poker, Blackjack) as numbers: the sixteen stacks, the chip
+// seats' record, the snapshot of a saved game, the money text, and the one chip handler
+// through which all money moves. What differs per game (the bank's supply, the currency,
+// the seat records, the speed) comes from the game's table of calls (core/game_callbacks.h).
 #pragma once
 
 #include <cstdint>
@@ -9,8 +9,41 @@
 
 #include "platform/records.h"
 
-// Poker and Blackjack play with chips.
+// The current game plays with chips (its table of calls says so).
 bool isChipGame();
+
+// [SECTION] chip seats
+
+// The chip-game seat record: poker's six seats, which Blackjack shares.
+struct TChipSeat {
+  uint8_t state;   // 0 not at the table, 1 in the hand, 2 folded
+  uint8_t action;  // last action code (0 blind posted .. 11 not acted in this round)
+  int32_t stake;   // put into the pot in this hand, blinds included
+  int32_t lastRaise;
+  uint8_t postedSmallBlind;
+  uint8_t postedBigBlind;
+  ShortString<150> speech;  // "leer" stands for an empty bubble
+  ShortString<150> panelText;
+  ShortString<150> previousPanelText;
+  float speechTimer;
+  int32_t available;  // money plus stake when the seat was last asked
+  uint8_t canRaise;
+  uint8_t canCall;
+  uint8_t canAllIn;
+  int32_t raisesMade;
+  uint8_t allIn;
+  uint8_t winner;
+  int32_t potRound;  // the side-pot round in which the seat won
+  int32_t won;       // what the seat wins in this hand
+  int32_t place;     // final place in the match, 0 while playing
+  LArray<uint8_t, 1, 7> bestCards;
+  float callValue;
+  float winChance;
+  int32_t outAfterHands;
+};
+
+// The current chip game's seat 1..6; a still record outside a chip game.
+TChipSeat& chipSeat(int32_t seat);
 
 // [SECTION] chip snapshot
 
@@ -34,8 +67,13 @@ extern TChipSnapshot chipSnapshot;
 
 // Fills a snapshot from the current chip stacks (all empty while there are none).
 void countChipStacks(TChipSnapshot& snapshot);
-// The chip stacks from chipSnapshot.
+// The chip stacks from chipSnapshot, every count whole (a row may then hold more chips than
+// a game ever creates in it: no money is lost).
 void rebuildChipStacks();
+// Why a loaded snapshot cannot be used, "" when it can: a count below 0 or above
+// chipSnapshotMaxCount, or a marker kind outside 0..2.
+std::string checkChipSnapshot(const TChipSnapshot& snapshot);
+constexpr int32_t chipSnapshotMaxCount = 5000;
 // After every load: playerCount := seatCount, the table laid out again, the chips rebuilt.
 void pokerAfterLoad();
 
@@ -73,8 +111,6 @@ int32_t chipTransferNow(int32_t from, int32_t to, int32_t amount);
 int32_t stackTypeValue(int32_t stack, int type);
 // Some type 0..4 other than `type` can still be given away.
 bool otherChipTypesPresent(int32_t stack, int type);
-// The pot's chips can pay every winning seat's won exactly, largest chips first.
-bool potCanPayShares();
 
 // [SECTION] money text
 
@@ -115,11 +151,12 @@ class TChipAnimationHandler {
   // Queues a transfer; false when the amount is 0 or below (other than a marker) or the
   // transfer stack is full.
   bool queueMove(int32_t from, int32_t to, int32_t amount, bool single, int strategy, int divisor);
-  // True when the chips are at rest. Plans queued transfers into moves first. Until the
-  // card table draws the chips, every check also advances them by one tick of 300 ms.
+  // True when the chips are at rest. Plans queued transfers into moves first; moves no chip.
   bool isIdle();
   // Advances moves and the seats' speech timers by the elapsed milliseconds (at most 300).
   void animate(int32_t elapsedMs);
+  // The card table's frame: animate by the milliseconds since the last frame.
+  void animateSinceLastTick();
   // The pot or a seat in play holds an untidy set of denominations that a change with the
   // bank can tidy.
   bool needsChipExchange() const;
@@ -149,47 +186,14 @@ class TChipAnimationHandler {
   int32_t movesUsed = 0;
   TChipTransfer transfers[chipTransferCapacity]{};
   int32_t transfersUsed = 0;
+  uint32_t lastTick = 0;
 };
 extern TChipAnimationHandler chipAnimation;
 
 // The seat's spoken text, cut to 150 characters; its timer starts again.
 void setSeatSpeech(int32_t seat, const std::string& text);
 
-// Poker: seat 1 is out of the game.
-bool humanEliminated();
-// 1.0, 1.7 or 2.8 by the poker speed setting.
-float pokerSpeedFactor();
-
-// [SECTION] fields of the poker and Blackjack areas
-
-struct TChipGameSeat {
-  int32_t money;       // chip units, written by the ranking
-  int32_t place;       // final place, 0 while the seat still plays
-  int32_t dropOuts;    // above 0 lets the final place raise the shown rank
-  int32_t handAmount;  // the seat's amount at the end of the hand
-  int32_t handStart;   // its amount at the start of the hand
-};
-
-struct TChipGamesArea {
-  LArray<TChipGameSeat, 1, 6> seats;
-  int32_t bigBlind;        // poker's big blind, chip units
-  int32_t blindInterval;   // games after which poker raises the blinds
-  int32_t minBet;          // Blackjack's minimum bet
-  int32_t houseSeat;       // Blackjack's dealer seat (poker reads the same field)
-  int32_t listLength;      // rounds of the list; above 200 none
-  int32_t userFinalRank;   // seat 1's rank in the last ranking table; written by the core only
-  int32_t seatsAbleToPay;  // stored by the end of a game
-};
-extern TChipGamesArea chipGames;
+// [SECTION] stack values
 
 // The value of a chip stack in chip units: every chip of types 0..4.
 int32_t chipStackValue(int32_t stack);
-// Lowest computer strength 1..3 of seats 2..6 (poker) / 2..n (Blackjack).
-int32_t lowestSeatSkill();
-// Blackjack (games/casino/blackjack_rules.cpp): the seat takes part in the game (the dealer
-// too); a seat other than the dealer owns 20,000 chip units or more.
-bool blackjackIsSeatInGame(int32_t seat);
-bool blackjackPlayerReachedLimit();
-// Seats that cannot pay the blind or the minimum bet get their final place.
-void pokerPlaceBrokeSeats(int keep, int flag);
-void blackjackPlaceBrokeSeats(int keep, int flag);
