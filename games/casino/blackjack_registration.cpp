@@ -97,6 +97,10 @@ const TGameCallbacks blackjackGameCallbacks = {
     .allPlayersDone = blackjackAllPlayersDone,
     .observeCard = blackjackAIObserveCard,
     .stacksWalkedAsSeats = 6,
+    .decisionRowOffset = -23,
+    .noMoneyRow = true,
+    .rankingStandings = true,
+    .standingsKeepSummary = true,
 };
 
 void registerBlackjackGame() { registerGameCallbacks(gidBlackjack, &blackjackGameCallbacks); }

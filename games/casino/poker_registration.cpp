@@ -152,6 +152,11 @@ const TGameCallbacks pokerGameCallbacks = {
     .highscoreTable = highscoreTable,
     .situationWanted = pokerSituationWanted,
     .noteSituation = pokerNoteSituation,
+    .noMoneyRow = true,
+    .markLiftFirstY = 32,
+    .markLiftOthersY = 33,
+    .rankingStandings = true,
+    .standingsKeepSummary = true,
 };
 
 void registerPokerGame() { registerGameCallbacks(gidPoker, &pokerGameCallbacks); }

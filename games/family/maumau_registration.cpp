@@ -89,6 +89,9 @@ const TGameCallbacks maumauGameCallbacks = {
     .wishedSuit = wishedSuit,
     .winnerCollects = winnerCollects,
     .centreBothSides = true,
+    .noMoneyRow = true,
+    .markLiftFirstX = 12,
+    .markLiftFirstY = 10,
 };
 
 void registerMaumauGame() {

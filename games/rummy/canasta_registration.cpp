@@ -88,6 +88,10 @@ const TGameCallbacks canastaGameCallbacks = {
     .seatMarked = partnerMarked,
     .isValidMeld = canastaIsValidMeld,
     .formLayOff = canastaFormLayOff,
+    .decisionRowOffsetNow = [] { return gameAreas.canastaMeldView().cardsToLay > 0 ? 195 : 135; },
+    .noMoneyRow = true,
+    .markLiftFirstY = 58,
+    .markLiftOthersY = 58,
 };
 
 }  // namespace
