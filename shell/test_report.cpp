@@ -10,7 +10,9 @@
 //   SEAT <seat>, then what shows at it:
 //   BUBBLE <seat> <x> <y> <text>      a seat's speech bubble shows; the corner its panel grows from
 //   MARK <seat> <picture> <x> <y>     a seat's mark shows; the seat plate it rises from
-//   GAMELIST <0/1>                    the game list is open
+//   GAMELIST <0/1> <caption>          the game list is open; its continue button's caption
+//   POINTER <x> <y>                   the pointer, once a whole frame has seen it rest there
+//                                     (the table's pick under it is current)
 //   HELP <page> <results> <lines> <panel 0/1> <"?" 0/1>  "Hilfe": the search page, the results
 //                                     and the chapter text's lines; "#helppanel" open, "?" shown
 //   NETDIALOG <dialog>, then for every shown element of an open network dialog:
@@ -272,6 +274,17 @@ void reportProtocolLines(const std::string& path) {
   };
 }
 
+// Written when the pointer rests where it rested the frame before: a frame's pick then
+// already used the place.
+std::string pointerBlock() {
+  static int32_t x = -1, y = -1;
+  const bool resting = vtl.pointerX == x && vtl.pointerY == y;
+  x = vtl.pointerX;
+  y = vtl.pointerY;
+  if (!resting) return lastBlock["pointer"];
+  return "POINTER " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
 }  // namespace
 
 void testReportFrame() {
@@ -283,9 +296,11 @@ void testReportFrame() {
     reportBlock(path, "net" + std::to_string(*dialog), netDialogBlock(*dialog));
   reportBlock(path, "screen", screenBlock());
   reportBlock(path, "decision", decisionBlock());
+  const bool listOpen = dlgGameList != 0 && dialogOf(dlgGameList).open;
   reportBlock(path, "gamelist",
-              std::string("GAMELIST ") + (dlgGameList != 0 && dialogOf(dlgGameList).open ? "1" : "0") + "\n");
+              std::string("GAMELIST ") + (listOpen ? "1 " + getElementText(dlgGameList, elGameListContinue) : "0") + "\n");
   reportBlock(path, "help", helpBlock());
+  reportBlock(path, "pointer", pointerBlock());
   if (screenMode == 0) return;
   reportBlock(path, "hand", handBlock());
   reportBlock(path, "picks", picksBlock());
