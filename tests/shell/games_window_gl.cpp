@@ -57,8 +57,7 @@ struct TOptionChange {
 struct TGameCase {
   TGameId game;
   const char* name;   // as --game takes it
-  int raise;          // cards the user raises before answering a multi-selection (0: any one;
-                      // -1: the decision's buttons before anything else)
+  int raise;          // cards the user raises before answering a multi-selection (0: any one)
   const char* label;  // the test's name
   TOptionChange option;
   // Answers after which the run stops short of the game's end (War's game runs for hundreds
@@ -181,7 +180,7 @@ const TOptionChange kOneBummerl{
     effectNone};
 
 const TGameCase kGames[] = {
-    {gidWar, "war", -1, "War", {"none", [](int32_t) {}, effectNone}, 25},
+    {gidWar, "war", 0, "War", {"none", [](int32_t) {}, effectNone}, 25},
     {gidOldMaid, "oldmaid", 0, "OldMaid",
      {"\"Beliebigem Spieler\"", [](int32_t d) { setTopIndex(d, elOldMaidDrawList, 2); }, effectAnySeat}},
     {gidGoFish, "gofish", 1, "GoFish",
@@ -283,19 +282,14 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
           clicked(r.picks[size_t(tried++ % int(r.picks.size()))].at);
           return false;
         }
-        if (c.raise < 0 && !r.options.empty()) {
-          clicked(r.options[size_t(optionTry++ % int(r.options.size()))].at);
-          return false;
-        }
         // Now and then an option offered beside the cards (knocking, closing the talon, an
         // announcement), so the games get to their ends and the buttons are used.
         if (tried == 0 && !r.options.empty() && r.cardsSelectable != 0 && ++freshTurns % 6 == 0) {
           clicked(r.options[size_t(optionTry++ % int(r.options.size()))].at);
           return false;
         }
-        // The last card first: the top of a pile (War's) takes the click.
         if (r.cardsSelectable != 0 && !r.cards.empty() && tried < int(r.cards.size())) {
-          clicked(r.cards[r.cards.size() - 1 - size_t(tried++)]);
+          clicked(r.cards[size_t(tried++)]);
           return false;
         }
         // A pile, or the decision's button when the pile did not take the click.
