@@ -142,18 +142,20 @@ void buildProgramDialogs() {
 }
 
 // The game started as "Spiel Starten" starts it, its moves run to rest, up to the user's
-// first decision with every card at rest. False when it never got there.
+// first decision with every card at rest, or (a game that asks the user in another way) the
+// user's hand dealt and at rest after a few minutes of the game's clock. False when neither.
 bool dealGame(TGameId id) {
   resetHeadlessSkat(1, skatDefaultOptions);
   cg.gameId = id;
   cg.startGame(id, 0);
-  for (int frame = 0; frame < 20000; frame++) {
+  const auto dealt = [] { return pendingMoveCount <= 0 && finishedMoves.count == 0 && stackUsed(sp[1]) > 0; };
+  for (int frame = 0; frame < 3000; frame++) {
     headlessFrame();
     advanceFakeTick(50);
     const bool userAsked = inputState == 1 || (cg.gs.awaitingAction == 2 && cg.gs.akspieler == 1);
-    if (userAsked && pendingMoveCount <= 0 && finishedMoves.count == 0 && stackUsed(sp[1]) > 0) return true;
+    if (userAsked && dealt()) return true;
   }
-  return false;
+  return dealt();
 }
 
 // One display combination.
