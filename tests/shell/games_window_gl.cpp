@@ -188,7 +188,7 @@ const TGameCase kGames[] = {
     {gidHearts, "hearts", 3, "Hearts", kOneRoundOnly},
     {gidSchwimmen, "schwimmen", 0, "Schwimmen", kOneRoundOnly},
     {gidMauMau, "maumau", 0, "MauMau",
-     {"\"7 Karten\"", [](int32_t d) { setTopIndex(d, elMaumauDealList, 5); }, effectHandSize, 7}},
+     {"\"3 Karten\"", [](int32_t d) { setTopIndex(d, elMaumauDealList, 1); }, effectHandSize, 3}},
     // One round is one Bummerl, which one game does not end.
     {gidSchnapsen, "schnapsen", 0, "Schnapsen", kOneBummerl},
     {gidSechsundsechzig, "66", 0, "Sechsundsechzig", kOneBummerl},
