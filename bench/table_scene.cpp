@@ -7,6 +7,10 @@
 // Needs a display:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/table_scene [--frames N] [--all]
 //       [--design D] [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]
+//       [--game NAME]
+// --game NAME (the names of the program's --game; "all" each of them in turn) draws that game's
+// own table as its start deals it with its "Standardregeln", up to the user's first decision,
+// instead of the plain-coloured Skat table.
 // By default every design in every mode at detail 5 with the first face sheet, every detail
 // level with mirror and shadows, and the second sheet; --all runs every combination; the
 // single-value options narrow the list. Each line: frames per second and the median and
@@ -50,7 +54,31 @@
 #include "table/table_layout.h"
 #include "table/table_params.h"
 #include "table/table_pictures.h"
+#include "core/game_callbacks.h"
+#include "engine/engine_dialogs.h"
+#include "engine/message_box.h"
+#include "engine/texts.h"
+#include "games/casino/blackjack_registration.h"
+#include "games/casino/poker_registration.h"
+#include "games/family/gofish_registration.h"
+#include "games/family/hearts_registration.h"
+#include "games/family/jass_registration.h"
+#include "games/family/maumau_registration.h"
+#include "games/family/oldmaid_registration.h"
+#include "games/family/schnapsen_registration.h"
+#include "games/family/schwimmen_registration.h"
+#include "games/family/war_registration.h"
+#include "games/rummy/canasta_registration.h"
+#include "games/rummy/romme_registration.h"
+#include "games/skat/doppelkopf_registration.h"
+#include "games/skat/schafkopf_registration.h"
+#include "games/skat/skat_registration.h"
+#include "shell/game_option.h"
+#include "shell/main_window.h"
+#include "shell/option_states.h"
+#include "table/stacks.h"
 #include "tests/support/dealt_table.h"
+#include "tests/support/headless_skat.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +99,8 @@ fs::path benchFolder(const fs::path& app) {
   if (::mkdtemp(pattern.data()) == nullptr) return {};
   const fs::path root = pattern;
   fs::create_directories(root / "data");
-  for (const char* sub : {"bilder", "vitrel"}) fs::create_directory_symlink(app / "data" / sub, root / "data" / sub);
+  for (const char* sub : {"bilder", "vitrel", "local", "settings"})
+    fs::create_directory_symlink(app / "data" / sub, root / "data" / sub);
   return root;
 }
 
@@ -91,6 +120,42 @@ bool loadEnginePictures(const fs::path& vitrel) {
     std::printf("fonts not loaded: %s\n", e.what());
   }
   return true;
+}
+
+// [SECTION] a game's own table
+
+// The dialogs of the program's main window with every game's "Standardregeln", which the
+// games read as their lists start.
+void buildProgramDialogs() {
+  for (void (*reg)() : {registerSkatGame, registerHeartsGame, registerDoppelkopfGame, registerSchafkopfGame,
+                        registerMaumauGame, registerCanastaGame, registerRommeGame, registerWarGame, registerPokerGame,
+                        registerBlackjackGame, registerSchnapsenGame, registerOldMaidGame, registerGoFishGame,
+                        registerJassGame, registerSchwimmenGame})
+    reg();
+  setLanguage("deutsch", 1);
+  loadFragments();
+  loadMessageTable();
+  createMessageDialogs();
+  createEngineDialogs();
+  Tglapp::diagcreate();
+  loadOptionPresets();
+}
+
+// The game started as "Spiel Starten" starts it, its moves run to rest, up to the user's
+// first decision with every card at rest, or (a game that asks the user in another way) the
+// user's hand dealt and at rest after a few minutes of the game's clock. False when neither.
+bool dealGame(TGameId id) {
+  resetHeadlessSkat(1, skatDefaultOptions);
+  cg.gameId = id;
+  cg.startGame(id, 0);
+  const auto dealt = [] { return pendingMoveCount <= 0 && finishedMoves.count == 0 && stackUsed(sp[1]) > 0; };
+  for (int frame = 0; frame < 3000; frame++) {
+    headlessFrame();
+    advanceFakeTick(50);
+    const bool userAsked = inputState == 1 || (cg.gs.awaitingAction == 2 && cg.gs.akspieler == 1);
+    if (userAsked && dealt()) return true;
+  }
+  return dealt();
 }
 
 // One display combination.
@@ -240,7 +305,24 @@ int main(int argc, char** argv) {
   checkBenchArgs(argc, argv,
                  "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" table_scene [--frames N] [--all] [--design D]\n"
                  "       [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]\n",
-                 {"--all", "--unoptimised"}, {"--frames", "--design", "--mode", "--detail", "--face", "--texture", "--dump"});
+                 {"--all", "--unoptimised"},
+                 {"--frames", "--design", "--mode", "--detail", "--face", "--texture", "--dump", "--game"});
+  std::vector<std::pair<std::string, TGameId>> games;
+  if (const char* name = optionText(argc, argv, "--game")) {
+    TGameId id = gidNone;
+    if (!gameOfOptionName(name, id)) {
+      std::printf("unknown game %s; accepted names: %s\n", name, acceptedGameNames().c_str());
+      return 2;
+    }
+    if (id != gidNone) {
+      games.emplace_back(name, id);
+    } else {
+      for (const char* each : {"skat", "doppelkopf", "schafkopf", "canasta", "romme", "gin", "poker", "blackjack",
+                               "17und4", "hearts", "jass", "schnapsen", "66", "maumau", "schwimmen", "war", "gofish",
+                               "oldmaid"})
+        if (gameOfOptionName(each, id)) games.emplace_back(each, id);
+    }
+  }
   const int32_t frames = std::max(1, optionValue(argc, argv, "--frames", 100));
   const int32_t onlyDesign = optionValue(argc, argv, "--design", 0), onlyMode = optionValue(argc, argv, "--mode", -1);
   const int32_t onlyDetail = optionValue(argc, argv, "--detail", 0), onlyFace = optionValue(argc, argv, "--face", 0);
@@ -267,41 +349,53 @@ int main(int argc, char** argv) {
   if (!loadEnginePictures(app / "data" / "vitrel")) {
     status = 1;
   } else {
-    screenMode = 1;
-    dealt_table::dealSkat();
-    // The view the program starts in: "Seitlich", the user's hand whole in the window.
-    envParam.perspective = 2;
-    buildTableLayout(false);
-    envParam.tableDesign = envParam.cardStyle = 0;
-    envParam.cardBack = 1;
-    envParam.grayLevel = 50;
-    std::printf("table_scene: Skat dealt, %dx%d, %d frames a line, texture level %d, GL %d, LP_NUM_THREADS=%s\n",
-                kWidth, kHeight, int(frames), int(appopt.textAccuracy), int(vtl.glVersion),
-                std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)");
-    if (vtl.noAuxBuffers) std::printf("Weiche Schatten: not available (no auxiliary buffer), as the options say\n");
-    TCombination slowest{};
-    double slowestFps = 1e9;
-    for (const TCombination& c : combinations(hasFlag(argc, argv, "--all"))) {
-      if ((onlyDesign && c.design != onlyDesign) || (onlyMode >= 0 && c.mode != onlyMode) ||
-          (onlyDetail && c.detail != onlyDetail) || (onlyFace && c.face != onlyFace))
+    if (!games.empty()) buildProgramDialogs();
+    // Without --game one pass over the plain-coloured Skat table; with it one pass per game.
+    if (games.empty()) games.emplace_back("", gidNone);
+    for (const auto& [name, id] : games) {
+      screenMode = 1;
+      if (id == gidNone) {
+        dealt_table::dealSkat();
+      } else if (!dealGame(id)) {
+        std::printf("table_scene: %s never reached the user's first decision\n", name.c_str());
+        status = 1;
         continue;
-      apply(c);
-      const TFigures f = measure(c.mode, frames);
-      if (const char* folder = optionText(argc, argv, "--dump"))
-        dumpFrame(c.mode, std::string(folder) + "/design" + std::to_string(c.design) + "_mode" + std::to_string(c.mode) +
-                  "_detail" + std::to_string(c.detail) + "_face" + std::to_string(c.face) + ".ppm");
-      std::printf(
-          "design %d (style %d) %-21s detail %d face %d: %6.1f fps, median %5.2f ms, slowest %6.2f ms, cpu %5.2f ms\n",
-          int(c.design), int(envParam.tableStyle), modeName(c.mode), int(c.detail), int(c.face), f.fps, f.medianMs,
-          f.slowestMs, f.cpuMs);
-      std::fflush(stdout);
-      if (f.fps < slowestFps) slowestFps = f.fps, slowest = c;
+      }
+      // The view the program starts in: "Seitlich", the user's hand whole in the window.
+      envParam.perspective = 2;
+      buildTableLayout(false);
+      envParam.tableDesign = envParam.cardStyle = 0;
+      envParam.cardBack = 1;
+      envParam.grayLevel = 50;
+      std::printf("table_scene: %s dealt, %dx%d, %d frames a line, texture level %d, GL %d, LP_NUM_THREADS=%s\n",
+                  id == gidNone ? "Skat" : name.c_str(), kWidth, kHeight, int(frames), int(appopt.textAccuracy),
+                  int(vtl.glVersion), std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)");
+      if (vtl.noAuxBuffers) std::printf("Weiche Schatten: not available (no auxiliary buffer), as the options say\n");
+      TCombination slowest{};
+      double slowestFps = 1e9;
+      for (const TCombination& c : combinations(hasFlag(argc, argv, "--all"))) {
+        if ((onlyDesign && c.design != onlyDesign) || (onlyMode >= 0 && c.mode != onlyMode) ||
+            (onlyDetail && c.detail != onlyDetail) || (onlyFace && c.face != onlyFace))
+          continue;
+        apply(c);
+        const TFigures f = measure(c.mode, frames);
+        if (const char* folder = optionText(argc, argv, "--dump"))
+          dumpFrame(c.mode, std::string(folder) + "/" + (id == gidNone ? std::string() : name + "_") + "design" +
+                                std::to_string(c.design) + "_mode" + std::to_string(c.mode) + "_detail" +
+                                std::to_string(c.detail) + "_face" + std::to_string(c.face) + ".ppm");
+        std::printf(
+            "design %d (style %d) %-21s detail %d face %d: %6.1f fps, median %5.2f ms, slowest %6.2f ms, cpu %5.2f ms\n",
+            int(c.design), int(envParam.tableStyle), modeName(c.mode), int(c.detail), int(c.face), f.fps, f.medianMs,
+            f.slowestMs, f.cpuMs);
+        std::fflush(stdout);
+        if (f.fps < slowestFps) slowestFps = f.fps, slowest = c;
+      }
+      if (slowestFps < 1e9)
+        std::printf("slowest: design %d %s detail %d face %d: %.1f fps\n", int(slowest.design), modeName(slowest.mode),
+                    int(slowest.detail), int(slowest.face), slowestFps);
+      const TFigures pick = measure(1, frames);
+      std::printf("pick pass: %.1f fps\n", pick.fps);
     }
-    if (slowestFps < 1e9)
-      std::printf("slowest: design %d %s detail %d face %d: %.1f fps\n", int(slowest.design), modeName(slowest.mode),
-                  int(slowest.detail), int(slowest.face), slowestFps);
-    const TFigures pick = measure(1, frames);
-    std::printf("pick pass: %.1f fps\n", pick.fps);
   }
   winClose();
   std::error_code ec;

@@ -166,14 +166,9 @@ void TCG::openDecisionDialog(int32_t kind) {
 // [SECTION] row layout
 
 int32_t decisionRowOffset(TGameId game) {
-  switch (game) {
-    case gidBlackjack: return -23;
-    case gidOldMaid: return -3;
-    case gidHearts: return 81;
-    case gidRomme: return gameAreas.variantFlag(gidGinRummy) && gameAreas.ginSecondFlag() ? 168 : 103;
-    case gidCanasta: return gameAreas.canastaMeldView().cardsToLay > 0 ? 195 : 135;
-    default: return 43;
-  }
+  const TGameCallbacks* t = registeredGameCallbacks(game);
+  if (t == nullptr) return TGameCallbacks{}.decisionRowOffset;
+  return t->decisionRowOffsetNow != nullptr ? t->decisionRowOffsetNow() : t->decisionRowOffset;
 }
 
 std::vector<TRowButton> decisionRowLayout(int32_t n, int32_t offset, bool oldMaid) {

@@ -211,6 +211,26 @@ struct TGameCallbacks {
   // A text said at a seat 1..6 of a chip game, kept as the seat's speech (Blackjack keeps it
   // in its own seat record as well).
   void (*seatSpeech)(int32_t seat, const std::string& text) = nullptr;
+  // Schnapsen: the turned-up trump lies face up under the stock; the mirror then shows the
+  // stock as it lies.
+  bool (*trumpShown)() = nullptr;
+  // The decision panel's row of buttons: its shift from the panel's middle, or the game's own
+  // while it follows the game's state (Rommé, Canasta).
+  int32_t decisionRowOffset = 43;
+  int32_t (*decisionRowOffsetNow)() = nullptr;
+  // The game list's money row: none in the games that count no money, or the game says when.
+  bool noMoneyRow = false;
+  bool (*moneyRowShown)() = nullptr;
+  // The seat marks' lift above the plate in 1/639 units: the user's seat right and up, the
+  // other seats up, or the game's own lift of a seat (Rommé).
+  float markLiftFirstX = 0, markLiftFirstY = 0, markLiftOthersY = 0;
+  float (*markLiftOf)(int32_t seat) = nullptr;
+  // The standings view of the game list: the game's own score sheet (Schnapsen, Jass: filled
+  // by scoreSheet when the game has one) or the chip games' ranking instead of the standard
+  // tables; and whether the list keeps its summary line there (Skat, the chip games).
+  bool ownStandingsSheet = false;
+  bool rankingStandings = false;
+  bool standingsKeepSummary = false;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.

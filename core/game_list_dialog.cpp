@@ -132,13 +132,10 @@ void addLabelledRow(std::vector<std::string> row, const std::string& label) {
 }
 
 bool hasMoneyRow() {
-  switch (cg.gameId) {
-    case gidMauMau: case gidCanasta: case gidPoker: case gidBlackjack: case gidHearts: case gidWar:
-    case gidGoFish: case gidOldMaid:
-      return false;
-    case gidSchafkopf: return gameAreas.schafkopfTariff() != 0;
-    default: return true;
-  }
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  if (t == nullptr) return true;
+  if (t->moneyRowShown != nullptr) return t->moneyRowShown();
+  return !t->noMoneyRow;
 }
 
 const char* skatTariffText(int32_t rate) {
@@ -345,25 +342,22 @@ std::string TCG::winnerSentence(const TGameResult& result) const {
 void TCG::showStandings() {
   if (!prepareGameListDialog()) return;
   elementOf(dlgGameList, elGameList1).picture = 0;
-  switch (gameId) {
-    case gidSchnapsen:
-      layoutResultDialog();  // Schnapsen's own score sheet fills the lists once it exists
-      break;
-    case gidJass:
-      setElementText(dlgGameList, elGameListCaption, "", 0);
-      layoutResultDialog();
-      if (const TGameCallbacks* t = registeredGameCallbacks(gameId); t && t->scoreSheet) t->scoreSheet(false);
-      break;
-    case gidPoker:
-    case gidBlackjack:
-      fillRankingTable(nullptr);
-      break;
-    default:
-      layoutResultDialog();
-      fillStandardTables(false);
+  static const TGameCallbacks none;
+  const TGameCallbacks* registered = registeredGameCallbacks(gameId);
+  const TGameCallbacks& t = registered != nullptr ? *registered : none;
+  if (t.rankingStandings) {
+    fillRankingTable(nullptr);
+  } else if (t.ownStandingsSheet) {
+    // The game's own score sheet fills the lists (Schnapsen's comes with the game's end).
+    if (t.scoreSheet != nullptr) setElementText(dlgGameList, elGameListCaption, "", 0);
+    layoutResultDialog();
+    if (t.scoreSheet != nullptr) t.scoreSheet(false);
+  } else {
+    layoutResultDialog();
+    fillStandardTables(false);
   }
   scrollGameListToEnd();
-  if (gameId != gidSkat && gameId != gidPoker && gameId != gidBlackjack) setGameListSummary("");
+  if (!t.standingsKeepSummary) setGameListSummary("");
 }
 
 void TCG::setMenuButtonCaption(uint8_t mode) {

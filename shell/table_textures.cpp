@@ -19,6 +19,8 @@ int32_t texKarlchenMark = 0;
 int32_t texToutMark = 0;
 int32_t texSuitIcon0 = 0;
 LArray<int32_t, 1, 4> texJassModes{};
+LArray<int32_t, 1, 8> texNamePlates{};
+LArray<int32_t, 5, 8> texSoloPlates{};
 LArray<int32_t, 1, 3> texCreditsLogos{};
 int32_t texStartBackground = 0;
 int32_t texTablePreview = 0;
@@ -46,6 +48,8 @@ void loadDialogTextures() {
   load(texToutMark, "mk_tout.jpg");
   load(texSuitIcon0, "mk_licht.jpg");
   for (int k = 1; k <= 4; k++) load(texJassModes[k], "jm_" + std::to_string(k) + ".jpg");
+  for (int k = 1; k <= 8; k++) load(texNamePlates[k], "pl_" + std::to_string(k) + ".jpg");
+  for (int k = 5; k <= 8; k++) load(texSoloPlates[k], "pl_s" + std::to_string(k) + ".jpg");
   for (int k = 10; k <= 12; k++) load(texSuitIcons[k], "f1" + std::to_string(k) + ".jpg");
   load(texCreditsLogos[1], "logo1.jpg");
   load(texCreditsLogos[2], "logo2.jpg");
@@ -63,6 +67,8 @@ void clearDialogTextures() {
     *n = 0;
   for (int32_t& n : texRoundIcons) n = 0;
   for (int32_t& n : texJassModes) n = 0;
+  for (int32_t& n : texNamePlates) n = 0;
+  for (int32_t& n : texSoloPlates) n = 0;
   for (int32_t& n : texSuitIcons) n = 0;
   for (int32_t& n : texCreditsLogos) n = 0;
 }

@@ -22,6 +22,10 @@ extern int32_t texKarlchenMark;    // "mk_karl.jpg"
 extern int32_t texToutMark;        // "mk_tout.jpg"
 extern int32_t texSuitIcon0;       // "mk_licht.jpg"
 extern LArray<int32_t, 1, 4> texJassModes;  // "jm_1.jpg" .. "jm_4.jpg"
+// Schafkopf's and Doppelkopf's name plates: plain, wants to play, Re, Kontra, Sie, Wenz, Geier,
+// Bettel ("pl_1.jpg" ..), and Doppelkopf's solos 5..8 without a suit ("pl_s5.jpg" ..).
+extern LArray<int32_t, 1, 8> texNamePlates;
+extern LArray<int32_t, 5, 8> texSoloPlates;
 extern LArray<int32_t, 1, 3> texCreditsLogos;  // "logo1.jpg", "logo2.jpg", "logo3.bmp"
 extern int32_t texStartBackground;             // "back.bmp"
 extern int32_t texTablePreview;                // "hl_tische.bmp"

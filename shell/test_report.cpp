@@ -11,8 +11,11 @@
 //   BUBBLE <seat> <x> <y> <text>      a seat's speech bubble shows; the corner its panel grows from
 //   MARK <seat> <picture> <x> <y>     a seat's mark shows; the seat plate it rises from
 //   SEATMSG <seat> <text>             in a network game, the seat's chat message at its place
-//   GAMELIST <0/1>                    the game list is open, then while it is open:
+//   GAMELIST <0/1> <caption>          the game list is open; its continue button's caption; then
+//                                     while it is open:
 //   LISTROW <list 1/2> <row> <cell>|<cell>|...   the rows of its two tables
+//   POINTER <x> <y>                   the pointer, once a whole frame has seen it rest there
+//                                     (the table's pick under it is current)
 //   HELP <page> <results> <lines> <panel 0/1> <"?" 0/1>  "Hilfe": the search page, the results
 //                                     and the chapter text's lines; "#helppanel" open, "?" shown
 //   NETDIALOG <dialog>, then for every shown element of an open network dialog, the highscores,
@@ -273,7 +276,8 @@ std::string netDialogBlock(int32_t dialog) {
 // The game list: its open flag and, while open, the rows of its tables cell by cell.
 std::string gameListBlock() {
   const bool open = dlgGameList != 0 && dialogOf(dlgGameList).open;
-  std::string block = std::string("GAMELIST ") + (open ? "1" : "0") + "\n";
+  std::string block =
+      std::string("GAMELIST ") + (open ? "1 " + getElementText(dlgGameList, elGameListContinue) : "0") + "\n";
   if (!open) return block;
   for (int32_t list : {1, 2}) {
     const int32_t e = list == 1 ? elGameList1 : elGameList2;
@@ -325,6 +329,17 @@ void reportProtocolLines(const std::string& path) {
   };
 }
 
+// Written when the pointer rests where it rested the frame before: a frame's pick then
+// already used the place.
+std::string pointerBlock() {
+  static int32_t x = -1, y = -1;
+  const bool resting = vtl.pointerX == x && vtl.pointerY == y;
+  x = vtl.pointerX;
+  y = vtl.pointerY;
+  if (!resting) return lastBlock["pointer"];
+  return "POINTER " + std::to_string(x) + " " + std::to_string(y) + "\n";
+}
+
 }  // namespace
 
 void testReportFrame() {
@@ -340,6 +355,7 @@ void testReportFrame() {
   reportBlock(path, "gamelist", gameListBlock());
   reportBlock(path, "help", helpBlock());
   reportBlock(path, "tutorial", tutorialBlock());
+  reportBlock(path, "pointer", pointerBlock());
   if (screenMode == 0) return;
   reportBlock(path, "hand", handBlock());
   reportBlock(path, "picks", picksBlock());

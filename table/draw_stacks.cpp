@@ -119,8 +119,10 @@ int32_t pileFrontTexture(int32_t stack, int32_t index, const TCardSlot& c) {
   }
   if (pass == 4) {
     // The mirror must not show the underside of a closed card: a plain card, and the stock's
-    // bottom card nothing at all while the user is to act.
-    if (stack == 11 && !decisionOpen() && inputState == 1)
+    // bottom card nothing at all while the user is to act (but with a trump turned up under
+    // the stock, which the mirror shows lying there).
+    const bool trumpShown = facts().trumpShown != nullptr && facts().trumpShown();
+    if (stack == 11 && !decisionOpen() && inputState == 1 && !trumpShown)
       tex = index == 1 ? 0 : plainCardTexture;
     else if (!c.moving)
       tex = plainCardTexture;

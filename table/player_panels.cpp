@@ -62,27 +62,16 @@ constexpr float kPixel = 1 / 639.0f;
 
 namespace {
 
-// The row's lift above the plate by game.
+// The row's lift above the plate, as the game's registration gives it.
 void liftMarks(int32_t seat) {
-  const bool first = seat == 1;
-  switch (cg.gameId) {
-    case gidRomme:
-      glTranslatef(0, (first ? 32 : 30.0f * seat / std::max(playerCount, 1) + 10) * kPixel, 0);
-      break;
-    case gidPoker: glTranslatef(0, (first ? 32 : 33) * kPixel, 0); break;
-    case gidCanasta: glTranslatef(0, 58 * kPixel, 0); break;
-    case gidMauMau:
-    case gidHearts:
-      if (first) glTranslatef(12 * kPixel, 10 * kPixel, 0);
-      break;
-    case gidSkat:
-      if (first) glTranslatef(0, 8 * kPixel, 0);
-      break;
-    case gidDoppelkopf:
-    case gidSchafkopf:
-    case gidJass: glTranslatef(0, (first ? 6 : 4) * kPixel, 0); break;
-    default: break;
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  if (t == nullptr) return;
+  if (t->markLiftOf != nullptr) {
+    glTranslatef(0, t->markLiftOf(seat) * kPixel, 0);
+    return;
   }
+  const bool first = seat == 1;
+  glTranslatef((first ? t->markLiftFirstX : 0) * kPixel, (first ? t->markLiftFirstY : t->markLiftOthersY) * kPixel, 0);
 }
 
 // The marks fade out in the first half of a glide and back in during the second.

@@ -4,7 +4,10 @@
 // "logo1.jpg", "logo2.jpg", "logo3.bmp"; the marks of Doppelkopf ("mk_doko.jpg", fox
 // "mk_fuchs.jpg", Karlchen "mk_karl.jpg"), Tout "mk_tout.jpg", the highlight "mk_licht.jpg" and
 // Schwimmen's knock "mk_klopf.jpg" and pass "mk_pass.jpg"; Jass's modes "jm_1.jpg" (Obenabe)
-// .. "jm_4.jpg" (Slalom Undenufe). Plain shapes drawn by code.
+// .. "jm_4.jpg" (Slalom Undenufe); the name plates of Schafkopf and Doppelkopf "pl_1.jpg" ..
+// "pl_8.jpg" (plain, wants to play, Re, Kontra, Sie, Wenz, Geier, Bettel) and Doppelkopf's
+// solos without a suit "pl_s5.jpg" .. "pl_s8.jpg" (Buben, Damen, Fleischlos, Buben-Damen).
+// Plain shapes drawn by code.
 //   make_table_marks <folder>
 #include <cmath>
 #include <cstdio>
@@ -91,6 +94,42 @@ bool letterT(float u, float v) {
   return stroke(u, v, -0.55f, -0.55f, 0.55f, -0.55f, 0.12f) || stroke(u, v, 0.0f, -0.55f, 0.0f, 0.65f, 0.12f);
 }
 
+bool letterR(float u, float v) {
+  const bool bow = ring(u + 0.05f, v + 0.28f, 0.38f, 0.16f) && u > -0.05f && v < 0.05f;
+  return bow || stroke(u, v, -0.4f, -0.6f, -0.4f, 0.6f, 0.11f) || stroke(u, v, -0.4f, -0.6f, -0.05f, -0.6f, 0.11f) ||
+         stroke(u, v, -0.4f, 0.05f, -0.05f, 0.05f, 0.11f) || stroke(u, v, 0.0f, 0.05f, 0.45f, 0.6f, 0.11f);
+}
+
+bool letterS(float u, float v) {
+  const bool upper = ring(u, v + 0.3f, 0.38f, 0.17f) && !(u > 0.05f && v > -0.35f);
+  const bool lower = ring(u, v - 0.3f, 0.38f, 0.17f) && !(u < -0.05f && v < 0.35f);
+  return upper || lower;
+}
+
+bool letterW(float u, float v) {
+  return stroke(u, v, -0.6f, -0.6f, -0.3f, 0.6f, 0.1f) || stroke(u, v, -0.3f, 0.6f, 0.0f, -0.2f, 0.1f) ||
+         stroke(u, v, 0.0f, -0.2f, 0.3f, 0.6f, 0.1f) || stroke(u, v, 0.3f, 0.6f, 0.6f, -0.6f, 0.1f);
+}
+
+bool letterB(float u, float v) {
+  const bool bows = (ring(u + 0.05f, v + 0.3f, 0.32f, 0.12f) || ring(u + 0.05f, v - 0.28f, 0.36f, 0.15f)) && u > -0.05f;
+  return bows || stroke(u, v, -0.4f, -0.62f, -0.4f, 0.62f, 0.11f) || stroke(u, v, -0.4f, -0.62f, -0.05f, -0.62f, 0.1f) ||
+         stroke(u, v, -0.4f, 0.0f, -0.05f, 0.0f, 0.1f) || stroke(u, v, -0.4f, 0.62f, -0.05f, 0.62f, 0.1f);
+}
+
+bool letterF(float u, float v) {
+  return stroke(u, v, -0.35f, -0.6f, -0.35f, 0.6f, 0.12f) || stroke(u, v, -0.35f, -0.6f, 0.45f, -0.6f, 0.12f) ||
+         stroke(u, v, -0.35f, 0.0f, 0.3f, 0.0f, 0.12f);
+}
+
+bool exclamation(float u, float v) { return stroke(u, v, 0.0f, -0.65f, 0.0f, 0.2f, 0.13f) || ring(u, v - 0.55f, 0.14f, 0.0f); }
+
+// Two letters side by side at half width.
+template <typename A, typename B>
+bool pair(float u, float v, A a, B b) {
+  return u < 0 ? a(u * 2 + 1, v * 1.2f) : b(u * 2 - 1, v * 1.2f);
+}
+
 // A fox's head: a triangle pointing down with two ears.
 bool foxHead(float u, float v) {
   const bool face = v > -0.35f && v < 0.7f && std::fabs(u) < 0.65f * (0.7f - v) / 1.05f;
@@ -163,5 +202,23 @@ int main(int argc, char** argv) {
   ok &= save(dir, "jm_2.jpg", shape(64, kWhite, kBlue, [&](float u, float v) { return arrow(u, v, false); }));
   ok &= save(dir, "jm_3.jpg", shape(64, kWhite, kRed, [&](float u, float v) { return zigzag(u, v, true); }));
   ok &= save(dir, "jm_4.jpg", shape(64, kWhite, kBlue, [&](float u, float v) { return zigzag(u, v, false); }));
+  // Name plates: a plain ring; the letters on a ring of the plate's colour.
+  auto plate = [&](const char* name, TPicRgb colour, bool (*letter)(float, float)) {
+    ok &= save(dir, name, shape(64, kWhite, colour, [letter](float u, float v) {
+                 return ring(u, v, 0.98f, 0.88f) || (letter != nullptr && letter(u * 1.15f, v * 1.15f));
+               }));
+  };
+  plate("pl_1.jpg", kGold, nullptr);
+  plate("pl_2.jpg", kGreen, exclamation);
+  plate("pl_3.jpg", kBlue, letterR);
+  plate("pl_4.jpg", kRed, letterK);
+  plate("pl_5.jpg", kInk, letterS);
+  plate("pl_6.jpg", kBlue, letterW);
+  plate("pl_7.jpg", kGreen, letterG);
+  plate("pl_8.jpg", kRed, letterB);
+  plate("pl_s5.jpg", kBlue, letterB);
+  plate("pl_s6.jpg", kRed, letterD);
+  plate("pl_s7.jpg", kInk, letterF);
+  plate("pl_s8.jpg", kGreen, [](float u, float v) { return pair(u, v, letterB, letterD); });
   return ok ? 0 : 1;
 }

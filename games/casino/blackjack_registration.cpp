@@ -130,6 +130,10 @@ const TGameCallbacks blackjackGameCallbacks = {
     .betControls = layoutBetControls,
     .betButtonClick = blackjackBetButtonClick,
     .seatSpeech = seatSpeech,
+    .decisionRowOffset = -23,
+    .noMoneyRow = true,
+    .rankingStandings = true,
+    .standingsKeepSummary = true,
 };
 
 void registerBlackjackGame() { registerGameCallbacks(gidBlackjack, &blackjackGameCallbacks); }

@@ -172,6 +172,11 @@ const TGameCallbacks pokerGameCallbacks = {
     .betControls = updateBetControls,
     .betButtonClick = pokerBetButtonClick,
     .seatSpeech = setSeatSpeech,
+    .noMoneyRow = true,
+    .markLiftFirstY = 32,
+    .markLiftOthersY = 33,
+    .rankingStandings = true,
+    .standingsKeepSummary = true,
 };
 
 void registerPokerGame() { registerGameCallbacks(gidPoker, &pokerGameCallbacks); }

@@ -109,6 +109,7 @@ const TGameCallbacks goFishGameCallbacks = {
     .centreFacesInMirror = true,
     .pileLabelKind = [](int32_t stack) { return stack - 14; },
     .bookPileLabels = true,
+    .noMoneyRow = true,
 };
 
 void registerGoFishGame() {

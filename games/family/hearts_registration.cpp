@@ -100,6 +100,10 @@ const TGameCallbacks heartsGameCallbacks = {
     .selectionChanged = heartsShowPassPrompt,
     .relayout = heartsRefreshTableSigns,
     .stacksWalkedAsSeats = 6,
+    .decisionRowOffset = 81,
+    .noMoneyRow = true,
+    .markLiftFirstX = 12,
+    .markLiftFirstY = 10,
 };
 
 }  // namespace

@@ -147,6 +147,9 @@ const TGameCallbacks jassGameCallbacks = {
     .decisionPreview = decisionPreview,
     .stacksWalkedAsSeats = 6,
     .pileLabelKind = [](int32_t stack) { return stack + 70; },
+    .markLiftFirstY = 6,
+    .markLiftOthersY = 4,
+    .ownStandingsSheet = true,
 };
 
 }  // namespace

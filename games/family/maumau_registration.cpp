@@ -90,6 +90,9 @@ const TGameCallbacks maumauGameCallbacks = {
     .wishedSuit = wishedSuit,
     .winnerCollects = winnerCollects,
     .centreBothSides = true,
+    .noMoneyRow = true,
+    .markLiftFirstX = 12,
+    .markLiftFirstY = 10,
 };
 
 void registerMaumauGame() {

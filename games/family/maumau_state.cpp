@@ -11,6 +11,10 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "engine/elements.h"
+#include "games/family/maumau_step.h"
+#include "shell/family_options_dialogs.h"
+#include "shell/game_dialogs.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 
@@ -101,6 +105,9 @@ void maumauSetSortMode(bool byRank) {
   syncHandFromSlots(hand);
   sortHandByValue(hand.hand, 1, 0, false);
   syncSlotsFromHand(hand);
+  if (const int32_t d = dlgGameOptions[gidMauMau]; d != 0 && elMaumauSortList != 0)
+    setTopIndex(d, elMaumauSortList, byRank ? 2 : 1);
+  maumauShowHandHints();
 }
 
 // [SECTION] penalty points and deck

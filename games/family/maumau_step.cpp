@@ -474,6 +474,22 @@ void maumauShowMarks() {
     if (elTurnMarker[s] != 0) setElementPicture(dlgIPanel, elTurnMarker[s], texTurnMarker);
 }
 
+// The user's hand buttons while it is the user's turn: only the cards that may be played
+// (none while the last card is still to be announced); on another seat's turn all of them.
+void maumauShowHandHints() {
+  if (dlgIPanel == 0) return;
+  constexpr int32_t kHandButtons = 49;
+  const bool userActs = seat() == 1;
+  if (userActs) syncHandFromSlots(sp[1]);
+  const int32_t held = userActs ? handUsed(sp[1].hand) : 0;
+  const bool missing = userActs && maumauMauMissing();
+  for (int32_t i = 1; i <= kHandButtons; i++) {
+    if (elActionButtons[i] == 0) continue;
+    const bool shown = !userActs || (i <= held && !missing && maumauIsLegalFollow(sp[1].hand.k[i], maumauTopCard(), false));
+    setElementVisible(dlgIPanel, elActionButtons[i], shown ? 1 : 0);
+  }
+}
+
 // Before the seats are restored: the table and the order of the saved game.
 void maumauResume(int phase) {
   if (phase != 0) return;

@@ -14,5 +14,7 @@ enum : int32_t { maumauStepMissedMau = 98, maumauStepOver = 99 };
 void maumauNewGame(bool newList);
 void maumauGameStep(TGameState& gs);
 void maumauResume(int phase);
-// The marks of the table panel (penalty marks, suit, direction); not drawn yet.
+// The marks of the table panel (penalty marks, suit, direction).
 void maumauShowMarks();
+// The user's hand buttons shown only for the cards it may play while it is to act.
+void maumauShowHandHints();

@@ -100,6 +100,8 @@ const TGameCallbacks oldMaidGameCallbacks = {
     .pickSeat = oldMaidIsPickSeat,
     .stacksWalkedAsSeats = 14,
     .centreFacesInMirror = true,
+    .decisionRowOffset = -3,
+    .noMoneyRow = true,
 };
 
 void registerOldMaidGame() {

@@ -14,6 +14,7 @@
 #include "games/family/schnapsen_game.h"
 #include "games/family/schnapsen_results.h"
 #include "games/family/schnapsen_rules.h"
+#include "table/stacks.h"
 
 // [SECTION] the area in the image
 
@@ -66,6 +67,7 @@ void trickLayout() { schnapsenTrickLayout(); }
 bool announceMarriage(int32_t mode, int32_t slot) { return schnapsenAnnounceMarriage(mode, 0, slot); }
 bool marriageBusy() { return schnapsenArea().marriageBusy != 0; }
 void tableLayout() { schnapsenTableLayout(); }
+bool trumpShown() { return stackUsed(sp[schnapsenTrumpPile]) > 0; }
 
 // The user about to choose an option: the computer starts working out its answer.
 void decisionPreview(int32_t, int32_t) {
@@ -99,6 +101,8 @@ const TGameCallbacks schnapsenGameCallbacks = {
     .pileLabel = schnapsenPointsText,
     .decisionPreview = decisionPreview,
     .stacksWalkedAsSeats = 6,
+    .trumpShown = trumpShown,
+    .ownStandingsSheet = true,
 };
 
 }  // namespace

@@ -90,6 +90,7 @@ const TGameCallbacks warGameCallbacks = {
     .panelText = panelText,
     .stacksWalkedAsSeats = 14,
     .seatPilesFaceDown = true,
+    .noMoneyRow = true,
 };
 
 void registerWarGame() { registerGameCallbacks(gidWar, &warGameCallbacks); }

@@ -106,6 +106,10 @@ const TGameCallbacks canastaGameCallbacks = {
     .formLayOff = canastaFormLayOff,
     .copySelection = copySelection,
     .selectionChanged = selectionChanged,
+    .decisionRowOffsetNow = [] { return gameAreas.canastaMeldView().cardsToLay > 0 ? 195 : 135; },
+    .noMoneyRow = true,
+    .markLiftFirstY = 58,
+    .markLiftOthersY = 58,
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 // two games, answered from the area.
 #include "games/rummy/romme_registration.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "core/cg.h"
@@ -16,6 +17,7 @@
 #include "games/rummy/romme_scoring.h"
 #include "games/rummy/romme_step.h"
 #include "shell/options_frame.h"
+#include "shell/shell_globals.h"
 
 namespace {
 
@@ -92,6 +94,8 @@ const TGameCallbacks rommeGameCallbacks = {
     .markedCardFollows = takenCardFollows,
     .copySelection = copySelection,
     .selectionChanged = selectionChanged,
+    .decisionRowOffsetNow = [] { return gameAreas.variantFlag(gidGinRummy) && gameAreas.ginSecondFlag() ? 168 : 103; },
+    .markLiftOf = [](int32_t seat) { return seat == 1 ? 32.0f : 30.0f * float(seat) / float(std::max(playerCount, 1)) + 10; },
 };
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "platform/random.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
+#include "shell/table_textures.h"
 #include "table/deal_moves.h"
 #include "table/stack_ops.h"
 #include "table/stack_sync.h"
@@ -143,6 +144,20 @@ int32_t plateFor(int32_t seat) {
   }
 }
 
+// A suit solo shows its suit's mark; the other solos, Re and Kontra their plates.
+int32_t platePicture(int32_t plate) {
+  switch (plate) {
+    case doppelkopfPlatePlain: return texNamePlates[1];
+    case doppelkopfPlateRe: return texNamePlates[3];
+    case doppelkopfPlateKontra: return texNamePlates[4];
+    default: break;
+  }
+  const int32_t solo = plate - doppelkopfPlateSolo;
+  if (solo >= doppelkopfKreuzSolo && solo <= doppelkopfKaroSolo) return texSuitIcons[solo];
+  if (solo >= doppelkopfBubenSolo && solo <= doppelkopfBubenDamenSolo) return texSoloPlates[solo];
+  return 0;
+}
+
 void showMarkers(const LArray<int32_t, 1, 5>& elements, int32_t shown) {
   for (int32_t j = 1; j <= 5; j++)
     if (elements[j] != 0) setElementShown(dlgIPanel, elements[j], j <= shown ? 1 : 0);
@@ -154,6 +169,11 @@ void doppelkopfRefreshPlayers() {
   showPartyViewsDebug(area().views);
   for (int32_t s = 1; s <= seatsAtTable; s++) plates[s] = plateFor(s);
   if (dlgIPanel == 0) return;
+  for (int32_t s = 1; s <= seatsAtTable; s++) {
+    if (elTurnMarker[s] == 0) continue;
+    setElementPicture(dlgIPanel, elTurnMarker[s], platePicture(plates[s]));
+    setElementVisible(dlgIPanel, elTurnMarker[s], 1);
+  }
   // The Kontra party's levels on the suit icons, the Re party's on the round icons and the
   // next suit icons' places.
   showMarkers(elSuitIcons, doppelkopfAnnouncementMarkers(true));

@@ -99,6 +99,8 @@ const TGameCallbacks doppelkopfGameCallbacks = {
     .decisionPreview = decisionPreview,
     .stacksWalkedAsSeats = 6,
     .seatMarkRow = seatMarkRow,
+    .markLiftFirstY = 6,
+    .markLiftOthersY = 4,
 };
 
 void registerDoppelkopfGame() { registerGameCallbacks(gidDoppelkopf, &doppelkopfGameCallbacks); }

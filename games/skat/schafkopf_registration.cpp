@@ -7,6 +7,7 @@
 #include "games/skat/schafkopf_registration.h"
 
 #include "core/cg.h"
+#include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/record_io.h"
 #include "engine/engine_services.h"
@@ -161,6 +162,9 @@ const TGameCallbacks schafkopfGameCallbacks = {
     .decisionPreview = schafkopfPreviewContract,
     .stacksWalkedAsSeats = 6,
     .seatMarkRow = schafkopfSeatMarkRow,
+    .moneyRowShown = [] { return gameAreas.schafkopfTariff() != 0; },
+    .markLiftFirstY = 6,
+    .markLiftOthersY = 4,
 };
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "games/skat/schafkopf_table.h"
 
 #include "core/cg.h"
+#include "core/skat_codes.h"
+#include "engine/dialogs.h"
+#include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "games/skat/schafkopf_game_step.h"
 #include "games/skat/schafkopf_rules.h"
@@ -13,7 +16,9 @@
 #include "games/skat/skat_family_ai_debug.h"
 #include "games/skat/skat_state.h"
 #include "platform/random.h"
+#include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
+#include "shell/table_textures.h"
 #include "table/deal_moves.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
@@ -126,6 +131,35 @@ uint8_t plateOf(int32_t seat) {
 
 }  // namespace
 
+namespace {
+
+// The marks on the table panel: each seat's plate on its mark, the called suit or the Ramsch
+// icon, and the Kontra and Re icons.
+void showTableMarks(const TSchafkopfTableMarks& m) {
+  if (dlgIPanel == 0) return;
+  openDialog(dlgIPanel);
+  for (int32_t s = 1; s <= schafkopfSeats; s++) {
+    if (elTurnMarker[s] == 0) continue;
+    setElementPicture(dlgIPanel, elTurnMarker[s], m.plates[s] != skfPlateNone ? texNamePlates[m.plates[s]] : 0);
+    setElementVisible(dlgIPanel, elTurnMarker[s], 1);
+  }
+  for (int32_t e = 1; e <= 8; e++) {
+    setElementVisible(dlgIPanel, e, 0);
+    setElementEnabled(dlgIPanel, e, 1);
+  }
+  for (int32_t k = 1; k <= 5; k++)
+    if (elSuitIcons[k] != 0) setElementVisible(dlgIPanel, elSuitIcons[k], k == m.suitIcon ? 1 : 0);
+  // The fifth suit icon has no suit: it carries the Ramsch mark.
+  if (elSuitIcons[5] != 0 && m.ramschIcon) {
+    setElementPicture(dlgIPanel, elSuitIcons[5], texSuitIcons[skatTypeRamsch]);
+    setElementVisible(dlgIPanel, elSuitIcons[5], 1);
+  }
+  if (elRoundIcons[1] != 0) setElementVisible(dlgIPanel, elRoundIcons[1], m.kontraIcon);
+  if (elRoundIcons[2] != 0) setElementVisible(dlgIPanel, elRoundIcons[2], m.reIcon);
+}
+
+}  // namespace
+
 void schafkopfRefreshPlayers() {
   TSchafkopfArea& a = area();
   if (a.contract.type == skfNone) a.contract.suit = 0;
@@ -137,4 +171,5 @@ void schafkopfRefreshPlayers() {
   m.ramschIcon = a.contract.type == skfRamsch;
   m.kontraIcon = a.kontraLevel >= 1;
   m.reIcon = a.kontraLevel >= 2;
+  showTableMarks(m);
 }

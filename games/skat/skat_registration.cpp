@@ -99,6 +99,8 @@ const TGameCallbacks skatGameCallbacks = {
     // The seats' hands, their copies kept for a resumed game, and the Skat.
     .stacksReadByAIMove = 0x7Eu | (1u << 11),
     .decisionCopyWaits = true,
+    .markLiftFirstY = 8,
+    .standingsKeepSummary = true,
 };
 
 void registerSkatGame() { registerGameCallbacks(gidSkat, &skatGameCallbacks); }

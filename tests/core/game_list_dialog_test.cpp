@@ -7,6 +7,12 @@
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "games/skat/skat_state.h"
+#include "games/family/hearts_registration.h"
+#include "games/family/jass_registration.h"
+#include "games/family/maumau_registration.h"
+#include "games/family/schwimmen_registration.h"
+#include "games/skat/schafkopf_registration.h"
+#include "games/skat/skat_registration.h"
 #include "tests/core/driver_fixture.h"
 
 namespace {
@@ -99,6 +105,10 @@ TEST(EuroText, ZeroHasNoSign) {
 }
 
 TEST_F(GameListDialogTest, MoneyRowByGame) {
+  // Whether a game counts money is its registration's answer.
+  for (void (*reg)() : {registerSchafkopfGame, registerMaumauGame, registerHeartsGame, registerSchwimmenGame,
+                        registerJassGame})
+    reg();
   struct Case { TGameId game; int tariff; bool money; };
   const Case cases[] = {{gidSchafkopf, 0, false}, {gidSchafkopf, 5, true}, {gidMauMau, 0, false},
                         {gidHearts, 0, false}, {gidSchwimmen, 0, true}, {gidJass, 0, true}};
@@ -125,6 +135,8 @@ TEST_F(GameListDialogTest, SummaryAndContinueCaption) {
 }
 
 TEST_F(GameListDialogTest, StandingsViewKeepsSkatsSummaryAndEmptiesOthers) {
+  registerSkatGame();
+  registerMaumauGame();
   playerCount = 3;
   setGameListSummary("Skat");
   cg.gameId = gidSkat;

@@ -1,16 +1,19 @@
 // Whole games of the trick-taking and family games played through the real window: the program
-// started from a copy of its folder for one game with a fixed seed, "Neues Spiel", "Einzelspiel"
-// and the options' start button, then every decision answered by clicks on what the test report
-// lists (option buttons, the user's cards, piles, the other hands' cards) until the game list
-// shows the game's result row (War, whose game runs until one seat holds every card, for its first
-// turns). No box but the result may show. Pixels: the dealt cards lie where the report places
-// them.
+// started from a copy of its folder for one game with a fixed seed and one of the game's options
+// changed from its preset, "Neues Spiel", "Einzelspiel" and the options' start button, then every
+// decision answered by clicks on what the test report lists (option buttons, the user's cards,
+// piles, the other hands' cards) until the game list shows the game's result row (War, whose game
+// runs for hundreds of turns, for its first turns). No box but the result may show. The changed option shows in the run (the hand dealt, the list ended after one
+// game, the hands cards are taken from). Pixels: the dealt cards lie where the report places
+// them. Every click waits until the report shows the pointer resting on its spot.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,7 +21,10 @@
 #include "core/game_id.h"
 #include "engine/dialog_state_files.h"
 #include "shell/display_settings.h"
+#include "shell/family_options_dialogs.h"
 #include "shell/game_dialogs.h"
+#include "shell/main_window.h"
+#include "shell/options_frame.h"
 #include "shell/menus.h"
 #include "tests/shell/shell_gl_fixture.h"
 #include "tests/shell/window_report.h"
@@ -32,13 +38,30 @@ constexpr int kFastestSpeed = 6;  // "Blitzschnell"
 constexpr int kShortTime = 5;     // "Sehr kurz"
 constexpr const char* kResultTitle = "Spielergebnis";
 
+// What the changed option shows in the run.
+enum TOptionEffect {
+  effectHandSize,   // the first hand dealt holds `value` cards
+  effectListEnds,   // the game list after the first game offers "Ende"
+  effectAnySeat,    // cards are offered from more than one other hand
+  effectNone,       // the run stops before the option shows
+};
+
+// One option of the game's dialog changed from its preset before the program starts.
+struct TOptionChange {
+  const char* what;
+  void (*apply)(int32_t dialog);
+  TOptionEffect effect;
+  int value = 0;
+};
+
 struct TGameCase {
   TGameId game;
   const char* name;   // as --game takes it
   int raise;          // cards the user raises before answering a multi-selection (0: any one)
   const char* label;  // the test's name
-  // Answers after which the run stops short of the game's end (War's game runs until one seat
-  // holds every card: hundreds of turns); 0 plays to the game list.
+  TOptionChange option;
+  // Answers after which the run stops short of the game's end (War's game runs for hundreds
+  // of turns); 0 plays to the game list.
   int answers = 0;
 };
 
@@ -53,6 +76,7 @@ class FamilyWindowGL : public ShellGL {
 
   void launch(ShellRun& program, const TGameCase& c) {
     report = program.root / "report.txt";
+    reader = std::make_unique<ReportReader>(report);
     dump = program.root / "frame.ppm";
     program.startArgs("./skat", {"--game", c.name},
                       {{"SKAT_SEED", "7"}, {"SKAT_FRAME_DUMP", dump.string()}, {"SKAT_TEST_REPORT", report.string()}});
@@ -64,24 +88,27 @@ class FamilyWindowGL : public ShellGL {
     window = ids.substr(0, ids.find('\n'));
     ASSERT_FALSE(window.empty());
     pid = program.pid;
-    ::usleep(500000);
   }
-  // settle: the time the pointer rests before the press, so the table's pick under it is
-  // current (a multi-selection toggles the picked card).
-  void click(Point p, useconds_t settle = 120000) {
+  // The press comes once a whole frame has seen the pointer rest on the spot, so the table's
+  // pick under it is current (a multi-selection toggles the picked card).
+  void click(Point p) {
     xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y));
     xdotool("mousemove_relative -- 1 0");
-    ::usleep(settle);
-    xdotool("mousedown 1");
-    ::usleep(100000);
-    xdotool("mouseup 1");
+    const bool rests = waitFor(
+        [&] {
+          const Point at = now().pointer;
+          return std::abs(at.x - (p.x + 1)) <= 1 && std::abs(at.y - p.y) <= 1;
+        },
+        30);
+    EXPECT_TRUE(rests) << "the pointer never rested at " << p.x << "," << p.y;
+    xdotool("mousedown 1 mouseup 1");
   }
   void clickElement(int32_t d, int32_t e) {
     ASSERT_NE(e, 0);
     click(centre(d, e));
   }
-  Report now() const { return Report(readAll(report)); }
-  std::string tail() const {
+  const Report& now() { return reader->now(); }
+  std::string tail() {
     const std::string text = readAll(report);
     return "\nthe report ends:\n" + text.substr(text.size() > 2500 ? text.size() - 2500 : 0);
   }
@@ -92,11 +119,12 @@ class FamilyWindowGL : public ShellGL {
     PpmPicture p;
     const fs::path next = dump.string() + "." + std::to_string(++shots);
     ::kill(pid, SIGUSR1);
-    waitFor([&] { return p.read(next); }, 10);
+    waitFor([&] { return p.read(next); }, 30);
     return p;
   }
 
   fs::path report, dump;
+  std::unique_ptr<ReportReader> reader;
   std::string window;
   pid_t pid = -1;
   int shots = 0;
@@ -111,6 +139,24 @@ void writeFastDisplay(ShellRun& program) {
   saveDialogState(dlgDisplay, file);
 }
 
+// The game's options as its "Standardregeln" set them, with the case's option changed, written
+// as the program's state file of the dialog.
+void writeChangedOptions(ShellRun& program, const TGameCase& c) {
+  const int32_t d = dlgGameOptions[c.game];
+  const fs::path settings = program.settings(d);
+  const fs::path preset = settings.parent_path() / ("di_" + std::to_string(d) + "_def.dco");
+  ASSERT_TRUE(loadDialogState(d, preset.string(), 0)) << preset;
+  c.option.apply(d);
+  saveDialogState(d, settings.string());
+}
+
+// A limit's check box ticked and its selector (right after it) at the entry.
+void setLimit(int32_t d, int32_t selector, int32_t entry) {
+  ASSERT_NE(selector, 0);
+  setElementChecked(d, selector - 1, 1);
+  setTopIndex(d, selector, entry);
+}
+
 // Pixels of a card in the box of half size r around p: a face's white or a back's red, where
 // the cloth is green.
 int cardPixels(const PpmPicture& p, Point at, int r) {
@@ -123,17 +169,32 @@ int cardPixels(const PpmPicture& p, Point at, int r) {
   return n;
 }
 
+constexpr int32_t kOneRound = 1;  // "1 Runde"
+
+const TOptionChange kOneRoundOnly{
+    "Rundenzahl \"1 Runde\"", [](int32_t d) { setLimit(d, Tglapp::getRundenElem(optionsGameOf(d)), kOneRound); },
+    effectListEnds};
+
+const TOptionChange kOneBummerl{
+    "Rundenzahl \"1 Runde\"", [](int32_t d) { setLimit(d, Tglapp::getRundenElem(optionsGameOf(d)), kOneRound); },
+    effectNone};
+
 const TGameCase kGames[] = {
-    {gidWar, "war", 0, "War", 25},
-    {gidOldMaid, "oldmaid", 0, "OldMaid"},
-    {gidGoFish, "gofish", 1, "GoFish"},
-    {gidHearts, "hearts", 3, "Hearts"},
-    {gidSchwimmen, "schwimmen", 0, "Schwimmen"},
-    {gidSchnapsen, "schnapsen", 0, "Schnapsen"},
-    {gidSechsundsechzig, "66", 0, "Sechsundsechzig"},
-    {gidJass, "jass", 0, "Jass"},
-    {gidDoppelkopf, "doppelkopf", 0, "Doppelkopf"},
-    {gidSchafkopf, "schafkopf", 0, "Schafkopf"},
+    {gidWar, "war", 0, "War", {"none", [](int32_t) {}, effectNone}, 25},
+    {gidOldMaid, "oldmaid", 0, "OldMaid",
+     {"\"Beliebigem Spieler\"", [](int32_t d) { setTopIndex(d, elOldMaidDrawList, 2); }, effectAnySeat}},
+    {gidGoFish, "gofish", 1, "GoFish",
+     {"\"9 Karten\"", [](int32_t d) { setTopIndex(d, elGoFishDealList, 5); }, effectHandSize, 9}},
+    {gidHearts, "hearts", 3, "Hearts", kOneRoundOnly},
+    {gidSchwimmen, "schwimmen", 0, "Schwimmen", kOneRoundOnly},
+    {gidMauMau, "maumau", 0, "MauMau",
+     {"\"3 Karten\"", [](int32_t d) { setTopIndex(d, elMaumauDealList, 1); }, effectHandSize, 3}},
+    // One round is one Bummerl, which one game does not end.
+    {gidSchnapsen, "schnapsen", 0, "Schnapsen", kOneBummerl},
+    {gidSechsundsechzig, "66", 0, "Sechsundsechzig", kOneBummerl},
+    {gidJass, "jass", 0, "Jass", kOneRoundOnly},
+    {gidDoppelkopf, "doppelkopf", 0, "Doppelkopf", kOneRoundOnly},
+    {gidSchafkopf, "schafkopf", 0, "Schafkopf", kOneRoundOnly},
 };
 
 }  // namespace
@@ -145,6 +206,8 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   ShellRun program(false);
   ASSERT_TRUE(program.markedSecond);
   writeFastDisplay(program);
+  writeChangedOptions(program, c);
+  if (HasFatalFailure()) return;
   launch(program, c);
   if (HasFatalFailure()) return;
 
@@ -153,12 +216,21 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   clickElement(dlgNewGame, elNewGameSingle);
   const int32_t options = dlgGameOptions[c.game];
   ASSERT_TRUE(waitForTop(options)) << "\"Einzelspiel\" did not open the options of " << c.name << tail();
-  ::usleep(400000);
-  clickElement(options, 2);
+  // The start button takes its click once the dialog has faded in.
+  ASSERT_TRUE(waitFor(
+      [&] {
+        clickElement(options, 2);
+        return waitFor([&] { return now().topDialog != options; }, 5);
+      },
+      30))
+      << tail();
 
   std::string resultText, alerts;
   PpmPicture dealt;
   Point dealtCard;
+  int firstHand = -1;
+  std::vector<int> pickSeats;
+  bool marked = false;  // a seat's mark (Schafkopf's and Doppelkopf's name plates) showed
   int lastKind = -1, lastHands = -1, tried = 0, pileTried = 0, optionTry = 0, clicks = 0, freshTurns = 0;
   const bool finished = waitFor(
       [&] {
@@ -173,11 +245,15 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
           waitFor([&] { return now().box == 0; }, 3);
           return false;
         }
+        if (firstHand < 0 && r.handCount > 0) firstHand = r.handCount;
         if (dealt.width == 0 && r.handCount > 0 && int(r.cards.size()) == r.handCount) {
-          ::usleep(200000);
-          dealt = shot();
+          // The hand is at rest: its last card shows once the frame after it is drawn.
           dealtCard = r.cards.back();
+          waitFor([&] { return cardPixels(dealt = shot(), dealtCard, 12) > 30; }, 30);
         }
+        if (!r.marks.empty()) marked = true;
+        for (const Report::Pick& k : r.picks)
+          if (std::find(pickSeats.begin(), pickSeats.end(), k.seat) == pickSeats.end()) pickSeats.push_back(k.seat);
         if (!r.waitsForCard) return false;
         // A new decision or a changed hand: every card is worth a try again.
         if (r.decisionKind != lastKind || r.hands != lastHands) {
@@ -190,12 +266,12 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         auto clicked = [&](Point p) {
           click(p);
           clicks++;
-          waitFor([&] { const Report n = now(); return n.decisions != before || !n.waitsForCard; }, 0.6);
+          waitFor([&] { const Report& n = now(); return n.decisions != before || !n.waitsForCard; }, 0.6);
         };
         if (r.multiSelect != 0 && r.cardsSelectable != 0) {
           const int need = std::max(c.raise, 1);
           if (r.raised < need && !r.cards.empty()) {
-            click(r.cards[size_t(tried++ % int(r.cards.size()))], 600000);
+            click(r.cards[size_t(tried++ % int(r.cards.size()))]);
             waitFor([&] { return now().raised != r.raised; }, 2);
             return false;
           }
@@ -238,6 +314,17 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   ASSERT_GT(dealt.width, 0) << c.name << ": the user's hand was never reported";
   EXPECT_GT(cardPixels(dealt, dealtCard, 12), 30)
       << c.name << ": a card lies at " << dealtCard.x << "," << dealtCard.y;
+  switch (c.option.effect) {
+    case effectHandSize: EXPECT_EQ(firstHand, c.option.value) << c.name << ": " << c.option.what; break;
+    case effectListEnds:
+      EXPECT_EQ(last.gameListCaption.substr(0, 4), "Ende") << c.name << ": " << c.option.what;
+      break;
+    case effectAnySeat: EXPECT_GT(pickSeats.size(), 1u) << c.name << ": " << c.option.what; break;
+    case effectNone: break;
+  }
+  if (c.game == gidSchafkopf || c.game == gidDoppelkopf) {
+    EXPECT_TRUE(marked) << c.name << ": no name plate showed";
+  }
 
   EXPECT_EQ(program.close(), 0);
   EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
@@ -246,8 +333,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   std::istringstream proto(readAll(program.root / "app/proto3.txt"));
   for (std::string line; std::getline(proto, line);)
     for (const char* part : {"options", "Options", "Marks", "mark", "sayComment", "addStatistic", "picture"})
-      if (line.find("not available") != std::string::npos && line.find(part) != std::string::npos &&
-          line.find("Mau-Mau") == std::string::npos)
+      if (line.find("not available") != std::string::npos && line.find(part) != std::string::npos)
         ADD_FAILURE() << c.name << ": " << line;
 }
 

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -53,11 +55,16 @@ struct Report {
   std::vector<Pile> piles;  // the piles a click is accepted on
   std::map<int, Point> bubbles, marks;  // by seat, what shows now
   bool gameList = false;
+  std::string gameListCaption;  // its continue button's while it is open
+  Point pointer;                // where the pointer rested a whole frame last
   int decisions = 0, hands = 0;  // blocks seen so far
 
-  explicit Report(const std::string& text) {
+  Report() = default;
+  explicit Report(const std::string& text) { feed(text); }
+
+  // Reads more of the report: the lines that follow the text fed before.
+  void feed(const std::string& text) {
     std::istringstream lines(text);
-    int seatOfBlock = 0;
     for (std::string line; std::getline(lines, line);) {
       std::istringstream in(line);
       std::string word;
@@ -123,6 +130,10 @@ struct Report {
         int open = 0;
         in >> open;
         gameList = open != 0;
+        std::getline(in, gameListCaption);
+        if (!gameListCaption.empty()) gameListCaption.erase(0, 1);
+      } else if (word == "POINTER") {
+        in >> pointer.x >> pointer.y;
       } else if (word == "NETDIALOG") {
         int dialog = 0, open = 0;
         in >> dialog >> open;
@@ -151,6 +162,30 @@ struct Report {
 
  private:
   int dialogOfBlock = 0;
+  int seatOfBlock = 0;
+};
+
+// The report of a running program read as it grows: each read parses only the lines added
+// since the last one (a whole game's report is long and is read many times a second).
+class ReportReader {
+ public:
+  explicit ReportReader(std::filesystem::path file) : file_(std::move(file)) {}
+  const Report& now() {
+    std::ifstream in(file_, std::ios::binary);
+    in.seekg(std::streamoff(offset_));
+    std::string more((std::istreambuf_iterator<char>(in)), {});
+    const size_t end = more.rfind('\n');
+    if (end != std::string::npos) {
+      report_.feed(more.substr(0, end + 1));
+      offset_ += end + 1;
+    }
+    return report_;
+  }
+
+ private:
+  std::filesystem::path file_;
+  size_t offset_ = 0;
+  Report report_;
 };
 
 // The number of pixels in the box of half size r around p that differ clearly between a and b.
