@@ -16,6 +16,10 @@
 //   NETDIALOG <dialog>, then for every shown element of an open network dialog:
 //   ELEMENT <element> <x> <y> <text>, and for a list's rows ROW <element> <row> <text>
 //   PROTO <line>                      a protocol line of the table transport
+//   FOCUS <dialog> <element> <text>   the element with the keyboard focus and its text
+//   POINTER <x> <y> <left button 0/1> <picked 0/1>  the pointer in the window as the last poll
+//                                     saw it, the left button, and whether the table's hover pick
+//                                     has run where the pointer is now
 #include "shell/test_report.h"
 
 #include <algorithm>
@@ -231,6 +235,21 @@ std::string seatBlock(int32_t seat) {
   return block;
 }
 
+std::string focusBlock() {
+  const int32_t d = vtl.focusDialog, e = vtl.focusElement;
+  if (!vtl.diags.valid(d) || e < 1 || e > dialogOf(d).count) return "FOCUS 0 0 \n";
+  return "FOCUS " + std::to_string(d) + " " + std::to_string(e) + " " + getElementText(d, e) + "\n";
+}
+
+// What a click needs to have been seen: the pointer's place, the button, the hover pick there.
+std::string pointerBlock() {
+  int32_t x = 0, y = 0;
+  winCursorPos(x, y);
+  const bool picked = screenMode != 0 && cg.lastPointerCode == x / 2 + 64 * (y / 2);
+  return "POINTER " + std::to_string(vtl.pointerX) + " " + std::to_string(vtl.pointerY) +
+         (winLeftButtonDown() ? " 1" : " 0") + (picked ? " 1\n" : " 0\n");
+}
+
 std::string helpBlock() {
   if (dlgHelp == 0 || elHelpText == 0) return "";
   const bool panel = dlgHelpPanel != 0 && dialogOf(dlgHelpPanel).open != 0;
@@ -286,6 +305,8 @@ void testReportFrame() {
   reportBlock(path, "gamelist",
               std::string("GAMELIST ") + (dlgGameList != 0 && dialogOf(dlgGameList).open ? "1" : "0") + "\n");
   reportBlock(path, "help", helpBlock());
+  reportBlock(path, "pointer", pointerBlock());
+  reportBlock(path, "focus", focusBlock());
   if (screenMode == 0) return;
   reportBlock(path, "hand", handBlock());
   reportBlock(path, "picks", picksBlock());
