@@ -3,8 +3,7 @@
 // order of passes by mode.
 //
 // The room and the table do not move while the cards do: their colour is drawn once into a
-// window-sized texture (a renderbuffer where the context has framebuffer objects) and copied
-// back every frame while nothing it was drawn from changed.
+// window-sized texture and copied back every frame while nothing it was drawn from changed.
 //
 // [SECTION] GL switches
 // [SECTION] stencil set-ups
@@ -13,9 +12,7 @@
 // [SECTION] the scene
 #include "table/scene.h"
 
-#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
-#include <GL/glext.h>
 
 #include <cstring>
 #include <string>
@@ -244,22 +241,15 @@ struct TBackgroundKey {
   int32_t detailLevel, gameId;
   float tableScale;
   uint8_t aspect[5], mirror, noLighting, fog;
-  uint8_t blit;  // kept in a renderbuffer, not a texture
 };
 
 struct TBackground {
   GLuint texture = 0;
   int32_t textureWidth = 0, textureHeight = 0;
-  // A blit between framebuffers of the same size is a plain copy for the software renderer;
-  // drawing the texture over the window costs it as much as any full-window picture.
-  GLuint framebuffer = 0, renderbuffer = 0;
-  int32_t bufferWidth = 0, bufferHeight = 0;
   bool valid = false;
   TBackgroundKey key{};
 };
 TBackground background;
-
-bool blitsFramebuffers() { return vtl.glVersion >= 30; }
 
 TBackgroundKey backgroundKey(bool mirror) {
   TBackgroundKey k;
@@ -295,7 +285,6 @@ TBackgroundKey backgroundKey(bool mirror) {
   k.mirror = mirror;
   k.noLighting = appopt.noLighting;
   k.fog = glIsEnabled(GL_FOG);
-  k.blit = blitsFramebuffers();
   return k;
 }
 
@@ -312,32 +301,7 @@ void keepBackground(const TBackgroundKey& key) {
   const bool exact = vtl.glVersion == 0 || vtl.glVersion >= 20;
   const int32_t tw = exact ? v[2] : powerOfTwoAtLeast(v[2]), th = exact ? v[3] : powerOfTwoAtLeast(v[3]);
   // A texture of an earlier context went with it; its name may now be another picture's.
-  if (key.context != background.key.context) {
-    background.texture = background.framebuffer = background.renderbuffer = 0;
-    background.textureWidth = background.bufferWidth = 0;
-  }
-  if (key.blit) {
-    while (glGetError() != GL_NO_ERROR) continue;
-    if (background.framebuffer == 0) {
-      glGenFramebuffers(1, &background.framebuffer);
-      glGenRenderbuffers(1, &background.renderbuffer);
-    }
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, background.framebuffer);
-    if (v[2] != background.bufferWidth || v[3] != background.bufferHeight) {
-      glBindRenderbuffer(GL_RENDERBUFFER, background.renderbuffer);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, v[2], v[3]);
-      glBindRenderbuffer(GL_RENDERBUFFER, 0);
-      glFramebufferRenderbuffer(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, background.renderbuffer);
-      background.bufferWidth = v[2];
-      background.bufferHeight = v[3];
-    }
-    glReadBuffer(GL_BACK);
-    glBlitFramebuffer(v[0], v[1], v[0] + v[2], v[1] + v[3], 0, 0, v[2], v[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    background.key = key;
-    background.valid = glGetError() == GL_NO_ERROR;
-    return;
-  }
+  if (key.context != background.key.context) background.texture = 0, background.textureWidth = 0;
   glPushAttrib(GL_TEXTURE_BIT);
   if (background.texture == 0) glGenTextures(1, &background.texture);
   glBindTexture(GL_TEXTURE_2D, background.texture);
@@ -362,16 +326,6 @@ void keepBackground(const TBackgroundKey& key) {
 // The kept colour, one texel a pixel, over the viewport; depth and stencil untouched.
 void drawKeptBackground() {
   const GLint* v = background.key.viewport;
-  if (background.key.blit) {
-    glPushAttrib(GL_ENABLE_BIT);
-    glDisable(GL_SCISSOR_TEST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, background.framebuffer);
-    glBlitFramebuffer(0, 0, v[2], v[3], v[0], v[1], v[0] + v[2], v[1] + v[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glPopAttrib();
-    return;
-  }
   glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
   glDisable(GL_BLEND);
   glDisable(GL_LIGHTING);

@@ -167,29 +167,26 @@ TEST_F(TableEffectsTest, TheKeptBackgroundDrawsWhatEveryPassDraws) {
     envParam.tableDir = envParam.roomDir = "\\2\\env" + std::to_string(design);
     loadTableParams();
     loadTablePictures(true);
-    // A context before GL 3 keeps it in a texture, a later one in a renderbuffer.
-    for (int32_t mode : {0, 2, 4, 5})
-      for (int32_t version : {21, 30}) {
-        SCOPED_TRACE(testing::Message() << "design " << design << " mode " << mode << " GL " << version);
-        vtl.glVersion = version;
-        appopt.reflection = mode >= 4;
-        appopt.shadows = mode == 2 || mode == 5;
-        sceneShortcuts = false;
-        const std::vector<unsigned char> every = frame(mode);
-        sceneShortcuts = true;
-        frame(mode);  // keeps the background
-        const uint32_t keptBefore = keptBackgroundFrames;
-        const std::vector<unsigned char> kept = frame(mode);
-        EXPECT_EQ(keptBackgroundFrames, keptBefore + 1) << "the second frame is drawn from the kept background";
-        int differing = 0, most = 0;
-        for (size_t i = 0; i < every.size(); i++) {
-          const int d = std::abs(int(every[i]) - int(kept[i]));
-          differing += d > 0;
-          most = std::max(most, d);
-        }
-        EXPECT_LE(most, 2) << differing << " channels differ";
-        EXPECT_LT(differing, 100);
+    for (int32_t mode : {0, 2, 4, 5}) {
+      SCOPED_TRACE(testing::Message() << "design " << design << " mode " << mode);
+      appopt.reflection = mode >= 4;
+      appopt.shadows = mode == 2 || mode == 5;
+      sceneShortcuts = false;
+      const std::vector<unsigned char> every = frame(mode);
+      sceneShortcuts = true;
+      frame(mode);  // keeps the background
+      const uint32_t keptBefore = keptBackgroundFrames;
+      const std::vector<unsigned char> kept = frame(mode);
+      EXPECT_EQ(keptBackgroundFrames, keptBefore + 1) << "the second frame is drawn from the kept background";
+      int differing = 0, most = 0;
+      for (size_t i = 0; i < every.size(); i++) {
+        const int d = std::abs(int(every[i]) - int(kept[i]));
+        differing += d > 0;
+        most = std::max(most, d);
       }
+      EXPECT_LE(most, 2) << differing << " channels differ";
+      EXPECT_LT(differing, 100);
+    }
   }
 }
 #endif
