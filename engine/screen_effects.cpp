@@ -170,11 +170,11 @@ bool shinePassesWanted() {
 }
 
 namespace {
-void beginStencilMark() {
+void beginStencilMark(bool clear) {
   glPushAttrib(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_POLYGON_BIT);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glDepthMask(GL_FALSE);
-  glClear(GL_STENCIL_BUFFER_BIT);
+  if (clear) glClear(GL_STENCIL_BUFFER_BIT);
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_ALWAYS, 0, 1);
   glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
@@ -208,12 +208,15 @@ bool markSceneLayer(int32_t layer) {
 
 void drawShinePasses() {
   if (!engineGLReady() || !shinePassesWanted()) return;
+  // A pass that marked nothing leaves the stencil cleared for the next.
+  bool cleared = false;
   for (int32_t j = 0; j < 4; j++) {
-    beginStencilMark();
+    beginStencilMark(!cleared);
     const bool marked = markSceneLayer(kShineLayers[j]);
     useStencilMark();
     if (marked) drawStencilOverlay(2, engineTextures.shineTexture, kShineAlphas[j]);
     endStencilMark();
+    cleared = !marked;
   }
 }
 

@@ -91,6 +91,7 @@ bool winDisplaySwitched() { return driver().displaySwitched(); }
 
 // [SECTION] cursor and activity
 void winCursorPos(int32_t& x, int32_t& y) { driver().cursorPos(x, y); }
+bool winLeftButtonDown() { return driver().leftButtonDown(); }
 void winShowCursor(bool show) { driver().showCursor(show); }
 bool winIsActive() { return driver().isActive(); }
 void winBeep() { driver().beep(); }

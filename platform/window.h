@@ -104,6 +104,8 @@ bool winDisplaySwitched();
 // [SECTION] cursor and activity
 // The cursor position in screen pixels.
 void winCursorPos(int32_t& x, int32_t& y);
+// The left button as the events read so far left it.
+bool winLeftButtonDown();
 void winShowCursor(bool show);
 // True while the window has the input focus (the application is the active one).
 bool winIsActive();

@@ -37,6 +37,7 @@ class WindowDriver {
   virtual bool displaySwitched() = 0;
 
   virtual void cursorPos(int32_t& x, int32_t& y) = 0;
+  virtual bool leftButtonDown() = 0;
   virtual void showCursor(bool show) = 0;
   virtual bool isActive() = 0;
   virtual void beep() = 0;

@@ -105,6 +105,7 @@ class NullWindowDriver final : public WindowDriver {
     x = display.cursorX;
     y = display.cursorY;
   }
+  bool leftButtonDown() override { return false; }
   void showCursor(bool) override {}
   bool isActive() override { return display.active; }
   void beep() override {}

@@ -399,6 +399,9 @@ class SdlWindowDriver final : public WindowDriver {
     x = y = 0;
     if (videoUp()) SDL_GetGlobalMouseState(&x, &y);
   }
+  bool leftButtonDown() override {
+    return videoUp() && (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0;
+  }
   void showCursor(bool show) override { SDL_ShowCursor(show ? SDL_ENABLE : SDL_DISABLE); }
   bool isActive() override { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS); }
   void beep() override { std::fputc('\a', stderr); }

@@ -14,14 +14,16 @@
 //   GAMELIST <0/1> <caption>          the game list is open; its continue button's caption; then
 //                                     while it is open:
 //   LISTROW <list 1/2> <row> <cell>|<cell>|...   the rows of its two tables
-//   POINTER <x> <y>                   the pointer, once a whole frame has seen it rest there
-//                                     (the table's pick under it is current)
 //   HELP <page> <results> <lines> <panel 0/1> <"?" 0/1>  "Hilfe": the search page, the results
 //                                     and the chapter text's lines; "#helppanel" open, "?" shown
 //   NETDIALOG <dialog>, then for every shown element of an open network dialog, the highscores,
 //   the game list, "Game Menü" or Skat's options:
 //   ELEMENT <element> <x> <y> <text>, and for a list's rows ROW <element> <row> <text>
 //   PROTO <line>                      a protocol line of the table transport
+//   FOCUS <dialog> <element> <text>   the element with the keyboard focus and its text
+//   POINTER <x> <y> <left button 0/1> <picked 0/1>  where the pointer rested a whole frame
+//                                     last, the left button, and whether the table's hover pick
+//                                     has run where the pointer is now
 #include "shell/test_report.h"
 
 #include <algorithm>
@@ -246,6 +248,26 @@ std::string seatBlock(int32_t seat) {
   return block;
 }
 
+std::string focusBlock() {
+  const int32_t d = vtl.focusDialog, e = vtl.focusElement;
+  if (!vtl.diags.valid(d) || e < 1 || e > dialogOf(d).count) return "FOCUS 0 0 \n";
+  return "FOCUS " + std::to_string(d) + " " + std::to_string(e) + " " + getElementText(d, e) + "\n";
+}
+
+// What a click needs to have been seen: the place where the pointer rested a whole frame (a
+// frame's pick then already used it), the left button, and whether the hover pick ran there.
+std::string pointerBlock() {
+  static int32_t lastX = -1, lastY = -1, restX = -1, restY = -1;
+  if (vtl.pointerX == lastX && vtl.pointerY == lastY) restX = lastX, restY = lastY;
+  lastX = vtl.pointerX;
+  lastY = vtl.pointerY;
+  int32_t x = 0, y = 0;
+  winCursorPos(x, y);
+  const bool picked = screenMode != 0 && cg.lastPointerCode == x / 2 + 64 * (y / 2);
+  return "POINTER " + std::to_string(restX) + " " + std::to_string(restY) + (winLeftButtonDown() ? " 1" : " 0") +
+         (picked ? " 1\n" : " 0\n");
+}
+
 std::string helpBlock() {
   if (dlgHelp == 0 || elHelpText == 0) return "";
   const bool panel = dlgHelpPanel != 0 && dialogOf(dlgHelpPanel).open != 0;
@@ -329,16 +351,6 @@ void reportProtocolLines(const std::string& path) {
   };
 }
 
-// Written when the pointer rests where it rested the frame before: a frame's pick then
-// already used the place.
-std::string pointerBlock() {
-  static int32_t x = -1, y = -1;
-  const bool resting = vtl.pointerX == x && vtl.pointerY == y;
-  x = vtl.pointerX;
-  y = vtl.pointerY;
-  if (!resting) return lastBlock["pointer"];
-  return "POINTER " + std::to_string(x) + " " + std::to_string(y) + "\n";
-}
 
 }  // namespace
 
@@ -356,6 +368,7 @@ void testReportFrame() {
   reportBlock(path, "help", helpBlock());
   reportBlock(path, "tutorial", tutorialBlock());
   reportBlock(path, "pointer", pointerBlock());
+  reportBlock(path, "focus", focusBlock());
   if (screenMode == 0) return;
   reportBlock(path, "hand", handBlock());
   reportBlock(path, "picks", picksBlock());

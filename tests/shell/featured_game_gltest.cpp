@@ -21,6 +21,7 @@
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "tests/shell/shell_gl_fixture.h"
+#include "tests/shell/window_report.h"
 #include "tests/support/ppm_picture.h"
 #include "tests/support/program_copy.h"
 #include "tests/support/xdotool.h"
@@ -28,18 +29,7 @@
 namespace {
 using program_copy::readAll;
 using program_copy::waitFor;
-
-constexpr int kWindowWidth = 640, kWindowHeight = 480;
-
-// The top dialog of the report's last screen line.
-int topDialogOf(const std::string& report) {
-  const size_t at = report.rfind("SCREEN ");
-  if (at == std::string::npos) return 0;
-  std::istringstream in(report.substr(at + 7));
-  int mode = 0, top = 0;
-  in >> mode >> top;
-  return top;
-}
+using window_report::ProgramWindow;
 
 // The window caption as the window system holds it (UTF-8) from the program's code page.
 std::string utf8(const std::string& cp1252) {
@@ -61,7 +51,7 @@ std::string trimmed(std::string s) {
 }
 
 // The dialogs built with the game chosen first, so that the start screen's buttons are known.
-class FeaturedGameGL : public ShellGL {
+class FeaturedGameGL : public ShellGL, protected ProgramWindow {
  protected:
   void build(TGameId g) {
     featuredGameChoice = g;
@@ -75,36 +65,10 @@ class FeaturedGameGL : public ShellGL {
   }
 
   // Starts the copy with the option and waits for the first screen's top dialog.
-  bool launch(ShellRun& program, const std::string& name, int32_t top) {
-    report = program.root / "report.txt";
-    const fs::path dump = program.root / "frame.ppm";
-    program.start("./skat", {{"SKAT_SEED", "7"}, {"SKAT_FRAME_DUMP", dump.string()}, {"SKAT_TEST_REPORT", report.string()}},
-                  {"--game", name});
-    if (!waitFor([&] { return fs::exists(dump); }, 60)) return false;
-    if (!waitFor([&] { return topDialogOf(readAll(report)) == top; }, 30)) return false;
-    const std::string ids = xdotool("search --pid " + std::to_string(program.pid));
-    window = ids.substr(0, ids.find('\n'));
-    return !window.empty();
+  void launch(ShellRun& program, const std::string& name, int32_t top) {
+    ProgramWindow::launch(program, {"--game", name}, {{"SKAT_SEED", "7"}}, top);
   }
   std::string caption() const { return trimmed(xdotool("getwindowname " + window)); }
-  void clickElement(int32_t d, int32_t e) {
-    const TVTLDialog& dlg = dialogOf(d);
-    const TVTLElement& el = elementOf(d, e);
-    const int x = int((dlg.x + el.x + el.width / 2.0) * kWindowWidth / 807.0);
-    const int y = int((dlg.y + el.y + el.height / 2.0) * kWindowHeight / 607.0);
-    xdotool("mousemove --window " + window + " " + std::to_string(x) + " " + std::to_string(y));
-    xdotool("mousemove_relative -- 1 0");
-    ::usleep(120000);
-    xdotool("mousedown 1");
-    ::usleep(100000);
-    xdotool("mouseup 1");
-  }
-  bool waitForTop(int32_t d) {
-    return waitFor([&] { return topDialogOf(readAll(report)) == d; }, 30);
-  }
-
-  fs::path report;
-  std::string window;
 };
 
 }  // namespace
@@ -122,7 +86,8 @@ TEST_F(FeaturedGameGL, EachGameOpensItsMenuUnderItsCaption) {
     SCOPED_TRACE(g.name);
     ShellRun program(false);
     ASSERT_TRUE(program.markedSecond);
-    ASSERT_TRUE(launch(program, g.name, dlgMainMenu)) << "the game's menu did not come up:\n" << readAll(report);
+    launch(program, g.name, dlgMainMenu);
+    if (HasFatalFailure()) return;
     EXPECT_TRUE(waitFor([&] { return caption() == utf8(gameNames[g.game]) + " Velmora"; }, 30)) << caption();
     EXPECT_EQ(program.close(), 0);
     EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
@@ -133,15 +98,15 @@ TEST_F(FeaturedGameGL, EveryGameShowsTheStartScreenWhoseHeartsButtonLeadsToItsMe
   build(gidNone);
   ShellRun program(false);
   ASSERT_TRUE(program.markedSecond);
-  ASSERT_TRUE(launch(program, "all", dlgStartScreen)) << "the start screen did not come up:\n" << readAll(report);
+  launch(program, "all", dlgStartScreen);
+  if (HasFatalFailure()) return;
   int buttons = 0;
   for (TGameId g = 0; g <= gidNone; g++) buttons += elGameButtons[g] != 0 ? 1 : 0;
   EXPECT_EQ(buttons, 10);
-  ::usleep(500000);
   clickElement(dlgStartScreen, elGameButtons[gidHearts]);
-  ASSERT_TRUE(waitForTop(dlgMainMenu)) << "\"Hearts\" did not open its menu:\n" << readAll(report);
+  ASSERT_TRUE(waitForTop(dlgMainMenu)) << "\"Hearts\" did not open its menu" << tail();
   clickElement(dlgMainMenu, elMainMenuBack);
-  ASSERT_TRUE(waitForTop(dlgStartScreen)) << "back did not return to the start screen:\n" << readAll(report);
+  ASSERT_TRUE(waitForTop(dlgStartScreen)) << "back did not return to the start screen" << tail();
   xdotool("key --window " + window + " Escape");
   EXPECT_EQ(program.waitForExit(60), 0) << "Escape on the start screen ends the program";
   EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");

@@ -41,16 +41,13 @@ class ShellRun : public program_copy::ProgramCopy {
     if (::kill(pid, SIGTERM) != 0) return -1;
     return waitForExit(60);
   }
-  // Starts the program and waits until its start-up is over: its first frame was presented
-  // (the loading screen) and a few seconds more let the start-up event run to its end, which
-  // the close request then waits for in the window's queue.
+  // Starts the program and waits until its start-up is over: the main loop's first frame
+  // wrote the test report (the start-up event runs before it), so a close request comes after.
   bool startProgram(std::vector<std::pair<const char*, std::string>> env = {}) {
-    const fs::path dump = root / "first.ppm";
-    env.emplace_back("SKAT_FRAME_DUMP", dump.string());
+    const fs::path report = root / "startup-report.txt";
+    env.emplace_back("SKAT_TEST_REPORT", report.string());
     start("./skat", env);
-    if (!program_copy::waitFor([&] { return fs::exists(dump); }, 60)) return false;
-    ::sleep(5);
-    return true;
+    return program_copy::waitFor([&] { return program_copy::readAll(report).find("SCREEN ") != std::string::npos; }, 60);
   }
   // "Anzeige" at its fastest game speed ("Blitzschnell") with bubbles shown "Sehr kurz", written
   // as the program's state file before it starts. Needs the shell's dialogs built (ShellGL).

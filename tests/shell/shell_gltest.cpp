@@ -99,11 +99,22 @@ TEST_F(ShellGL, ASkatListShowsTheBiddingRowAndARealClickAnswersIt) {
   const std::string window = xdotool("search --name 'Skat shell probe'");
   ASSERT_FALSE(window.empty());
   const std::string id = window.substr(0, window.find('\n'));
-  xdotool("mousemove --window " + id + " " + std::to_string(yes.x) + " " + std::to_string(yes.y));
+  // Each step of the click waits until the probe saw it.
+  const auto pointerIs = [&](const std::string& state) {
+    return waitFor(
+        [&] {
+          const std::string text = readAll(report);
+          const size_t at = text.rfind("POINTER ");
+          return at != std::string::npos && text.compare(at, text.find('\n', at) - at, "POINTER " + state) == 0;
+        },
+        30);
+  };
+  xdotool("mousemove --window " + id + " " + std::to_string(yes.x - 1) + " " + std::to_string(yes.y));
   xdotool("mousemove_relative -- 1 0");
-  usleep(200000);
+  const std::string place = std::to_string(yes.x) + " " + std::to_string(yes.y);
+  EXPECT_TRUE(pointerIs(place + " 0")) << readAll(report);
   xdotool("mousedown 1");
-  usleep(150000);
+  EXPECT_TRUE(pointerIs(place + " 1")) << readAll(report);
   xdotool("mouseup 1");
   const std::string expected = "ANSWER 2 0 " + std::to_string(yes.value);
   EXPECT_TRUE(waitFor([&] { return readAll(report).find(expected) != std::string::npos; }, 20))

@@ -7,6 +7,7 @@
 //   BUTTON <i> <value> <x> <y>    option i submits value; its centre in window pixels
 //   SHOWN                         decision.ppm holds a frame with the row drawn
 //   ANSWER <kind> <a> <b>         the row closed again: the action the core took last
+//   POINTER <x> <y> <left 0/1>    where the frame's poll saw the pointer, and the left button
 // and a frame drawn before the list starts is written to before.ppm beside the report.
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +101,16 @@ void watchAnswer() {
   report("ANSWER " + std::to_string(a.kind) + " " + std::to_string(a.res_i) + " " + std::to_string(a.res_ii));
 }
 
+// The pointer as the engine saw it, when it changed: the test's clicks wait on it.
+void watchPointer() {
+  static std::string last;
+  const std::string line = "POINTER " + std::to_string(vtl.pointerX) + " " + std::to_string(vtl.pointerY) +
+                           (winLeftButtonDown() ? " 1" : " 0");
+  if (line == last) return;
+  last = line;
+  report(line);
+}
+
 void onEvent(uint8_t shift, int32_t x, int32_t y) {
   Tglapp::FormMouseWheelDown(shift, x, y);
   // The start-up names the window after the featured game; the test finds the probe by its own.
@@ -120,6 +131,7 @@ void onEvent(uint8_t shift, int32_t x, int32_t y) {
   }
   watchDecision();
   watchAnswer();
+  watchPointer();
 }
 }  // namespace
 

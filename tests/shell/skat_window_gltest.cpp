@@ -28,15 +28,16 @@
 #include "shell/network_dialogs.h"
 #include "shell/skat_options_dialog.h"
 #include "tests/shell/shell_gl_fixture.h"
+#include "tests/shell/window_report.h"
 #include "tests/support/ppm_picture.h"
 #include "tests/support/program_copy.h"
 #include "tests/support/xdotool.h"
 
 namespace {
+using namespace window_report;
 using program_copy::readAll;
 using program_copy::waitFor;
 
-constexpr int kWindowWidth = 640, kWindowHeight = 480;
 constexpr int kBidKinds[] = {48, 49};
 constexpr int kGameTypeChoice = 55;
 constexpr int kPhaseBidding = 6;  // Skat's bidding phase
@@ -46,122 +47,17 @@ constexpr int kCardKinds[] = {54, 58};
 constexpr int kFastestSpeed = 6;  // "Blitzschnell"
 constexpr int kShortTime = 5;     // "Sehr kurz": bubbles still stay long enough for a screenshot
 
-struct Point {
-  int x = -1, y = -1;
-};
-
-// The program's report read back: the last block of each subject.
-struct Report {
-  int screenMode = 0, topDialog = 0, phase = 0, box = 0;
-  std::string boxTitle, boxText;  // of the engine's box while it shows
-  std::vector<Point> boxButtons;
-  int decisionKind = 0, optionCount = 0, waitsForCard = 0;
-  struct Option {
-    int i, value;
-    Point at;
-    std::string caption;
-  };
-  std::vector<Option> options;
-  int handCount = -1;
-  std::vector<Point> cards;
-  std::string firstTen;  // "rank suit;" of each card of the first full Skat hand reported
-  std::vector<std::pair<int, int>> faces;  // rank and suit of each card of the hand
-  std::map<int, Point> bubbles, marks;  // by seat, what shows now
-  bool gameList = false;
-  int decisions = 0, hands = 0;  // blocks seen so far
-  int helpPage = 0, helpResults = 0, helpLines = 0, helpPanel = 0, helpButton = 0;
-
-  explicit Report(const std::string& text) {
-    std::istringstream lines(text);
-    int seatOfBlock = 0;
-    bool takingFirstTen = false;
-    for (std::string line; std::getline(lines, line);) {
-      std::istringstream in(line);
-      std::string word;
-      in >> word;
-      if (word == "SCREEN") {
-        in >> screenMode >> topDialog >> phase >> box;
-        boxTitle.clear();
-        boxText.clear();
-        boxButtons.clear();
-      } else if (word == "BOX") {
-        std::string rest;
-        std::getline(in, rest);
-        rest.erase(0, 1);
-        boxTitle = rest.substr(0, rest.find('|'));
-        boxText = rest.substr(rest.find('|') + 1);
-      } else if (word == "BOXBUTTON") {
-        Point p;
-        in >> p.x >> p.y;
-        boxButtons.push_back(p);
-      } else if (word == "DECISION") {
-        in >> decisionKind >> optionCount >> waitsForCard;
-        options.clear();
-        decisions++;
-      } else if (word == "OPTION") {
-        Option o{};
-        in >> o.i >> o.value >> o.at.x >> o.at.y;
-        std::getline(in, o.caption);
-        options.push_back(o);
-      } else if (word == "HAND") {
-        in >> handCount;
-        cards.clear();
-        faces.clear();
-        hands++;
-        takingFirstTen = handCount == 10 && firstTen.empty();
-      } else if (word == "CARD") {
-        int slot = 0, rank = 0, suit = 0;
-        Point p;
-        in >> slot >> rank >> suit >> p.x >> p.y;
-        cards.push_back(p);
-        if (takingFirstTen) firstTen += std::to_string(rank) + " " + std::to_string(suit) + ";";
-        faces.emplace_back(rank, suit);
-      } else if (word == "SEAT") {
-        in >> seatOfBlock;
-        bubbles.erase(seatOfBlock);
-        marks.erase(seatOfBlock);
-      } else if (word == "BUBBLE" || word == "MARK") {
-        int seat = 0, picture = 0;
-        Point p;
-        in >> seat;
-        if (word == "MARK") in >> picture;
-        in >> p.x >> p.y;
-        (word == "BUBBLE" ? bubbles : marks)[seat] = p;
-      } else if (word == "HELP") {
-        in >> helpPage >> helpResults >> helpLines >> helpPanel >> helpButton;
-      } else if (word == "GAMELIST") {
-        int open = 0;
-        in >> open;
-        gameList = open != 0;
-      }
-    }
-  }
-};
+// The user's game mark rises from the seat plate (reported, below the window) into the corner
+// left of the hand.
+constexpr Point kMarkCorner{kWindowWidth / 16, kWindowHeight * 5 / 6};
 
 template <size_t N>
 bool contains(const int (&set)[N], int v) {
   return std::find(set, set + N, v) != set + N;
 }
 
-// The number of pixels in the box of half size r around p that differ clearly between a and b.
-int changedPixels(const PpmPicture& a, const PpmPicture& b, Point p, int r) {
-  int n = 0;
-  for (int y = std::max(0, p.y - r); y < std::min(a.height, p.y + r); y++)
-    for (int x = std::max(0, p.x - r); x < std::min(a.width, p.x + r); x++)
-      if (a.difference(b, x, y) > 60) n++;
-  return n;
-}
-
-class SkatWindowGL : public ShellGL {
+class SkatWindowGL : public ShellGL, protected ProgramWindow {
  protected:
-  // The window point of an element's centre, as the pointer's hit test counts (807 x 607
-  // layout units across the window).
-  static Point centre(int32_t d, int32_t e) {
-    const TVTLDialog& dlg = dialogOf(d);
-    const TVTLElement& el = elementOf(d, e);
-    return {int((dlg.x + el.x + el.width / 2.0) * kWindowWidth / 807.0),
-            int((dlg.y + el.y + el.height / 2.0) * kWindowHeight / 607.0)};
-  }
   // The selector's arrow that shows the next entry: its rightmost child.
   static int32_t nextArrow(int32_t d, int32_t selector) {
     int32_t best = 0;
@@ -172,62 +68,10 @@ class SkatWindowGL : public ShellGL {
 
   // With fixedSeed unset the program seeds its generator as a user's start does.
   void launch(ShellRun& program, bool fixedSeed = true) {
-    report = program.root / "report.txt";
-    dump = program.root / "frame.ppm";
-    // A second start begins with a report and pictures of its own.
-    fs::remove(report);
-    for (int n = 0; n <= shots; n++) fs::remove(n == 0 ? dump : fs::path(dump.string() + "." + std::to_string(n)));
-    shots = 0;
-    std::vector<std::pair<const char*, std::string>> env = {{"SKAT_FRAME_DUMP", dump.string()},
-                                                            {"SKAT_TEST_REPORT", report.string()}};
+    std::vector<std::pair<const char*, std::string>> env;
     if (fixedSeed) env.emplace_back("SKAT_SEED", "11");
-    program.start("./skat", env);
-    ASSERT_TRUE(waitFor([&] { return fs::exists(dump); }, 60)) << "no first frame";
-    ASSERT_TRUE(waitFor([&] { return Report(readAll(report)).topDialog == dlgMainMenu; }, 30))
-        << "the main menu did not come up:\n"
-        << readAll(report);
-    const std::string ids = xdotool("search --name '^Skat'");
-    window = ids.substr(0, ids.find('\n'));
-    ASSERT_FALSE(window.empty());
-    pid = program.pid;
-    ::usleep(500000);
+    ProgramWindow::launch(program, {}, env);
   }
-  void click(Point p) {
-    xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y));
-    xdotool("mousemove_relative -- 1 0");
-    ::usleep(120000);
-    xdotool("mousedown 1");
-    ::usleep(100000);
-    xdotool("mouseup 1");
-  }
-  void clickElement(int32_t d, int32_t e) {
-    ASSERT_NE(e, 0);
-    click(centre(d, e));
-  }
-  Report now() const { return Report(readAll(report)); }
-  // The report's last lines, for a failure's message.
-  std::string tail() const {
-    const std::string text = readAll(report);
-    std::string lines;
-    for (const std::string& line : {text.substr(text.size() > 1500 ? text.size() - 1500 : 0)}) lines = line;
-    return "\nthe report ends:\n" + lines;
-  }
-  bool waitForTop(int32_t d) {
-    return waitFor([&] { return now().topDialog == d; }, 15);
-  }
-  // The next frame the program presents.
-  PpmPicture shot() {
-    PpmPicture p;
-    const fs::path next = dump.string() + "." + std::to_string(++shots);
-    ::kill(pid, SIGUSR1);
-    waitFor([&] { return p.read(next); }, 10);
-    return p;
-  }
-
-  fs::path report, dump;
-  std::string window;
-  pid_t pid = -1;
-  int shots = 0;
 };
 
 // "Anzeige" at its fastest, written as the program's state file before it starts.
@@ -267,9 +111,8 @@ TEST_F(SkatWindowGL, AWholeGameRunsThroughTheWindowFromTheMenuToTheGameList) {
   clickElement(dlgNewGame, elNewGameSingle);
   const int32_t options = dlgGameOptions[gidSkat];
   ASSERT_TRUE(waitForTop(options)) << "\"Einzelspiel\" did not open Skat's options:\n" << readAll(report);
-  ::usleep(400000);
-  const PpmPicture optionsShot = shot();
   const Point start = centre(options, 2);
+  const PpmPicture optionsShot = shotWhen([&](const PpmPicture& p) { return changedPixels(menu, p, start, 10) > 40; });
   EXPECT_GT(changedPixels(menu, optionsShot, start, 10), 40) << "\"Starten\" is drawn at " << start.x << "," << start.y;
   clickElement(options, 2);
 
@@ -293,8 +136,14 @@ TEST_F(SkatWindowGL, AWholeGameRunsThroughTheWindowFromTheMenuToTheGameList) {
           return false;
         }
         if (decisionShot.width == 0 && contains(kBidKinds, r.decisionKind) && !r.options.empty()) {
-          ::usleep(300000);
-          decisionShot = shot();
+          // The row once its buttons have faded in.
+          PpmPicture last = shot();
+          decisionShot = shotWhen([&](const PpmPicture& p) {
+            bool still = true;
+            for (const Report::Option& o : r.options) still = still && largestChange(last, p, o.at, 8) <= 6;
+            last = p;
+            return still;
+          });
           bidOptions = r.options;
         }
         // A computer seat's bubble during the bidding, and the same place once it is gone.
@@ -302,16 +151,20 @@ TEST_F(SkatWindowGL, AWholeGameRunsThroughTheWindowFromTheMenuToTheGameList) {
           if (seat != 1 && bubbleShot.width == 0 && r.phase == kPhaseBidding) {
             bubbleSeat = seat;
             bubbleAt = at;
-            ::usleep(120000);  // past its fade-in
-            bubbleShot = shot();
+            // Past its fade-in, unless it is gone by then.
+            PpmPicture last = shot();
+            bubbleShot = shotWhen([&](const PpmPicture& p) {
+              const bool still = largestChange(last, p, at, 25) <= 6;
+              last = p;
+              return still || now().bubbles.count(seat) == 0;
+            });
           }
         if (bubbleShot.width > 0 && bubbleGone.width == 0 && r.bubbles.count(bubbleSeat) == 0 &&
             r.phase == kPhaseBidding)
           bubbleGone = shot();
         if (declared && markShot.width == 0 && !r.marks.empty() && r.marks.count(1) != 0) {
           markAt = r.marks.at(1);
-          ::usleep(300000);
-          markShot = shot();
+          markShot = shotWhen([&](const PpmPicture& p) { return changedPixels(beforeMark, p, kMarkCorner, kWindowWidth / 16) > 200; });
         }
         if (!r.options.empty() && r.decisions != lastDecisions && !contains(kCardKinds, r.decisionKind)) {
           lastDecisions = r.decisions;
@@ -319,12 +172,13 @@ TEST_F(SkatWindowGL, AWholeGameRunsThroughTheWindowFromTheMenuToTheGameList) {
             beforeMark = shot();
             declared = true;
           }
-          ::usleep(150000);
           click(chosenOption(r).at);
-          if (rowGone.width == 0 && !bidOptions.empty()) {
-            ::usleep(300000);
-            rowGone = shot();
-          }
+          if (rowGone.width == 0 && !bidOptions.empty())
+            rowGone = shotWhen([&](const PpmPicture& p) {
+              for (const Report::Option& o : bidOptions)
+                if (changedPixels(decisionShot, p, o.at, 8) <= 30) return false;
+              return true;
+            });
           return false;
         }
         if (r.waitsForCard && contains(kCardKinds, r.decisionKind) && r.handCount > 0 &&
@@ -363,15 +217,11 @@ TEST_F(SkatWindowGL, AWholeGameRunsThroughTheWindowFromTheMenuToTheGameList) {
   EXPECT_GT(changedPixels(bubbleGone, bubbleShot, bubbleAt, 25), 30)
       << "seat " << bubbleSeat << "'s bubble at " << bubbleAt.x << "," << bubbleAt.y;
   ASSERT_GT(markShot.width, 0) << "the declarer's game mark never showed";
-  // The user's mark rises from the seat plate (reported, below the window) into the corner
-  // left of the hand.
-  const Point corner{kWindowWidth / 16, kWindowHeight * 5 / 6};
-  EXPECT_GT(changedPixels(beforeMark, markShot, corner, kWindowWidth / 16), 200)
-      << "the mark near " << corner.x << "," << corner.y << "; its plate at " << markAt.x << "," << markAt.y;
+  EXPECT_GT(changedPixels(beforeMark, markShot, kMarkCorner, kWindowWidth / 16), 200)
+      << "the mark near " << kMarkCorner.x << "," << kMarkCorner.y << "; its plate at " << markAt.x << "," << markAt.y;
 
-  ::usleep(500000);
-  const PpmPicture listShot = shot();
   const Point cont = centre(dlgGameList, elGameListContinue);
+  const PpmPicture listShot = shotWhen([&](const PpmPicture& p) { return changedPixels(markShot, p, cont, 10) > 40; });
   EXPECT_GT(changedPixels(markShot, listShot, cont, 10), 40) << "the game list's button at " << cont.x << "," << cont.y;
 
   EXPECT_EQ(program.close(), 0);
@@ -416,11 +266,12 @@ constexpr Point kCloth{kWindowWidth / 2, kWindowHeight * 9 / 20};  // the middle
 
 class SkatSettingsGL : public SkatWindowGL {
  protected:
-  // The next frame with the pointer away from every element, so no hover look is in it.
-  PpmPicture parkedShot() {
-    xdotool("mousemove --window " + window + " 2 " + std::to_string(kWindowHeight - 3));
-    ::usleep(500000);
-    return shot();
+  // A frame with the pointer away from every element, so no hover look is in it, once the
+  // element of dialog d holds still.
+  PpmPicture parkedShot(int32_t d, int32_t e) {
+    moveTo({2, kWindowHeight - 3});
+    const TVTLElement& el = elementOf(d, e);
+    return stillShot(centre(d, e), int(std::max(el.width, el.height) * kWindowWidth / 807.0 / 2) + 2);
   }
   // From the main menu through "Einzelspiel" to Skat's options on their rules page.
   void openSkatRules() {
@@ -429,21 +280,18 @@ class SkatSettingsGL : public SkatWindowGL {
     clickElement(dlgNewGame, elNewGameSingle);
     ASSERT_TRUE(waitForTop(dlgGameOptions[gidSkat])) << tail();
     clickElement(dlgGameOptions[gidSkat], elTabRulesButton[gidSkat]);
-    ::usleep(600000);
   }
   void openDisplay() {
     clickElement(dlgMainMenu, elMainMenuOptions);
     ASSERT_TRUE(waitForTop(dlgOptions));
     clickElement(dlgOptions, elOptionsDisplay);
     ASSERT_TRUE(waitForTop(dlgDisplay));
-    ::usleep(600000);
   }
   // "Starten" in Skat's options; the table once the bidding asks the user.
   PpmPicture startedTable() {
     clickElement(dlgGameOptions[gidSkat], 2);
     if (!waitFor([&] { return now().decisionKind != 0 && !now().options.empty(); }, 40)) return {};
-    ::usleep(300000);
-    return shot();
+    return stillShot(kCloth, 4);
   }
 };
 
@@ -458,21 +306,23 @@ TEST_F(SkatSettingsGL, SpitzeAndTableThreeSurviveARestartAndTheTableIsDrawnInDes
   if (HasFatalFailure()) return;
   openSkatRules();
   if (HasFatalFailure()) return;
-  const PpmPicture withoutSpitze = parkedShot();
+  const PpmPicture withoutSpitze = parkedShot(skat, elSkatSpitzeCheck);
   const PpmPicture tableOne = startedTable();
   ASSERT_GT(tableOne.width, 0) << "the list did not start:\n" << readAll(report);
   clickElement(dlgMenuBar, elMenuButton);
   ASSERT_TRUE(waitForTop(dlgGameMenu)) << "the menu button did not open the game menu";
   clickElement(dlgGameMenu, elGameMenuEnd);
   ASSERT_TRUE(waitForTop(dlgMainMenu)) << "ending the game did not lead back to the main menu";
-  ::usleep(300000);
+  shot();
+  shot();
   ASSERT_EQ(now().topDialog, dlgMainMenu) << "the main menu stays on top for its clicks" << tail();
   openSkatRules();
   if (HasFatalFailure()) return;
   clickElement(skat, elSkatSpitzeCheck);
   // A loaded machine may draw the tick a few frames late.
-  PpmPicture withSpitze = parkedShot();
-  for (int tries = 0; tries < 10 && tickPixels(withSpitze, skat, elSkatSpitzeCheck) <= 5; tries++) withSpitze = shot();
+  PpmPicture withSpitze = parkedShot(skat, elSkatSpitzeCheck);
+  if (tickPixels(withSpitze, skat, elSkatSpitzeCheck) <= 5)
+    withSpitze = shotWhen([&](const PpmPicture& p) { return tickPixels(p, skat, elSkatSpitzeCheck) > 5; });
   EXPECT_EQ(tickPixels(withoutSpitze, skat, elSkatSpitzeCheck), 0);
   EXPECT_GT(tickPixels(withSpitze, skat, elSkatSpitzeCheck), 5) << "the tick shows";
   clickElement(skat, elBackButton[gidSkat]);
@@ -481,13 +331,9 @@ TEST_F(SkatSettingsGL, SpitzeAndTableThreeSurviveARestartAndTheTableIsDrawnInDes
   ASSERT_TRUE(waitForTop(dlgMainMenu));
   openDisplay();
   if (HasFatalFailure()) return;
-  const PpmPicture tableOneChosen = parkedShot();
-  for (int i = 0; i < 2; i++) {
-    clickElement(dlgDisplay, nextArrow(dlgDisplay, elDisplayTableList));
-    ::usleep(300000);
-  }
-  ::usleep(300000);
-  const PpmPicture tableThreeChosen = parkedShot();
+  const PpmPicture tableOneChosen = parkedShot(dlgDisplay, elDisplayTableList);
+  for (int i = 0; i < 2; i++) clickElement(dlgDisplay, nextArrow(dlgDisplay, elDisplayTableList));
+  const PpmPicture tableThreeChosen = parkedShot(dlgDisplay, elDisplayTableList);
   EXPECT_GT(changedInElement(tableOneChosen, tableThreeChosen, dlgDisplay, elDisplayTableList), 10);
   clickElement(dlgDisplay, elDisplayBack);
   ASSERT_TRUE(waitForTop(dlgOptions));
@@ -504,7 +350,7 @@ TEST_F(SkatSettingsGL, SpitzeAndTableThreeSurviveARestartAndTheTableIsDrawnInDes
   if (HasFatalFailure()) return;
   openDisplay();
   if (HasFatalFailure()) return;
-  const PpmPicture displayAgain = parkedShot();
+  const PpmPicture displayAgain = parkedShot(dlgDisplay, elDisplayTableList);
   EXPECT_LT(changedInElement(tableThreeChosen, displayAgain, dlgDisplay, elDisplayTableList), 5)
       << "\"Anzeige\" shows \"Tisch 3\" again";
   EXPECT_GT(changedInElement(tableOneChosen, displayAgain, dlgDisplay, elDisplayTableList), 10);
@@ -514,7 +360,7 @@ TEST_F(SkatSettingsGL, SpitzeAndTableThreeSurviveARestartAndTheTableIsDrawnInDes
   ASSERT_TRUE(waitForTop(dlgMainMenu));
   openSkatRules();
   if (HasFatalFailure()) return;
-  const PpmPicture rulesAgain = parkedShot();
+  const PpmPicture rulesAgain = parkedShot(skat, elSkatSpitzeCheck);
   EXPECT_GT(tickPixels(rulesAgain, skat, elSkatSpitzeCheck), 5) << "\"Mit Spitze\" is checked again";
   const PpmPicture tableThree = startedTable();
   ASSERT_GT(tableThree.width, 0) << "the list did not start:\n" << readAll(report);
@@ -589,37 +435,31 @@ TEST_F(SkatWindowGL, HelpAndHighscoresFromExtrasAndHelpInTheGameOnF1) {
   ASSERT_TRUE(waitForTop(dlgExtras)) << tail();
   clickElement(dlgExtras, elExtrasHelp);
   ASSERT_TRUE(waitForTop(dlgHelp)) << tail();
-  ASSERT_TRUE(waitFor([&] { return now().helpLines > 2; }, 15)) << tail();
-  ::usleep(500000);
-  const PpmPicture first = shot();
+  ASSERT_TRUE(waitFor([&] { return now().helpLines > 2; }, 30)) << tail();
   const Point text = centre(dlgHelp, elHelpText);
+  const PpmPicture first = stillShot(text, 120);
   clickElement(dlgHelp, elHelpContents);  // the focus to the list first
   click(listRow(dlgHelp, elHelpContents, 4));
-  ::usleep(800000);
-  const PpmPicture fourth = shot();
+  const PpmPicture fourth = shotWhen([&](const PpmPicture& p) { return changedPixels(first, p, text, 120) > 150; });
   EXPECT_GT(changedPixels(first, fourth, text, 120), 150) << "another chapter's text shows";
 
   // A search with several hits turns to the results page and marks the hits.
   clickElement(dlgHelp, elHelpSearchEdit);
-  xdotool("key --window " + window + " --repeat 30 BackSpace");
-  xdotool("type --window " + window + " Trumpf");
-  ::usleep(300000);
+  ASSERT_TRUE(typeText("Trumpf")) << tail();
   clickElement(dlgHelp, elHelpSearchButton);
-  ASSERT_TRUE(waitFor([&] { return now().helpPage == 2 && now().helpResults >= 2; }, 15)) << tail();
-  ::usleep(500000);
-  const PpmPicture found = shot();
+  ASSERT_TRUE(waitFor([&] { return now().helpPage == 2 && now().helpResults >= 2; }, 30)) << tail();
+  const PpmPicture found = shotWhen([&](const PpmPicture& p) { return changedPixels(fourth, p, text, 120) > 150; });
   EXPECT_GT(changedPixels(fourth, found, text, 120), 150) << "the best chapter shows with its hits";
   clickElement(dlgHelp, 2);
   ASSERT_TRUE(waitForTop(dlgExtras)) << tail();
 
   // "Bestenliste" shows the default table: its rows are drawn over the empty screen.
-  ::usleep(300000);
-  const PpmPicture extras = shot();
+  const Point rows = centre(dlgHighscore, elHighscoreList);
+  const PpmPicture extras = stillShot(rows, 100);
   clickElement(dlgExtras, elExtrasHighscore);
   ASSERT_TRUE(waitForTop(dlgHighscore)) << tail();
-  ::usleep(500000);
-  const PpmPicture table = shot();
-  EXPECT_GT(changedPixels(extras, table, centre(dlgHighscore, elHighscoreList), 100), 300) << "the rows show";
+  const PpmPicture table = shotWhen([&](const PpmPicture& p) { return changedPixels(extras, p, rows, 100) > 300; });
+  EXPECT_GT(changedPixels(extras, table, rows, 100), 300) << "the rows show";
   clickElement(dlgHighscore, 2);
   ASSERT_TRUE(waitForTop(dlgExtras)) << tail();
   clickElement(dlgExtras, elExtrasBack);
@@ -634,14 +474,14 @@ TEST_F(SkatWindowGL, HelpAndHighscoresFromExtrasAndHelpInTheGameOnF1) {
   ASSERT_TRUE(waitFor([&] { return now().helpButton == 1; }, 60)) << "\"?\" shows at the user's decision" << tail();
   const PpmPicture before = shot();
   xdotool("key --window " + window + " F1");
-  ASSERT_TRUE(waitFor([&] { return now().helpPanel == 1 && now().helpButton == 0; }, 15)) << tail();
-  ::usleep(500000);
-  const PpmPicture panel = shot();
-  EXPECT_GT(changedPixels(before, panel, centre(dlgHelpPanel, elHelpPanelText), 60), 100) << "the panel's text";
+  ASSERT_TRUE(waitFor([&] { return now().helpPanel == 1 && now().helpButton == 0; }, 30)) << tail();
+  const Point panelText = centre(dlgHelpPanel, elHelpPanelText);
+  const PpmPicture panel = shotWhen([&](const PpmPicture& p) { return changedPixels(before, p, panelText, 60) > 100; });
+  EXPECT_GT(changedPixels(before, panel, panelText, 60), 100) << "the panel's text";
   clickElement(dlgHelpPanel, elHelpPanelClose);
-  ASSERT_TRUE(waitFor([&] { return now().helpPanel == 0 && now().helpButton == 1; }, 15)) << "closing brings \"?\" back" << tail();
+  ASSERT_TRUE(waitFor([&] { return now().helpPanel == 0 && now().helpButton == 1; }, 30)) << "closing brings \"?\" back" << tail();
   xdotool("key --window " + window + " F1");
-  ASSERT_TRUE(waitFor([&] { return now().helpPanel == 1; }, 15)) << tail();
+  ASSERT_TRUE(waitFor([&] { return now().helpPanel == 1; }, 30)) << tail();
 
   // "Spielmenü" → "Hilfe" opens the book.
   clickElement(dlgMenuBar, elMenuButton);
@@ -686,36 +526,34 @@ TEST_F(SkatWindowGL, ASavedGameLoadsAfterARestartAndDamagedFilesAreRefused) {
     clickElement(dlgGameMenu, elGameMenuSave);
     ASSERT_TRUE(waitForTop(dlgSave)) << tail();
     clickElement(dlgSave, elSaveName);
-    xdotool("key --window " + window + " --repeat 30 BackSpace");
-    xdotool("type --window " + window + " " + name);
-    ::usleep(300000);
+    ASSERT_TRUE(typeText(name)) << tail();
     clickElement(dlgSave, elSaveOk);
-    ASSERT_TRUE(waitFor([&] { return now().box == 1; }, 15)) << tail();
+    ASSERT_TRUE(waitFor([&] { return now().box == 1; }, 30)) << tail();
   };
   saveAs("Partie");
   if (HasFatalFailure()) return;
   EXPECT_EQ(now().boxTitle, "Speichern");
   EXPECT_NE(now().boxText.find("Partie"), std::string::npos) << now().boxText;
   click(now().boxButtons.front());
-  ASSERT_TRUE(waitFor([&] { return now().box == 0 && now().topDialog == dlgSave; }, 15)) << tail();
+  ASSERT_TRUE(waitFor([&] { return now().box == 0 && now().topDialog == dlgSave; }, 30)) << tail();
   const fs::path saved = program.root / "app/save/Partie.ska";
   ASSERT_TRUE(fs::exists(saved));
   const std::string bytes = fileBytes(saved);
 
   // The same name again asks (message 7): "Nein" keeps the file, "Ja" rewrites it and confirms.
   clickElement(dlgSave, elSaveOk);
-  ASSERT_TRUE(waitFor([&] { return now().box == 1 && now().boxButtons.size() == 2; }, 15)) << tail();
+  ASSERT_TRUE(waitFor([&] { return now().box == 1 && now().boxButtons.size() == 2; }, 30)) << tail();
   click(boxButton(now(), false));
-  ASSERT_TRUE(waitFor([&] { return now().box == 0; }, 15)) << tail();
+  ASSERT_TRUE(waitFor([&] { return now().box == 0; }, 30)) << tail();
   EXPECT_EQ(fileBytes(saved), bytes);
   fs::remove(saved);
   std::ofstream(saved, std::ios::binary) << "alt";  // "Ja" must write the game over it
   clickElement(dlgSave, elSaveOk);
-  ASSERT_TRUE(waitFor([&] { return now().box == 1 && now().boxButtons.size() == 2; }, 15)) << tail();
+  ASSERT_TRUE(waitFor([&] { return now().box == 1 && now().boxButtons.size() == 2; }, 30)) << tail();
   click(boxButton(now(), true));
-  ASSERT_TRUE(waitFor([&] { return now().box == 1 && now().boxButtons.size() == 1; }, 15)) << "message 8" << tail();
+  ASSERT_TRUE(waitFor([&] { return now().box == 1 && now().boxButtons.size() == 1; }, 30)) << "message 8" << tail();
   click(now().boxButtons.front());
-  ASSERT_TRUE(waitFor([&] { return now().box == 0; }, 15)) << tail();
+  ASSERT_TRUE(waitFor([&] { return now().box == 0; }, 30)) << tail();
   EXPECT_EQ(fileBytes(saved).size(), bytes.size()) << "\"Ja\" rewrote the file";
   ASSERT_EQ(program.close(), 0);
 
@@ -735,17 +573,15 @@ TEST_F(SkatWindowGL, ASavedGameLoadsAfterARestartAndDamagedFilesAreRefused) {
   for (int row : {1, 3}) {  // "kaputt", "Partie", "zufall"
     clickElement(dlgLoad, elLoadList);
     click(listRow(dlgLoad, elLoadList, row));
-    ::usleep(400000);
     clickElement(dlgLoad, elLoadOk);
-    ASSERT_TRUE(waitFor([&] { return now().box == 1; }, 15)) << "row " << row << tail();
+    ASSERT_TRUE(waitFor([&] { return now().box == 1; }, 30)) << "row " << row << tail();
     click(now().boxButtons.front());
-    ASSERT_TRUE(waitFor([&] { return now().box == 0; }, 15)) << tail();
+    ASSERT_TRUE(waitFor([&] { return now().box == 0; }, 30)) << tail();
     EXPECT_EQ(now().topDialog, dlgLoad) << "row " << row;
     EXPECT_EQ(now().screenMode, 0) << "row " << row;
   }
   EXPECT_GT(shot().width, 0) << "frames go on";
   click(listRow(dlgLoad, elLoadList, 2));
-  ::usleep(400000);
   clickElement(dlgLoad, elLoadOk);
   ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && !now().faces.empty(); }, 30)) << tail();
   EXPECT_EQ(now().faces, hand) << "the loaded game shows the same hand";
@@ -782,11 +618,7 @@ TEST_F(SkatWindowGL, ATableOpensFromNetzwerkspielAndAbbruchLeavesIt) {
 
   // A line typed into the message field and sent shows in the chat list.
   clickElement(dlgNetwork, elNetworkChatEdit);
-  ::usleep(200000);
-  xdotool("key --window " + window + " ctrl+a BackSpace");
-  for (int i = 0; i < 12; i++) xdotool("key --window " + window + " BackSpace");
-  xdotool("type --window " + window + " Hallo");
-  ::usleep(200000);
+  ASSERT_TRUE(typeText("Hallo")) << tail();
   clickElement(dlgNetwork, elNetSend);
   const std::string row = "ROW " + std::to_string(elNetChatList) + " ";
   EXPECT_TRUE(waitFor([&] { return lastLine(readAll(report), row).find("Hallo") != std::string::npos; }, 30)) << tail();

@@ -9,14 +9,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "shell/game_dialogs.h"
 #include "tests/shell/shell_gl_fixture.h"
 #include "tests/support/ppm_picture.h"
 #include "tests/support/program_copy.h"
@@ -43,6 +46,8 @@ struct Report {
   std::vector<Option> options;
   int handCount = -1;
   std::vector<Point> cards;
+  std::string firstTen;  // "rank suit;" of each card of the first hand of ten reported
+  std::vector<std::pair<int, int>> faces;  // rank and suit of each card of the hand
   struct Pick {
     int seat, slot;
     Point at;
@@ -56,8 +61,12 @@ struct Report {
   std::map<int, Point> bubbles, marks;  // by seat, what shows now
   bool gameList = false;
   std::string gameListCaption;  // its continue button's while it is open
-  Point pointer;                // where the pointer rested a whole frame last
   int decisions = 0, hands = 0;  // blocks seen so far
+  int helpPage = 0, helpResults = 0, helpLines = 0, helpPanel = 0, helpButton = 0;
+  int focusDialog = 0, focusElement = 0;
+  std::string focusText;            // of the element with the keyboard focus
+  Point pointer;                    // where the pointer rested a whole frame last
+  int buttonDown = 0, picked = 0;   // the left button; the table's hover pick ran there
 
   Report() = default;
   explicit Report(const std::string& text) { feed(text); }
@@ -97,12 +106,16 @@ struct Report {
       } else if (word == "HAND") {
         in >> handCount;
         cards.clear();
+        faces.clear();
         hands++;
+        takingFirstTen = handCount == 10 && firstTen.empty();
       } else if (word == "CARD") {
         int slot = 0, rank = 0, suit = 0;
         Point p;
         in >> slot >> rank >> suit >> p.x >> p.y;
         cards.push_back(p);
+        if (takingFirstTen) firstTen += std::to_string(rank) + " " + std::to_string(suit) + ";";
+        faces.emplace_back(rank, suit);
       } else if (word == "PICKS") {
         picks.clear();
       } else if (word == "PICK") {
@@ -133,7 +146,13 @@ struct Report {
         std::getline(in, gameListCaption);
         if (!gameListCaption.empty()) gameListCaption.erase(0, 1);
       } else if (word == "POINTER") {
-        in >> pointer.x >> pointer.y;
+        in >> pointer.x >> pointer.y >> buttonDown >> picked;
+      } else if (word == "HELP") {
+        in >> helpPage >> helpResults >> helpLines >> helpPanel >> helpButton;
+      } else if (word == "FOCUS") {
+        in >> focusDialog >> focusElement;
+        std::getline(in, focusText);
+        if (!focusText.empty()) focusText.erase(0, 1);
       } else if (word == "NETDIALOG") {
         int dialog = 0, open = 0;
         in >> dialog >> open;
@@ -163,6 +182,7 @@ struct Report {
  private:
   int dialogOfBlock = 0;
   int seatOfBlock = 0;
+  bool takingFirstTen = false;  // a hand block of ten cards, the first, is being read
 };
 
 // The report of a running program read as it grows: each read parses only the lines added
@@ -262,6 +282,136 @@ class WindowDriver : public ShellGL {
     ::kill(pid, SIGUSR1);
     program_copy::waitFor([&] { return p.read(next); }, 30);
     return p;
+  }
+
+  std::filesystem::path report, dump;
+  std::string window;
+  pid_t pid = -1;
+  int shots = 0;
+};
+
+// A running copy of the program driven through its real window: the report read back, real
+// input (xdotool) whose every step waits until the program shows it saw it, and frames taken on
+// request. Each wait gives a loaded machine at least kPatience seconds.
+class ProgramWindow {
+ public:
+  static constexpr double kPatience = 30;
+
+  // The window point of an element's centre, as the pointer's hit test counts (807 x 607
+  // layout units across the window).
+  static Point centre(int32_t d, int32_t e) {
+    const TVTLDialog& dlg = dialogOf(d);
+    const TVTLElement& el = elementOf(d, e);
+    return {int((dlg.x + el.x + el.width / 2.0) * kWindowWidth / 807.0),
+            int((dlg.y + el.y + el.height / 2.0) * kWindowHeight / 607.0)};
+  }
+
+  // Starts the program in the copy with its report and frame hook (a second start begins with
+  // a report and frames of its own) and waits until top is the top dialog and the window shows.
+  void launch(ShellRun& program, const std::vector<std::string>& args,
+              std::vector<std::pair<const char*, std::string>> env, int32_t top = dlgMainMenu) {
+    report = program.root / "report.txt";
+    dump = program.root / "frame.ppm";
+    std::filesystem::remove(report);
+    for (int n = 0; n <= shots; n++)
+      std::filesystem::remove(n == 0 ? dump : std::filesystem::path(dump.string() + "." + std::to_string(n)));
+    shots = 0;
+    env.emplace_back("SKAT_FRAME_DUMP", dump.string());
+    env.emplace_back("SKAT_TEST_REPORT", report.string());
+    program.start("./skat", env, args);
+    pid = program.pid;
+    ASSERT_TRUE(program_copy::waitFor([&] { return std::filesystem::exists(dump); }, 60)) << "no first frame";
+    ASSERT_TRUE(program_copy::waitFor([&] { return now().topDialog == top; }, kPatience))
+        << "dialog " << top << " did not come up" << tail();
+    ASSERT_TRUE(program_copy::waitFor(
+        [&] {
+          const std::string ids = xdotool("search --onlyvisible --pid " + std::to_string(pid));
+          window = ids.substr(0, ids.find('\n'));
+          return !window.empty();
+        },
+        kPatience))
+        << "the window is not shown";
+  }
+
+  Report now() const { return Report(program_copy::readAll(report)); }
+  // The report's last lines, for a failure's message.
+  std::string tail() const {
+    const std::string text = program_copy::readAll(report);
+    return "\nthe report ends:\n" + text.substr(text.size() > 2500 ? text.size() - 2500 : 0);
+  }
+  bool waitForTop(int32_t d) {
+    return program_copy::waitFor([&] { return now().topDialog == d; }, kPatience);
+  }
+
+  // Moves the pointer to p and waits until the program saw it there, and on the table until
+  // its hover pick ran there. xdotool's nudge makes sure a motion arrives.
+  bool moveTo(Point p) {
+    xdotool("mousemove --window " + window + " " + std::to_string(p.x - 1) + " " + std::to_string(p.y));
+    xdotool("mousemove_relative -- 1 0");
+    return program_copy::waitFor(
+        [&] {
+          const Report r = now();
+          return r.pointer.x == p.x && r.pointer.y == p.y && (r.screenMode == 0 || r.picked != 0);
+        },
+        kPatience);
+  }
+  // A click at p: each of the move, the press and the release waits until the program saw it.
+  bool click(Point p) {
+    const bool moved = moveTo(p);
+    xdotool("mousedown 1");
+    const bool pressed = program_copy::waitFor([&] { return now().buttonDown == 1; }, kPatience);
+    xdotool("mouseup 1");
+    const bool released = program_copy::waitFor([&] { return now().buttonDown == 0; }, kPatience);
+    return moved && pressed && released;
+  }
+  void clickElement(int32_t d, int32_t e) {
+    ASSERT_NE(e, 0);
+    click(centre(d, e));
+  }
+  // Typing into the element with the keyboard focus: its text erased, then text typed; true
+  // once the program shows the new text there.
+  bool typeText(const std::string& text) {
+    xdotool("key --window " + window + " --repeat 40 BackSpace");
+    program_copy::waitFor([&] { return now().focusText.empty(); }, kPatience);
+    xdotool("type --window " + window + " '" + text + "'");
+    return program_copy::waitFor([&] { return now().focusText == text; }, kPatience);
+  }
+
+  // The next frame the program presents.
+  PpmPicture shot() {
+    PpmPicture p;
+    const std::filesystem::path next = dump.string() + "." + std::to_string(++shots);
+    ::kill(pid, SIGUSR1);
+    program_copy::waitFor([&] { return p.read(next); }, kPatience);
+    return p;
+  }
+  // Frames until one shows what done looks for; the last one when the time is over.
+  PpmPicture shotWhen(const std::function<bool(const PpmPicture&)>& done) {
+    PpmPicture p;
+    program_copy::waitFor(
+        [&] {
+          p = shot();
+          return p.width > 0 && done(p);
+        },
+        kPatience);
+    return p;
+  }
+  // Frames until the box of half size r around p holds still from one frame to the next (fades
+  // and moves there are over); the last one when the time is over.
+  PpmPicture stillShot(Point p, int r) {
+    PpmPicture last = shot();
+    return shotWhen([&](const PpmPicture& next) {
+      const bool still = last.width == next.width && largestChange(last, next, p, r) <= 6;
+      last = next;
+      return still;
+    });
+  }
+  // The largest difference of a pixel in the box of half size r around p.
+  static int largestChange(const PpmPicture& a, const PpmPicture& b, Point p, int r) {
+    int most = 0;
+    for (int y = std::max(0, p.y - r); y < std::min(a.height, p.y + r); y++)
+      for (int x = std::max(0, p.x - r); x < std::min(a.width, p.x + r); x++) most = std::max(most, a.difference(b, x, y));
+    return most;
   }
 
   std::filesystem::path report, dump;
