@@ -117,6 +117,9 @@ class GameAreaFuzz : public ::testing::TestWithParam<TFuzzGame> {
   void fuzzMoment(const TFuzzGame& game, uint32_t seed);
 
   std::string savedFolder, folder;
+  // Changed images refused and loaded over every moment: a moment whose area is mostly
+  // free to hold any value may refuse none of its changes.
+  int refused = 0, loaded = 0;
 };
 
 // One moment of the game, seeded, and the changes of its save.
@@ -169,7 +172,6 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
   registeredGameCallbacks(cg.gameId)->areaImageIo(io, cg.gs);
   const size_t length = std::min(w.size(), good.size() - start);
 
-  int loaded = 0, refused = 0;
   const bool quick = fuzzScale() == 0;
   const int singles = quick ? 24 : 60, multiples = quick ? 8 : 30;
   for (int n = 0; n < singles + multiples; n++) {
@@ -194,8 +196,6 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
     play(300);
     if (HasFailure()) break;
   }
-  EXPECT_GT(refused, 0);
-  EXPECT_GT(loaded, 0) << "changes the game tolerates still load";
 
   // The computer player's file beside the save, where the game writes one: cut, or bytes
   // changed, with the sound main image.
@@ -231,6 +231,8 @@ TEST_P(GameAreaFuzz, DamagedAreasAreRefusedOrPlayOn) {
   const TFuzzGame game = GetParam();
   for (int round = 0, rounds = std::max(1, fuzzScale()); round < rounds && !HasFailure(); round++)
     fuzzMoment(game, uint32_t(51 + game.id + 1000 * round));
+  EXPECT_GT(refused, 0);
+  EXPECT_GT(loaded, 0) << "changes the game tolerates still load";
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryGame, GameAreaFuzz, ::testing::ValuesIn(fuzzGames),
