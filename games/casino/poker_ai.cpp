@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/cg.h"
 #include "engine/engine_services.h"
@@ -366,7 +367,9 @@ void pokerAIMove() {
   const int option = code == pokerFold ? 1 : code == pokerRaise ? 3 : code == pokerAllIn ? 4 : 2;
   const TDecisionBlock& bl = cg.gs.bl;
   const int32_t value = bl.optionCount >= option && bl.optionValues[option] != 0 ? bl.optionValues[option] : code;
-  const int32_t a = code == pokerRaise ? raise : code == pokerAllIn ? 1 : 0;
+  // The action record carries 16 bits: a larger raise (stakes past 32,767) is made as large as
+  // the record holds, rather than refused and asked again for ever.
+  const int32_t a = code == pokerRaise ? std::min<int32_t>(raise, INT16_MAX) : code == pokerAllIn ? 1 : 0;
   cg.submitAction(2, a, value);
 }
 

@@ -183,12 +183,14 @@ TEST_F(PokerAI, AllInNotAllowedBecomesRaise) {
 }
 
 // The move is always an answer the panel offers: a seat short of the call never "calls".
+// Stakes past what the action record holds (16 bits) still give an answer, never an alert.
 TEST_F(PokerAI, MoveAnswersOfferedOptions) {
   cg.gameId = gidPoker;
   street(5, "s9 hK d7 c2");
   struct Case {
-    int money, betLevel;
-  } cases[] = {{1000, 0}, {1000, 40}, {25, 40}, {5, 40}};
+    int money, betLevel, blind;
+  } cases[] = {{1000, 0, 0}, {1000, 40, 0}, {25, 40, 0}, {5, 40, 0}, {3000000, 0, 20000}, {3000000, 40000, 20000}};
+  const int32_t usualBlind = pokerArea().blind;
   for (const Case& c : cases) {
     for (int strength = 1; strength <= 3; strength++) {
       cg.gs.seatProfiles[2].strength = strength;
@@ -196,6 +198,8 @@ TEST_F(PokerAI, MoveAnswersOfferedOptions) {
         seed(i);
         seat(2, 0, c.money);
         pokerArea().betLevel = c.betLevel;
+        pokerArea().blind = pokerArea().minRaise = c.blind > 0 ? c.blind : usualBlind;
+        setCards(2, c.blind > 0 ? "sK hK" : "s9 h4");
         prepare();
         cg.gs.getBlender = {};
         pokerAIMove();
