@@ -15,25 +15,11 @@
 #include "engine/texts.h"
 #include "games/casino/poker_cases.h"
 #include "games/casino/poker_counter.h"
-#include "games/casino/poker_registration.h"
-#include "games/casino/blackjack_registration.h"
-#include "games/family/gofish_registration.h"
-#include "games/family/hearts_registration.h"
-#include "games/family/jass_registration.h"
-#include "games/family/maumau_registration.h"
-#include "games/family/oldmaid_registration.h"
-#include "games/family/schnapsen_registration.h"
-#include "games/family/schwimmen_registration.h"
-#include "games/family/war_registration.h"
-#include "games/rummy/canasta_registration.h"
-#include "games/rummy/romme_registration.h"
-#include "games/skat/doppelkopf_registration.h"
-#include "games/skat/schafkopf_registration.h"
 #include "games/skat/skat_ai.h"
-#include "games/skat/skat_registration.h"
 #include "platform/paths.h"
 #include "platform/tick.h"
 #include "platform/window.h"
+#include "shell/game_registrations.h"
 #include "shell/help_books.h"
 #include "shell/player_names.h"
 #include "shell/screen_stand_ins.h"
@@ -97,21 +83,7 @@ void Tglapp::FormCreate() {
 }
 
 void createMainWindow() {
-  registerSkatGame();
-  registerHeartsGame();
-  registerDoppelkopfGame();
-  registerSchafkopfGame();
-  registerMaumauGame();
-  registerCanastaGame();
-  registerRommeGame();
-  registerWarGame();
-  registerPokerGame();
-  registerBlackjackGame();
-  registerSchnapsenGame();
-  registerOldMaidGame();
-  registerGoFishGame();
-  registerJassGame();
-  registerSchwimmenGame();
+  registerEveryGame();
   setEngineEventHandler(Tglapp::FormMouseWheelDown);
   engineCreate();
   Tglapp::FormCreate();

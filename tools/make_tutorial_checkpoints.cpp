@@ -15,27 +15,13 @@
 #include "core/card_names.h"
 #include "core/cg.h"
 #include "engine/texts.h"
-#include "games/casino/blackjack_registration.h"
-#include "games/casino/poker_registration.h"
-#include "games/family/gofish_registration.h"
-#include "games/family/hearts_registration.h"
-#include "games/family/jass_registration.h"
-#include "games/family/maumau_registration.h"
-#include "games/family/oldmaid_registration.h"
-#include "games/family/schnapsen_registration.h"
-#include "games/family/schwimmen_registration.h"
-#include "games/family/war_registration.h"
-#include "games/rummy/canasta_registration.h"
-#include "games/rummy/romme_registration.h"
-#include "games/skat/doppelkopf_registration.h"
-#include "games/skat/schafkopf_registration.h"
-#include "games/skat/skat_registration.h"
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_state.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/tick.h"
 #include "platform/window.h"
+#include "shell/game_registrations.h"
 #include "shell/shell_state.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
@@ -52,21 +38,7 @@ int fail(const std::string& why) {
 void prepareSkat(TSkatArea& area) {
   useFakeTick(1000);
   // Every game as the program registers them: each adds its area to the saved image.
-  registerSkatGame();
-  registerHeartsGame();
-  registerDoppelkopfGame();
-  registerSchafkopfGame();
-  registerMaumauGame();
-  registerCanastaGame();
-  registerRommeGame();
-  registerWarGame();
-  registerPokerGame();
-  registerBlackjackGame();
-  registerSchnapsenGame();
-  registerOldMaidGame();
-  registerGoFishGame();
-  registerJassGame();
-  registerSchwimmenGame();
+  registerEveryGame();
   resetTextTables();
   loadFragments();
   fillCardNameTables();

@@ -3,23 +3,9 @@
 // tables of calls registered as the program registers them.
 #include <gtest/gtest.h>
 
-#include "games/casino/poker_registration.h"
-#include "games/casino/blackjack_registration.h"
-#include "games/family/gofish_registration.h"
-#include "games/family/hearts_registration.h"
-#include "games/family/jass_registration.h"
-#include "games/family/maumau_registration.h"
-#include "games/family/oldmaid_registration.h"
-#include "games/family/schnapsen_registration.h"
-#include "games/family/schwimmen_registration.h"
-#include "games/family/war_registration.h"
-#include "games/rummy/canasta_registration.h"
-#include "games/rummy/romme_registration.h"
-#include "games/skat/doppelkopf_registration.h"
-#include "games/skat/schafkopf_registration.h"
-#include "games/skat/skat_registration.h"
 #include "platform/random.h"
 #include "platform/tick.h"
+#include "shell/game_registrations.h"
 #include "tests/support/alerts.h"
 
 namespace {
@@ -36,21 +22,7 @@ class BaseEnvironment : public ::testing::Environment {
 class StartUpRegistrations : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
-    registerSkatGame();
-    registerHeartsGame();
-    registerDoppelkopfGame();
-    registerSchafkopfGame();
-    registerMaumauGame();
-    registerCanastaGame();
-    registerRommeGame();
-    registerWarGame();
-    registerPokerGame();
-    registerBlackjackGame();
-    registerSchnapsenGame();
-    registerOldMaidGame();
-    registerGoFishGame();
-    registerJassGame();
-    registerSchwimmenGame();
+    registerEveryGame();
   }
 };
 }  // namespace
