@@ -77,7 +77,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The sanitizers' checks make every read several times slower: their build gets five times
+// the time, so that the limit still catches a reader that loops or reads quadratically.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kTimeLimitMs = 500;
+#else
 constexpr double kTimeLimitMs = 100;
+#endif
 constexpr size_t kMemoryLimit = 64u << 20;
 
 double threadCpuMs() {
