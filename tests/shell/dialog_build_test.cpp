@@ -27,6 +27,7 @@
 #include "shell/shell_state.h"
 #include "shell/table_textures.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/shell/german_dialogs.h"
 
 namespace {
 
@@ -39,14 +40,7 @@ class DialogBuildTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    resetTextTables();
-    fs::create_directories(folder_ / "data" / "local");
-    fs::copy_file(fs::path(SKAT_SOURCE_DIR) / "data" / "local" / "fragments.txt",
-                  folder_ / "data" / "local" / "fragments.txt");
-    setLanguage("deutsch", 1);
-    loadFragments();
-    createMessageDialogs();
-    createEngineDialogs();
+    loadGermanEngineDialogs(folder_);
     vtl.applicationTitle = applicationTitle;
   }
   void TearDown() override {

@@ -27,6 +27,7 @@
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/shell/german_dialogs.h"
 
 namespace {
 
@@ -39,14 +40,7 @@ class OptionsFrameTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    resetTextTables();
-    fs::create_directories(folder_ / "data" / "local");
-    fs::copy_file(fs::path(SKAT_SOURCE_DIR) / "data" / "local" / "fragments.txt",
-                  folder_ / "data" / "local" / "fragments.txt");
-    setLanguage("deutsch", 1);
-    loadFragments();
-    createMessageDialogs();
-    createEngineDialogs();
+    loadGermanEngineDialogs(folder_);
     Tglapp::diagcreate();
     vtl.mainWindowEvent = Tglapp::FormMouseWheelDown;
     skat = dlgGameOptions[gidSkat];

@@ -30,6 +30,7 @@
 #include "table/stacks.h"
 #include "core/cards.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/shell/german_dialogs.h"
 
 namespace fs = std::filesystem;
 
@@ -37,14 +38,7 @@ class RummyOptionsTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    resetTextTables();
-    fs::create_directories(folder_ / "data" / "local");
-    fs::copy_file(fs::path(SKAT_SOURCE_DIR) / "data" / "local" / "fragments.txt",
-                  folder_ / "data" / "local" / "fragments.txt");
-    setLanguage("deutsch", 1);
-    loadFragments();
-    createMessageDialogs();
-    createEngineDialogs();
+    loadGermanEngineDialogs(folder_);
     Tglapp::diagcreate();
     rommeArea() = TRommeArea{};
     canastaArea() = TCanastaArea{};

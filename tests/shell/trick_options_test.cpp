@@ -50,6 +50,7 @@
 #include "shell/shell_globals.h"
 #include "shell/trick_options_dialogs.h"
 #include "tests/engine/engine_fixture.h"
+#include "tests/shell/german_dialogs.h"
 
 namespace fs = std::filesystem;
 
@@ -57,14 +58,7 @@ class TrickOptionsTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    resetTextTables();
-    fs::create_directories(folder_ / "data" / "local");
-    fs::copy_file(fs::path(SKAT_SOURCE_DIR) / "data" / "local" / "fragments.txt",
-                  folder_ / "data" / "local" / "fragments.txt");
-    setLanguage("deutsch", 1);
-    loadFragments();
-    createMessageDialogs();
-    createEngineDialogs();
+    loadGermanEngineDialogs(folder_);
     Tglapp::diagcreate();
   }
   void TearDown() override {
