@@ -151,6 +151,14 @@ bool buildFixedKind(int32_t kind) {
 
 void buildSkatBid(int32_t kind) {
   perms(0, 0, 1);
+  // Past the list's highest value the sayer can only pass: a bid of the empty place would be
+  // offered as "0" and refused for ever.
+  const int32_t reached = gameAreas.skatCurrentBid();
+  if (kind == 48 && reached > 0 && gameAreas.skatNextBidValue() <= reached) {
+    offer({{spaced("f_skat_passen"), 43}});
+    record(kind);
+    return;
+  }
   if (!captionsWanted()) {
     offer({{"!", kind == 48 ? 41 : 42}, {"!", 43}});
     record(kind);

@@ -81,6 +81,12 @@ TEST_F(DecisionTest, EveryKindTable) {
       {"bid", gidSkat, 48,
        [] { skatGameArea().skatBidIndex = 2, skatGameArea().skatBidList[2] = 20; },
        "P0 C0 O1", "! {f_skat_bid}20{f_skat_reizen}=41|! {f_skat_passen}=43", 48},
+      {"bid past the list's highest value", gidSkat, 48,
+       [] {
+         TSkatArea& a = skatGameArea();
+         a.currentBid = 264, a.skatBidCount = 61, a.skatBidIndex = 62, a.skatBidList[61] = 264;
+       },
+       "P0 C0 O1", "! {f_skat_passen}=43", 48},
       {"answer a bid", gidSkat, 49, [] { skatGameArea().currentBid = 18; }, "P0 C0 O1",
        "! {f_skat_call}18{f_skat_halten}=42|! {f_skat_passen}=43", 49},
       {"take the skat", gidSkat, 50, {}, "P0 C0 O1", "! {f_skat_skatnehmen}=51|! {f_skat_handspiel}=45", 50},

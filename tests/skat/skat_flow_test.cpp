@@ -430,6 +430,24 @@ TEST_F(SkatFlowTest, SchiebenRoundGrandHandAndTakingTheSkat) {
   }
 }
 
+// Every seat bids and holds whatever it is offered: past the list's highest value the sayers
+// are offered only to pass, so the bidding ends with Vorhand holding the top value.
+TEST_F(SkatFlowTest, BiddingToTheTopEndsWithPassesOnly) {
+  startList();
+  std::string atTop;
+  ASSERT_TRUE(play([&](int kind, int seat) {
+    if (kind != 48 && kind != 49) return -1000;
+    const TDecisionBlock& bl = cg.gs.bl;
+    if (kind == 48 && skatArea->currentBid == 264)
+      atTop += std::to_string(seat) + ":" + std::to_string(bl.optionCount) + "=" + std::to_string(bl.optionValues[1]) + " ";
+    return int(bl.optionValues[1]);
+  })) << sequence();
+  EXPECT_EQ(atTop, "2:1=43 3:1=43 ");
+  EXPECT_EQ(skatGame->declarer, vorhand);
+  EXPECT_EQ(skatGame->bidReached, 264);
+  EXPECT_LT(kindsAsked(48).size(), 200u) << "the bidding went round again";
+}
+
 // "Kein Spiel" after pressing: the game is settled at once, no card is played.
 TEST_F(SkatFlowTest, NoGameChosenIsSettledAtOnce) {
   startList();
