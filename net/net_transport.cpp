@@ -390,6 +390,9 @@ bool TNetz::sendBlock() {
 bool TNetz::sendGameStart(int32_t value) {
   if (value == 0) phase = 2;
   if (value == 0) resetMoveOrder();
+  // Only the machine leading the table starts it for the others: the host drops a client's
+  // start, so a client sends none.
+  if (!isGameMaster(*this)) return false;
   TNetMessage r;
   initNetMessage(r);
   r.kind = STATUSPUSH;

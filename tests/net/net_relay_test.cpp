@@ -184,7 +184,14 @@ TEST(NetRelay, TwoMachinesThroughTheHubLowestSeatLeadsAndTheHubsEndEndsTheTable)
     return int(std::count_if(m.protocol.begin(), m.protocol.end(), [&](auto& l) { return l.rfind("c_read " + start, 0) == 0; }));
   };
   const int rulesAtB = read(b, "_SPIELINFO"), rulesAtA = read(a, "_SPIELINFO");
-  b.t->sendGameStart(0);
+  // A machine that does not lead sends no start of its own; one sent anyway is refused.
+  EXPECT_FALSE(b.t->sendGameStart(0));
+  TNetMessage start;
+  b.t->initNetMessage(start);
+  start.kind = STATUSPUSH;
+  start.subKind = _GAMESTART;
+  start.routing = routeAll;
+  b.t->send(start, nullptr);
   a.t->sendGameInfo();
   ASSERT_TRUE(pumpUntil([&] { return read(b, "_SPIELINFO") > rulesAtB; }));
   b.t->phase = 1;
