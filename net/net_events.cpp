@@ -97,6 +97,9 @@ bool startNetworkGame() {
   cg.gs.gamesPlayed = 0;
   fillEmptySeatsWithComputers();
   if (dlgNetwork != 0 && isDialogOpen(dlgNetwork)) closeDialog(dlgNetwork);
+  // The dialogs that led to the table would stay open beneath the game.
+  for (int32_t d : {dlgNetworkJoin, dlgNetworkGames, dlgNetworkChoice})
+    if (d != 0 && isDialogOpen(d)) closeDialog(d);
   t.resultShown = false;
   t.ownSeatOut = false;
   t.ownSyncValue = 0;

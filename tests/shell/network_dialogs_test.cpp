@@ -323,6 +323,21 @@ TEST_F(WaitingRoomTest, OkOpensTheTableAsHostWithTheWaitingRoom) {
   EXPECT_NE(text(dlgNetwork, elSeatName[1]).find("Host: "), std::string::npos) << text(dlgNetwork, elSeatName[1]);
 }
 
+// The game starts over the dialogs that led to the table: none of them stays open beneath it.
+TEST_F(WaitingRoomTest, TheStartClosesEveryDialogThatLedToTheTable) {
+  openDialog(dlgNetworkChoice);
+  openDialog(dlgNetworkJoin);
+  openDialog(dlgNetwork);
+  TNetz& t = netTransport;
+  t.rules.players = 3;
+  for (int s = 2; s <= 3; s++) t.seats[s].state = 0;
+  for (int s = 4; s <= 8; s++) t.seats[s].state = 5;
+  startNetworkGame();
+  EXPECT_EQ(screenMode, 1);
+  for (int32_t d : {dlgNetwork, dlgNetworkJoin, dlgNetworkGames, dlgNetworkChoice})
+    EXPECT_FALSE(open(d)) << dialogOf(d).title.str();
+}
+
 TEST_F(WaitingRoomTest, AbbruchInACountdownOnlyCancelsItASecondLeaves) {
   ASSERT_TRUE(netTransport.isHost);
   netTransport.startStartCountdown(1, 3000);
