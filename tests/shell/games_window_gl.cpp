@@ -2,8 +2,8 @@
 // started from a copy of its folder for one game with a fixed seed and one of the game's options
 // changed from its preset, "Neues Spiel", "Einzelspiel" and the options' start button, then every
 // decision answered by clicks on what the test report lists (option buttons, the user's cards,
-// piles, the other hands' cards) until the game list shows the game's result row (War, whose game
-// runs for hundreds of turns, for its first turns). No box but the result may show. The changed option shows in the run (the hand dealt, the list ended after one
+// piles, the other hands' cards) until the game list shows the game's result row; War answers
+// each turn the moment it is asked. No box but the result may show. The changed option shows in the run (the hand dealt, the list ended after one
 // game, the hands cards are taken from). Pixels: the dealt cards lie where the report places
 // them. Every click waits until the report shows the pointer resting on its spot.
 #include <gtest/gtest.h>
@@ -43,6 +43,7 @@ enum TOptionEffect {
   effectHandSize,   // the first hand dealt holds `value` cards
   effectListEnds,   // the game list after the first game offers "Ende"
   effectAnySeat,    // cards are offered from more than one other hand
+  effectResultRow,  // the result names a seat with `value` of the game's points ("3 Wars")
   effectNone,       // the run stops before the option shows
 };
 
@@ -60,9 +61,11 @@ struct TGameCase {
   int raise;          // cards the user raises before answering a multi-selection (0: any one)
   const char* label;  // the test's name
   TOptionChange option;
-  // Answers after which the run stops short of the game's end (War's game runs for hundreds
-  // of turns); 0 plays to the game list.
+  // Answers after which the run stops short of the game's end; 0 plays to the game list.
   int answers = 0;
+  // Every decision is answered the moment it shows, while the cards of the turn before may
+  // still be flying, instead of after the answer was seen taken.
+  bool quick = false;
 };
 
 class FamilyWindowGL : public ShellGL {
@@ -180,7 +183,13 @@ const TOptionChange kOneBummerl{
     effectNone};
 
 const TGameCase kGames[] = {
-    {gidWar, "war", 0, "War", {"none", [](int32_t) {}, effectNone}, 25},
+    {gidWar, "war", 0, "War",
+     {"\"3 Wars\"",
+      [](int32_t d) {
+        for (int k = 1; k <= 4; k++) setElementChecked(d, elWarWinChoices[k], k == 1 ? 1 : 0);
+      },
+      effectResultRow, 3},
+     0, true},
     {gidOldMaid, "oldmaid", 0, "OldMaid",
      {"\"Beliebigem Spieler\"", [](int32_t d) { setTopIndex(d, elOldMaidDrawList, 2); }, effectAnySeat}},
     {gidGoFish, "gofish", 1, "GoFish",
@@ -266,7 +275,8 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         auto clicked = [&](Point p) {
           click(p);
           clicks++;
-          waitFor([&] { const Report& n = now(); return n.decisions != before || !n.waitsForCard; }, 0.6);
+          if (!c.quick)
+            waitFor([&] { const Report& n = now(); return n.decisions != before || !n.waitsForCard; }, 0.6);
         };
         if (r.multiSelect != 0 && r.cardsSelectable != 0) {
           const int need = std::max(c.raise, 1);
@@ -320,6 +330,10 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
       EXPECT_EQ(last.gameListCaption.substr(0, 4), "Ende") << c.name << ": " << c.option.what;
       break;
     case effectAnySeat: EXPECT_GT(pickSeats.size(), 1u) << c.name << ": " << c.option.what; break;
+    case effectResultRow:
+      EXPECT_NE(resultText.find(": " + std::to_string(c.option.value) + " "), std::string::npos)
+          << c.name << ": " << c.option.what << "\n" << resultText;
+      break;
     case effectNone: break;
   }
   if (c.game == gidSchafkopf || c.game == gidDoppelkopf) {
