@@ -3,9 +3,10 @@
 // changed from its preset, "Neues Spiel", "Einzelspiel" and the options' start button, then every
 // decision answered by clicks on what the test report lists (option buttons, the user's cards,
 // piles, the other hands' cards) until the game list shows the game's result row; War answers
-// each turn the moment it is asked. No box but the result may show. The changed option shows in the run (the hand dealt, the list ended after one
-// game, the hands cards are taken from). Pixels: the dealt cards lie where the report places
-// them. Every click waits until the report shows the pointer resting on its spot.
+// each turn the moment it is asked. No box but the result may show. The changed option shows
+// in the run (the hand dealt, the list ended after one game, the hands cards are taken from,
+// the wars that win, an option never offered). Pixels: the dealt cards lie where the report
+// places them. Every click waits until the report shows the pointer resting on its spot.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
+#include "shell/trick_options_dialogs.h"
 #include "shell/menus.h"
 #include "tests/shell/shell_gl_fixture.h"
 #include "tests/shell/window_report.h"
@@ -44,7 +46,7 @@ enum TOptionEffect {
   effectListEnds,   // the game list after the first game offers "Ende"
   effectAnySeat,    // cards are offered from more than one other hand
   effectResultRow,  // the result names a seat with `value` of the game's points ("3 Wars")
-  effectNone,       // the run stops before the option shows
+  effectNotOffered, // no decision of the user offers the option of value `value`
 };
 
 // One option of the game's dialog changed from its preset before the program starts.
@@ -178,9 +180,12 @@ const TOptionChange kOneRoundOnly{
     "Rundenzahl \"1 Runde\"", [](int32_t d) { setLimit(d, Tglapp::getRundenElem(optionsGameOf(d)), kOneRound); },
     effectListEnds};
 
-const TOptionChange kOneBummerl{
-    "Rundenzahl \"1 Runde\"", [](int32_t d) { setLimit(d, Tglapp::getRundenElem(optionsGameOf(d)), kOneRound); },
-    effectNone};
+// Closing the talon not allowed: the user's leads never offer "Talon sperren" (with the preset
+// this seed's game offers it).
+constexpr int kCloseTalon = 104;
+const TOptionChange kNoClosing{"\"Sperren des Talons\" off",
+                               [](int32_t d) { setElementChecked(d, elSchnapsenClosingCheck, 0); }, effectNotOffered,
+                               kCloseTalon};
 
 const TGameCase kGames[] = {
     {gidWar, "war", 0, "War",
@@ -198,9 +203,8 @@ const TGameCase kGames[] = {
     {gidSchwimmen, "schwimmen", 0, "Schwimmen", kOneRoundOnly},
     {gidMauMau, "maumau", 0, "MauMau",
      {"\"3 Karten\"", [](int32_t d) { setTopIndex(d, elMaumauDealList, 1); }, effectHandSize, 3}},
-    // One round is one Bummerl, which one game does not end.
-    {gidSchnapsen, "schnapsen", 0, "Schnapsen", kOneBummerl},
-    {gidSechsundsechzig, "66", 0, "Sechsundsechzig", kOneBummerl},
+    {gidSchnapsen, "schnapsen", 0, "Schnapsen", kNoClosing},
+    {gidSechsundsechzig, "66", 0, "Sechsundsechzig", kNoClosing},
     {gidJass, "jass", 0, "Jass", kOneRoundOnly},
     {gidDoppelkopf, "doppelkopf", 0, "Doppelkopf", kOneRoundOnly},
     {gidSchafkopf, "schafkopf", 0, "Schafkopf", kOneRoundOnly},
@@ -238,7 +242,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   PpmPicture dealt;
   Point dealtCard;
   int firstHand = -1;
-  std::vector<int> pickSeats;
+  std::vector<int> pickSeats, offered;  // the seats cards were picked from; option values offered
   bool marked = false;  // a seat's mark (Schafkopf's and Doppelkopf's name plates) showed
   int lastKind = -1, lastHands = -1, tried = 0, pileTried = 0, optionTry = 0, clicks = 0, freshTurns = 0;
   const bool finished = waitFor(
@@ -264,6 +268,8 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         for (const Report::Pick& k : r.picks)
           if (std::find(pickSeats.begin(), pickSeats.end(), k.seat) == pickSeats.end()) pickSeats.push_back(k.seat);
         if (!r.waitsForCard) return false;
+        for (const Report::Option& o : r.options)
+          if (std::find(offered.begin(), offered.end(), o.value) == offered.end()) offered.push_back(o.value);
         // A new decision or a changed hand: every card is worth a try again.
         if (r.decisionKind != lastKind || r.hands != lastHands) {
           lastKind = r.decisionKind;
@@ -334,7 +340,10 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
       EXPECT_NE(resultText.find(": " + std::to_string(c.option.value) + " "), std::string::npos)
           << c.name << ": " << c.option.what << "\n" << resultText;
       break;
-    case effectNone: break;
+    case effectNotOffered:
+      EXPECT_EQ(std::count(offered.begin(), offered.end(), c.option.value), 0) << c.name << ": " << c.option.what;
+      EXPECT_GE(clicks, 3) << c.name << ": too few answers to show " << c.option.what;
+      break;
   }
   if (c.game == gidSchafkopf || c.game == gidDoppelkopf) {
     EXPECT_TRUE(marked) << c.name << ": no name plate showed";
