@@ -34,6 +34,19 @@ struct TSeatMarkRow {
   float shift = 0, spacing = 0;
 };
 
+// How a finished game turns the list totals into the standings (matchScore): each seat's leads
+// over the others summed, its best lead (at least 0), the totals themselves, or the totals
+// taken only after the game's answer to the end (the chip games rank by their places).
+enum TStandingsRule : uint8_t { standingsSumOfLeads, standingsBestLead, standingsTotals, standingsTotalsAfterAnswer };
+
+// A player panel's place over its seat plate in the card table's units: its lift and depth,
+// then a turn about x, y and z (degrees) and a shift in 1/639 units after it (War's panels
+// lie on the table beside the piles).
+struct TPanelPlace {
+  float y = 0.7f, z = -0.1f;
+  float turnX = 0, turnY = 0, turnZ = 0, shiftX = 0, shiftY = 0;
+};
+
 // One game's calls by role. An empty entry means the game has no such call.
 struct TGameCallbacks {
   void (*newGame)(bool newList) = nullptr;               // NewGame: first TCG::prepareNewGame
@@ -231,6 +244,17 @@ struct TGameCallbacks {
   bool ownStandingsSheet = false;
   bool rankingStandings = false;
   bool standingsKeepSummary = false;
+  // The standings rule, or the game's own while its options decide it (Mau-Mau).
+  TStandingsRule standings = standingsSumOfLeads;
+  TStandingsRule (*standingsNow)() = nullptr;
+  // The card table's limit of a card's reflection alpha `a` at height v (0 bottom .. 1 top):
+  // the card lies on `stack`, or moves to dstStack; firstTrickCard: it is the current trick's
+  // first card. Without it the reflection is the table's own.
+  float (*limitReflection)(float a, float v, int32_t stack, bool moving, int32_t dstStack,
+                           bool firstTrickCard) = nullptr;
+  // The player panels' places: the user's seat and the other seats.
+  TPanelPlace panelFirst{0.73f, -0.1f};
+  TPanelPlace panelOthers{0.7f, -0.1f};
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.

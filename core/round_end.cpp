@@ -90,8 +90,10 @@ void standingsByBestLead(TGameState& gs, int seats) {
   }
 }
 
-bool standingsAreTotals(TGameId game) {
-  return game == gidHearts || game == gidWar || game == gidGoFish;
+TStandingsRule standingsRule(TGameId game) {
+  const TGameCallbacks* t = registeredGameCallbacks(game);
+  if (!t) return standingsSumOfLeads;
+  return t->standingsNow ? t->standingsNow() : t->standings;
 }
 
 // Poker and Blackjack: from each seat's final place; a seat that survives longer, and a
@@ -106,20 +108,15 @@ void chipGameStandings(TCG& c, int seats) {
 
 void updateStandings(TCG& c) {
   int seats = seatsInList();
-  switch (c.gameId) {
-    case gidPoker:
-    case gidBlackjack:
-      chipGameStandings(c, seats);
-      break;
-    case gidMauMau:
-      if (maumauWinnerCollects())
-        c.gs.matchScore = c.gs.listTotals;
-      else
-        standingsByBestLead(c.gs, seats);
-      break;
-    default:
-      // Hearts, War and Go Fish take their totals after the game's answer (endRound).
-      if (!standingsAreTotals(c.gameId)) standingsBySumOfLeads(c.gs, seats);
+  if (isChipGame(c.gameId)) {
+    chipGameStandings(c, seats);
+    return;
+  }
+  switch (standingsRule(c.gameId)) {
+    case standingsSumOfLeads: standingsBySumOfLeads(c.gs, seats); break;
+    case standingsBestLead: standingsByBestLead(c.gs, seats); break;
+    case standingsTotals: c.gs.matchScore = c.gs.listTotals; break;
+    case standingsTotalsAfterAnswer: break;  // taken after the game's answer (endRound)
   }
 }
 
@@ -244,7 +241,7 @@ void TCG::endRound(const TGameResult& given) {
   }
   gs.listOver = gameIsListOver(result) ? 1 : 0;
   std::string summary = gameListText(result);
-  if (standingsAreTotals(gameId)) gs.matchScore = gs.listTotals;
+  if (standingsRule(gameId) == standingsTotalsAfterAnswer) gs.matchScore = gs.listTotals;
   fillGameListAtEnd(*this, result, summary);
   if (!endStepRuns(*this)) return;
   if (result.kind == resultReplayed) continueAfterReplay(*this);

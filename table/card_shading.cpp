@@ -9,8 +9,10 @@
 
 #include <algorithm>
 
+#include "core/game_callbacks.h"
+
 namespace {
-constexpr int32_t kStock = 11, kTrick = 12, kDiscard = 13;
+constexpr int32_t kTrick = 12;
 constexpr int32_t kLastSeatStack = 6;  // the reflection's seats
 constexpr float kGradientTop = 1.08f;  // v at which the light gradient would reach full light
 
@@ -144,31 +146,8 @@ float reflectionVertexAlpha(const TReflectionAlphas& alphas, float v, int32_t re
 }
 
 float limitReflectionAlpha(float a, float v, const TReflectionLimitInput& in) {
-  const bool toTrick = in.stack == kTrick || (in.moving && in.dstStack == kTrick);
-  switch (in.game) {
-    case gidSkat:
-      if (!toTrick) a = std::min(0.8f * a, 0.3f);
-      else if (in.firstTrickCard) a = std::min(0.3f * a - 0.28f * v, 0.2f - 0.18f * v);
-      else a = std::min(0.22f * a - 0.28f * v, 0.13f - 0.18f * v);
-      break;
-    case gidBlackjack:
-      a = std::min(a, 0.4f);
-      if (in.stack == 1) a = std::min(a, 0.08f);
-      if (in.stack == kDiscard || (in.stack == kStock && in.moving && in.dstStack == kDiscard)) a *= 0.7f;
-      break;
-    case gidSchnapsen:
-      if (in.stack == kStock) a = std::min(a, 0.3f);
-      break;
-    case gidMauMau:
-      if (in.stack == kTrick) a = std::min(a, 0.3f);
-      break;
-    case gidGoFish:
-    case gidOldMaid:
-      if (toTrick) a = std::min(a, 0.08f);
-      break;
-    default:
-      break;
-  }
+  const TGameCallbacks* t = registeredGameCallbacks(in.game);
+  if (t && t->limitReflection) a = t->limitReflection(a, v, in.stack, in.moving, in.dstStack, in.firstTrickCard);
   if (in.moving && in.dstStack == -1) a = std::min(a, 0.1f);
   return a;
 }

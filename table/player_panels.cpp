@@ -235,42 +235,17 @@ std::string playerPanelText(int32_t seat, bool& forced) {
 namespace {
 
 void placePanel(int32_t seat) {
-  const bool first = seat == 1;
-  switch (cg.gameId) {
-    case gidCanasta: glTranslatef(0.08f, first ? 0.65f : 0.55f, 0.1f); break;
-    case gidBlackjack:
-    case gidPoker:
-      // The rise with the hand and the bounce while the seat talks come with the chip games.
-      logNotAvailable("chip-game panel placement");
-      [[fallthrough]];
-    case gidRomme:
-      if (first)
-        glTranslatef(0.08f, 0.65f, 0.15f);
-      else
-        glTranslatef(0.08f, 0.55f, 0.12f);
-      break;
-    case gidSkat: glTranslatef(0.08f, first ? 0.75f : 0.72f, -0.1f); break;
-    case gidSchnapsen:
-      if (first)
-        glTranslatef(0.08f, 0.73f, 0.3f);
-      else
-        glTranslatef(0.08f, 0.7f, -0.1f);
-      break;
-    default: glTranslatef(0.08f, first ? 0.73f : 0.7f, -0.1f); break;
-  }
-  if (cg.gameId == gidWar) {
-    if (first) {
-      glRotatef(55, 1, 0, 0);
-      glRotatef(-5, 0, 1, 0);
-      glRotatef(1, 0, 0, 1);
-      glTranslatef(-100 * kPixel, -440 * kPixel, 0);
-    } else {
-      glRotatef(110, 1, 0, 0);
-      glRotatef(-3, 0, 1, 0);
-      glRotatef(175, 0, 0, 1);
-      glTranslatef(330 * kPixel, 50 * kPixel, 0);
-    }
-  }
+  static const TGameCallbacks plain{};
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  const TPanelPlace& p = seat == 1 ? (t ? t->panelFirst : plain.panelFirst) : (t ? t->panelOthers : plain.panelOthers);
+  // The rise with the hand and the bounce while the seat talks come with the chip games.
+  if (gameIsChipGame()) logNotAvailable("chip-game panel placement");
+  glTranslatef(0.08f, p.y, p.z);
+  if (p.turnX == 0 && p.turnY == 0 && p.turnZ == 0 && p.shiftX == 0 && p.shiftY == 0) return;
+  glRotatef(p.turnX, 1, 0, 0);
+  glRotatef(p.turnY, 0, 1, 0);
+  glRotatef(p.turnZ, 0, 0, 1);
+  glTranslatef(p.shiftX * kPixel, p.shiftY * kPixel, 0);
 }
 
 void turnPanelFromAbove(int32_t seat) {

@@ -6,6 +6,8 @@
 // [SECTION] the table
 #include "games/casino/blackjack_registration.h"
 
+#include <algorithm>
+
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
@@ -94,6 +96,16 @@ void seatSpeech(int32_t seat, const std::string& text) {
   own.speechTimer = 0;
 }
 
+// The cards' reflections in the table: faint, the dealer's (1) hardly any, and the discard
+// pile's (13, also a card on its way there from the shoe) weaker still.
+float limitReflection(float a, float v, int32_t stack, bool moving, int32_t dstStack, bool firstTrickCard) {
+  (void)v, (void)firstTrickCard;
+  a = std::min(a, 0.4f);
+  if (stack == 1) a = std::min(a, 0.08f);
+  if (stack == 13 || (stack == 11 && moving && dstStack == 13)) a *= 0.7f;
+  return a;
+}
+
 }  // namespace
 
 // [SECTION] the table
@@ -134,6 +146,9 @@ const TGameCallbacks blackjackGameCallbacks = {
     .noMoneyRow = true,
     .rankingStandings = true,
     .standingsKeepSummary = true,
+    .limitReflection = limitReflection,
+    .panelFirst = {0.65f, 0.15f},
+    .panelOthers = {0.55f, 0.12f},
 };
 
 void registerBlackjackGame() { registerGameCallbacks(gidBlackjack, &blackjackGameCallbacks); }

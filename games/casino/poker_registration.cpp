@@ -177,6 +177,8 @@ const TGameCallbacks pokerGameCallbacks = {
     .markLiftOthersY = 33,
     .rankingStandings = true,
     .standingsKeepSummary = true,
+    .panelFirst = {0.65f, 0.15f},
+    .panelOthers = {0.55f, 0.12f},
 };
 
 void registerPokerGame() { registerGameCallbacks(gidPoker, &pokerGameCallbacks); }

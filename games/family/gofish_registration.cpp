@@ -6,6 +6,8 @@
 // [SECTION] the table
 #include "games/family/gofish_registration.h"
 
+#include <algorithm>
+
 #include "core/card_ai.h"
 #include "core/cg.h"
 #include "core/game_areas.h"
@@ -82,6 +84,12 @@ void areaImageIo(TRecordIo& io, TGameState& gs) {
   io.i32(a.lastGain);
 }
 
+// The centre pile's (12) books, and a card on its way there, hardly reflect.
+float limitReflection(float a, float v, int32_t stack, bool moving, int32_t dstStack, bool firstTrickCard) {
+  (void)v, (void)firstTrickCard;
+  return stack == 12 || (moving && dstStack == 12) ? std::min(a, 0.08f) : a;
+}
+
 }  // namespace
 
 // [SECTION] the table
@@ -110,6 +118,8 @@ const TGameCallbacks goFishGameCallbacks = {
     .pileLabelKind = [](int32_t stack) { return stack - 14; },
     .bookPileLabels = true,
     .noMoneyRow = true,
+    .standings = standingsTotalsAfterAnswer,
+    .limitReflection = limitReflection,
 };
 
 void registerGoFishGame() {

@@ -104,6 +104,7 @@ const TGameCallbacks heartsGameCallbacks = {
     .noMoneyRow = true,
     .markLiftFirstX = 12,
     .markLiftFirstY = 10,
+    .standings = standingsTotalsAfterAnswer,
 };
 
 }  // namespace

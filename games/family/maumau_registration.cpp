@@ -7,6 +7,8 @@
 // [SECTION] the table
 #include "games/family/maumau_registration.h"
 
+#include <algorithm>
+
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
@@ -35,6 +37,8 @@ bool noCardSelectable() { return false; }
 
 int32_t wishedSuit() { return maumauArea().wishedSuit; }
 bool winnerCollects() { return maumauArea().positiveScoring != 0; }
+// The winner collecting keeps the totals as the standings; otherwise each seat's best lead.
+TStandingsRule standingsNow() { return winnerCollects() ? standingsTotals : standingsBestLead; }
 
 // [SECTION] the area in the image
 
@@ -66,6 +70,12 @@ void areaAnswers(TGameAreaQueries& q) {
   q.maumauPlayableCards = [](THand& out) { return maumauPlayableCards(out); };
 }
 
+// The centre pile's (12) reflection stays faint.
+float limitReflection(float a, float v, int32_t stack, bool moving, int32_t dstStack, bool firstTrickCard) {
+  (void)v, (void)moving, (void)dstStack, (void)firstTrickCard;
+  return stack == 12 ? std::min(a, 0.3f) : a;
+}
+
 }  // namespace
 
 // [SECTION] the table
@@ -93,6 +103,8 @@ const TGameCallbacks maumauGameCallbacks = {
     .noMoneyRow = true,
     .markLiftFirstX = 12,
     .markLiftFirstY = 10,
+    .standingsNow = standingsNow,
+    .limitReflection = limitReflection,
 };
 
 void registerMaumauGame() {

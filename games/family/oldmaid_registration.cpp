@@ -6,6 +6,8 @@
 // [SECTION] the table
 #include "games/family/oldmaid_registration.h"
 
+#include <algorithm>
+
 #include "core/card_ai.h"
 #include "core/cg.h"
 #include "core/game_areas.h"
@@ -75,6 +77,12 @@ void areaImageIo(TRecordIo& io, TGameState& gs) {
 
 void placeSeat(TSpieler& stack) { oldMaidPlaceSeat(stack); }
 
+// The centre pile's (12) pairs, and a card on its way there, hardly reflect.
+float limitReflection(float a, float v, int32_t stack, bool moving, int32_t dstStack, bool firstTrickCard) {
+  (void)v, (void)firstTrickCard;
+  return stack == 12 || (moving && dstStack == 12) ? std::min(a, 0.08f) : a;
+}
+
 }  // namespace
 
 // [SECTION] the table
@@ -102,6 +110,7 @@ const TGameCallbacks oldMaidGameCallbacks = {
     .centreFacesInMirror = true,
     .decisionRowOffset = -3,
     .noMoneyRow = true,
+    .limitReflection = limitReflection,
 };
 
 void registerOldMaidGame() {

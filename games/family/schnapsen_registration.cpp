@@ -6,6 +6,8 @@
 // [SECTION] the table
 #include "games/family/schnapsen_registration.h"
 
+#include <algorithm>
+
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
@@ -76,6 +78,12 @@ void decisionPreview(int32_t, int32_t) {
 
 // [SECTION] the table
 
+// The stock's (11) reflection stays faint.
+float limitReflection(float a, float v, int32_t stack, bool moving, int32_t dstStack, bool firstTrickCard) {
+  (void)v, (void)moving, (void)dstStack, (void)firstTrickCard;
+  return stack == 11 ? std::min(a, 0.3f) : a;
+}
+
 const TGameCallbacks schnapsenGameCallbacks = {
     .newGame = schnapsenNewGame,
     .gameStep = schnapsenGameStep,
@@ -103,6 +111,8 @@ const TGameCallbacks schnapsenGameCallbacks = {
     .stacksWalkedAsSeats = 6,
     .trumpShown = trumpShown,
     .ownStandingsSheet = true,
+    .limitReflection = limitReflection,
+    .panelFirst = {0.73f, 0.3f},
 };
 
 }  // namespace

@@ -308,6 +308,10 @@ void warShowMarks() {
 // [SECTION] the step machine
 
 void warGameStep(TGameState& state) {
+  // Every turn reads the hands and pots by their counts, which a card still flying has not
+  // changed yet: a quick answer would take a flying card again, or collect a pot without the
+  // card about to land on it. The turn waits for the table to come to rest.
+  if (pendingMoveCount > 0) return;
   const int32_t last = warSeats + 14;
   for (int32_t s = 1; s <= last; s++) syncHandFromSlots(sp[s]);
   switch (state.phase) {

@@ -110,6 +110,8 @@ const TGameCallbacks canastaGameCallbacks = {
     .noMoneyRow = true,
     .markLiftFirstY = 58,
     .markLiftOthersY = 58,
+    .panelFirst = {0.65f, 0.1f},
+    .panelOthers = {0.55f, 0.1f},
 };
 
 }  // namespace

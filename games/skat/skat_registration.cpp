@@ -6,6 +6,8 @@
 // [SECTION] the table
 #include "games/skat/skat_registration.h"
 
+#include <algorithm>
+
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
@@ -66,6 +68,14 @@ void areaAnswers(TGameAreaQueries& q) {
   };
 }
 
+// The cards' reflections in the table: faint, and fainter still on the trick (12), where the
+// trick's first card keeps a little more.
+float limitReflection(float a, float v, int32_t stack, bool moving, int32_t dstStack, bool firstTrickCard) {
+  if (!(stack == 12 || (moving && dstStack == 12))) return std::min(0.8f * a, 0.3f);
+  if (firstTrickCard) return std::min(0.3f * a - 0.28f * v, 0.2f - 0.18f * v);
+  return std::min(0.22f * a - 0.28f * v, 0.13f - 0.18f * v);
+}
+
 }  // namespace
 
 // [SECTION] the table
@@ -101,6 +111,9 @@ const TGameCallbacks skatGameCallbacks = {
     .decisionCopyWaits = true,
     .markLiftFirstY = 8,
     .standingsKeepSummary = true,
+    .limitReflection = limitReflection,
+    .panelFirst = {0.75f, -0.1f},
+    .panelOthers = {0.72f, -0.1f},
 };
 
 void registerSkatGame() { registerGameCallbacks(gidSkat, &skatGameCallbacks); }

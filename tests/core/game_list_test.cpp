@@ -3,6 +3,7 @@
 
 #include "core/game_callbacks.h"
 #include "core/game_list.h"
+#include "games/family/maumau_state.h"
 #include "games/skat/skat_state.h"
 #include "sound/sound_events.h"
 #include "tests/core/core_state_fixture.h"
@@ -82,9 +83,6 @@ TEST_F(GameListTest, StandingsByGame) {
     std::string want;
     bool winnerCollects = false;  // Mau-Mau's scoring
   };
-  static bool collects = false;
-  static const TGameCallbacks maumauScoring{.winnerCollects = [] { return collects; }};
-  registerGameCallbacks(gidMauMau, &maumauScoring);
   const std::vector<Case> cases = {
       {gidMauMau, {-10, -3, 0}, "0 7 10"},       // the best lead over another seat
       {gidMauMau, {40, 0, 0}, "40 0 0", true},   // the winner collects: the totals
@@ -96,7 +94,7 @@ TEST_F(GameListTest, StandingsByGame) {
   for (const Case& c : cases) {
     cg = blank();
     cg.gameId = c.game;
-    collects = c.winnerCollects;
+    maumauArea().positiveScoring = c.winnerCollects ? 1 : 0;  // after the blank core: its area
     playerCount = int32_t(c.totals.size());
     TGameResult r;
     for (size_t i = 0; i < c.totals.size(); i++) r.values[int(i) + 1] = c.totals[i];

@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/tick.h"
 #include "tests/family/war_fixture.h"
+#include "tests/support/alerts.h"
 
 namespace {
 
@@ -101,6 +102,39 @@ TEST_F(WarSelfPlay, AListWithAPointsLimitEndsWhenASeatReachesIt) {
   }
   EXPECT_TRUE(cg.gs.listTotals[1] >= 4 || cg.gs.listTotals[2] >= 4);
   (void)refused;
+}
+
+// The user's seat answers every decision the frame it opens, while the cards of the turn
+// before are still flying, at the fastest speed: the turns must wait for the cards, so no
+// move is refused and every card lies in one stack.
+TEST_F(WarSelfPlay, AUserAnsweringAtOnceWhileCardsFlyMeetsNoRefusedMove) {
+  AlertCollector alerts;
+  for (int seed = 1; seed <= 6; seed++) {
+    randomSeed(uint64_t(seed));
+    resetTable();
+    tableLandsAtOnce = false;
+    vtlInfo.fps = 60;
+    envParam.animSpeed = 32;  // "Blitzschnell"
+    envParam.aiDelay = 162;  // "Sehr kurz"
+    WarFixture::newList(1, 0, seed % 2 == 0, seed % 3 == 0 ? 0 : 3);
+    cg.seatRecords[1].kind = seatKindUser;
+    std::string misplaced;
+    int answers = 0, f = 0;
+    for (; f < frameLimit && cg.gs.phase != 5 && alerts.count() == 0; f++) {
+      if (cg.gs.awaitingAction == 2 && cg.gs.akspieler == 1) {
+        cg.submitAction(2, 0, cg.gs.bl.optionValues[1]);
+        answers++;
+      }
+      headlessFrame();
+      advanceFakeTick(15);
+      if (pendingMoveCount == 0 && cg.gs.phase == 4 && misplaced.empty())
+        misplaced = WarFixture::misplacedCards(warDeckSize());
+    }
+    ASSERT_EQ(alerts.count(), 0u) << "seed " << seed << " after " << answers << " answers: " << alerts.texts().front();
+    EXPECT_EQ(cg.gs.phase, 5) << "seed " << seed;
+    EXPECT_EQ(misplaced, "") << "seed " << seed;
+    EXPECT_GT(answers, 10);
+  }
 }
 
 struct TOutcome {

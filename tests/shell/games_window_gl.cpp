@@ -2,10 +2,11 @@
 // started from a copy of its folder for one game with a fixed seed and one of the game's options
 // changed from its preset, "Neues Spiel", "Einzelspiel" and the options' start button, then every
 // decision answered by clicks on what the test report lists (option buttons, the user's cards,
-// piles, the other hands' cards) until the game list shows the game's result row (War, whose game
-// runs for hundreds of turns, for its first turns). No box but the result may show. The changed option shows in the run (the hand dealt, the list ended after one
-// game, the hands cards are taken from). Pixels: the dealt cards lie where the report places
-// them. Every click waits until the report shows the pointer resting on its spot.
+// piles, the other hands' cards) until the game list shows the game's result row; War answers
+// each turn the moment it is asked. No box but the result may show. The changed option shows
+// in the run (the hand dealt, the list ended after one game, the hands cards are taken from,
+// the wars that win, an option never offered). Pixels: the dealt cards lie where the report
+// places them. Every click waits until the report shows the pointer resting on its spot.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
+#include "shell/trick_options_dialogs.h"
 #include "shell/menus.h"
 #include "tests/shell/shell_gl_fixture.h"
 #include "tests/shell/window_report.h"
@@ -43,7 +45,8 @@ enum TOptionEffect {
   effectHandSize,   // the first hand dealt holds `value` cards
   effectListEnds,   // the game list after the first game offers "Ende"
   effectAnySeat,    // cards are offered from more than one other hand
-  effectNone,       // the run stops before the option shows
+  effectResultRow,  // the result names a seat with `value` of the game's points ("3 Wars")
+  effectNotOffered, // no decision of the user offers the option of value `value`
 };
 
 // One option of the game's dialog changed from its preset before the program starts.
@@ -60,9 +63,11 @@ struct TGameCase {
   int raise;          // cards the user raises before answering a multi-selection (0: any one)
   const char* label;  // the test's name
   TOptionChange option;
-  // Answers after which the run stops short of the game's end (War's game runs for hundreds
-  // of turns); 0 plays to the game list.
+  // Answers after which the run stops short of the game's end; 0 plays to the game list.
   int answers = 0;
+  // Every decision is answered the moment it shows, while the cards of the turn before may
+  // still be flying, instead of after the answer was seen taken.
+  bool quick = false;
 };
 
 class FamilyWindowGL : public ShellGL {
@@ -175,12 +180,21 @@ const TOptionChange kOneRoundOnly{
     "Rundenzahl \"1 Runde\"", [](int32_t d) { setLimit(d, Tglapp::getRundenElem(optionsGameOf(d)), kOneRound); },
     effectListEnds};
 
-const TOptionChange kOneBummerl{
-    "Rundenzahl \"1 Runde\"", [](int32_t d) { setLimit(d, Tglapp::getRundenElem(optionsGameOf(d)), kOneRound); },
-    effectNone};
+// Closing the talon not allowed: the user's leads never offer "Talon sperren" (with the preset
+// this seed's game offers it).
+constexpr int kCloseTalon = 104;
+const TOptionChange kNoClosing{"\"Sperren des Talons\" off",
+                               [](int32_t d) { setElementChecked(d, elSchnapsenClosingCheck, 0); }, effectNotOffered,
+                               kCloseTalon};
 
 const TGameCase kGames[] = {
-    {gidWar, "war", 0, "War", {"none", [](int32_t) {}, effectNone}, 25},
+    {gidWar, "war", 0, "War",
+     {"\"3 Wars\"",
+      [](int32_t d) {
+        for (int k = 1; k <= 4; k++) setElementChecked(d, elWarWinChoices[k], k == 1 ? 1 : 0);
+      },
+      effectResultRow, 3},
+     0, true},
     {gidOldMaid, "oldmaid", 0, "OldMaid",
      {"\"Beliebigem Spieler\"", [](int32_t d) { setTopIndex(d, elOldMaidDrawList, 2); }, effectAnySeat}},
     {gidGoFish, "gofish", 1, "GoFish",
@@ -189,9 +203,8 @@ const TGameCase kGames[] = {
     {gidSchwimmen, "schwimmen", 0, "Schwimmen", kOneRoundOnly},
     {gidMauMau, "maumau", 0, "MauMau",
      {"\"3 Karten\"", [](int32_t d) { setTopIndex(d, elMaumauDealList, 1); }, effectHandSize, 3}},
-    // One round is one Bummerl, which one game does not end.
-    {gidSchnapsen, "schnapsen", 0, "Schnapsen", kOneBummerl},
-    {gidSechsundsechzig, "66", 0, "Sechsundsechzig", kOneBummerl},
+    {gidSchnapsen, "schnapsen", 0, "Schnapsen", kNoClosing},
+    {gidSechsundsechzig, "66", 0, "Sechsundsechzig", kNoClosing},
     {gidJass, "jass", 0, "Jass", kOneRoundOnly},
     {gidDoppelkopf, "doppelkopf", 0, "Doppelkopf", kOneRoundOnly},
     {gidSchafkopf, "schafkopf", 0, "Schafkopf", kOneRoundOnly},
@@ -229,7 +242,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   PpmPicture dealt;
   Point dealtCard;
   int firstHand = -1;
-  std::vector<int> pickSeats;
+  std::vector<int> pickSeats, offered;  // the seats cards were picked from; option values offered
   bool marked = false;  // a seat's mark (Schafkopf's and Doppelkopf's name plates) showed
   int lastKind = -1, lastHands = -1, tried = 0, pileTried = 0, optionTry = 0, clicks = 0, freshTurns = 0;
   const bool finished = waitFor(
@@ -255,6 +268,8 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         for (const Report::Pick& k : r.picks)
           if (std::find(pickSeats.begin(), pickSeats.end(), k.seat) == pickSeats.end()) pickSeats.push_back(k.seat);
         if (!r.waitsForCard) return false;
+        for (const Report::Option& o : r.options)
+          if (std::find(offered.begin(), offered.end(), o.value) == offered.end()) offered.push_back(o.value);
         // A new decision or a changed hand: every card is worth a try again.
         if (r.decisionKind != lastKind || r.hands != lastHands) {
           lastKind = r.decisionKind;
@@ -266,7 +281,8 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         auto clicked = [&](Point p) {
           click(p);
           clicks++;
-          waitFor([&] { const Report& n = now(); return n.decisions != before || !n.waitsForCard; }, 0.6);
+          if (!c.quick)
+            waitFor([&] { const Report& n = now(); return n.decisions != before || !n.waitsForCard; }, 0.6);
         };
         if (r.multiSelect != 0 && r.cardsSelectable != 0) {
           const int need = std::max(c.raise, 1);
@@ -320,7 +336,14 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
       EXPECT_EQ(last.gameListCaption.substr(0, 4), "Ende") << c.name << ": " << c.option.what;
       break;
     case effectAnySeat: EXPECT_GT(pickSeats.size(), 1u) << c.name << ": " << c.option.what; break;
-    case effectNone: break;
+    case effectResultRow:
+      EXPECT_NE(resultText.find(": " + std::to_string(c.option.value) + " "), std::string::npos)
+          << c.name << ": " << c.option.what << "\n" << resultText;
+      break;
+    case effectNotOffered:
+      EXPECT_EQ(std::count(offered.begin(), offered.end(), c.option.value), 0) << c.name << ": " << c.option.what;
+      EXPECT_GE(clicks, 3) << c.name << ": too few answers to show " << c.option.what;
+      break;
   }
   if (c.game == gidSchafkopf || c.game == gidDoppelkopf) {
     EXPECT_TRUE(marked) << c.name << ": no name plate showed";
