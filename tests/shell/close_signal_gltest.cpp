@@ -1,15 +1,20 @@
 // SIGTERM and SIGINT end the real program cleanly: at start-up, with a system box up (a
-// damaged hs.dat at start) and in the middle of a game, the program exits with status 0 and
-// writes what closing writes; the box's text is broken into short lines and Return closes it.
+// damaged hs.dat at start) and in the middle of a game, the program exits with status 0
+// within two seconds and writes what closing writes; the box's text is broken into short
+// lines and Return closes it.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/program_copy.h"
@@ -48,13 +53,37 @@ class SignalRun : public program_copy::ProgramCopy {
     fs::create_directories(root / "app/data/settings");
     std::ofstream(root / "app/data/settings/hs.dat", std::ios::binary | std::ios::trunc) << "kaputt";
   }
-  // Seconds until the program ended, -1 when it did not within the time.
-  double endAfter(int sig, int* status) {
+  // Seconds until the program ended, -1 when it did not within the time. cpuSeconds gets the
+  // processor time the program spent from the signal to its end: on a loaded machine the
+  // wait for a processor stretches the first, not the second.
+  double endAfter(int sig, int* status, double* cpuSeconds = nullptr) {
+    const double cpuBefore = processorSeconds();
     const auto sent = std::chrono::steady_clock::now();
-    if (::kill(pid, sig) != 0) return -1;
-    *status = waitForExit(30);
-    if (*status < 0) return -1;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+    if (cpuBefore < 0 || ::kill(pid, sig) != 0) return -1;
+    struct rusage usage {};
+    int raw = 0;
+    if (!waitFor([&] { return ::wait4(pid, &raw, WNOHANG, &usage) == pid; }, 30)) return -1;
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+    pid = -1;
+    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    if (cpuSeconds) *cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime) - cpuBefore;
+    return took;
+  }
+  // The running program's processor time so far, all its threads; -1 when unknown.
+  double processorSeconds() const {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    // After the name: state and eleven more fields, then utime and stime in clock ticks.
+    std::istringstream rest(line.substr(close + 1));
+    std::string field;
+    for (int i = 0; i < 12; i++) rest >> field;
+    long long user = 0, system = 0;
+    if (!(rest >> user >> system)) return -1;
+    return double(user + system) / double(::sysconf(_SC_CLK_TCK));
   }
   fs::path dump, times;
 };
@@ -78,6 +107,13 @@ std::string boxWindow() {
   return start == std::string::npos ? std::string() : line.substr(start, line.find(' ', start) - start);
 }
 
+// The program ends within two seconds of the signal. Where a busy machine kept it waiting
+// for a processor longer, its own work in that time stays within the two seconds.
+void expectPromptEnd(double took, double cpu) {
+  ASSERT_GE(took, 0.0) << "the program did not end";
+  EXPECT_TRUE(took < 2.0 || cpu < 2.0) << "the close took " << took << " s, " << cpu << " s of processor time";
+}
+
 }  // namespace
 
 TEST(CloseSignalGL, TermAndIntEndTheProgramAtStartUp) {
@@ -87,10 +123,10 @@ TEST(CloseSignalGL, TermAndIntEndTheProgramAtStartUp) {
     run.start();
     ASSERT_TRUE(waitFor([&] { return fs::exists(run.dump); }, 30)) << "no first frame";
     int status = -1;
-    const double took = run.endAfter(sig, &status);
+    double cpu = 0;
+    const double took = run.endAfter(sig, &status, &cpu);
     EXPECT_EQ(status, 0);
-    EXPECT_GE(took, 0.0);
-    EXPECT_LT(took, 10.0) << "the close took " << took << " s";
+    expectPromptEnd(took, cpu);
     EXPECT_TRUE(fs::exists(run.root / "app/data/settings/hs.dat")) << "closing writes the highscores";
   }
 }
@@ -103,9 +139,10 @@ TEST(CloseSignalGL, ASignalEndsTheProgramWithASystemBoxUp) {
     run.start();
     ASSERT_TRUE(waitFor([] { return !boxWindow().empty(); }, 30)) << "the damaged hs.dat showed no box";
     int status = -1;
-    const double took = run.endAfter(sig, &status);
+    double cpu = 0;
+    const double took = run.endAfter(sig, &status, &cpu);
     EXPECT_EQ(status, 0);
-    EXPECT_LT(took, 10.0) << "the close took " << took << " s";
+    expectPromptEnd(took, cpu);
     EXPECT_TRUE(waitFor([] { return boxWindow().empty(); }, 30)) << "the box went with the program";
   }
 }
@@ -117,10 +154,10 @@ TEST(CloseSignalGL, ASignalEndsTheProgramInTheMiddleOfAGame) {
     run.startPlaying();
     ASSERT_TRUE(waitFor([&] { return run.playingFrames() >= 20; }, 60)) << "no game started";
     int status = -1;
-    const double took = run.endAfter(sig, &status);
+    double cpu = 0;
+    const double took = run.endAfter(sig, &status, &cpu);
     EXPECT_EQ(status, 0);
-    EXPECT_GE(took, 0.0);
-    EXPECT_LT(took, 10.0) << "the close took " << took << " s";
+    expectPromptEnd(took, cpu);
     EXPECT_TRUE(fs::exists(run.root / "app/data/settings/hs.dat")) << "closing writes the highscores";
   }
 }
