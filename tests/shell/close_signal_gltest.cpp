@@ -11,13 +11,13 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include "tests/support/program_copy.h"
+#include "tests/support/system_box.h"
 #include "tests/support/xdotool.h"
 
 namespace fs = std::filesystem;
@@ -33,6 +33,21 @@ class SignalRun : public program_copy::ProgramCopy {
     dump = root / "first.ppm";
   }
   void start() { ProgramCopy::start("./skat", {{"SKAT_FRAME_DUMP", dump.string()}}); }
+  // A start whose frame times show when "Game Menü" came up: the Skat list of startPlaying
+  // follows it.
+  void startToMenu() {
+    times = root / "times.txt";
+    ProgramCopy::start("./skat", {{"SKAT_BENCH_LIST", "1"}, {"SKAT_FRAME_TIMES", times.string()}});
+  }
+  // A frame showed "Game Menü" or what follows it (the frame times' phase 1 and above).
+  bool menuShown() const {
+    std::ifstream in(times);
+    double start = 0, length = 0;
+    int phase = 0, mode = 0;
+    for (std::string line; std::getline(in, line);)
+      if (std::sscanf(line.c_str(), "%lf %lf %d %d", &start, &length, &phase, &mode) == 4 && phase >= 1) return true;
+    return false;
+  }
   // A Skat list played by the computer on every seat, started without input; the frame
   // times carry the run's phase (3 while the game runs).
   void startPlaying() {
@@ -88,24 +103,10 @@ class SignalRun : public program_copy::ProgramCopy {
   fs::path dump, times;
 };
 
-// The system box's line in the root window's children ("0x600003 \"Highscore\": ()
-// 541x112+49+122 ..."), "" when it is not up. SDL's box names itself in a way xdotool's
-// search misses; xwininfo lists it.
-std::string boxLine() {
-  std::string out;
-  FILE* p = ::popen("xwininfo -root -children 2>/dev/null", "r");
-  if (!p) return out;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, p))
-    if (std::strstr(buf, "\"Highscore\":")) out = buf;
-  ::pclose(p);
-  return out;
-}
-std::string boxWindow() {
-  const std::string line = boxLine();
-  const size_t start = line.find("0x");
-  return start == std::string::npos ? std::string() : line.substr(start, line.find(' ', start) - start);
-}
+// The box a damaged hs.dat brings up at start.
+constexpr const char* kBoxCaption = "Highscore";
+std::string boxLine() { return system_box::boxLine(kBoxCaption); }
+std::string boxWindow() { return system_box::boxWindow(kBoxCaption); }
 
 // The program ends within two seconds of the signal. Where a busy machine kept it waiting
 // for a processor longer, its own work in that time stays within the two seconds.
@@ -165,23 +166,17 @@ TEST(CloseSignalGL, ASignalEndsTheProgramInTheMiddleOfAGame) {
 TEST(CloseSignalGL, ReturnClosesTheSystemBoxAndTheProgramGoesOn) {
   SignalRun run;
   run.damageHighscores();
-  run.start();
+  run.startToMenu();
   ASSERT_TRUE(waitFor([] { return !boxWindow().empty(); }, 30));
   const std::string id = boxWindow();
-  // The box lies inside the screen: "WxH+X+Y".
   const std::string line = boxLine();
-  int w = -1, h = -1, x = -1, y = -1;
-  const char* size = std::strrchr(line.c_str(), ')');
-  ASSERT_NE(size, nullptr) << line;
-  ASSERT_EQ(std::sscanf(size + 1, " %dx%d+%d+%d", &w, &h, &x, &y), 4) << line;
-  EXPECT_GE(x, 0) << line;
-  EXPECT_LE(x + w, 1024) << line;
-  EXPECT_LE(y + h, 768) << line;
+  EXPECT_TRUE(system_box::boxInside(line, 1024, 768)) << line;
   EXPECT_TRUE(waitFor([&] {
     xdotool("windowfocus --sync " + id);
     xdotool("key --window " + id + " Return");
     return boxWindow().empty();
   }, 30)) << "Return did not close the box";
+  EXPECT_TRUE(waitFor([&] { return run.menuShown(); }, 30)) << "no \"Game Menü\" after the box";
   int status = -1;
   EXPECT_GE(run.endAfter(SIGTERM, &status), 0.0);
   EXPECT_EQ(status, 0);
