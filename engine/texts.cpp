@@ -84,6 +84,9 @@ void reportDamagedTable(const char* routine, const char* systemPath, int32_t rec
   std::string screenText;
   captureStackIfNone();
   logErrorReport(e, screenText);
+  // The report names no file: one line that does.
+  logErrorLine("Text table " + programPath(systemPath) + " refused after " + std::to_string(recordsRead) +
+               " records: " + e.what());
   showAlert(std::string("ACHTUNG! ") + routine + ": Fehler in " + systemPath + " nach " +
             std::to_string(recordsRead) + " Einträgen: " + e.what());
 }

@@ -4,10 +4,14 @@
 // the running game stays as it was, or it loads and plays on for 300 frames without an alert
 // (any alert fails a test) and, in the sanitizer build, without a report.
 // SKAT_AREA_FUZZ_SCALE sets how many moments of each game are taken, each with 90 changes
-// (the long run sets it); without it one moment with 32 changes.
+// (the long run sets it); without it one moment with 32 changes. SKAT_AREA_FUZZ_FULL=N makes
+// each moment's changes exhaustive: every byte of the area set to 0, to 0xFF and to a random
+// value, one at a time, then N random changes of several bytes (hours for N = 100000: run
+// it by hand, not in CI).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -72,6 +76,13 @@ uint8_t* areaStart(TGameId id, TGameState& gs) {
 // Moments of each game; 0 for the quick run, one moment with fewer changes.
 int fuzzScale() {
   const char* s = std::getenv("SKAT_AREA_FUZZ_SCALE");
+  return s && std::atoi(s) > 0 ? std::atoi(s) : 0;
+}
+
+// Random changes of several bytes after the exhaustive single-byte changes; 0 when the run
+// is not exhaustive.
+int fullFuzzChanges() {
+  const char* s = std::getenv("SKAT_AREA_FUZZ_FULL");
   return s && std::atoi(s) > 0 ? std::atoi(s) : 0;
 }
 
@@ -172,12 +183,15 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
   registeredGameCallbacks(cg.gameId)->areaImageIo(io, cg.gs);
   const size_t length = std::min(w.size(), good.size() - start);
 
-  const bool quick = fuzzScale() == 0;
-  const int singles = quick ? 24 : 60, multiples = quick ? 8 : 30;
+  const bool quick = fuzzScale() == 0, full = fullFuzzChanges() > 0;
+  const int singles = full ? 3 * int(length) : quick ? 24 : 60;
+  const int multiples = full ? fullFuzzChanges() : quick ? 8 : 30;
   for (int n = 0; n < singles + multiples; n++) {
+    SCOPED_TRACE("change " + std::to_string(n) + " of moment " + std::to_string(seed));
     std::vector<uint8_t> bad = good;
     if (n < singles) {
-      bad[start + below(length)] = n % 3 == 0 ? 0 : n % 3 == 1 ? 0xFF : uint8_t(below(256));
+      const size_t at = full ? size_t(n / 3) : below(length);
+      bad[start + at] = n % 3 == 0 ? 0 : n % 3 == 1 ? 0xFF : uint8_t(below(256));
     } else {
       for (size_t k = 0, m = 2 + below(15); k < m; k++) bad[start + below(length)] = uint8_t(below(256));
     }
@@ -231,6 +245,7 @@ TEST_P(GameAreaFuzz, DamagedAreasAreRefusedOrPlayOn) {
   const TFuzzGame game = GetParam();
   for (int round = 0, rounds = std::max(1, fuzzScale()); round < rounds && !HasFailure(); round++)
     fuzzMoment(game, uint32_t(51 + game.id + 1000 * round));
+  if (fullFuzzChanges() > 0) std::printf("%s: %d changes refused, %d loaded and played on\n", game.name, refused, loaded);
   EXPECT_GT(refused, 0);
   EXPECT_GT(loaded, 0) << "changes the game tolerates still load";
 }

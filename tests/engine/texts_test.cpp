@@ -211,6 +211,9 @@ TEST_F(TextTables, ADamagedTableIsReportedAndKeepsWhatWasRead) {
                                      kFragmentsFile + " nach 1 Einträgen: " + c.message);
     std::string log = folder.read("\\errors.txt");
     EXPECT_NE(log.find(std::string("Message: ") + c.message + "\r\n"), std::string::npos) << log;
+    // The report's call stack names the reader, and a line names the file.
+    EXPECT_NE(log.find("Routine loadFragments"), std::string::npos) << log;
+    EXPECT_NE(log.find("fragments.txt refused after 1 records: " + std::string(c.message)), std::string::npos) << log;
   }
 }
 

@@ -1,8 +1,9 @@
 // Files far beyond any shipped size never hold up the start: with a 40 MB codes.txt, or with
 // every text file of the data folder a hundred times its size, the real program shows
 // "Game Menü" no later than two seconds after a run with the shipped files does, and
-// errors.txt names the refused file. The two text tables are left out of the hundredfold
-// run: a table with more records than it holds is reported in a box the user closes.
+// errors.txt names the refused file. The two text tables at a hundred times their size hold
+// more records than the program keeps: each is reported in a box as quickly, Return closes
+// it, and the program goes on to "Game Menü" with the records it kept.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -14,6 +15,8 @@
 #include <string>
 
 #include "tests/support/program_copy.h"
+#include "tests/support/system_box.h"
+#include "tests/support/xdotool.h"
 
 namespace fs = std::filesystem;
 
@@ -51,6 +54,12 @@ class StartRun : public program_copy::ProgramCopy {
     return shown;
   }
   std::string errors() const { return program_copy::readAll(root / "app/errors.txt"); }
+  // Grows the file to a hundred times its size.
+  void hundredfold(const fs::path& file) {
+    const std::string text = program_copy::readAll(file);
+    std::ofstream out(file, std::ios::binary | std::ios::app);
+    for (int k = 1; k < 100; k++) out << text;
+  }
 
  private:
   static double nowMs() {
@@ -93,13 +102,60 @@ TEST(BigFilesGL, EveryTextFileAHundredTimesItsSizeStartsAsFast) {
   for (const auto& entry : fs::recursive_directory_iterator(run.root / "app/data")) {
     if (!entry.is_regular_file() || entry.path().extension() != ".txt") continue;
     if (entry.path().parent_path().filename() == "local") continue;
-    const std::string text = program_copy::readAll(entry.path());
-    std::ofstream out(entry.path(), std::ios::binary | std::ios::app);
-    for (int k = 1; k < 100; k++) out << text;
+    run.hundredfold(entry.path());
     grown++;
   }
   ASSERT_GT(grown, 0);
   const double ms = run.msToMenu();
   ASSERT_GT(ms, 0.0) << "no menu with every text file a hundred times its size";
   EXPECT_LT(ms, shipped + 2000) << "shipped files: " << shipped << " ms";
+}
+
+TEST(BigFilesGL, HundredfoldTextTablesAreReportedInBoxesThatReturnCloses) {
+  const double shipped = shippedStart();
+  ASSERT_GT(shipped, 0.0) << "the shipped files showed no menu";
+  StartRun run;
+  run.hundredfold(run.root / "app/data/local/fragments.txt");
+  run.hundredfold(run.root / "app/data/local/messages.txt");
+  const fs::path times = run.root / "times.txt";
+  const auto started = std::chrono::steady_clock::now();
+  run.start("./skat", {{"SKAT_BENCH_LIST", "1"}, {"SKAT_FRAME_TIMES", times.string()}});
+  // An alert has no caption: its box is the window without a name.
+  ASSERT_TRUE(waitFor([] { return !system_box::boxWindow("").empty(); }, 60)) << "no box came up";
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+  EXPECT_LT(ms, shipped + 2000) << "shipped files: " << shipped << " ms";
+  const auto menuShown = [&times] {
+    std::ifstream in(times);
+    double at = 0, length = 0;
+    int phase = 0, mode = 0;
+    for (std::string line; std::getline(in, line);)
+      if (std::sscanf(line.c_str(), "%lf %lf %d %d", &at, &length, &phase, &mode) == 4 && phase >= kPhaseMenu) return true;
+    return false;
+  };
+  // One box a table, fragments first, each inside the screen; Return closes it and the start
+  // goes on. Each report reaches errors.txt before its box shows.
+  const auto named = [&run](const char* file) { return run.errors().find(file) != std::string::npos; };
+  const char* const tables[] = {"fragments.txt", "messages.txt"};
+  for (int t = 0; t < 2; t++) {
+    SCOPED_TRACE(tables[t]);
+    ASSERT_TRUE(waitFor([&] { return named(tables[t]) && !system_box::boxWindow("").empty(); }, 30))
+        << "no box" << run.errors();
+    const std::string line = system_box::boxLine("");
+    EXPECT_TRUE(system_box::boxInside(line, 1024, 768)) << line;
+    // Closed: the next table's box came, or none is left.
+    ASSERT_TRUE(waitFor([&] {
+      const std::string id = system_box::boxWindow("");
+      if (id.empty() || (t == 0 && named(tables[1]))) return true;
+      xdotool("windowfocus --sync " + id);
+      xdotool("key --window " + id + " Return");
+      return false;
+    }, 30)) << "Return did not close the box";
+  }
+  EXPECT_TRUE(waitFor(menuShown, 60)) << "no \"Game Menü\" after the boxes";
+  EXPECT_TRUE(system_box::boxWindow("").empty()) << "one box a table";
+  const std::string errors = run.errors();
+  EXPECT_NE(errors.find("fragments.txt"), std::string::npos) << errors;
+  EXPECT_NE(errors.find("messages.txt"), std::string::npos) << errors;
+  ::kill(run.pid, SIGTERM);
+  EXPECT_EQ(run.waitForExit(30), 0);
 }

@@ -1,18 +1,23 @@
 // SIGTERM and SIGINT end the real program cleanly: at start-up, with a system box up (a
-// damaged hs.dat at start) and in the middle of a game, the program exits with status 0 and
-// writes what closing writes; the box's text is broken into short lines and Return closes it.
+// damaged hs.dat at start) and in the middle of a game, the program exits with status 0
+// within two seconds and writes what closing writes; the box's text is broken into short
+// lines and Return closes it.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/program_copy.h"
+#include "tests/support/system_box.h"
 #include "tests/support/xdotool.h"
 
 namespace fs = std::filesystem;
@@ -28,6 +33,21 @@ class SignalRun : public program_copy::ProgramCopy {
     dump = root / "first.ppm";
   }
   void start() { ProgramCopy::start("./skat", {{"SKAT_FRAME_DUMP", dump.string()}}); }
+  // A start whose frame times show when "Game Menü" came up: the Skat list of startPlaying
+  // follows it.
+  void startToMenu() {
+    times = root / "times.txt";
+    ProgramCopy::start("./skat", {{"SKAT_BENCH_LIST", "1"}, {"SKAT_FRAME_TIMES", times.string()}});
+  }
+  // A frame showed "Game Menü" or what follows it (the frame times' phase 1 and above).
+  bool menuShown() const {
+    std::ifstream in(times);
+    double start = 0, length = 0;
+    int phase = 0, mode = 0;
+    for (std::string line; std::getline(in, line);)
+      if (std::sscanf(line.c_str(), "%lf %lf %d %d", &start, &length, &phase, &mode) == 4 && phase >= 1) return true;
+    return false;
+  }
   // A Skat list played by the computer on every seat, started without input; the frame
   // times carry the run's phase (3 while the game runs).
   void startPlaying() {
@@ -48,34 +68,51 @@ class SignalRun : public program_copy::ProgramCopy {
     fs::create_directories(root / "app/data/settings");
     std::ofstream(root / "app/data/settings/hs.dat", std::ios::binary | std::ios::trunc) << "kaputt";
   }
-  // Seconds until the program ended, -1 when it did not within the time.
-  double endAfter(int sig, int* status) {
+  // Seconds until the program ended, -1 when it did not within the time. cpuSeconds gets the
+  // processor time the program spent from the signal to its end: on a loaded machine the
+  // wait for a processor stretches the first, not the second.
+  double endAfter(int sig, int* status, double* cpuSeconds = nullptr) {
+    const double cpuBefore = processorSeconds();
     const auto sent = std::chrono::steady_clock::now();
-    if (::kill(pid, sig) != 0) return -1;
-    *status = waitForExit(30);
-    if (*status < 0) return -1;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+    if (cpuBefore < 0 || ::kill(pid, sig) != 0) return -1;
+    struct rusage usage {};
+    int raw = 0;
+    if (!waitFor([&] { return ::wait4(pid, &raw, WNOHANG, &usage) == pid; }, 30)) return -1;
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - sent).count();
+    pid = -1;
+    *status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + t.tv_usec / 1e6; };
+    if (cpuSeconds) *cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime) - cpuBefore;
+    return took;
+  }
+  // The running program's processor time so far, all its threads; -1 when unknown.
+  double processorSeconds() const {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    const size_t close = line.rfind(')');
+    if (close == std::string::npos) return -1;
+    // After the name: state and eleven more fields, then utime and stime in clock ticks.
+    std::istringstream rest(line.substr(close + 1));
+    std::string field;
+    for (int i = 0; i < 12; i++) rest >> field;
+    long long user = 0, system = 0;
+    if (!(rest >> user >> system)) return -1;
+    return double(user + system) / double(::sysconf(_SC_CLK_TCK));
   }
   fs::path dump, times;
 };
 
-// The system box's line in the root window's children ("0x600003 \"Highscore\": ()
-// 541x112+49+122 ..."), "" when it is not up. SDL's box names itself in a way xdotool's
-// search misses; xwininfo lists it.
-std::string boxLine() {
-  std::string out;
-  FILE* p = ::popen("xwininfo -root -children 2>/dev/null", "r");
-  if (!p) return out;
-  char buf[512];
-  while (std::fgets(buf, sizeof buf, p))
-    if (std::strstr(buf, "\"Highscore\":")) out = buf;
-  ::pclose(p);
-  return out;
-}
-std::string boxWindow() {
-  const std::string line = boxLine();
-  const size_t start = line.find("0x");
-  return start == std::string::npos ? std::string() : line.substr(start, line.find(' ', start) - start);
+// The box a damaged hs.dat brings up at start.
+constexpr const char* kBoxCaption = "Highscore";
+std::string boxLine() { return system_box::boxLine(kBoxCaption); }
+std::string boxWindow() { return system_box::boxWindow(kBoxCaption); }
+
+// The program ends within two seconds of the signal. Where a busy machine kept it waiting
+// for a processor longer, its own work in that time stays within the two seconds.
+void expectPromptEnd(double took, double cpu) {
+  ASSERT_GE(took, 0.0) << "the program did not end";
+  EXPECT_TRUE(took < 2.0 || cpu < 2.0) << "the close took " << took << " s, " << cpu << " s of processor time";
 }
 
 }  // namespace
@@ -87,10 +124,10 @@ TEST(CloseSignalGL, TermAndIntEndTheProgramAtStartUp) {
     run.start();
     ASSERT_TRUE(waitFor([&] { return fs::exists(run.dump); }, 30)) << "no first frame";
     int status = -1;
-    const double took = run.endAfter(sig, &status);
+    double cpu = 0;
+    const double took = run.endAfter(sig, &status, &cpu);
     EXPECT_EQ(status, 0);
-    EXPECT_GE(took, 0.0);
-    EXPECT_LT(took, 10.0) << "the close took " << took << " s";
+    expectPromptEnd(took, cpu);
     EXPECT_TRUE(fs::exists(run.root / "app/data/settings/hs.dat")) << "closing writes the highscores";
   }
 }
@@ -103,9 +140,10 @@ TEST(CloseSignalGL, ASignalEndsTheProgramWithASystemBoxUp) {
     run.start();
     ASSERT_TRUE(waitFor([] { return !boxWindow().empty(); }, 30)) << "the damaged hs.dat showed no box";
     int status = -1;
-    const double took = run.endAfter(sig, &status);
+    double cpu = 0;
+    const double took = run.endAfter(sig, &status, &cpu);
     EXPECT_EQ(status, 0);
-    EXPECT_LT(took, 10.0) << "the close took " << took << " s";
+    expectPromptEnd(took, cpu);
     EXPECT_TRUE(waitFor([] { return boxWindow().empty(); }, 30)) << "the box went with the program";
   }
 }
@@ -117,10 +155,10 @@ TEST(CloseSignalGL, ASignalEndsTheProgramInTheMiddleOfAGame) {
     run.startPlaying();
     ASSERT_TRUE(waitFor([&] { return run.playingFrames() >= 20; }, 60)) << "no game started";
     int status = -1;
-    const double took = run.endAfter(sig, &status);
+    double cpu = 0;
+    const double took = run.endAfter(sig, &status, &cpu);
     EXPECT_EQ(status, 0);
-    EXPECT_GE(took, 0.0);
-    EXPECT_LT(took, 10.0) << "the close took " << took << " s";
+    expectPromptEnd(took, cpu);
     EXPECT_TRUE(fs::exists(run.root / "app/data/settings/hs.dat")) << "closing writes the highscores";
   }
 }
@@ -128,23 +166,17 @@ TEST(CloseSignalGL, ASignalEndsTheProgramInTheMiddleOfAGame) {
 TEST(CloseSignalGL, ReturnClosesTheSystemBoxAndTheProgramGoesOn) {
   SignalRun run;
   run.damageHighscores();
-  run.start();
+  run.startToMenu();
   ASSERT_TRUE(waitFor([] { return !boxWindow().empty(); }, 30));
   const std::string id = boxWindow();
-  // The box lies inside the screen: "WxH+X+Y".
   const std::string line = boxLine();
-  int w = -1, h = -1, x = -1, y = -1;
-  const char* size = std::strrchr(line.c_str(), ')');
-  ASSERT_NE(size, nullptr) << line;
-  ASSERT_EQ(std::sscanf(size + 1, " %dx%d+%d+%d", &w, &h, &x, &y), 4) << line;
-  EXPECT_GE(x, 0) << line;
-  EXPECT_LE(x + w, 1024) << line;
-  EXPECT_LE(y + h, 768) << line;
+  EXPECT_TRUE(system_box::boxInside(line, 1024, 768)) << line;
   EXPECT_TRUE(waitFor([&] {
     xdotool("windowfocus --sync " + id);
     xdotool("key --window " + id + " Return");
     return boxWindow().empty();
   }, 30)) << "Return did not close the box";
+  EXPECT_TRUE(waitFor([&] { return run.menuShown(); }, 30)) << "no \"Game Menü\" after the box";
   int status = -1;
   EXPECT_GE(run.endAfter(SIGTERM, &status), 0.0);
   EXPECT_EQ(status, 0);
