@@ -119,6 +119,25 @@ TEST_F(SkatTutorialTest, LaterChaptersAndGoingBackStartFromTheCheckpoints) {
   EXPECT_TRUE(runToEnd());
 }
 
+// A position a script loads (kind 9, p1 1) takes the bid's game type into the game record,
+// stays in tutorial mode and goes on to the next step.
+TEST_F(SkatTutorialTest, ALoadedPositionTakesTheBidsGameType) {
+  tutChooseChapter(1);
+  ASSERT_TRUE(runToEnd());
+  ASSERT_EQ(skatBid->gameType, 1);
+  skatGame->gameType = 0;
+  cg.gs.tutorialMode = 1;  // as a position of the script is saved: in tutorial mode at its step
+  cg.gs.tutorialStep = 0;
+  ASSERT_FALSE(cg.saveGame(folder + "/data/help/stellung", "", true));
+  ASSERT_TRUE(tutLoadScriptBytes("stellung.txt", "91#stellung#2#Weiter geht es.#6##2#Ende.#6##"));
+  cg.gs.tutorialMode = 1;
+  tutCurrentStep = 0;
+  tutRunStep();
+  EXPECT_EQ(cg.gs.tutorialMode, 1);
+  EXPECT_EQ(skatGame->gameType, 1);
+  EXPECT_EQ(tutCurrentStep, 1);
+}
+
 // The runner's state lies in the head's reserved bytes: a saved position carries it, and the
 // image keeps its size.
 TEST_F(SkatTutorialTest, TheRunnersStateTravelsWithASavedPosition) {
