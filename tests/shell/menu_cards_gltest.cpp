@@ -2,7 +2,6 @@
 // main menu, and their show stops once a game is on the table.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "shell/game_dialogs.h"
@@ -12,15 +11,6 @@
 namespace {
 
 using program_copy::waitFor;
-
-// The last flying-card count the report gives (frames / 30), or -1.
-int menuCardCount(const std::string& report) {
-  int n = -1;
-  std::istringstream lines(report);
-  for (std::string line; std::getline(lines, line);)
-    if (line.rfind("MENUCARDS ", 0) == 0) n = std::stoi(line.substr(10));
-  return n;
-}
 
 // Pixels of the window's middle (left of the main menu's buttons and in the middle band) that
 // differ clearly between two frames.
