@@ -2,12 +2,14 @@
 // graphics dialog, a message box, a list and a table) drawn by the compositor, and the frames
 // per second for each window style with the glass off (3D detail 2) and on (3D detail 5);
 // then the network waiting room (eight seats, a full chat) and the internet lobby's dialog
-// with 201 rows.
+// with 201 rows; last the start screen's flying cards behind the main menu (drawMenuCards
+// alone, each frame finished).
 // Needs a display: run it under xvfb-run, e.g.
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/ui_frames [--frames N]
 // It reads the generated engine pictures of the build (build/app/data/vitrel) when they exist.
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/duel.h"
 #include "engine/compositor.h"
@@ -24,6 +27,8 @@
 #include "engine/engine_dialogs.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
+#include "engine/frame_rate.h"
+#include "engine/loading_screen.h"
 #include "engine/fonts.h"
 #include "engine/gl_context.h"
 #include "engine/gl_setup.h"
@@ -38,6 +43,11 @@
 #include "platform/window.h"
 #include "shell/game_dialogs.h"
 #include "shell/network_dialogs.h"
+#include "shell/shell_state.h"
+#include "shell/table_textures.h"
+#include "table/menu_cards.h"
+#include "table/table_pictures.h"
+#include "tests/support/dealt_table.h"
 
 namespace {
 constexpr int32_t kWidth = 1024, kHeight = 768;
@@ -132,6 +142,32 @@ double framesPerSecond(int32_t frames) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return seconds > 0 ? frames / seconds : 0;
 }
+// The start screen: the background picture and the ten flying cards (plain-coloured faces),
+// the median and slowest of drawMenuCards' time a frame with the frame finished.
+void startScreenRun(int32_t frames) {
+  for (int32_t d = 1; d <= vtl.diags.count(); d++)
+    if (vtl.diags[d].open) closeDialog(d);
+  screenMode = 0;
+  for (int s = 1; s <= 4; s++)
+    for (int r = 1; r <= 32; r++) cardFaceTextures[s][r] = dealt_table::solidTexture(dealt_table::kFace);
+  cardBackTexture = dealt_table::solidTexture(dealt_table::kBack);
+  texStartBackground = loadingPictures.back;
+  vtlInfo.fps = 60;
+  initMenuCards();
+  std::vector<double> ms;
+  for (int32_t i = 0; i < frames + 30; i++) {
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glFinish();
+    const auto start = std::chrono::steady_clock::now();
+    drawMenuCards();
+    glFinish();
+    if (i >= 30) ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    winSwapBuffers();
+  }
+  std::sort(ms.begin(), ms.end());
+  std::printf("start screen, flying cards: drawMenuCards median %.2f ms, slowest %.2f ms a frame\n", ms[ms.size() / 2],
+              ms.back());
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -171,6 +207,7 @@ int main(int argc, char** argv) {
   appopt.detailLevel = 2;
   std::printf("network waiting room and lobby (201 rows): %.1f fps\n", framesPerSecond(frames));
   lobbyClient.reset();
+  startScreenRun(frames);
   winClose();
   return 0;
 }

@@ -3,7 +3,11 @@
 
 #include "engine/engine_services.h"
 #include "core/cg.h"
+#include "games/casino/blackjack_state.h"
+#include "games/family/war_rules.h"
 #include "shell/tutorial_runner.h"
+#include "shell/tutorial_state.h"
+#include "shell/shell_globals.h"
 
 namespace {
 std::function<bool()> tutTickStandIn;
@@ -27,5 +31,26 @@ void tutSeatNames() {
   }
 }
 
-void tutApplyGamePresets() {}
+void tutApplyGamePresets() {
+  if (!cg.gs.tutorialMode) return;
+  if (cg.gameId == gidWar) {
+    warArea().jokerWars = 0;
+  } else if (cg.gameId == gidBlackjack) {
+    // The tutorial's table: five seats (or the script's count), small fixed stakes.
+    TBlackjackState& a = blackjackArea();
+    a.roundLimit = 200;
+    a.startMoney = 200;
+    a.minBet = 4;
+    a.maxBet = 20;
+    a.dealerCardOpen = 0;
+    a.playerCardOpen = 0;
+    a.dealerHitsSoft17 = 1;
+    a.dealerChange = 0;
+    a.twoAcesDouble = 0;
+    a.doubleAllowed = 1;
+    a.reshuffleEveryGame = 0;
+    a.deckCount = 2;
+    playerCount = cg.seatCount = tutSeatCount > 0 ? tutSeatCount : 5;
+  }
+}
 

@@ -24,6 +24,7 @@
 //   POINTER <x> <y> <left button 0/1> <picked 0/1>  where the pointer rested a whole frame
 //                                     last, the left button, and whether the table's hover pick
 //                                     has run where the pointer is now
+//   MENUCARDS <n>                     the start screen's flying cards have drawn 30 n frames
 #include "shell/test_report.h"
 
 #include <algorithm>
@@ -48,6 +49,7 @@
 #include "shell/tutorial_script.h"
 #include "table/card_window_points.h"
 #include "table/draw_stacks.h"
+#include "table/menu_cards.h"
 #include "table/move_queue.h"
 #include "table/player_panels.h"
 #include "table/seat_plates.h"
@@ -369,6 +371,7 @@ void testReportFrame() {
   reportBlock(path, "tutorial", tutorialBlock());
   reportBlock(path, "pointer", pointerBlock());
   reportBlock(path, "focus", focusBlock());
+  reportBlock(path, "menucards", "MENUCARDS " + std::to_string(menuCardFrames / 30) + "\n");
   if (screenMode == 0) return;
   reportBlock(path, "hand", handBlock());
   reportBlock(path, "picks", picksBlock());

@@ -26,6 +26,9 @@
 #include "engine/relayout.h"
 #include "engine/text_fit.h"
 #include "engine/texts.h"
+#include "games/family/maumau_step.h"
+#include "games/skat/skat_callbacks.h"
+#include "games/skat/skat_state.h"
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/window.h"
@@ -38,6 +41,7 @@
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
+#include "shell/table_textures.h"
 #include "shell/tutorial_script.h"
 #include "shell/tutorial_state.h"
 #include "sound/music_control.h"
@@ -499,6 +503,26 @@ void setUp(const tTutAbschnitt& s) {
   }
 }
 
+// The table's signs of a loaded position: the suit marks' pictures, Mau-Mau's marks (its
+// wished suit stays the position's), Skat's contract marks, game type and seat labels.
+void refreshLoadedPosition() {
+  if (cg.gameId != gidMauMau && cg.gameId != gidSkat) return;
+  if (dlgIPanel != 0)
+    for (int32_t k = 1; k <= 4; k++)
+      if (elSuitIcons[k] != 0) setElementPicture(dlgIPanel, elSuitIcons[k], texSuitIcons[k]);
+  if (cg.gameId == gidMauMau) {
+    maumauShowMarks();
+    return;
+  }
+  if (dlgIPanel != 0)
+    for (int32_t i = 1; i <= 3; i++)
+      if (elContractIcons[i] != 0) setElementPicture(dlgIPanel, elContractIcons[i], texSuitIcons[9 + i]);
+  if (skatGame == nullptr || skatBid == nullptr) return;
+  skatGame->gameType = skatBid->gameType;
+  skatShowGameTypeMark();
+  skatUpdatePlayerLabels();
+}
+
 void loadPosition(const std::string& name) {
   if (!cg.loadGame(programPath("\\data\\help\\" + name))) {
     stopWithMessage("die Stellung \"" + name + "\" fehlt");
@@ -507,6 +531,7 @@ void loadPosition(const std::string& name) {
   cg.gs.tutorialMode = 1;
   tutRestoreTableButtons();
   cg.prepareResume();
+  refreshLoadedPosition();
   tutForceSettings();
   if (name == "tl1") tutRandomVoices();
   tutNextStep();

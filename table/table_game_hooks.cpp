@@ -11,6 +11,7 @@
 #include "games/rummy/meld_sides.h"
 #include "games/rummy/meld_table.h"
 #include "shell/card_ai_lookup.h"
+#include "shell/tutorial_runner.h"
 
 // [SECTION] layout
 
@@ -76,7 +77,7 @@ int32_t canastaPackCount() {
   return packs >= 1 && packs <= 3 ? packs : 2;
 }
 int32_t gameSeatUnderPointer() { return seatAtCursor(false); }
-void tutorialDealCards() {}
+void tutorialDealCards() { tutDealFromText(""); }
 
 // [SECTION] moves and landing
 

@@ -51,7 +51,7 @@ bool gameAllPlayersDone();
 int32_t canastaPackCount();
 // The seat whose name plate lies under the pointer, 0 for none (tested anew every call).
 int32_t gameSeatUnderPointer();
-// The tutorial re-places its demonstration cards; nothing yet.
+// The tutorial re-places its demonstration hand (the cards stay).
 void tutorialDealCards();
 
 // [SECTION] moves and landing

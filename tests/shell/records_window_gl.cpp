@@ -142,7 +142,11 @@ TEST_F(RecordsWindowGL, NoCaptionRunsPastItsButtonInTheMenuAndSkatsOptions) {
       buttons++;
       const TVTLPlainColour colour = captionColour(picture, d, e);
       EXPECT_GT(pixelsInside(picture, d, e, colour), 10) << page << ": the caption of element " << e << " shows";
-      EXPECT_EQ(captionPixelsBeside(picture, d, e, shown, colour), 0)
+      // The start screen's flying cards pass behind the translucent menu: an overflowing
+      // caption shows in every frame, a passing card's white face only in some.
+      int beside = captionPixelsBeside(picture, d, e, shown, colour);
+      for (int i = 0; beside > 0 && i < 20; i++) beside = std::min(beside, captionPixelsBeside(shot(), d, e, shown, colour));
+      EXPECT_EQ(beside, 0)
           << page << ": \"" << getElementText(d, e) << "\" (element " << e << ", caption colour " << int(colour.r)
           << "," << int(colour.g) << "," << int(colour.b) << ")";
     }

@@ -3,6 +3,7 @@
 // it loads in tutorial mode at its own step.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,6 +65,33 @@ TEST(TutorialScripts, SkatsCheckpointsExistAndLoadAtTheirStep) {
     EXPECT_EQ(cg.gs.tutorialStep, n) << file;
   }
   cg.gs.tutorialMode = 0;
+  cg.gameId = gidNone;
+  setProgramFolder(folder);
+}
+
+// Skat's narration: each chapter's text is followed by the clip step of its fifth of the
+// spoken file, which the build made beside the music (when espeak-ng, sox and oggenc are
+// there, as the project's set-up installs them).
+TEST(TutorialScripts, SkatsChaptersNameTheirFifthOfTheNarration) {
+  const std::string folder = programFolder();
+  setProgramFolder(SKAT_APP_DIR);
+  cg.gameId = gidSkat;
+  ASSERT_TRUE(tutLoadScript(tutScriptFile()));
+  const char* labels[] = {"I.", "II.", "III.", "IV.", "V."};
+  for (int k = 1; k <= 5; k++) {
+    const int32_t step = tutFindStep(labels[k - 1]);
+    ASSERT_GT(step, 0) << labels[k - 1];
+    const tTutAbschnitt& clip = tutSteps[step + 1];
+    EXPECT_EQ(clip.kind, 3) << labels[k - 1];
+    EXPECT_EQ(clip.param1, 7) << labels[k - 1];
+    char want[16];
+    std::snprintf(want, sizeof want, "%04d %04d", (k - 1) * 200, k * 200);
+    EXPECT_EQ(clip.text, want) << labels[k - 1];
+  }
+  const fs::path narration = fs::path(SKAT_APP_DIR) / "data" / "music" / "skat.ogg";
+  ASSERT_TRUE(fs::exists(narration));
+  EXPECT_EQ(bytesOf(narration).substr(0, 4), "OggS");
+  EXPECT_GT(fs::file_size(narration), 20000u);
   cg.gameId = gidNone;
   setProgramFolder(folder);
 }

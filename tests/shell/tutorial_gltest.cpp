@@ -1,6 +1,7 @@
 // Skat's tutorial through the real window: "Extras", the tutorial, the last chapter, "Weiter"
 // and OK clicked as the program's report asks, one "Zurück" on the way, to the closing box
-// and back to the main menu. And a broken script: its message, and "Extras" stays.
+// and back to the main menu with its flying cards. And a broken script: its message, and
+// "Extras" stays.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -109,6 +110,9 @@ TEST_F(TutorialGL, TheLastChapterRunsByClicksWithOneStepBackToTheMainMenu) {
       240);
   ASSERT_TRUE(ended) << tail();
   EXPECT_NE(closing.find("Lernmodus"), std::string::npos) << closing;
+  // Back on the start screen the cards fly again.
+  const int flown = menuCardCount(text());
+  EXPECT_TRUE(waitFor([&] { return menuCardCount(text()) > flown; }, 30)) << tail();
   EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
   EXPECT_EQ(program.close(), 0);
 }

@@ -14,6 +14,13 @@
 #include "shell/main_window.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
+#include "games/casino/blackjack_state.h"
+#include "games/family/war_rules.h"
+#include "shell/shell_globals.h"
+#include "shell/shell_services.h"
+#include "shell/tutorial_state.h"
+#include "table/stacks.h"
+#include "table/table_layout.h"
 #include "tests/shell/channel_fixture.h"
 
 namespace {
@@ -182,6 +189,36 @@ TEST_F(TutorialRunnerTest, DemonstrationHandsLieAsTheirCountSays) {
   cg.gameId = gidNone;
 }
 
+// A new table layout while the tutorial shows a demonstration hand (phase 9) lays the same
+// cards out again; outside phase 9 the layout is the game's.
+TEST_F(TutorialRunnerTest, TheTableLayoutKeepsTheDemonstrationHandInPhaseNine) {
+  cg.gameId = gidHearts;
+  playerCount = 4;
+  cg.gs.tutorialMode = 1;
+  tutDealFromText("101102103104105106107108201202");
+  const TCardSlot third = sp[1].slots[3];
+  for (uint8_t phase : {uint8_t(9), uint8_t(4)}) {
+    SCOPED_TRACE(int(phase));
+    cg.gs.phase = phase;
+    for (int i = 1; i <= 10; i++) sp[1].slots[i].pose = TCardPose{};
+    buildTableLayout(false);
+    EXPECT_EQ(sp[1].count, 10);
+    EXPECT_EQ(sp[1].slots[3].card.t, third.card.t);
+    EXPECT_EQ(sp[1].slots[3].card.f, third.card.f);
+    if (phase == 9) {
+      EXPECT_FLOAT_EQ(sp[1].restPose.x, -200.0f);
+      EXPECT_FLOAT_EQ(sp[1].slots[3].pose.x, third.pose.x);
+      EXPECT_FLOAT_EQ(sp[1].slots[3].pose.z, third.pose.z);
+    } else {
+      EXPECT_NE(sp[1].restPose.x, -200.0f);
+    }
+  }
+  cg.gs.tutorialMode = 0;
+  cg.gs.phase = 0;
+  playerCount = 0;
+  cg.gameId = gidNone;
+}
+
 // Damaged copies of a script of the runner's own steps either are refused or run a while
 // through the tick, "Weiter" and going back without fault (under the sanitizers in their
 // build).
@@ -215,6 +252,53 @@ TEST_F(TutorialRunnerTest, SeededFuzzOfARunnerDryRun) {
     }
   }
   EXPECT_GT(ran, 50);
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial's fixed options of War and Blackjack, only in tutorial mode.
+TEST_F(TutorialRunnerTest, GamePresetsFixWarsJokersAndBlackjacksTable) {
+  struct Case {
+    TGameId game;
+    uint8_t mode;
+    int32_t seats;      // tutSeatCount
+    int32_t wantSeats;  // playerCount after the presets
+  } cases[] = {{gidWar, 1, 0, 2}, {gidWar, 0, 0, 2}, {gidBlackjack, 1, 0, 5}, {gidBlackjack, 1, 3, 3}, {gidBlackjack, 0, 0, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.game) + " mode " + std::to_string(c.mode) + " seats " + std::to_string(c.seats));
+    cg.gs = TGameState{};
+    cg.gameId = c.game;
+    cg.gs.tutorialMode = c.mode;
+    tutSeatCount = c.seats;
+    playerCount = cg.seatCount = 2;
+    warArea().jokerWars = 1;
+    blackjackArea().startMoney = 800;
+    blackjackArea().deckCount = 3;
+    tutApplyGamePresets();
+    EXPECT_EQ(playerCount, c.wantSeats);
+    EXPECT_EQ(cg.seatCount, c.wantSeats);
+    if (c.game == gidWar) {
+      EXPECT_EQ(warArea().jokerWars, c.mode ? 0 : 1);
+    }
+    if (c.game == gidBlackjack && c.mode) {
+      const TBlackjackState& a = blackjackArea();
+      EXPECT_EQ(a.roundLimit, 200);
+      EXPECT_EQ(a.startMoney, 200);
+      EXPECT_EQ(a.minBet, 4);
+      EXPECT_EQ(a.maxBet, 20);
+      EXPECT_EQ(a.dealerHitsSoft17, 1);
+      EXPECT_EQ(a.doubleAllowed, 1);
+      EXPECT_EQ(a.deckCount, 2);
+    } else if (c.game == gidBlackjack) {
+      EXPECT_EQ(blackjackArea().startMoney, 800);
+    }
+  }
+  tutSeatCount = 0;
+  cg.gs = TGameState{};
+  cg.gameId = gidNone;
+  playerCount = 0;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,14 @@
 #include "tests/support/ppm_picture.h"
 #include "tests/support/program_copy.h"
 #include "tests/support/xdotool.h"
+
+// The last flying-card count of the start screen the report gives (frames / 30), or -1.
+inline int menuCardCount(const std::string& report) {
+  int n = -1;
+  for (size_t at = report.find("MENUCARDS "); at != std::string::npos; at = report.find("MENUCARDS ", at + 1))
+    if (at == 0 || report[at - 1] == '\n') n = std::atoi(report.c_str() + at + 10);
+  return n;
+}
 
 class WindowSteps : public ShellGL {
  protected:

@@ -17,6 +17,7 @@
 #include "shell/shell_services.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
+#include "shell/tutorial_state.h"
 #include "table/stacks.h"
 #include "tests/skat/skat_play_fixture.h"
 
@@ -91,6 +92,9 @@ TEST_F(SkatTutorialTest, LaterChaptersAndGoingBackStartFromTheCheckpoints) {
     EXPECT_EQ(tutCurrentStep, tutFindStep(c.label)) << c.label;
     EXPECT_EQ(cg.gs.phase, c.phase) << c.label;
     EXPECT_EQ(cg.gs.tutorialStep, tutFindStep(c.label));
+    // Going back to the chapter's text passed its clip step: its fifth of the narration.
+    EXPECT_EQ(tutClipStart, (c.chapter - 1) * 200) << c.label;
+    EXPECT_EQ(tutClipEnd, c.chapter * 200) << c.label;
     EXPECT_TRUE(runToEnd()) << c.label << " stuck at " << tutCurrentStep;
     EXPECT_EQ(traceLog().find("abgelehnt"), std::string::npos) << c.label;
   }
@@ -98,8 +102,10 @@ TEST_F(SkatTutorialTest, LaterChaptersAndGoingBackStartFromTheCheckpoints) {
   // Back from under the second text of the chapter: its first text on its position again.
   tutChooseChapter(4);
   const int32_t iv = tutFindStep("IV.");
+  int32_t secondText = iv + 1;
+  while (tutSteps[secondText].kind != 2) secondText++;
   std::vector<int32_t> visited;
-  for (int f = 0; f < 20000 && tutCurrentStep < iv + 6; f++) {
+  for (int f = 0; f < 20000 && tutCurrentStep < secondText + 1; f++) {
     if (tutPanelButtonsShown) tutContinue();
     frame();
     advanceFakeTick(50);
@@ -111,6 +117,25 @@ TEST_F(SkatTutorialTest, LaterChaptersAndGoingBackStartFromTheCheckpoints) {
   EXPECT_EQ(stackUsed(sp[1]), cardsAfterTrick + 1);
   EXPECT_EQ(cg.gs.tutorialMode, 1);
   EXPECT_TRUE(runToEnd());
+}
+
+// A position a script loads (kind 9, p1 1) takes the bid's game type into the game record,
+// stays in tutorial mode and goes on to the next step.
+TEST_F(SkatTutorialTest, ALoadedPositionTakesTheBidsGameType) {
+  tutChooseChapter(1);
+  ASSERT_TRUE(runToEnd());
+  ASSERT_EQ(skatBid->gameType, 1);
+  skatGame->gameType = 0;
+  cg.gs.tutorialMode = 1;  // as a position of the script is saved: in tutorial mode at its step
+  cg.gs.tutorialStep = 0;
+  ASSERT_FALSE(cg.saveGame(folder + "/data/help/stellung", "", true));
+  ASSERT_TRUE(tutLoadScriptBytes("stellung.txt", "91#stellung#2#Weiter geht es.#6##2#Ende.#6##"));
+  cg.gs.tutorialMode = 1;
+  tutCurrentStep = 0;
+  tutRunStep();
+  EXPECT_EQ(cg.gs.tutorialMode, 1);
+  EXPECT_EQ(skatGame->gameType, 1);
+  EXPECT_EQ(tutCurrentStep, 1);
 }
 
 // The runner's state lies in the head's reserved bytes: a saved position carries it, and the
