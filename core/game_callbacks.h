@@ -19,6 +19,7 @@
 struct TGameState;
 struct TGameAreaQueries;
 struct TChipSeat;
+struct TMeldTableCalls;
 struct TSpieler;
 class TRecordIo;
 
@@ -152,6 +153,8 @@ struct TGameCallbacks {
   // The meld game's lay-off builder: meld n with the cards placed (clickPos: the clicked place
   // in the meld, 0 when only asked), empty when they cannot all be laid off.
   void (*formLayOff)(const THand& cards, int32_t meldNo, int32_t clickPos, THand& out) = nullptr;
+  // The meld game's meld table (core/meld_table_calls.h); none outside the meld games.
+  const TMeldTableCalls* meldTable = nullptr;
   // A hand card the game keeps an eye on by its slot (Rommé's card taken from the discard
   // pile): the card left slot pos, or a card went from slot `from` to slot `to`.
   void (*markedCardLeaves)(const TCard& card, int32_t pos) = nullptr;

@@ -105,9 +105,21 @@ void skatCheat() {
   for (int i = 1; i <= stackCount; i++) syncSlotsFromHand(sp[i]);
 }
 
+// The meld games' developer hand: eleven fixed cards for the user.
+void rummyCheat() {
+  static constexpr int8_t kCards[11][2] = {{12, 2}, {5, 2}, {12, 3}, {8, 3}, {9, 2}, {9, 1},
+                                           {6, 2}, {6, 2}, {6, 4}, {6, 3}, {6, 1}};
+  THand& hand = sp[1].hand;
+  clearHand(hand);
+  for (const auto& c : kCards) handaddk(hand, TCard{c[0], c[1], 0});
+  syncSlotsFromHand(sp[1]);
+}
+
 void cheat() {
   if (cg.gameId == gidSkat)
     skatCheat();
+  else if (cg.gameId == gidRomme || cg.gameId == gidCanasta)
+    rummyCheat();
   else
     announceStandIn("#infopanel Cheat: game " + std::to_string(cg.gameId));
 }

@@ -4,6 +4,7 @@
 #include "table/card_effects.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <GL/gl.h>
 
@@ -11,6 +12,12 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "core/meld_table_calls.h"
+#include "core/seat_markers.h"
+#include "engine/engine_form.h"
+#include "shell/env_param.h"
+#include "shell/shell_state.h"
+#include "table/animation.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
 #include "table/card_light.h"
@@ -104,17 +111,143 @@ TBlackjackTilt blackjackHandTilt(int32_t stack, int32_t index) {
 
 // [SECTION] the meld table and the highlights
 
+namespace {
+
+bool meldGame() { return cg.gameId == gidRomme || cg.gameId == gidCanasta; }
+bool meldTableSlot(int32_t stack, int32_t index) {
+  return stack == 12 && cg.gs.meldTableInUse != 0 && meldGame() && index >= 1 && index <= sp[12].count;
+}
+bool canastaSideView() { return cg.gameId == gidCanasta && isViewFromSide(); }
+float arch(float t) { return 1 - (2 * t - 1) * (2 * t - 1); }
+float sinPi(float t) { return std::sin(float(M_PI) * t); }
+
+TCardPose mixPose(const TCardPose& a, const TCardPose& b, float t) {
+  auto mix = [t](float from, float to) { return to * t + from * (1 - t); };
+  return {mix(a.x, b.x), mix(a.y, b.y), mix(a.z, b.z), mix(a.rotX, b.rotX), mix(a.rotY, b.rotY), mix(a.rotZ, b.rotZ)};
+}
+
+// The position p' that position p of the laid-onto meld takes after the lay-off.
+int32_t newPosition(const TMeldLayOffView& v, int32_t p) {
+  if (v.newPositions == nullptr || p < 1 || p > handUsed(*v.newPositions)) return p;
+  const int32_t q = v.newPositions->k[p].hi;
+  return q >= 1 ? q : p;
+}
+
+}  // namespace
+
 void takeMeldTablePlace(int32_t stack, int32_t index) {
-  if (stack != 12 || cg.gs.meldTableInUse == 0 || index < 1 || index > sp[12].count) return;
+  if (!meldTableSlot(stack, index) || meldTablePlacing()) return;
   TCardSlot& c = sp[12].slots[index];
   meldTableCardTarget(c.meldNo, c.meldPos, index, 0, c);
 }
 
-void applyCardHighlight(int32_t, int32_t, bool& highlight, float& strength) {
-  // Poker's best hand and the meld games' highlight come with those games; until then no card
-  // is highlighted.
+float meldSlideHop(float t, int32_t p, int32_t pNew, bool jokerSwap, int32_t swapPosition) {
+  float h = pNew > p ? 0.8f : 0.0f;
+  if (jokerSwap && pNew > swapPosition) h += 1.0f;
+  return pNew >= p ? (160 * sinPi(t) + 260 * arch(t)) * h : 0.0f;
+}
+
+float meldIncomingHop(const TMeldLayOffView& v, int32_t q, float w, bool canasta, bool wildOverOthers) {
+  const int32_t n = v.newPositions ? handUsed(*v.newPositions) : 0;
+  float h = 0;
+  if (n >= 1 && q > v.newPositions->k[1].hi) h = 0.5f;
+  if (v.jokerSwap && v.swapPosition < q) h += 0.5f;
+  if (h > 0 && n >= 1 && q > v.newPositions->k[n].hi) h += 0.5f;
+  int32_t below = 0;
+  for (int32_t i = 1; i <= n; i++) below += v.newPositions->k[i].hi < q ? 1 : 0;
+  h += 0.1f * float(q - below - 1);
+  if (canasta && wildOverOthers) h += 0.5f;
+  const float e = std::max(w - (canasta ? 0.1f : 0.05f), 0.0f);
+  h *= e * w;
+  return (130 * sinPi(w) + 240 * arch(w)) * h;
+}
+
+void blendMeldTablePlace(int32_t stack, int32_t index, bool plate, TCardPose& stackPose, TCardPose& pose) {
+  if (!meldTableSlot(stack, index)) return;
+  const TMeldLayOffView v = meldTableLayOff();
+  if (!v.running || (v.jokerSwap && index == v.swapJokerSlot)) return;
+  float t = std::clamp(v.t, 0.0f, 1.0f);
+  if (canastaSideView()) t = std::min(1.3f * t, 1.0f);
+  TCardSlot& c = sp[12].slots[index];
+  const TCardPose q0 = meldTableCardPose(c.meldNo, 0, 1), q1 = meldTableCardPose(c.meldNo, 1, 2);
+  stackPose = mixPose(q0, q1, t);
+  // A meld that changes rows dips on its way.
+  if (q0.z != q1.z) stackPose.y -= 200 * arch(t);
+  if (c.meldNo != v.meld) return;
+  c.moving = 0;
+  const int32_t p = c.meldPos, pNew = newPosition(v, p);
+  if (plate) return;
+  TCardSlot t0 = c, t1 = c;
+  meldTableCardTarget(v.meld, p, index, 0, t0);
+  meldTableCardTarget(v.meld, pNew, index, 1, t1);
+  const TCardPose slide = mixPose(t0.pose, t1.pose, t);
+  pose.x = slide.x;
+  pose.y = slide.y;
+  pose.z = slide.z;
+  // The user's raised cards settle as they slide.
+  if (cg.gs.akspieler == 1) {
+    if (canastaSideView()) pose.y += c.flight.y * (1 - t);
+    else pose.z += c.flight.z * (1 - t);
+  }
+  if (!canastaSideView()) pose.z += meldSlideHop(t, p, pNew, v.jokerSwap, v.swapPosition);
+}
+
+void incomingMeldHop(int32_t stack, int32_t index, float w, TCardPose& pose) {
+  if (!meldGame() || cg.gs.meldTableInUse == 0 || canastaSideView()) return;
+  if (stack < 1 || stack > stackCount || index < 1 || index > sp[stack].count) return;
+  const TCardSlot& c = sp[stack].slots[index];
+  if (!c.moving || c.dstStack != 12 || stack == 12) return;
+  const TMeldLayOffView v = meldTableLayOff();
+  if (!v.running || stack != v.source || v.cardSlots == nullptr || v.cardPositions == nullptr) return;
+  int32_t q = 0;
+  for (int32_t i = 1; i <= handUsed(*v.cardSlots) && q == 0; i++)
+    if (v.cardSlots->k[i].hi == index && i <= handUsed(*v.cardPositions)) q = v.cardPositions->k[i].hi;
+  const bool canasta = cg.gameId == gidCanasta;
+  bool wildSelected = false;
+  const THand& sel = cg.gs.bl.selhand;
+  for (int32_t i = 1; i <= handUsed(sel); i++) wildSelected = wildSelected || gameIsWildCard(sel.k[i]);
+  pose.z += meldIncomingHop(v, q, std::clamp(w, 0.0f, 1.0f), canasta, !gameIsWildCard(c.card) && wildSelected);
+}
+
+float sideViewMeldHop(const TCardSlot& c) {
+  if (!canastaSideView() || !c.moving || c.t <= 0) return 0;
+  if (c.dstStack == 12 && c.srcStack != 12) return 2 * sinPi(c.t) * c.t * c.t * 3.5f;
+  if (c.srcStack == 12 && c.dstStack != 12) return 2 * sinPi(1 - c.t) * (1 - c.t) * (1 - c.t) * 3.5f;
+  return 0;
+}
+
+namespace {
+
+// The meld highlight shows over the table, the game list and the message box only.
+bool meldHighlightShown() {
+  const int32_t top = vtl.topDialog;
+  if (!(screenMode == 1 || (top != 0 && (top == dlgGameList || top == dlgMessage)))) return false;
+  return !(dlgHelpPanel != 0 && vtl.diags.valid(dlgHelpPanel) && vtl.diags[dlgHelpPanel].open != 0);
+}
+
+}  // namespace
+
+void applyCardHighlight(int32_t stack, int32_t index, bool plate, bool& highlight, float& strength) {
   highlight = false;
   strength = 0;
+  if (!meldTableSlot(stack, index)) return;
+  TCardSlot& c = sp[12].slots[index];
+  const bool choosing = cg.gs.akspieler == 1 && handUsed(cg.gs.bl.selhand) > 0 &&
+                        (cg.gs.step == 2 || cg.gs.step == 3);
+  if (choosing || !meldHighlightShown() || c.moving) return;
+  const int32_t owner = meldTableOwner(c.meldNo);
+  float h = 0;
+  if (owner > 1 && owner <= playerCount) h = plate ? 0.0f : seatLabelScale(owner);
+  if (h > 0) {
+    highlight = true;
+    strength = h;
+    if (canastaSideView()) glTranslatef(0, 16 * h / 502, 0);
+    else glTranslatef(0, 0, 16 * h / 502);
+    glRotatef(2.2f * h * std::sin(float(M_PI) * wobblePhase / 18), 1, 0, 0);
+    c.animType = 4;
+  } else if (c.animType == 4) {
+    c.animType = 0;
+  }
 }
 
 // [SECTION] labels
@@ -125,7 +258,57 @@ constexpr float kPixel = 1.0f / 639.0f;
 
 // A pile's label from its game (pileLabel), in the card's frame: Go Fish's book counts beside
 // the book piles from 15 on, the won-pile points of Schnapsen and Jass on the top card.
-void drawCardLabels(int32_t stack, int32_t index, bool) {
+bool canastaStockCountShown(int32_t index, bool backSide) {
+  if (cg.gameId != gidCanasta || !backSide || index < 1 || index > 10) return false;
+  const int32_t count = stackUsed(sp[11]);
+  if (index > count) return false;
+  const TCardSlot& top = sp[11].slots[count];
+  const bool topStays = !top.moving || top.animType == 1;
+  if (index == count) return topStays;
+  return index == count - 1 && !topStays && !sp[11].slots[index].moving;
+}
+
+int32_t meldOwnerLabel(int32_t index) {
+  if (!meldTableSlot(12, index)) return 0;
+  const TCardSlot& c = sp[12].slots[index];
+  THand meld{};
+  meldTableGetMeld(c.meldNo, meld);
+  const int32_t owner = meldTableOwner(c.meldNo);
+  return owner > 1 && handUsed(meld) >= 1 && c.meldPos == handUsed(meld) ? owner : 0;
+}
+
+void drawCardLabels(int32_t stack, int32_t index, bool backSide) {
+  const float s = cg.gs.tableScale > 0 ? cg.gs.tableScale : 1;
+  if (stack == 11 && canastaStockCountShown(index, backSide)) {
+    glPushMatrix();
+    glScalef(s / 1.05f, s / 1.05f, s / 1.05f);
+    if (isViewFromSide()) {
+      glTranslatef(0, 150 * kPixel, 55 * kPixel);
+      glRotatef(-37, 1, 0, 0);
+      glRotatef(-180, 0, 0, 1);
+      glTranslatef(-210 * kPixel, -130 * kPixel, -10 * kPixel);
+    } else {
+      glRotatef(-10, 1, 0, 0);
+      glRotatef(-180, 0, 0, 1);
+      glTranslatef(-210 * kPixel, -230 * kPixel, 30 * kPixel);
+    }
+    drawTextPlate(std::to_string(index), 0, false, 1.0f);
+    glPopMatrix();
+    return;
+  }
+  if (stack == 12) {
+    if (const int32_t owner = meldOwnerLabel(index); owner > 0) {
+        glPushMatrix();
+      if (isViewFromSide()) {
+        glScalef(s / 0.82f, s / 0.82f, s / 0.82f);
+        glTranslatef(0, 150 * kPixel, 55 * kPixel);
+        glRotatef(-55, 1, 0, 0);
+      }
+      drawTextPlate(std::to_string(owner), 0, false, 1.0f);
+      glPopMatrix();
+      return;
+    }
+  }
   const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
   if (t == nullptr || t->pileLabel == nullptr || stack < 1 || stack > stackCount) return;
   const int32_t count = stackUsed(sp[stack]);

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "core/meld_table_calls.h"
 #include "table/stacks.h"
 
 // [SECTION] Blackjack's hand tilt
@@ -27,14 +28,36 @@ TBlackjackTilt blackjackHandTilt(int32_t stack, int32_t index);
 
 // [SECTION] the meld table and the highlights
 
-// Stack 12 while the meld table is in use: the slot takes its place from its meld.
+// Stack 12 while the meld table is in use and no lay-off runs: the slot takes its place from
+// its meld.
 void takeMeldTablePlace(int32_t stack, int32_t index);
+// While a lay-off runs: the meld's frame blends from its place before to its place after
+// (dipping when it changes rows), and the laid-onto meld's cards slide to their new positions
+// with a hop (plate: the side view's plate iteration, which neither slides nor hops).
+void blendMeldTablePlace(int32_t stack, int32_t index, bool plate, TCardPose& stackPose, TCardPose& pose);
+// The hop of a meld card sliding from position p to pNew at progress t (0 when it keeps its
+// place or moves forward).
+float meldSlideHop(float t, int32_t p, int32_t pNew, bool jokerSwap, int32_t swapPosition);
+// The hop of a card flying into the laid-onto meld at position q, by the flight's position
+// weight w; wildOverOthers: Canasta, a natural card laid with wild cards.
+float meldIncomingHop(const TMeldLayOffView& v, int32_t q, float w, bool canasta, bool wildOverOthers);
+// Adds that hop to the flight pose of the seat card (stack, index).
+void incomingMeldHop(int32_t stack, int32_t index, float w, TCardPose& pose);
+// Canasta's side view: the hop of a card flying into or out of the meld table, in units of
+// 0.65 H / 502 along y.
+float sideViewMeldHop(const TCardSlot& c);
 // Poker's best hand and the meld highlight after the card's transform: sets the highlight
-// flag and strength (cleared in every other game) and lifts and rocks the card.
-void applyCardHighlight(int32_t stack, int32_t index, bool& highlight, float& strength);
+// flag and strength (cleared in every other game) and lifts and rocks the card; a meld card
+// lifted is marked with animType 4 and unmarked when the lift ends.
+void applyCardHighlight(int32_t stack, int32_t index, bool plate, bool& highlight, float& strength);
 
 // [SECTION] labels
 
 // The numbers written on cards (Go Fish books, Canasta's stock and meld owners, Schnapsen's
 // and Jass's trick points, Blackjack's hand value); pass 0, after the card's mesh.
 void drawCardLabels(int32_t stack, int32_t index, bool backSide);
+// Canasta's stock count on the back of stock card `index` (from 10 cards down, on the card
+// below while the top card flies away); the owner number on the last card of another seat's
+// meld (0: none).
+bool canastaStockCountShown(int32_t index, bool backSide);
+int32_t meldOwnerLabel(int32_t index);

@@ -110,6 +110,7 @@ TCardDraw cardPose(const TCardDraw& rest, const TCardSlot& c, int32_t stack, int
     d.bend = f.display2 + flightTilt.bend;
     d.taper = f.display1;
     d.stackPose = flightStackPose(c, c.t);
+    incomingMeldHop(stack, index, c.t < 0.2f ? 0.0f : (c.t - 0.2f) / 0.8f, d.pose);
     return d;
   }
   const TCardFlight& f = c.flight;
@@ -164,8 +165,14 @@ void curvedSwing(const TCardSlot& c) {
   glTranslatef(0, -d / kPoseUnit / 4, d / kPoseUnit);
 }
 
+struct TChainOut {
+  bool plate = false;           // the side view's plate iteration
+  bool highlight = false;       // set by the highlight step
+  float highlightStrength = 0;
+};
+
 void transformChain(const TCardDraw& d, const TCardSlot& c, int32_t stack, int32_t index, int32_t pass,
-                    float w, float h, uint8_t& backSide) {
+                    float w, float h, uint8_t& backSide, TChainOut& out) {
   setupTableCamera();
   glTranslatef(-1.196f, -0.285f, -2.6f);
   if (pass == 4) {
@@ -183,13 +190,15 @@ void transformChain(const TCardDraw& d, const TCardSlot& c, int32_t stack, int32
   if (stack > 0 && index > 0 && sp[stack].slots[index].moving)
     glTranslatef(0, -sp[stack].slots[index].flight.o2 / kPoseUnit, 0);
   glTranslatef((d.pose.x + w / 2) / kPoseUnit, -(d.pose.y + h / 2) / kPoseUnit, d.pose.z / kPoseUnit);
+  const float lift = 0.65f * h / kPoseUnit;
+  if (const float hop = sideViewMeldHop(c); hop != 0) glTranslatef(0, lift * hop, 0);
   float first = 0, second = 1;
   if (index > 0) pileOffsets(c, stack, first, second);
-  const float lift = 0.65f * h / kPoseUnit;
   if (first != 0) glTranslatef(0, lift * first, 0);
   glRotatef(d.pose.rotZ, 0, 0, 1);
   glRotatef(d.pose.rotX, 1, 0, 0);
   glRotatef(d.pose.rotY, 0, 1, 0);
+  applyCardHighlight(stack, index, out.plate, out.highlight, out.highlightStrength);
   if (c.option > 0) {
     const float s = std::sin(float(M_PI) * c.t);
     glTranslatef(0, 0, -s * s * lift * float(c.option) / 14);
@@ -383,11 +392,13 @@ void drawCard(int32_t texture, uint8_t poseFlag, uint8_t backSide, float x, floa
   for (int32_t k = 1; k <= 2; k++) {
     if (k == 1 && !(c.moving && pickNamesMode)) continue;
     takeMeldTablePlace(stack, index);
-    const TCardDraw pose = cardPose(rest, c, stack, index, k, flightTilt);
+    TCardDraw pose = cardPose(rest, c, stack, index, k, flightTilt);
+    TChainOut chain;
+    blendMeldTablePlace(stack, index, chain.plate, pose.stackPose, pose.pose);
     uint8_t side = backSide;
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
-    transformChain(pose, c, stack, index, pass, w, h, side);
+    transformChain(pose, c, stack, index, pass, w, h, side, chain);
     float mw = w, mh = h;
     if (pass == 4) {
       glDisable(GL_LIGHTING);
@@ -401,7 +412,8 @@ void drawCard(int32_t texture, uint8_t poseFlag, uint8_t backSide, float x, floa
     }
     const bool colour = texture != 0 && (pass == 0 || pass == 4);
     TCardLight light = colour ? cardLight(pass, stack, index, side != 0, pose.pose, shadeRequest) : TCardLight{};
-    applyCardHighlight(stack, index, light.highlight, light.highlightStrength);
+    light.highlight = chain.highlight;
+    light.highlightStrength = chain.highlightStrength;
     const TMesh mesh{mw, mh, d, pose.flag, side != 0, pose.bend, pose.taper, rotatedTexture(c, stack), pass,
                      pass == 2, colour ? &light : nullptr};
     // Only the face side casts a shadow.

@@ -10,6 +10,7 @@
 // [SECTION] the walk
 #include "table/draw_stacks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -58,6 +59,44 @@ bool effectsLowest() { return appopt.effectLevelLow; }
 bool slotResting(int32_t stack, int32_t index) {
   if (index < 1 || index > stackUsed(sp[stack])) return true;
   return !sp[stack].slots[index].moving;
+}
+
+// [SECTION] the meld table's facts
+
+// Stack 12 is the meld table (Rommé with Gin Rummy, Canasta).
+bool meldTableShown() { return cg.gs.meldTableInUse != 0 && gameIn({gidRomme, gidCanasta}); }
+bool canastaSideView() { return cg.gameId == gidCanasta && isViewFromSide(); }
+
+// What the walk and the requests read of each meld, taken once per walk over the stacks.
+struct TMeldFacts {
+  int32_t own = 0, other = 0;
+  int32_t size[61] = {};
+  int32_t owner[61] = {};
+  bool fits[61] = {};      // pass 1: the user's selection may be laid off on the meld
+  bool layOff = false;     // a lay-off is running
+};
+TMeldFacts meldFacts;
+
+void readMeldFactsNow() {
+  meldFacts = TMeldFacts{};
+  if (!meldTableShown()) return;
+  meldTableMeldCounts(meldFacts.own, meldFacts.other);
+  meldFacts.own = std::clamp(meldFacts.own, 0, 20);
+  meldFacts.other = std::clamp(meldFacts.other, 0, 40);
+  meldFacts.layOff = meldTablePlacing();
+  THand meld{};
+  for (int32_t n = 1; n <= 60; n++) {
+    if (!(n <= meldFacts.own || (n >= 21 && n <= 20 + meldFacts.other))) continue;
+    meldTableGetMeld(n, meld);
+    meldFacts.size[n] = handUsed(meld);
+    meldFacts.owner[n] = meldTableOwner(n);
+    if (drawPass == 1) meldFacts.fits[n] = meldTableSelectionFits(n);
+  }
+}
+
+int32_t meldOfSlot(int32_t index) {
+  const int32_t n = sp[12].slots[index].meldNo;
+  return n >= 1 && n <= 60 ? n : 0;
 }
 
 int32_t faceTexture(const TCard& card) {
@@ -154,6 +193,28 @@ int32_t seatFrontTexture(int32_t stack, int32_t index, const TCardSlot& c, TDraw
 
 // [SECTION] sides of pile cards
 
+// The meld table's own rules: only melds the user's selection fits take picks; the mirror
+// shows moving meld cards, a running lay-off and Canasta's long melds from below; at the
+// lowest detail a closed canasta draws every other card.
+void meldTableSides(int32_t index, int32_t sweep, const TCardSlot& c, TDrawRequest& r) {
+  const int32_t pass = drawPass, n = meldOfSlot(index);
+  if (pass == 1 && !meldFacts.fits[n]) r.front = r.back = false;
+  if (pass == 4 && (c.moving || (meldFacts.layOff && !effectsLowest()))) {
+    r.back = sweep == 2;
+    r.front = false;
+    r.noShade = true;
+  }
+  const bool canasta = cg.gameId == gidCanasta;
+  if (pass == 4 && canasta && !c.moving && !effectsLowest() && meldFacts.size[n] >= 7) {
+    r.back = sweep == 2;
+    r.noShade = true;
+  }
+  if (effectsLowest() && canasta && !c.moving && !meldFacts.layOff && cg.gs.pendingMove == 0) {
+    const int32_t m = meldFacts.size[n], p = c.meldPos;
+    if (m >= 7 && (m - p) % 2 != 0) r.front = r.back = false;
+  }
+}
+
 void pileSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, TDrawRequest& r) {
   const int32_t pass = drawPass;
   const int32_t count = stackUsed(sp[stack]);
@@ -200,10 +261,16 @@ void pileSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
   }
   if (stack == 12 && facts().centreBothSides && !effectsLowest() && (pass == 2 || pass == 4)) r.front = r.back = true;
   if (stack == 12 && facts().centreFacesInMirror && pass == 4) r.front = true;
+  if (stack == 12 && meldTableShown()) meldTableSides(index, sweep, c, r);
   if (pass == 3 && stack == 12) r.front = false;
   if (pass == 4 && isViewFromSide() && c.moving && c.dstStack == -1 && c.t > 0.9f) r.front = r.back = false;
   if (pass == 4 && cg.gameId == gidSkat && isViewFromSide() && (stack == 12 || c.dstStack == 12))
     r.front = r.back = true;
+  if (pass == 4 && canastaSideView() && (stack == 12 || c.dstStack == 12)) {
+    r.back = true;
+    r.front = sweep == 2;
+    r.noShade = true;
+  }
 }
 
 // [SECTION] sides of seat cards
@@ -312,6 +379,12 @@ TDrawRequest cardDrawRequest(int32_t stack, int32_t index, int32_t sweep) {
     if (drawPass == 4 && cg.gameId == gidSkat && c.moving && c.dstStack == 12) r.front = r.back = true;
   }
   if (cg.gameId == gidMauMau && stack == 11 && sp[14].count == 1) r.shade = true;
+  if (stack == 12 && meldTableShown() && shadesUnplayableCards(12) && cg.gs.step != 9 && cg.gs.step != 10) {
+    const int32_t owner = meldFacts.owner[meldOfSlot(index)], seat = cg.gs.akspieler;
+    const bool own = cg.gameId == gidCanasta ? meldTableSameSide(seat, owner) : owner == seat;
+    if (!own) r.shade = true;
+  }
+  if (r.noShade) r.shade = false;
   if (stack == 1 && shadesUnplayableCards(1)) r.shade = true;
   return r;
 }
@@ -333,12 +406,33 @@ void drawSide(int32_t stack, int32_t index, const TDrawRequest& r) {
              g, p.rotX, p.rotY, p.rotZ, 0, stack, index, r.shade);
 }
 
+// The meld table's cards take their poses from their melds before they are drawn (but the
+// Joker a running lay-off sends back, which keeps its own flight).
+void placeMeldCard(int32_t index) {
+  TCardSlot& c = sp[12].slots[index];
+  const TCardPose place = meldTableCardPose(c.meldNo, 0, 0);
+  sp[12].restPose = place;
+  sp[12].pose = place;
+  const TMeldLayOffView layOff = meldFacts.layOff ? meldTableLayOff() : TMeldLayOffView{};
+  if (layOff.running && layOff.jokerSwap && layOff.swapJokerSlot == index) return;
+  meldTableCardTarget(c.meldNo, c.meldPos, index, 0, c);
+}
+
 void drawStack(int32_t stack, int32_t sweep) {
   clearShadowOutline(shadowOutlinePile);
   const int32_t count = stackUsed(sp[stack]);
   const bool reversed = stack >= 11 ? sweep == 1 : drawsStackReversed(stack, sweep);
+  const bool melds = stack == 12 && meldTableShown();
+  static TMeldWalk walk;
+  walk.steps = 0;
+  if (melds && (drawPass == 4 || (drawPass == 0 && canastaSideView()))) buildMeldWalk(canastaSideView(), count, walk);
   for (int32_t j = 1; j <= count; j++) {
-    const int32_t index = reversed ? count + 1 - j : j;
+    int32_t index = reversed ? count + 1 - j : j;
+    if (melds) {
+      index = meldWalkSlot(walk, j, index);
+      if (index == 0) continue;
+      placeMeldCard(index);
+    }
     const TDrawRequest r = cardDrawRequest(stack, index, sweep);
     // The developer switch that hides every card.
     if ((r.front || r.back) && !vtl.developerSwitch7) drawSide(stack, index, r);
@@ -353,9 +447,48 @@ int32_t lastSeat() {
 
 }  // namespace
 
+void readMeldTableFacts() { readMeldFactsNow(); }
+
+int32_t meldWalkSlot(const TMeldWalk& walk, int32_t j, int32_t plain) {
+  if (j > walk.steps) return plain;
+  const int32_t slot = walk.slot[j];
+  if (slot < 1 || slot > stackUsed(sp[12]) || sp[12].slots[slot].meldNo != walk.meld[j]) return 0;
+  return slot;
+}
+
+void buildMeldWalk(bool backwards, int32_t count, TMeldWalk& walk) {
+  walk.steps = 0;
+  int32_t own = 0, other = 0;
+  meldTableMeldCounts(own, other);
+  own = std::clamp(own, 0, 20);
+  other = std::clamp(other, 0, 40);
+  int32_t order[60], melds = 0;
+  if (backwards) {
+    for (int32_t n = 20 + other; n >= 21; n--) order[melds++] = n;
+    for (int32_t n = own; n >= 1; n--) order[melds++] = n;
+  } else {
+    for (int32_t n = 1; n <= own; n++) order[melds++] = n;
+    for (int32_t n = 21; n <= 20 + other; n++) order[melds++] = n;
+  }
+  THand meld{};
+  for (int32_t i = 0; i < melds && walk.steps < count; i++) {
+    meldTableGetMeld(order[i], meld);
+    const int32_t size = handUsed(meld);
+    for (int32_t k = 1; k <= size && walk.steps < count; k++) {
+      const int32_t p = backwards ? size + 1 - k : k;
+      const int32_t slot = meld.k[p].hi;
+      if (backwards && slot > count) continue;
+      walk.steps++;
+      walk.slot[walk.steps] = slot;
+      walk.meld[walk.steps] = order[i];
+    }
+  }
+}
+
 void drawAllStacks() {
   const TDecisionBlock& bl = cg.gs.bl;
   if (drawPass == 1 && !(cg.gs.akspieler == 1 || (decisionOpen() && bl.pileA == cg.gs.akspieler))) return;
+  readMeldTableFacts();
   const int32_t first = 1, last = lastSeat();
   pileCount = 6;
   const int32_t firstSweep = drawPass == 4 ? 1 : 2;

@@ -14,7 +14,25 @@ struct TDrawRequest {
   bool shade = false;         // Part of the shading: shown as unplayable or out of play
   int32_t pickName = 0;       // seats: stack * 100 + index; piles: stack * 200 + index
   bool faceOnBack = false;    // the back side shows the face too (Schnapsen's shown marriage)
+  bool noShade = false;       // drawn unshaded whatever the shade rules say (the meld mirror)
 };
+
+// The meld table's walk over stack 12: per step, the slot a meld's position names and that
+// meld's number. Forwards: melds 1.., then 21..; backwards (Canasta's side view): from the
+// last position of the last other meld down to meld 1, skipping slots beyond `count`. At
+// most `count` steps.
+struct TMeldWalk {
+  int32_t steps = 0;
+  int32_t slot[167] = {};
+  int32_t meld[167] = {};
+};
+void buildMeldWalk(bool backwards, int32_t count, TMeldWalk& walk);
+// The slot drawn at step j: the walk's slot, 0 (nothing) when it lies beyond stack 12's count
+// or holds a card of another meld; past the walk's steps the plain order's slot `plain`.
+int32_t meldWalkSlot(const TMeldWalk& walk, int32_t j, int32_t plain);
+// Reads what the requests of stack 12 need of the melds (their sizes, owners, and in the pick
+// pass which ones the user's selection fits); drawAllStacks does so before every walk.
+void readMeldTableFacts();
 
 // The draw request of slot `index` of `stack`; sweep 1 is pass 4's first sweep, every other
 // walk is sweep 2. A card that does not take part gets neither side.

@@ -182,7 +182,7 @@ THand selectionForMove() {
   ordered.anz = 0;
   for (int32_t pass = 0; pass < 2; pass++)
     for (int32_t i = 1; i <= handUsed(sel); i++)
-      if (canastaIsWildCard(sel.k[i]) == (pass == 0)) handaddk(ordered, sel.k[i]);
+      if (gameIsWildCard(sel.k[i]) == (pass == 0)) handaddk(ordered, sel.k[i]);
   return ordered;
 }
 

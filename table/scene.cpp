@@ -199,8 +199,12 @@ void drawSceneLayer(int32_t layer, int32_t pass, bool markTable, bool benchmark)
   switch (layer) {
     case 1: drawTableLayer(pass, markTable); break;
     case 2:
-      if (pass == 4) drawCards(4, appopt.effectLevelMedium);
-      else if (pass == 2) drawCards(0, 0);
+      if (pass == 4) {
+        drawCards(4, appopt.effectLevelMedium);
+        // Canasta's melds stand upright in the side view: their mirror image must not hide
+        // the cards drawn over it.
+        if (cg.gameId == gidCanasta && isViewFromSide()) glClear(GL_DEPTH_BUFFER_BIT);
+      } else if (pass == 2) drawCards(0, 0);
       else if (pass == 8) drawCards(3, 0);
       else if (pass == 6 || pass == 7) drawCards(1, 1);
       break;

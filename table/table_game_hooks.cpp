@@ -4,12 +4,9 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "core/meld_table_calls.h"
 #include "table/chips.h"
 #include "table/seat_cursor.h"
-#include "games/rummy/canasta_rules.h"
-#include "games/rummy/canasta_state.h"
-#include "games/rummy/meld_sides.h"
-#include "games/rummy/meld_table.h"
 #include "shell/card_ai_lookup.h"
 #include "shell/tutorial_runner.h"
 
@@ -73,8 +70,8 @@ bool gameAllPlayersDone() {
   return t && t->allPlayersDone && t->allPlayersDone();
 }
 int32_t canastaPackCount() {
-  int32_t packs = canastaArea().options.packs;
-  return packs >= 1 && packs <= 3 ? packs : 2;
+  const TGameCallbacks* t = calls();
+  return t && t->meldTable && t->meldTable->packCount ? t->meldTable->packCount() : 2;
 }
 int32_t gameSeatUnderPointer() { return seatAtCursor(false); }
 void tutorialDealCards() { tutDealFromText(""); }
@@ -157,29 +154,47 @@ TCard gameLedTrickCard() {
 
 // [SECTION] the meld table
 
+namespace {
+const TMeldTableCalls* meldCalls() {
+  const TGameCallbacks* t = calls();
+  return t ? t->meldTable : nullptr;
+}
+}  // namespace
+
 void meldTableCardTarget(int32_t meldNo, int32_t meldPos, int32_t slot, int32_t asTarget, TCardSlot& out) {
-  k12.meldCardTarget(meldNo, meldPos, out, asTarget != 0, slot);
+  if (const TMeldTableCalls* m = meldCalls(); m && m->cardTarget) m->cardTarget(meldNo, meldPos, slot, asTarget != 0, out);
 }
 TCard meldTableCard(int32_t meldNo, int32_t meldPos) {
-  THand meld{};
-  k12.getMeld(meldNo, meld);
-  return meldPos >= 1 && meldPos <= handUsed(meld) ? meld.k[meldPos] : noCard();
+  const TMeldTableCalls* m = meldCalls();
+  return m && m->card ? m->card(meldNo, meldPos) : noCard();
 }
 TCardPose meldTableCardPose(int32_t meldNo, int32_t withLayOff, int32_t mode) {
   TCardPose out{};
-  k12.meldCardPose(meldNo, withLayOff != 0, out, mode);
+  if (const TMeldTableCalls* m = meldCalls(); m && m->meldPose) m->meldPose(meldNo, withLayOff != 0, mode, out);
   return out;
 }
-int32_t meldTableRowOffset() { return Tk12Container::meldRowOffset(); }
-bool meldTablePlacing() { return k12.layOffPending != 0; }
-float meldTablePlacingSpeed() {
-  const int32_t seat = k12.layOffSeat, slot = k12.layOffSeatSlot;
-  if (seat < 1 || seat > stackCount || slot < 1 || slot > slotCapacity) return 0.0f;
-  return sp[seat].slots[slot].speed;
+int32_t meldTableRowOffset() {
+  const TMeldTableCalls* m = meldCalls();
+  return m && m->rowOffset ? m->rowOffset() : 0;
 }
-void meldTableAdvancePlacement(float step) { k12.layOffProgress += step; }
-void meldTablePlaceSelection() { k12.placeSelection(); }
-int32_t meldTableAddMeld(int32_t seat, int32_t count) { return k12.addMeld(seat, count); }
+bool meldTablePlacing() {
+  const TMeldTableCalls* m = meldCalls();
+  return m && m->placing && m->placing();
+}
+float meldTablePlacingSpeed() {
+  const TMeldTableCalls* m = meldCalls();
+  return m && m->placingSpeed ? m->placingSpeed() : 0.0f;
+}
+void meldTableAdvancePlacement(float step) {
+  if (const TMeldTableCalls* m = meldCalls(); m && m->advancePlacement) m->advancePlacement(step);
+}
+void meldTablePlaceSelection() {
+  if (const TMeldTableCalls* m = meldCalls(); m && m->placeSelection) m->placeSelection();
+}
+int32_t meldTableAddMeld(int32_t seat, int32_t count) {
+  const TMeldTableCalls* m = meldCalls();
+  return m && m->addMeld ? m->addMeld(seat, count) : 0;
+}
 namespace {
 // The clicked position of the last lay-off formed: the prepared lay-off forms the same meld.
 int32_t lastFormClickPos = 0;
@@ -189,65 +204,66 @@ void meldTableFormLayOff(const THand& cards, int32_t meldNo, int32_t meldPos, TH
   out.anz = 0;
   if (const TGameCallbacks* t = calls(); t && t->formLayOff) t->formLayOff(cards, meldNo, meldPos, out);
 }
-void meldTableGetMeld(int32_t meldNo, THand& out) { k12.getMeld(meldNo, out); }
+void meldTableGetMeld(int32_t meldNo, THand& out) {
+  clearHand(out);
+  if (const TMeldTableCalls* m = meldCalls(); m && m->getMeld) m->getMeld(meldNo, out);
+}
 bool meldTablePrepareLayOff(const THand& selection, const THand& cards, const THand&,
                             int32_t meldNo, int32_t seat, int32_t seatSlot, int32_t& jokerSlot,
                             TCard& joker) {
-  // The table has queued the cards into the last slots of stack 12 and written each one's
-  // position in the formed meld there; the formed meld is built again whole.
-  THand formed{};
-  meldTableFormLayOff(cards, meldNo, lastFormClickPos, formed);
   jokerSlot = 0;
   joker = noCard();
-  // A laid card that takes a Joker's place (Rommé) sends the Joker back to the hand.
-  bool exchange = false;
-  for (int32_t p = 1; p <= handUsed(formed); p++) exchange = exchange || formed.k[p].hi == 444;
-  THand meld{};
-  k12.getMeld(meldNo, meld);
-  const int32_t j = exchange ? lastRankPosition(meld, rankJoker) : 0;
-  exchange = exchange && j >= 1;
-  // The card in the Joker's place went into the Joker's slot, the others onto the top of the
-  // stack one after the other.
-  THand laid = cards;
-  const int32_t n = handUsed(cards), base = sp[12].count;
-  int32_t shift = 0;
-  for (int32_t i = 1; i <= n; i++) {
-    if (exchange && shift == 0) {
-      int32_t at = 0;
-      for (int32_t p = 1; p <= handUsed(formed) && at == 0; p++)
-        if (formed.k[p].hi == 444 && cardsEqual(formed.k[p], cards.k[i])) at = p;
-      if (at >= 1) {
-        laid.k[i].hi = static_cast<int16_t>(at);
-        k12.exchangeCard = cards.k[i];
-        shift = 1;
-        continue;
-      }
-    }
-    const int32_t s = base + i - shift;
-    laid.k[i].hi = static_cast<int16_t>(s >= 1 && s <= slotCapacity ? sp[12].slots[s].meldPos : 0);
-  }
-  exchange = exchange && shift == 1;
-  k12.prepareLayOff(selection, laid, formed, meldNo, seat, seatSlot, exchange, base + n - shift);
-  if (!exchange) return false;
-  jokerSlot = meld.k[j].hi;
-  joker = meld.k[j];
-  joker.hi = 0;
-  return true;
+  const TMeldTableCalls* m = meldCalls();
+  return m && m->prepareLayOff &&
+         m->prepareLayOff(selection, cards, meldNo, lastFormClickPos, seat, seatSlot, jokerSlot, joker);
 }
 bool meldTableJokerReturning(int32_t slot, TCard& exchange) {
-  if (!k12.jokerExchange || slot != k12.jokerSlot) return false;
-  exchange = k12.exchangeCard;
-  return true;
+  const TMeldTableCalls* m = meldCalls();
+  return m && m->jokerReturning && m->jokerReturning(slot, exchange);
 }
-void meldTableRemoveFromMeld(int32_t meldNo, int32_t meldPos) { k12.removeFromMeld(meldNo, meldPos); }
-void meldTableWriteSlotLocations() { k12.writeSlotLocations(); }
-void meldTableRebuildFromSlots() { k12.rebuildFromSlots(); }
-void meldTableSaveImage(TMeldTableImage& image) { meldTableToImage(k12, image); }
-void meldTableLoadImage(const TMeldTableImage& image) { meldTableFromImage(image, k12); }
+void meldTableRemoveFromMeld(int32_t meldNo, int32_t meldPos) {
+  if (const TMeldTableCalls* m = meldCalls(); m && m->removeFromMeld) m->removeFromMeld(meldNo, meldPos);
+}
+void meldTableWriteSlotLocations() {
+  if (const TMeldTableCalls* m = meldCalls(); m && m->writeSlotLocations) m->writeSlotLocations();
+}
+void meldTableRebuildFromSlots() {
+  if (const TMeldTableCalls* m = meldCalls(); m && m->rebuildFromSlots) m->rebuildFromSlots();
+}
+void meldTableSaveImage(TMeldTableImage& image) {
+  if (const TMeldTableCalls* m = meldCalls(); m && m->saveImage) m->saveImage(image);
+}
+void meldTableLoadImage(const TMeldTableImage& image) {
+  if (const TMeldTableCalls* m = meldCalls(); m && m->loadImage) m->loadImage(image);
+}
 bool meldTableOwnerPartnersPrevSeat(int32_t slot) {
-  if (slot < 1 || slot > slotCapacity) return false;
-  const int32_t n = sp[12].slots[slot].meldNo;
-  return k12.inUse(n) && samePartnership(prevSeat(cg.gs.akspieler), k12.melds[n].owner);
+  const TMeldTableCalls* m = meldCalls();
+  return m && m->ownerPartnersPrevSeat && m->ownerPartnersPrevSeat(slot);
+}
+void meldTableMeldCounts(int32_t& own, int32_t& other) {
+  own = other = 0;
+  if (const TMeldTableCalls* m = meldCalls(); m && m->meldCounts) m->meldCounts(own, other);
+}
+int32_t meldTableOwner(int32_t meldNo) {
+  const TMeldTableCalls* m = meldCalls();
+  return m && m->owner ? m->owner(meldNo) : 0;
+}
+bool meldTableSelectionFits(int32_t meldNo) {
+  const TMeldTableCalls* m = meldCalls();
+  return m && m->selectionFits && m->selectionFits(meldNo);
+}
+bool meldTableSameSide(int32_t a, int32_t b) {
+  const TMeldTableCalls* m = meldCalls();
+  return m && m->sameSide ? m->sameSide(a, b) : a == b;
+}
+TMeldLayOffView meldTableLayOff() {
+  TMeldLayOffView v;
+  if (const TMeldTableCalls* m = meldCalls(); m && m->layOff) m->layOff(v);
+  return v;
+}
+bool gameIsWildCard(const TCard& card) {
+  const TMeldTableCalls* m = meldCalls();
+  return m && m->wildCard && m->wildCard(card);
 }
 void meldMarkedCardLeaves(const TCard& card, int32_t pos) {
   if (const TGameCallbacks* t = calls(); t && t->markedCardLeaves) t->markedCardLeaves(card, pos);

@@ -16,6 +16,7 @@
 
 #include "core/card_ai.h"
 #include "core/cards.h"
+#include "core/meld_table_calls.h"
 #include "table/stacks.h"
 
 struct TMeldTableImage;
@@ -104,12 +105,12 @@ bool gameIsValidMeld(const THand& meld);
 // The led card of the current trick (its first card), as the game's table gives it (Skat);
 // noCard() elsewhere and before a lead.
 TCard gameLedTrickCard();
-// Canasta's wild cards: a two or a joker.
-bool canastaIsWildCard(const TCard& card);
+// The meld game's wild cards (Canasta: a two or a joker); none elsewhere.
+bool gameIsWildCard(const TCard& card);
 
 // [SECTION] the meld table
-// Canasta's and Rommé's meld table k12 answers these (games/rummy/meld_table.h). Rommé's
-// lay-offs come with Rommé: until then none forms a meld there and no joker comes back.
+// The meld game's meld table answers these through its table of calls
+// (core/meld_table_calls.h); outside the meld games each gives the neutral answer.
 
 // The placement block and card of the meld card at (meldNo, meldPos) written into `out`
 // (slot: pile 12's slot; asTarget: the target of a move). Leaves `out` alone.
@@ -155,6 +156,14 @@ void meldTableLoadImage(const TMeldTableImage& image);
 bool meldTableOwnerPartnersPrevSeat(int32_t slot);
 // The meld games' marked card: cleared when it equals `card` at slot `pos`; moved with its
 // card from slot `from` to slot `to` within its stack. Nothing yet.
+// The melds' counts of the own side (melds 1..own) and the other (21..20 + other); a meld's
+// owner seat (0: none); the user's selection may be laid off on the meld; two seats play on
+// one side; the running lay-off.
+void meldTableMeldCounts(int32_t& own, int32_t& other);
+int32_t meldTableOwner(int32_t meldNo);
+bool meldTableSelectionFits(int32_t meldNo);
+bool meldTableSameSide(int32_t a, int32_t b);
+TMeldLayOffView meldTableLayOff();
 void meldMarkedCardLeaves(const TCard& card, int32_t pos);
 void meldMarkedCardFollows(int32_t from, int32_t to);
 

@@ -14,6 +14,7 @@
 #include "games/rummy/canasta_state.h"
 #include "games/rummy/canasta_step.h"
 #include "games/rummy/meld_sides.h"
+#include "games/rummy/meld_table_calls.h"
 #include "shell/options_frame.h"
 
 namespace {
@@ -104,6 +105,7 @@ const TGameCallbacks canastaGameCallbacks = {
     .seatMarked = partnerMarked,
     .isValidMeld = canastaIsValidMeld,
     .formLayOff = canastaFormLayOff,
+    .meldTable = &meldTableCalls,
     .copySelection = copySelection,
     .selectionChanged = selectionChanged,
     .decisionRowOffsetNow = [] { return gameAreas.canastaMeldView().cardsToLay > 0 ? 195 : 135; },

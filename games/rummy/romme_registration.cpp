@@ -9,6 +9,7 @@
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "games/rummy/meld_sides.h"
+#include "games/rummy/meld_table_calls.h"
 #include "games/rummy/romme_ai.h"
 #include "games/rummy/romme_area_image.h"
 #include "games/rummy/romme_controls.h"
@@ -90,6 +91,7 @@ const TGameCallbacks rommeGameCallbacks = {
     .mayLayOffOnOthers = rommeMayLayOffOnOthers,
     .deadwoodLimit = deadwoodLimit,
     .formLayOff = rommeFormLayOff,
+    .meldTable = &meldTableCalls,
     .markedCardLeaves = takenCardLeaves,
     .markedCardFollows = takenCardFollows,
     .copySelection = copySelection,

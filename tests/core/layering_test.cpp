@@ -16,10 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // Files that still include a game's header, each with its reason; the list only shrinks.
-const std::set<std::string> knownExceptions = {
-    // The rummy hooks move behind the registration record with the rummy screen work.
-    "table/table_game_hooks.cpp",
-};
+const std::set<std::string> knownExceptions = {};
 
 // The lines of `path` that include a header under games/.
 std::vector<std::string> gameIncludes(const fs::path& path) {

@@ -45,7 +45,7 @@ TEST_F(CardEffectsTable, OnlyBlackjackTiltsAndNoCardIsHighlightedYet) {
   EXPECT_FLOAT_EQ(none.offsets.y, 0);
   bool highlight = true;
   float strength = 0.7f;
-  applyCardHighlight(12, 1, highlight, strength);
+  applyCardHighlight(12, 1, false, highlight, strength);
   EXPECT_FALSE(highlight) << "Skat clears the highlight flag";
   EXPECT_FLOAT_EQ(strength, 0);
 }
