@@ -33,11 +33,10 @@ TEST_F(MenuCardsGL, CardsFlyInsideTheWindowOnTheStartScreenAndStopWithAGame) {
 
   ASSERT_TRUE(waitFor([&] { return menuCardCount(text()) >= 2; }, 30)) << tail();
   const PpmPicture first = shot();
-  // The frame a fifth of a second (or more, on a loaded machine) later.
+  // A later frame in which the cards have moved.
   PpmPicture later;
   const bool moved = waitFor(
       [&] {
-        ::usleep(200000);
         later = shot();
         return later.width > 0 && middlePixelsChanged(first, later) > 200;
       },
@@ -50,7 +49,6 @@ TEST_F(MenuCardsGL, CardsFlyInsideTheWindowOnTheStartScreenAndStopWithAGame) {
   clickElement(dlgNewGame, elNewGameSingle);
   const int32_t options = dlgGameOptions[gidSkat];
   ASSERT_TRUE(waitForTop(options)) << tail();
-  ::usleep(300000);
   clickElement(options, 2);
   ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && now().handCount > 0; }, 60)) << tail();
   const int during = menuCardCount(text());

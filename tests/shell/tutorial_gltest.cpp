@@ -70,7 +70,6 @@ TEST_F(TutorialGL, TheLastChapterRunsByClicksWithOneStepBackToTheMainMenu) {
   if (HasFatalFailure()) return;
   openChapterDialog();
   ASSERT_TRUE(waitForTop(dlgTutorial)) << tail();
-  ::usleep(300000);
   clickElement(dlgTutorial, elTutorialChapterButtons[5]);
   ASSERT_TRUE(waitFor([&] { return tutorial().running == 1 && tutorial().panel == 1; }, 30)) << tail();
   const int chapter = tutorial().step;

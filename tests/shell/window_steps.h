@@ -47,19 +47,32 @@ class WindowSteps : public ShellGL {
     ASSERT_TRUE(program_copy::waitFor([&] { return now().topDialog == dlgMainMenu; }, 30))
         << "the main menu did not come up:\n"
         << program_copy::readAll(report);
-    const std::string ids = xdotool("search --name 'Velmora'");
-    window = ids.substr(0, ids.find('\n'));
-    ASSERT_FALSE(window.empty());
     pid = program.pid;
-    ::usleep(500000);
+    ASSERT_TRUE(program_copy::waitFor(
+        [&] {
+          const std::string ids = xdotool("search --onlyvisible --pid " + std::to_string(pid));
+          window = ids.substr(0, ids.find('\n'));
+          return !window.empty();
+        },
+        30))
+        << "the window is not shown";
   }
-  void click(Point p, useconds_t settle = 120000) {
-    xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+  // A click at p: the move, the press and the release each wait until the report shows the
+  // program saw it (on the table also its hover pick), however loaded the machine is.
+  void click(Point p) {
+    xdotool("mousemove --window " + window + " " + std::to_string(p.x - 1) + " " + std::to_string(p.y));
     xdotool("mousemove_relative -- 1 0");
-    ::usleep(settle);
+    EXPECT_TRUE(program_copy::waitFor(
+        [&] {
+          const Report r = now();
+          return r.pointer.x == p.x && r.pointer.y == p.y && (r.screenMode == 0 || r.picked != 0);
+        },
+        30))
+        << "the pointer did not reach " << p.x << ", " << p.y << tail();
     xdotool("mousedown 1");
-    ::usleep(100000);
+    EXPECT_TRUE(program_copy::waitFor([&] { return now().buttonDown == 1; }, 30)) << "press not seen" << tail();
     xdotool("mouseup 1");
+    EXPECT_TRUE(program_copy::waitFor([&] { return now().buttonDown == 0; }, 30)) << "release not seen" << tail();
   }
   void clickElement(int32_t d, int32_t e) {
     ASSERT_NE(e, 0);
@@ -78,7 +91,7 @@ class WindowSteps : public ShellGL {
     PpmPicture p;
     const fs::path next = dump.string() + "." + std::to_string(++shots);
     ::kill(pid, SIGUSR1);
-    program_copy::waitFor([&] { return p.read(next); }, 10);
+    program_copy::waitFor([&] { return p.read(next); }, 30);
     return p;
   }
 
