@@ -57,8 +57,7 @@ class RecordsWindowGL : public WindowDriver {
  protected:
   // The next frame with the pointer away from every element, so no hover look is in it.
   PpmPicture parkedShot() {
-    xdotool("mousemove --window " + window + " 2 " + std::to_string(kWindowHeight - 3));
-    ::usleep(400000);
+    EXPECT_TRUE(moveTo({2, kWindowHeight - 3})) << tail();
     shot();
     return shot();
   }
@@ -265,7 +264,7 @@ TEST_F(PlayedRecordsGL, ALoadedGameEndsAsTheUnsavedOneAndTheGameListOpensFromThe
   clickElement(dlgSave, elSaveName);
   xdotool("key --window " + window + " --repeat 30 BackSpace");
   type("Partie");
-  ::usleep(300000);
+  ASSERT_TRUE(waitFor([&] { return now().focusText == "Partie"; }, 30)) << tail();
   clickElement(dlgSave, elSaveOk);
   ASSERT_TRUE(waitFor([&] { return now().box == 1; }, 30)) << tail();
   click(now().boxButtons.front());
@@ -308,7 +307,6 @@ TEST_F(PlayedRecordsGL, ALoadedGameEndsAsTheUnsavedOneAndTheGameListOpensFromThe
   ASSERT_TRUE(waitForTop(dlgLoad)) << tail();
   clickElement(dlgLoad, elLoadList);
   click(listRow(dlgLoad, elLoadList, 1));
-  ::usleep(400000);
   clickElement(dlgLoad, elLoadOk);
   ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && now().decisionKind == decision; }, 30)) << tail();
   std::string loadedResult;

@@ -254,13 +254,25 @@ class WindowDriver : public ShellGL {
     ASSERT_FALSE(window.empty());
     pid = program.pid;
   }
-  void click(Point p) {
-    xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+  // Moves the pointer to p and waits until the report shows it rested there (on the table
+  // also its hover pick).
+  bool moveTo(Point p) {
+    xdotool("mousemove --window " + window + " " + std::to_string(p.x - 1) + " " + std::to_string(p.y));
     xdotool("mousemove_relative -- 1 0");
-    ::usleep(120000);
+    return program_copy::waitFor(
+        [&] {
+          const Report r = now();
+          return r.pointer.x == p.x && r.pointer.y == p.y && (r.screenMode == 0 || r.picked != 0);
+        },
+        30);
+  }
+  // A click at p: the move, the press and the release each wait until the program saw it.
+  void click(Point p) {
+    EXPECT_TRUE(moveTo(p)) << "the pointer did not reach " << p.x << ", " << p.y << tail();
     xdotool("mousedown 1");
-    ::usleep(100000);
+    EXPECT_TRUE(program_copy::waitFor([&] { return now().buttonDown == 1; }, 30)) << "press not seen" << tail();
     xdotool("mouseup 1");
+    EXPECT_TRUE(program_copy::waitFor([&] { return now().buttonDown == 0; }, 30)) << "release not seen" << tail();
   }
   void clickElement(int32_t d, int32_t e) {
     ASSERT_NE(e, 0);
