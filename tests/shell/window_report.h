@@ -217,6 +217,28 @@ inline int changedPixels(const PpmPicture& a, const PpmPicture& b, Point p, int 
   return n;
 }
 
+// Real input that waits until the program shows it saw it: the pointer moved to p (resting
+// there a whole frame, on the table also its hover pick run), a press, a release. `now` reads
+// the report; each wait gives a loaded machine 30 s.
+inline bool moveAndWait(const std::string& window, const std::function<Report()>& now, Point p) {
+  xdotool("mousemove --window " + window + " " + std::to_string(p.x - 1) + " " + std::to_string(p.y));
+  xdotool("mousemove_relative -- 1 0");  // the nudge makes sure a motion arrives
+  return program_copy::waitFor(
+      [&] {
+        const Report r = now();
+        return r.pointer.x == p.x && r.pointer.y == p.y && (r.screenMode == 0 || r.picked != 0);
+      },
+      30);
+}
+inline bool clickAndWait(const std::string& window, const std::function<Report()>& now, Point p) {
+  const bool moved = moveAndWait(window, now, p);
+  xdotool("mousedown 1");
+  const bool pressed = program_copy::waitFor([&] { return now().buttonDown == 1; }, 30);
+  xdotool("mouseup 1");
+  const bool released = program_copy::waitFor([&] { return now().buttonDown == 0; }, 30);
+  return moved && pressed && released;
+}
+
 // The real program driven through its window: started from a copy of its folder with a frame
 // dump and the test report, clicked and typed at with xdotool, its frames taken on SIGUSR1.
 class WindowDriver : public ShellGL {
@@ -254,26 +276,11 @@ class WindowDriver : public ShellGL {
     ASSERT_FALSE(window.empty());
     pid = program.pid;
   }
-  // Moves the pointer to p and waits until the report shows it rested there (on the table
-  // also its hover pick).
+  // The pointer to p, a click at p: each step waits until the program saw it.
   bool moveTo(Point p) {
-    xdotool("mousemove --window " + window + " " + std::to_string(p.x - 1) + " " + std::to_string(p.y));
-    xdotool("mousemove_relative -- 1 0");
-    return program_copy::waitFor(
-        [&] {
-          const Report r = now();
-          return r.pointer.x == p.x && r.pointer.y == p.y && (r.screenMode == 0 || r.picked != 0);
-        },
-        30);
+    return moveAndWait(window, [this] { return now(); }, p);
   }
-  // A click at p: the move, the press and the release each wait until the program saw it.
-  void click(Point p) {
-    EXPECT_TRUE(moveTo(p)) << "the pointer did not reach " << p.x << ", " << p.y << tail();
-    xdotool("mousedown 1");
-    EXPECT_TRUE(program_copy::waitFor([&] { return now().buttonDown == 1; }, 30)) << "press not seen" << tail();
-    xdotool("mouseup 1");
-    EXPECT_TRUE(program_copy::waitFor([&] { return now().buttonDown == 0; }, 30)) << "release not seen" << tail();
-  }
+  void click(Point p) { EXPECT_TRUE(clickAndWait(window, [this] { return now(); }, p)) << p.x << ", " << p.y << tail(); }
   void clickElement(int32_t d, int32_t e) {
     ASSERT_NE(e, 0);
     click(centre(d, e));
@@ -355,26 +362,13 @@ class ProgramWindow {
     return program_copy::waitFor([&] { return now().topDialog == d; }, kPatience);
   }
 
-  // Moves the pointer to p and waits until the program saw it there, and on the table until
-  // its hover pick ran there. xdotool's nudge makes sure a motion arrives.
+  // Moves the pointer to p and waits until the program saw it there (see moveAndWait).
   bool moveTo(Point p) {
-    xdotool("mousemove --window " + window + " " + std::to_string(p.x - 1) + " " + std::to_string(p.y));
-    xdotool("mousemove_relative -- 1 0");
-    return program_copy::waitFor(
-        [&] {
-          const Report r = now();
-          return r.pointer.x == p.x && r.pointer.y == p.y && (r.screenMode == 0 || r.picked != 0);
-        },
-        kPatience);
+    return moveAndWait(window, [this] { return now(); }, p);
   }
   // A click at p: each of the move, the press and the release waits until the program saw it.
   bool click(Point p) {
-    const bool moved = moveTo(p);
-    xdotool("mousedown 1");
-    const bool pressed = program_copy::waitFor([&] { return now().buttonDown == 1; }, kPatience);
-    xdotool("mouseup 1");
-    const bool released = program_copy::waitFor([&] { return now().buttonDown == 0; }, kPatience);
-    return moved && pressed && released;
+    return clickAndWait(window, [this] { return now(); }, p);
   }
   void clickElement(int32_t d, int32_t e) {
     ASSERT_NE(e, 0);

@@ -57,22 +57,9 @@ class WindowSteps : public ShellGL {
         30))
         << "the window is not shown";
   }
-  // A click at p: the move, the press and the release each wait until the report shows the
-  // program saw it (on the table also its hover pick), however loaded the machine is.
+  // A click at p that waits until the program saw each step (see window_report::clickAndWait).
   void click(Point p) {
-    xdotool("mousemove --window " + window + " " + std::to_string(p.x - 1) + " " + std::to_string(p.y));
-    xdotool("mousemove_relative -- 1 0");
-    EXPECT_TRUE(program_copy::waitFor(
-        [&] {
-          const Report r = now();
-          return r.pointer.x == p.x && r.pointer.y == p.y && (r.screenMode == 0 || r.picked != 0);
-        },
-        30))
-        << "the pointer did not reach " << p.x << ", " << p.y << tail();
-    xdotool("mousedown 1");
-    EXPECT_TRUE(program_copy::waitFor([&] { return now().buttonDown == 1; }, 30)) << "press not seen" << tail();
-    xdotool("mouseup 1");
-    EXPECT_TRUE(program_copy::waitFor([&] { return now().buttonDown == 0; }, 30)) << "release not seen" << tail();
+    EXPECT_TRUE(window_report::clickAndWait(window, [this] { return now(); }, p)) << p.x << ", " << p.y << tail();
   }
   void clickElement(int32_t d, int32_t e) {
     ASSERT_NE(e, 0);
