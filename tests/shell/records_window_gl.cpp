@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
+#include "shell/skat_options_dialog.h"  // elSkatLengthChoices
 #include "tests/shell/shell_gl_fixture.h"
 #include "tests/shell/window_report.h"
 
@@ -314,6 +316,168 @@ TEST_F(PlayedRecordsGL, ALoadedGameEndsAsTheUnsavedOneAndTheGameListOpensFromThe
   ASSERT_TRUE(waitFor([&] { return !rowsOf(now(), dlgGameList, elGameList2).empty(); }, 30)) << tail();
   EXPECT_EQ(loadedResult, unsavedResult);
   EXPECT_EQ(rowsOf(now(), dlgGameList, elGameList2), unsavedTotals);
+  EXPECT_EQ(program.close(), 0);
+  EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
+}
+
+namespace {
+
+constexpr int kColumns = 5;  // of "Bestenliste": "!", place, points, "!", name
+constexpr const char* kDefaultNames[10] = {"Anna", "Bernd", "Clara", "Dieter", "Eva",
+                                           "Frank", "Greta", "Hans", "Ilse", "Jens"};
+constexpr const char* kPlayerName = "Wilma";
+// A seed whose three deals the computer, playing for the user too, wins for the user.
+constexpr int kWinningSeed = 12;
+
+struct Entry {
+  std::string place, points, name;
+};
+
+// The ten ranked entries "Bestenliste" shows: its cells after the heading row.
+std::vector<Entry> entriesOf(const Report& r) {
+  const std::vector<std::string> cells = rowsOf(r, dlgHighscore, elHighscoreList);
+  std::vector<Entry> entries;
+  for (size_t i = kColumns; i + kColumns <= cells.size() && entries.size() < 10; i += kColumns)
+    entries.push_back({cells[i + 1], cells[i + 2], cells[i + 4]});
+  return entries;
+}
+
+// The place the congratulation names: "Sie haben den 3. Platz ..." gives 3; 0 for another text.
+int placeIn(const std::string& text) {
+  const std::string lead = "Sie haben den ";
+  if (text.rfind(lead, 0) != 0) return 0;
+  return std::atoi(text.c_str() + lead.size());
+}
+
+}  // namespace
+
+class HighscoreRecordsGL : public PlayedRecordsGL {
+ protected:
+  // "Extras" → "Bestenliste" from the main menu; its entries, and back to the main menu.
+  // A click the program missed (the menu still fading in after a start) is given again.
+  std::vector<Entry> bestenliste() {
+    for (int k = 0; k < 3 && now().topDialog != dlgExtras; k++) {
+      clickElement(dlgMainMenu, elMainMenuExtras);
+      waitForTop(dlgExtras, 10);
+    }
+    std::vector<Entry> entries;
+    for (int k = 0; k < 3 && entries.size() != 10; k++) {
+      clickElement(dlgExtras, elExtrasHighscore);
+      waitFor([&] { return (entries = entriesOf(now())).size() == 10; }, 10);
+    }
+    clickElement(dlgHighscore, 2);
+    waitForTop(dlgExtras);
+    clickElement(dlgExtras, elExtrasBack);
+    waitForTop(dlgMainMenu);
+    return entries;
+  }
+  // Every game of the list played by the computer for the user too; each box and the game list
+  // clicked on until the main menu is back. The texts of the boxes on the way.
+  std::vector<std::string> toTheListsEnd() {
+    std::vector<std::string> boxes;
+    waitFor(
+        [&] {
+          const Report r = now();
+          if (r.box && !r.boxButtons.empty()) {
+            if (boxes.empty() || boxes.back() != r.boxText) boxes.push_back(r.boxText);
+            click(r.boxButtons.front());
+            waitFor([&] { return now().box == 0 || now().boxText != r.boxText; }, 5);
+            return false;
+          }
+          if (r.gameList) {
+            clickElement(dlgGameList, elGameListContinue);
+            waitFor([&] { return !now().gameList; }, 5);
+            return false;
+          }
+          return r.screenMode == 0 && r.topDialog == dlgMainMenu;
+        },
+        600);
+    // The congratulation follows the match end's box; a list without an entry shows none.
+    const bool congratulated = !boxes.empty() && placeIn(boxes.back()) != 0;
+    if (!congratulated && waitFor([&] { return now().box != 0 && !now().boxButtons.empty(); }, 30)) {
+      boxes.push_back(now().boxText);
+      click(now().boxButtons.front());
+      waitFor([&] { return now().box == 0; }, 30);
+    }
+    return boxes;
+  }
+};
+
+// "Bestenliste" first shows the default entries. With a name typed in the options, one round
+// of three games played by the computer for the user (the developer's auto-play) ends with the
+// congratulation box; the named entry then stands at its place, the entries below it moved one
+// down, and so after a restart too.
+TEST_F(HighscoreRecordsGL, AWonListEntersTheNamedUserAndTheEntryStaysAfterARestart) {
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  writeFastDisplay(program);
+  launch(program, {{"SKAT_SEED", std::to_string(kWinningSeed)}});
+  if (HasFatalFailure()) return;
+
+  const std::vector<Entry> defaults = bestenliste();
+  ASSERT_EQ(defaults.size(), 10u) << tail();
+  for (int n = 0; n < 10; n++) {
+    EXPECT_EQ(defaults[size_t(n)].place, std::to_string(n + 1) + ".");
+    EXPECT_EQ(defaults[size_t(n)].name, kDefaultNames[n]);
+    EXPECT_GT(std::atoi(defaults[size_t(n)].points.c_str()), 0) << kDefaultNames[n];
+  }
+
+  // The name and the shortest list chosen in Skat's options.
+  clickElement(dlgMainMenu, elMainMenuNewGame);
+  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+  clickElement(dlgNewGame, elNewGameSingle);
+  const int32_t skat = dlgGameOptions[gidSkat];
+  ASSERT_TRUE(waitForTop(skat)) << tail();
+  clickElement(skat, elPlayerNameEdit[gidSkat]);
+  xdotool("key --window " + window + " --repeat 30 BackSpace");
+  type(kPlayerName);
+  ASSERT_TRUE(waitFor([&] { return now().focusText == kPlayerName; }, 30)) << tail();
+  clickElement(skat, elSkatLengthChoices[1]);
+  clickElement(skat, 2);
+  // At the user's first decision the developer's word switches the computer's play of the
+  // user's seat on: the decision goes without a click.
+  ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && !now().options.empty(); }, 60)) << tail();
+  const int decisions = now().decisions;
+  type("driva");  // the letters' keys; Shift would count as a key between them
+  ASSERT_TRUE(waitFor([&] { return now().decisions > decisions || now().box || now().gameList; }, 30)) << tail();
+
+  const std::vector<std::string> boxes = toTheListsEnd();
+  ASSERT_FALSE(boxes.empty()) << tail();
+  const int place = placeIn(boxes.back());
+  ASSERT_GE(place, 1) << "the last box congratulates: " << boxes.back() << tail();
+  ASSERT_LE(place, 10);
+
+  auto expectEntered = [&](const std::vector<Entry>& entries, const char* when) {
+    ASSERT_EQ(entries.size(), 10u) << when << tail();
+    for (int n = 1; n <= 10; n++) {
+      const Entry& e = entries[size_t(n - 1)];
+      const Entry& was = defaults[size_t(n < place ? n - 1 : n - 2)];
+      EXPECT_EQ(e.place, std::to_string(n) + ".") << when;
+      if (n == place) {
+        EXPECT_EQ(e.name, kPlayerName) << when;
+        // The first place whose points the total reaches.
+        const int points = std::atoi(e.points.c_str());
+        EXPECT_GE(points, std::atoi(defaults[size_t(n - 1)].points.c_str())) << when;
+        if (n > 1) {
+          EXPECT_LT(points, std::atoi(defaults[size_t(n - 2)].points.c_str())) << when;
+        }
+      } else {
+        EXPECT_EQ(e.name, was.name) << when << ", place " << n;
+        EXPECT_EQ(e.points, was.points) << when << ", place " << n;
+      }
+    }
+  };
+  const std::vector<Entry> entered = bestenliste();
+  expectEntered(entered, "after the list");
+  ASSERT_EQ(program.close(), 0);
+
+  launch(program, {{"SKAT_SEED", std::to_string(kWinningSeed)}});
+  if (HasFatalFailure()) return;
+  const std::vector<Entry> restarted = bestenliste();
+  expectEntered(restarted, "after a restart");
+  if (restarted.size() == 10 && entered.size() == 10) {
+    EXPECT_EQ(restarted[size_t(place - 1)].points, entered[size_t(place - 1)].points);
+  }
   EXPECT_EQ(program.close(), 0);
   EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
 }
