@@ -15,6 +15,7 @@
 #include "engine/message_box.h"
 #include "engine/stopwatch.h"
 #include "games/casino/poker_winprob.h"
+#include "games/rummy/canasta_ai.h"
 #include "net/net_transport.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
@@ -142,7 +143,7 @@ void infoPanelClick(int32_t element) {
     case kInfoConsistency: showMessage(consistencyText(), ""); break;
     case kInfoCheat: cheat(); break;
     case kInfoCanastaTest:
-      if (cg.gameId == gidCanasta) announceStandIn("#infopanel X: Canasta test situation");
+      if (cg.gameId == gidCanasta) canastaAITestSituation();
       break;
     case kInfoSave: Tglapp::dotestsave(true); break;
     case kInfoReflectionUp: envParam.reflection += 5; break;

@@ -25,6 +25,13 @@
 //                                     last, the left button, and whether the table's hover pick
 //                                     has run where the pointer is now
 //   MENUCARDS <n>                     the start screen's flying cards have drawn 30 n frames
+//   MELDS <own> <other>, then MELD <meld> <owner> <count> <x> <y> <rank suit;...>  in the meld
+//                                     games, each meld at rest: its owner seat, its cards and
+//                                     the point of its last card
+//   TOPS <stock count> <rank> <suit> <pile count> <rank> <suit>   the stock's and the discard
+//                                     pile's top cards (0 0 when empty)
+//   HANDS <count of seat 1> <of seat 2> ...   the seats' cards
+//   LABELS, then LABEL <stack> <slot> <text>  the numbers the table drew on cards
 #include "shell/test_report.h"
 
 #include <algorithm>
@@ -35,6 +42,7 @@
 #include <string>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -47,6 +55,7 @@
 #include "shell/shell_state.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
+#include "table/card_effects.h"
 #include "table/card_window_points.h"
 #include "table/draw_stacks.h"
 #include "table/menu_cards.h"
@@ -54,6 +63,7 @@
 #include "table/player_panels.h"
 #include "table/seat_plates.h"
 #include "table/stacks.h"
+#include "table/table_game_hooks.h"
 #include "table/table_globals.h"
 
 namespace {
@@ -338,6 +348,54 @@ std::string tutorialBlock() {
   return block;
 }
 
+// The meld table at rest: each meld with its owner, its cards and the point of its last card
+// (the one a click on the meld lands on), the piles' tops and the seats' card counts.
+std::string meldsBlock() {
+  const std::string& last = lastBlock["melds"];
+  if (pendingMoveCount > 0 || meldTablePlacing() || meldTableLayOff().running) return last;
+  int32_t own = 0, other = 0;
+  meldTableMeldCounts(own, other);
+  std::string block = "MELDS " + std::to_string(own) + " " + std::to_string(other) + "\n";
+  const int32_t onTable = stackUsed(sp[12]);
+  auto add = [&](int32_t n) {
+    THand meld{};
+    meldTableGetMeld(n, meld);
+    const int32_t count = handUsed(meld);
+    if (count == 0) return;
+    const int32_t slot = meld.k[count].hi;
+    if (slot < 1 || slot > onTable) return;
+    block += "MELD " + std::to_string(n) + " " + std::to_string(meldTableOwner(n)) + " " + std::to_string(count) +
+             " " + point(card_window::cardPoint(12, slot, 0.5, 0.5)) + " ";
+    for (int32_t i = 1; i <= count; i++) block += std::to_string(meld.k[i].t) + " " + std::to_string(meld.k[i].f) + ";";
+    block += "\n";
+  };
+  for (int32_t n = 1; n <= own; n++) add(n);
+  for (int32_t n = 21; n <= 20 + other; n++) add(n);
+  auto top = [](int32_t stack) {
+    const int32_t count = stackUsed(sp[stack]);
+    const TCard c = count > 0 ? sp[stack].slots[count].card : TCard{};
+    return std::to_string(count) + " " + std::to_string(c.t) + " " + std::to_string(c.f);
+  };
+  block += "TOPS " + top(11) + " " + top(13) + "\nHANDS";
+  for (int32_t seat = 1; seat <= std::min<int32_t>(playerCount, kMaxSeats); seat++)
+    block += " " + std::to_string(stackUsed(sp[seat]));
+  return block + "\n";
+}
+
+// The labels drawn since the last frame's report, each once.
+std::string labelsBlock() {
+  std::vector<TDrawnLabel>& drawn = drawnCardLabels();
+  std::vector<std::string> lines;
+  for (const TDrawnLabel& l : drawn)
+    lines.push_back("LABEL " + std::to_string(l.stack) + " " + std::to_string(l.index) + " " + l.text + "\n");
+  drawn.clear();
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  std::string block = "LABELS\n";
+  for (const std::string& l : lines) block += l;
+  return block;
+}
+
 // The transport keeps no protocol of its own: its lines go into the report as they come.
 void reportProtocolLines(const std::string& path) {
   static bool installed = false;
@@ -376,6 +434,9 @@ void testReportFrame() {
   reportBlock(path, "hand", handBlock());
   reportBlock(path, "picks", picksBlock());
   reportBlock(path, "piles", pilesBlock());
+  const TGameCallbacks* game = registeredGameCallbacks(cg.gameId);
+  if (game != nullptr && game->meldTable != nullptr) reportBlock(path, "melds", meldsBlock());
+  reportBlock(path, "labels", labelsBlock());
   const int32_t seats = std::min<int32_t>(cg.gameId == gidSkat ? 3 : playerCount, kMaxSeats);
   for (int32_t seat = 1; seat <= seats; seat++) reportBlock(path, "seat" + std::to_string(seat), seatBlock(seat));
 }

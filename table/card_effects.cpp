@@ -268,6 +268,18 @@ bool canastaStockCountShown(int32_t index, bool backSide) {
   return index == count - 1 && !topStays && !sp[11].slots[index].moving;
 }
 
+std::vector<TDrawnLabel>& drawnCardLabels() {
+  static std::vector<TDrawnLabel> labels;
+  return labels;
+}
+
+namespace {
+void noteLabel(int32_t stack, int32_t index, const std::string& text) {
+  std::vector<TDrawnLabel>& labels = drawnCardLabels();
+  if (labels.size() < 64) labels.push_back({stack, index, text});
+}
+}  // namespace
+
 int32_t meldOwnerLabel(int32_t index) {
   if (!meldTableSlot(12, index)) return 0;
   const TCardSlot& c = sp[12].slots[index];
@@ -294,11 +306,12 @@ void drawCardLabels(int32_t stack, int32_t index, bool backSide) {
     }
     drawTextPlate(std::to_string(index), 0, false, 1.0f);
     glPopMatrix();
+    noteLabel(stack, index, std::to_string(index));
     return;
   }
   if (stack == 12) {
     if (const int32_t owner = meldOwnerLabel(index); owner > 0) {
-        glPushMatrix();
+      glPushMatrix();
       if (isViewFromSide()) {
         glScalef(s / 0.82f, s / 0.82f, s / 0.82f);
         glTranslatef(0, 150 * kPixel, 55 * kPixel);
@@ -306,6 +319,7 @@ void drawCardLabels(int32_t stack, int32_t index, bool backSide) {
       }
       drawTextPlate(std::to_string(owner), 0, false, 1.0f);
       glPopMatrix();
+      noteLabel(stack, index, std::to_string(owner));
       return;
     }
   }
@@ -327,4 +341,5 @@ void drawCardLabels(int32_t stack, int32_t index, bool backSide) {
   }
   drawTextPlate(text, kind, false, 1.0f);
   glPopMatrix();
+  noteLabel(stack, index, text);
 }

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/meld_table_calls.h"
 #include "table/stacks.h"
@@ -61,3 +63,10 @@ void drawCardLabels(int32_t stack, int32_t index, bool backSide);
 // meld (0: none).
 bool canastaStockCountShown(int32_t index, bool backSide);
 int32_t meldOwnerLabel(int32_t index);
+// The labels drawn since the window tests' report took them last (stack, slot, text); at most
+// 64 are kept while nobody takes them.
+struct TDrawnLabel {
+  int32_t stack, index;
+  std::string text;
+};
+std::vector<TDrawnLabel>& drawnCardLabels();

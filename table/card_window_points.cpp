@@ -11,6 +11,7 @@
 #include "engine/window_shape.h"
 #include "platform/window.h"
 #include "table/camera.h"
+#include "table/stack_ops.h"
 #include "table/stacks.h"
 #include "table/table_globals.h"
 #include "table/table_pictures.h"
@@ -30,9 +31,10 @@ TMatrix16 restingCardMatrix(int32_t stack, int32_t index, double& w, double& h) 
   const double scale = cg.gs.tableScale > 0 ? cg.gs.tableScale : 1;
   w = cardModelWidth * scale * 0.99;
   h = cardModelHeight * scale * 0.87;
-  const TSpieler& s = sp[stack];
-  const TCardPose& p = s.gliding ? s.pose : s.restPose;
-  const TCardPose& c = s.slots[index].pose;
+  // The stack's frame as the drawing takes it (the meld table's: the card's meld).
+  TCardPose p{};
+  vtl_getplayerpos(stack, index, p);
+  const TCardPose& c = sp[stack].slots[index].pose;
   TMatrix16 m = tableCameraMatrix();
   matTranslate(m, -1.196, -0.285, -2.6);
   matRotate(m, 35, 1, 0, 0);

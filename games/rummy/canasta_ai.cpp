@@ -10,6 +10,7 @@
 // [SECTION] planned moves
 // [SECTION] the meld phase
 // [SECTION] the discard
+// [SECTION] the developer's test situation
 #include "games/rummy/canasta_ai.h"
 
 #include <algorithm>
@@ -595,4 +596,22 @@ void canastaAIMove() {
     }
     default: return;
   }
+}
+
+// [SECTION] the developer's test situation
+
+void canastaAITestSituation() {
+  TSpieler& stock = sp[11];
+  if (stackUsed(stock) > 0) stock.slots[stackUsed(stock)].card = makeCard(rankJoker, 1);
+  syncHandFromSlots(stock);
+  TSpieler& user = sp[1];
+  syncHandFromSlots(user);
+  TCard five = makeCard(rank5, 1);
+  for (int32_t i = 1; i <= handUsed(user.hand); i++)
+    if (user.hand.k[i].t == rank5) five = TCard{user.hand.k[i].t, user.hand.k[i].f, 0};
+  clearHand(user.hand);
+  handaddk(user.hand, five);
+  syncSlotsFromHand(user);
+  canastaBestMoveForPlayer(1, canastaArea().hintMove);
+  cg.buildDecisionDialog(canastaDecisionDraw);
 }

@@ -12,6 +12,9 @@ void canastaAIMove();
 void canastaAIPlanFirstMeld();
 // The hand position of the card the seat to act discards.
 int32_t canastaAIChooseDiscard();
+// The developer's fixed situation for the computer player: a joker on the stock, the user's
+// hand down to one five, the user's best moves worked out and the draw asked.
+void canastaAITestSituation();
 
 // The memory (canasta_ai_memory.cpp): the observation of every accepted action.
 void canastaAIObserve(int kind, int32_t a, int32_t b);

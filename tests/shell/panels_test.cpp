@@ -10,6 +10,7 @@
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
+#include "games/rummy/canasta_registration.h"
 #include "platform/window.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
@@ -194,3 +195,20 @@ TEST_F(PanelsTest, KtauschTakesTheLastPlaceOfACard) {
 }
 
 }  // namespace
+
+TEST_F(PanelsTest, CanastasXSetsUpItsComputerPlayersTestSituation) {
+  registerCanastaGame();
+  cg.gameId = gidCanasta;
+  playerCount = 2;
+  deal(11, {makeCard(rank7, 1), makeCard(rankKing, 2)});
+  deal(1, {makeCard(rankAce, 1), makeCard(rank5, 3), makeCard(rankQueen, 4)});
+  EXPECT_TRUE(panelClick(dlgInfoPanel, 10));
+  EXPECT_EQ(slotCards(11), (std::vector<std::pair<int, int>>{{rank7, 1}, {rankJoker, 1}})) << "a joker on top";
+  EXPECT_EQ(slotCards(1), (std::vector<std::pair<int, int>>{{rank5, 3}})) << "the user keeps the five";
+  EXPECT_EQ(cg.gs.bl.decisionKind, 81);
+  // Outside Canasta the button does nothing.
+  cg.gameId = gidRomme;
+  deal(1, {makeCard(rankAce, 1)});
+  EXPECT_TRUE(panelClick(dlgInfoPanel, 10));
+  EXPECT_EQ(slotCards(1), (std::vector<std::pair<int, int>>{{rankAce, 1}}));
+}

@@ -3,7 +3,8 @@
 // written before (one game in the list, fastest speed), "Neues Spiel", "Einzelspiel" and the
 // options' start button, then every decision answered by clicks on what the test report lists
 // (option buttons, the user's cards, the piles) until the game list shows the hand's row (Canasta,
-// whose hand runs for minutes, for its first turns).
+// whose hand runs for minutes, for its first turns). Canasta's whole hands, with two seats and
+// with four in teams, are played by a user who melds, lays off and takes the pile (label long).
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -39,6 +41,9 @@ struct TRummyCase {
   // Discards after which the run stops short of the hand's end (a Canasta hand runs for many
   // minutes while the user never melds); 0 plays to the game list.
   int discards = 0;
+  bool teams = false;  // Canasta: "Teams"
+  int deal = 0, draw = 0;  // Canasta: entries of "Karten geben" and "Karten ziehen" (0: the preset's)
+  int scoring = 0;         // Rommé: the entry of "Wertung" (2 "Negativ"; 0: the preset's)
 };
 
 class RummyWindowGL : public ShellGL, public ::testing::WithParamInterface<TRummyCase> {
@@ -49,13 +54,19 @@ class RummyWindowGL : public ShellGL, public ::testing::WithParamInterface<TRumm
     return {int((dlg.x + el.x + el.width / 2.0) * kWindowWidth / 807.0),
             int((dlg.y + el.y + el.height / 2.0) * kWindowHeight / 607.0)};
   }
-  void click(Point p, useconds_t settle = 150000) {
-    xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+  // A click at p: the move, the press and the release each wait until the program saw them
+  // (on the table, until its hover pick ran there).
+  void click(Point p) {
+    xdotool("mousemove --window " + window + " " + std::to_string(p.x - 1) + " " + std::to_string(p.y));
     xdotool("mousemove_relative -- 1 0");
-    ::usleep(settle);
+    waitFor([&] {
+      const Report r = now();
+      return r.pointer.x == p.x && r.pointer.y == p.y && (r.screenMode == 0 || r.picked != 0);
+    }, 30);
     xdotool("mousedown 1");
-    ::usleep(100000);
+    waitFor([&] { return now().buttonDown == 1; }, 30);
     xdotool("mouseup 1");
+    waitFor([&] { return now().buttonDown == 0; }, 30);
   }
   Report now() const { return Report(readAll(report)); }
   std::string tail() const {
@@ -79,9 +90,55 @@ class RummyWindowGL : public ShellGL, public ::testing::WithParamInterface<TRumm
     setElementChecked(d, elRoundsCheck[c.game], 1);
     setElementChecked(d, elPointsCheck[c.game], 0);
     if (c.players != 0) setTopIndex(d, elPlayerCountList[c.game], c.players);
-    if (c.game == gidCanasta && c.players != 3) setElementChecked(d, elCanastaTeams, 0);
+    if (c.game == gidCanasta) setElementChecked(d, elCanastaTeams, c.teams ? 1 : 0);
+    if (c.deal != 0) setTopIndex(d, elCanastaDealList, c.deal);
+    if (c.draw != 0) setTopIndex(d, elCanastaDrawList, c.draw);
     if (c.game == gidRomme) setTopIndex(d, elRommeFirstMeldList, 1);  // "0 Punkte": any meld goes down
+    if (c.scoring != 0) setTopIndex(d, elRommeScoringList, c.scoring);
     saveDialogState(d, program.settings(d).string());
+  }
+
+  // The program on the game's first decision: started with the fixed seed, "Neues Spiel",
+  // "Einzelspiel" and the options' start button clicked.
+  void startGame(ShellRun& program, const TRummyCase& c) {
+    writeStates(program, c);
+    report = program.root / "report.txt";
+    dump = program.root / "frame.ppm";
+    program.startArgs("./skat", {"--game", c.name},
+                      {{"SKAT_SEED", "7"}, {"SKAT_FRAME_DUMP", dump.string()}, {"SKAT_TEST_REPORT", report.string()}});
+    ASSERT_TRUE(waitFor([&] { return fs::exists(dump); }, 60)) << "no first frame";
+    ASSERT_TRUE(waitForTop(dlgMainMenu)) << "the main menu did not come up" << tail();
+    const std::string ids = xdotool("search --name 'Velmora'");
+    window = ids.substr(0, ids.find('\n'));
+    ASSERT_FALSE(window.empty());
+    ::usleep(500000);
+    click(centre(dlgMainMenu, elMainMenuNewGame));
+    ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+    click(centre(dlgNewGame, elNewGameSingle));
+    const int32_t options = dlgGameOptions[c.game];
+    ASSERT_TRUE(waitForTop(options)) << tail();
+    ::usleep(400000);
+    click(centre(options, 2));
+  }
+  // Boxes other than the result are noted and closed with their first button.
+  bool closeBox(const Report& r, std::string& alerts) {
+    if (!r.box) return false;
+    if (r.boxButtons.empty()) return true;
+    if (r.boxTitle != "Spielergebnis" && alerts.find(r.boxText) == std::string::npos) alerts += r.boxText + "\n";
+    click(r.boxButtons.front());
+    waitFor([&] { return now().box == 0; }, 3);
+    return true;
+  }
+  // The end of every run: a clean close, no errors, no stand-in named in the protocol.
+  void expectCleanClose(ShellRun& program, const char* name) {
+    EXPECT_EQ(program.close(), 0);
+    EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
+    std::istringstream proto(readAll(program.root / "app/proto3.txt"));
+    for (std::string line; std::getline(proto, line);)
+      if (line.find("not available") != std::string::npos &&
+          (line.find("romme") != std::string::npos || line.find("canasta") != std::string::npos ||
+           line.find("options") != std::string::npos))
+        ADD_FAILURE() << name << ": " << line;
   }
 
   fs::path report, dump;
@@ -156,7 +213,7 @@ std::vector<Point> discardOrder(const std::vector<THandCard>& hand) {
 }
 
 const TRummyCase kGames[] = {
-    {gidRomme, "romme", 1, "Romme"},
+    {gidRomme, "romme", 1, "Romme", 0, false, 0, 0, 2},  // "Negativ"
     {gidGinRummy, "gin", 0, "GinRummy"},
     {gidCanasta, "canasta", 1, "Canasta", 4},
 };
@@ -167,25 +224,8 @@ TEST_P(RummyWindowGL, AWholeHandRunsThroughTheWindowToTheGameList) {
   const TRummyCase& c = GetParam();
   ShellRun program(false);
   ASSERT_TRUE(program.markedSecond);
-  writeStates(program, c);
-  report = program.root / "report.txt";
-  dump = program.root / "frame.ppm";
-  program.startArgs("./skat", {"--game", c.name},
-                    {{"SKAT_SEED", "7"}, {"SKAT_FRAME_DUMP", dump.string()}, {"SKAT_TEST_REPORT", report.string()}});
-  ASSERT_TRUE(waitFor([&] { return fs::exists(dump); }, 60)) << "no first frame";
-  ASSERT_TRUE(waitForTop(dlgMainMenu)) << "the main menu did not come up" << tail();
-  const std::string ids = xdotool("search --name 'Velmora'");
-  window = ids.substr(0, ids.find('\n'));
-  ASSERT_FALSE(window.empty());
-  ::usleep(500000);
-
-  click(centre(dlgMainMenu, elMainMenuNewGame));
-  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
-  click(centre(dlgNewGame, elNewGameSingle));
-  const int32_t options = dlgGameOptions[c.game];
-  ASSERT_TRUE(waitForTop(options)) << tail();
-  ::usleep(400000);
-  click(centre(options, 2));
+  startGame(program, c);
+  if (HasFatalFailure()) return;
 
   std::string alerts;
   int lastKind = -1, lastHands = -1, tried = 0, pileTried = 0, optionTry = 0, clicks = 0, meldTriedAt = -1;
@@ -202,13 +242,7 @@ TEST_P(RummyWindowGL, AWholeHandRunsThroughTheWindowToTheGameList) {
         }
         if (r.handCount >= 0) lastCount = r.handCount;
         if (c.discards > 0 && discardCount >= c.discards && !r.box) return true;
-        if (r.box) {
-          if (r.boxButtons.empty()) return false;
-          if (r.boxTitle != "Spielergebnis" && alerts.find(r.boxText) == std::string::npos) alerts += r.boxText + "\n";
-          click(r.boxButtons.front());
-          waitFor([&] { return now().box == 0; }, 3);
-          return false;
-        }
+        if (closeBox(r, alerts)) return false;
         if (!r.waitsForCard) return false;
         if (r.decisionKind != lastKind || r.hands != lastHands) {
           lastKind = r.decisionKind;
@@ -238,7 +272,7 @@ TEST_P(RummyWindowGL, AWholeHandRunsThroughTheWindowToTheGameList) {
             meldFound = true;
             for (Point p : meld) {
               const int raised = now().raised;
-              click(p, 400000);
+              click(p);
               waitFor([&] { return now().raised != raised; }, 2);
             }
             const Point lay = option("Auslegen")->at;
@@ -289,16 +323,314 @@ TEST_P(RummyWindowGL, AWholeHandRunsThroughTheWindowToTheGameList) {
     // The computer may go out before the user's hand holds a meld.
     EXPECT_TRUE(!meldFound || newMeld) << "a meld raised with \"Auslegen\" did not go down";
   }
+  if (c.scoring == 2) {
+    // "Negativ": the hands' values in the list are penalties, none above 0.
+    const Report end = now();
+    int numbers = 0;
+    if (end.rows.count(dlgGameList) && end.rows.at(dlgGameList).count(elGameList1))
+      for (const std::string& row : end.rows.at(dlgGameList).at(elGameList1)) {
+        std::istringstream cells(row);
+        for (std::string cell; std::getline(cells, cell, '|');) {
+          cell.erase(0, cell.find_first_not_of("!^"));
+          char* rest = nullptr;
+          const long v = std::strtol(cell.c_str(), &rest, 10);
+          if (cell.empty() || *rest != 0) continue;
+          numbers++;
+          EXPECT_LE(v, 0) << "a total above 0: " << row;
+        }
+      }
+    EXPECT_GT(numbers, 0) << "the list shows no totals" << tail();
+  }
   EXPECT_EQ(alerts, "") << c.name << ": boxes other than the result showed";
-  EXPECT_EQ(program.close(), 0);
-  EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
-  std::istringstream proto(readAll(program.root / "app/proto3.txt"));
-  for (std::string line; std::getline(proto, line);)
-    if (line.find("not available") != std::string::npos &&
-        (line.find("romme") != std::string::npos || line.find("canasta") != std::string::npos ||
-         line.find("options") != std::string::npos))
-      ADD_FAILURE() << c.name << ": " << line;
+  expectCleanClose(program, c.name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, RummyWindowGL, ::testing::ValuesIn(kGames),
+                         [](const ::testing::TestParamInfo<TRummyCase>& info) { return std::string(info.param.label); });
+
+namespace {
+
+// Canasta's cards as the test's user sees them: wild cards (twos, jokers), threes, naturals.
+bool wildRank(int rank) { return rank == rank2 || rank == rankJoker; }
+bool naturalRank(int rank) { return rank >= 1 && rank <= rankJoker && !wildRank(rank) && rank != rank3; }
+
+int meldRank(const Report::Meld& m) {
+  for (const auto& [rank, suit] : m.cards)
+    if (!wildRank(rank)) return rank;
+  return 0;
+}
+
+// The hand's index of each card of `rank`.
+std::vector<size_t> cardsOfRank(const Report& r, int rank) {
+  std::vector<size_t> out;
+  for (size_t i = 0; i < r.faces.size() && i < r.cards.size(); i++)
+    if (r.faces[i].first == rank) out.push_back(i);
+  return out;
+}
+
+// A card's points when melded: joker 50, two and ace 20, eight to king 10, the rest 5.
+int cardPoints(int rank) {
+  if (rank == rankJoker) return 50;
+  if (rank == rank2 || rank == rankAce) return 20;
+  if (rank == rank8 || rank == rank9 || rank == rankTen || rank == rankJack || rank == rankQueen || rank == rankKing)
+    return 10;
+  return 5;
+}
+
+// The card to throw: a black three first, then a natural of the rarest rank; wild cards last.
+size_t discardChoice(const Report& r) {
+  size_t best = 0;
+  int bestScore = 1 << 20;
+  for (size_t i = 0; i < r.faces.size() && i < r.cards.size(); i++) {
+    const int rank = r.faces[i].first;
+    const int score = rank == rank3 ? -1 : wildRank(rank) ? 1000 : int(cardsOfRank(r, rank).size());
+    if (score < bestScore) bestScore = score, best = i;
+  }
+  return best;
+}
+
+const TRummyCase kCanastaHands[] = {
+    {gidCanasta, "canasta", 1, "TwoSeats"},
+    {gidCanasta, "canasta", 3, "FourSeatsInTeams", 0, true},
+};
+
+}  // namespace
+
+class CanastaHandGL : public RummyWindowGL {
+ protected:
+  // Raises the hand's cards at `which` one by one, each click seen as one more raised card.
+  bool raise(const Report& r, const std::vector<size_t>& which) {
+    raisedAt.clear();
+    for (size_t i : which) {
+      const int raised = now().raised;
+      click(r.cards[i]);
+      raisedAt.push_back(r.cards[i]);
+      if (!waitFor([&] { return now().raised > raised; }, 5)) return false;
+    }
+    return true;
+  }
+  // The hand at rest after a click: its count changed, or the time is over.
+  int handAfter(int before, double seconds) {
+    waitFor([&] { return now().handCount != before; }, seconds);
+    return now().handCount;
+  }
+  std::vector<Point> raisedAt;  // the cards raised last
+  // Lowers what is still raised with "Neu beginnen", which also takes back the turn's melds.
+  void takeBack(const Report& r) {
+    for (const Report::Option& o : r.options)
+      if (o.value == 83) {
+        click(o.at);
+        waitFor([&] { return now().raised == 0; }, 10);
+      }
+  }
+};
+
+TEST_P(CanastaHandGL, AWholeHandIsPlayedByClicksToTheGameList) {
+  const TRummyCase& c = GetParam();
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  startGame(program, c);
+  if (HasFatalFailure()) return;
+
+  std::string alerts;
+  bool dealt = false, wentOut = false, drewStock = false, tookPile = false, newMeld = false, laidOff = false,
+       discarded = false, partnerMeld = false, partnerLabel = false;
+  int turn = 0, lastKind = -1, stuck = 0;
+  std::set<int> meldTried;                  // ranks tried as a new meld this turn
+  std::set<std::pair<int, int>> layTried;   // (rank, meld) tried as a lay-off this turn
+  bool pileTried = false, tookBackThisTurn = false, meldedThisTurn = false, laidOffThisTurn = false, sideMelded = false;
+  const bool finished = waitFor(
+      [&] {
+        const Report r = now();
+        const bool anyEmpty = std::count(r.seatCards.begin(), r.seatCards.end(), 0) > 0;
+        if (!r.seatCards.empty() && !anyEmpty) dealt = true;
+        if (dealt && anyEmpty && r.phase == 4 && !r.box) wentOut = true;
+        for (const Report::Meld& m : r.melds)
+          if (m.owner == 3 && c.teams) {
+            partnerMeld = true;
+            EXPECT_LE(m.no, 20) << "seat 3's meld lies on the other side";
+          }
+        for (const std::string& l : r.labels)
+          if (l.rfind("12 ", 0) == 0 && l.substr(l.rfind(' ') + 1) == "3") partnerLabel = true;
+        if (r.gameList) return true;
+        if (closeBox(r, alerts)) return false;
+        if (c.teams) {
+          // The team game's start names the partner in a box of its own.
+          const size_t partner = alerts.find("Ihr Partner in diesem Spiel ist ");
+          if (partner != std::string::npos) alerts.erase(partner, alerts.find('\n', partner) + 1 - partner);
+        }
+        if (!r.waitsForCard || r.handCount < 0) return false;
+        if (r.decisionKind == 81 && lastKind != 81) {
+          turn++;
+          meldTried.clear();
+          layTried.clear();
+          pileTried = tookBackThisTurn = meldedThisTurn = laidOffThisTurn = false;
+          sideMelded = false;
+          for (const Report::Meld& m : r.melds) sideMelded = sideMelded || (m.no <= 20 && meldRank(m) != 0);
+        }
+        lastKind = r.decisionKind;
+        const int before = r.handCount;
+
+        if (r.decisionKind == 81) {
+          const Report::Pile* stock = nullptr;
+          const Report::Pile* pile = nullptr;
+          for (const Report::Pile& p : r.piles) {
+            if (p.pile == 11) stock = &p;
+            if (p.pile == 13) pile = &p;
+          }
+          // The pile with a natural pair of its top card in the hand; it may still be refused.
+          // Only after the side's first meld, so that no first meld has to be built with it.
+          if (pile != nullptr && !pileTried && sideMelded && naturalRank(r.pile.rank) &&
+              cardsOfRank(r, r.pile.rank).size() >= 2) {
+            pileTried = true;
+            const int pileBefore = r.pile.count;
+            click(pile->at);
+            if (waitFor([&] { return now().pile.count < pileBefore && now().handCount != before; }, 8)) tookPile = true;
+            return false;
+          }
+          if (stock != nullptr) {
+            const int stockBefore = r.stock.count;
+            click(stock->at);
+            if (waitFor([&] { return now().stock.count < stockBefore; }, 8)) drewStock = true;
+            handAfter(before, 8);
+          }
+          return false;
+        }
+        if (r.decisionKind != 82) {
+          // A single card to throw (after "Fertig" without a raised card).
+          if (r.cardsSelectable != 0 && !r.cards.empty()) {
+            click(r.cards[discardChoice(r)]);
+            if (handAfter(before, 8) == before - 1) discarded = true;
+          }
+          return false;
+        }
+        if (r.raised > 0) {
+          // A refused meld or lay-off: its cards lowered by a click each, else "Neu beginnen".
+          for (Point p : raisedAt) click(p);
+          if (!waitFor([&] { return now().raised == 0; }, 5)) takeBack(now());
+          raisedAt.clear();
+          return false;
+        }
+        auto option = [&](int value) -> const Report::Option* {
+          for (const Report::Option& o : r.options)
+            if (o.value == value) return &o;
+          return nullptr;
+        };
+        std::map<int, const Report::Meld*> ownMelds;  // by rank, the user's side
+        for (const Report::Meld& m : r.melds)
+          if (m.no <= 20 && meldRank(m) != 0) ownMelds[meldRank(m)] = &m;
+        // New melds: every natural of a rank the side has not laid, three or more; before the
+        // side's first meld a wild card joins a natural pair, and the turn melds only when all
+        // its melds reach the first meld's 50 points.
+        if (!tookBackThisTurn && option(82) != nullptr) {
+          std::vector<size_t> wilds = cardsOfRank(r, rank2);
+          for (size_t j : cardsOfRank(r, rankJoker)) wilds.push_back(j);
+          std::vector<std::vector<size_t>> plan;
+          int points = 0;
+          for (int rank = 1; rank <= rankJoker; rank++) {
+            std::vector<size_t> cards = cardsOfRank(r, rank);
+            if (!naturalRank(rank) || ownMelds.count(rank) || meldTried.count(rank)) continue;
+            if (cards.size() == 2 && !wilds.empty() && !sideMelded) {
+              cards.push_back(wilds.back());
+              wilds.pop_back();
+            }
+            if (cards.size() < 3) continue;
+            for (size_t i : cards) points += cardPoints(r.faces[i].first);
+            plan.push_back(cards);
+          }
+          if (!sideMelded && meldTried.empty() && points < 50) plan.clear();
+          for (const std::vector<size_t>& cards : plan) {
+            const int rank = r.faces[cards.front()].first;
+            meldTried.insert(rank);
+            if (int(cards.size()) > r.handCount - 2) continue;
+            if (!raise(r, cards)) return false;
+            click(option(82)->at);
+            if (handAfter(before, 10) <= before - int(cards.size())) meldedThisTurn = true;
+            return false;
+          }
+        }
+        // A lay-off: a natural onto the side's meld of its rank, a wild card onto a meld of five
+        // or six; by a click on the meld's last card.
+        if (!tookBackThisTurn && r.handCount > 2) {
+          for (size_t i = 0; i < r.faces.size() && i < r.cards.size(); i++) {
+            const int rank = r.faces[i].first;
+            const Report::Meld* target = nullptr;
+            if (naturalRank(rank) && ownMelds.count(rank)) target = ownMelds[rank];
+            if (wildRank(rank))
+              for (const auto& [mr, m] : ownMelds)
+                if (m->count >= 5 && m->count < 7) target = m;
+            if (target == nullptr || layTried.count({rank, target->no})) continue;
+            layTried.insert({rank, target->no});
+            if (!raise(r, {i})) return false;
+            click(target->at);
+            if (handAfter(before, 10) == before - 1) laidOffThisTurn = true;
+            return false;
+          }
+        }
+        // Done: one raised card is the discard; without "Fertig" (a first meld short of its
+        // minimum) the turn's melds are taken back and the turn ends without melding.
+        if (option(37) == nullptr) {
+          if (!tookBackThisTurn) {
+            tookBackThisTurn = true;
+            takeBack(r);
+          } else if (!r.options.empty()) {
+            click(r.options[size_t(stuck++) % r.options.size()].at);
+            handAfter(before, 5);
+          }
+          return false;
+        }
+        if (!raise(r, {discardChoice(r)})) return false;
+        click(option(37)->at);
+        if (handAfter(before, 10) == before - 1) {
+          discarded = true;
+          newMeld = newMeld || meldedThisTurn;
+          laidOff = laidOff || laidOffThisTurn;
+        }
+        return false;
+      },
+      1800);
+  ASSERT_TRUE(finished) << c.label << ": the game list never came up" << tail();
+  EXPECT_TRUE(drewStock) << "no card came from the stock";
+  if (!c.teams) {
+    EXPECT_TRUE(tookPile) << "the pile was never taken";
+  }
+  EXPECT_TRUE(newMeld) << "no meld of the user went down";
+  EXPECT_TRUE(laidOff) << "no card was laid off by a click on a meld";
+  EXPECT_TRUE(discarded) << "no card was discarded";
+  EXPECT_TRUE(wentOut) << "the hand ended without a seat going out";
+  if (c.teams && partnerMeld) {
+    EXPECT_TRUE(partnerLabel) << "seat 3's melds carry no \"3\"";
+  }
+  EXPECT_EQ(alerts, "") << c.label << ": boxes other than the result showed";
+  expectCleanClose(program, c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hands, CanastaHandGL, ::testing::ValuesIn(kCanastaHands),
+                         [](const ::testing::TestParamInfo<TRummyCase>& info) { return std::string(info.param.label); });
+
+// Canasta's "8 Karten" and "2 Karten" reach the table: eight cards after the deal, two more
+// from one click on the stock.
+class CanastaDealGL : public RummyWindowGL {};
+
+TEST_P(CanastaDealGL, TheDealAndTheDrawHoldTheChosenCounts) {
+  const TRummyCase& c = GetParam();
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  startGame(program, c);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(waitFor([&] { const Report r = now(); return r.waitsForCard && r.decisionKind == 81 && !r.piles.empty(); }, 120))
+      << "the user's first draw never came" << tail();
+  const Report r = now();
+  EXPECT_EQ(r.handCount, 8);
+  const Report::Pile* stock = nullptr;
+  for (const Report::Pile& p : r.piles)
+    if (p.pile == 11) stock = &p;
+  ASSERT_NE(stock, nullptr) << tail();
+  click(stock->at);
+  EXPECT_TRUE(waitFor([&] { return now().handCount == r.handCount + 2; }, 30)) << tail();
+  expectCleanClose(program, c.label);
+}
+
+const TRummyCase kCanastaDeals[] = {{gidCanasta, "canasta", 1, "EightDealtTwoDrawn", 0, false, 2, 2}};
+INSTANTIATE_TEST_SUITE_P(Options, CanastaDealGL, ::testing::ValuesIn(kCanastaDeals),
                          [](const ::testing::TestParamInfo<TRummyCase>& info) { return std::string(info.param.label); });

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,12 +23,17 @@
 #include "engine/loading_screen.h"
 #include "engine/texts.h"
 #include "platform/window.h"
+#include "games/rummy/canasta_new_game.h"
+#include "games/rummy/canasta_state.h"
+#include "games/rummy/romme_new_game.h"
+#include "games/rummy/romme_state.h"
 #include "games/skat/skat_options_io.h"
 #include "shell/game_dialogs.h"
 #include "shell/options_frame.h"
 #include "shell/rummy_options_dialogs.h"
 #include "shell/skat_options_dialog.h"
 #include "shell/main_window.h"
+#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "tests/engine/temp_folder.h"
 
@@ -350,4 +358,100 @@ TEST_F(StartupCloseTest, TheRummyDialogsSkipStatesOfTheirOlderLayoutAndRoundTrip
   EXPECT_EQ(getTopIndex(dlgGameOptions[gidRomme], elRommeFirstMeldList), 4);
   EXPECT_EQ(getElementText(dlgGameOptions[gidCanasta], elCanastaValueEdits[cvJoker]), "30");
   EXPECT_EQ(getElementChecked(dlgGameOptions[gidGinRummy], elGinOklahomaCheck), 1);
+}
+
+namespace {
+std::string readFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+}  // namespace
+
+// Damaged states of the three dialogs, from a fixed seed (the older layout's files and files of
+// the new one with bytes changed, cut short, or noise), load at start without harm, and every
+// option a list then reads lies within its list or range; so does any text typed into
+// Canasta's value fields, which then show the value read.
+TEST_F(StartupCloseTest, DamagedRummyStatesAndTypedValuesReadWithinTheirRanges) {
+  Tglapp::startup();
+  const TGameId games[] = {gidRomme, gidCanasta, gidGinRummy};
+  const int32_t programNumbers[] = {34, 35, 62};
+  std::vector<std::string> fresh, older;
+  for (int i = 0; i < 3; i++) {
+    const int32_t d = dlgGameOptions[games[i]];
+    writeRummyPreset(games[i]);
+    saveDialogState(d, dialogStateFileName(d));
+    fresh.push_back(readFile(dialogStateFileName(d)));
+    older.push_back(readFile(fs::path(SKAT_SOURCE_DIR) / "tests/fixtures/option_states" /
+                             ("di_" + std::to_string(programNumbers[i]) + ".dco")));
+    ASSERT_FALSE(fresh.back().empty());
+  }
+  std::mt19937 random(20261212);
+  auto below = [&](size_t n) { return n == 0 ? size_t(0) : size_t(random() % n); };
+  for (int round = 0; round < 24; round++) {
+    SCOPED_TRACE(round);
+    std::vector<std::string> files(3);
+    for (int i = 0; i < 3; i++) {
+      std::string bytes = round % 5 == 0 ? older[size_t(i)] : fresh[size_t(i)];
+      switch (round % 4) {
+        case 0:
+          for (int k = 0; k < 8; k++) bytes[below(bytes.size())] = char(random());
+          break;
+        case 1: bytes.resize(below(bytes.size())); break;
+        case 2: bytes = std::string(below(600), '\0'); for (char& c : bytes) c = char(random()); break;
+        default:
+          for (int k = 0; k < 3; k++) bytes[below(bytes.size())] = char(random());
+          bytes.resize(bytes.size() - below(bytes.size() / 4));
+      }
+      files[size_t(i)] = bytes;
+    }
+    Tglapp::closeDown();
+    for (int i = 0; i < 3; i++) {
+      std::ofstream out(dialogStateFileName(dlgGameOptions[games[i]]), std::ios::binary | std::ios::trunc);
+      out << files[size_t(i)];
+    }
+    restart();
+    setErrorLogFile(path("errors.txt"));
+    Tglapp::startup();
+
+    for (uint8_t gin : {0, 1}) {
+      cg.gameId = gidRomme;
+      rommeArea().ginRummy = gin;
+      rommeReadOptions();
+      const TRommeOptions& o = rommeArea().options;
+      EXPECT_TRUE(playerCount >= 2 && playerCount <= 6) << playerCount;
+      EXPECT_TRUE(o.firstDealer >= 1 && o.firstDealer <= 7) << o.firstDealer;
+      EXPECT_TRUE(o.nextDealer >= 1 && o.nextDealer <= 7) << o.nextDealer;
+      EXPECT_TRUE(o.packs >= 1 && o.packs <= 3) << o.packs;
+      EXPECT_TRUE(o.jokerValue >= 0 && o.jokerValue <= 50) << o.jokerValue;
+      EXPECT_TRUE(o.firstMeldMinimum >= 0 && o.firstMeldMinimum <= 40) << o.firstMeldMinimum;
+      EXPECT_TRUE(o.listLength >= 1 && o.listLength <= 99999) << o.listLength;
+      EXPECT_TRUE(o.pointLimit >= 0 && o.pointLimit <= 99999) << o.pointLimit;
+      EXPECT_TRUE(o.cardsDealt == 10 || o.cardsDealt == 13) << o.cardsDealt;
+    }
+    cg.gameId = gidCanasta;
+    const int32_t canasta = dlgGameOptions[gidCanasta];
+    for (int k = 1; k <= 8; k++) {
+      std::string typed(below(7), ' ');
+      for (char& c : typed) c = "0123456789-+ aO.,"[below(17)];
+      setElementText(canasta, elCanastaValueEdits[k], typed, 0);
+    }
+    canastaReadOptions();
+    const TCanastaOptions& o = canastaArea().options;
+    EXPECT_TRUE(playerCount >= 2 && playerCount <= 6) << playerCount;
+    EXPECT_TRUE(o.firstDealer >= 1 && o.firstDealer <= 7) << o.firstDealer;
+    EXPECT_TRUE(o.nextDealer >= 1 && o.nextDealer <= 7) << o.nextDealer;
+    EXPECT_TRUE(o.packs >= 1 && o.packs <= 3) << o.packs;
+    EXPECT_TRUE(o.drawCount == 1 || o.drawCount == 2) << o.drawCount;
+    EXPECT_TRUE(o.cardsDealt == 0 || (o.cardsDealt >= 8 && o.cardsDealt <= 16)) << o.cardsDealt;
+    EXPECT_TRUE(o.cardsPerHand >= 8 && o.cardsPerHand <= 16) << o.cardsPerHand;
+    EXPECT_TRUE(o.listLength >= 1 && o.listLength <= 99999) << o.listLength;
+    EXPECT_TRUE(o.pointLimit >= 0 && o.pointLimit <= 99999) << o.pointLimit;
+    const int32_t values[] = {o.jokerValue, o.goingOutBonus, o.concealedBonus, o.redThreeBonus,
+                              o.fourRedThreesBonus, o.mixedCanastaBonus, o.naturalCanastaBonus, o.wildCanastaBonus};
+    for (int k = 1; k <= 8; k++) {
+      EXPECT_TRUE(values[k - 1] >= 0 && values[k - 1] <= 9999) << values[k - 1];
+      EXPECT_EQ(getElementText(canasta, elCanastaValueEdits[k]), std::to_string(values[k - 1]));
+    }
+  }
+  Tglapp::closeDown();
 }

@@ -67,6 +67,18 @@ struct Report {
   std::string focusText;            // of the element with the keyboard focus
   Point pointer;                    // where the pointer rested a whole frame last
   int buttonDown = 0, picked = 0;   // the left button; the table's hover pick ran there
+  struct Meld {
+    int no, owner, count;
+    Point at;                                // its last card
+    std::vector<std::pair<int, int>> cards;  // rank and suit
+  };
+  std::vector<Meld> melds;          // the meld table at rest
+  struct Top {
+    int count = -1, rank = 0, suit = 0;
+  };
+  Top stock, pile;                  // the stock's and the discard pile's top cards
+  std::vector<int> seatCards;       // the seats' card counts, seat 1 first
+  std::vector<std::string> labels;  // "<stack> <slot> <text>" of the numbers drawn on cards
 
   Report() = default;
   explicit Report(const std::string& text) { feed(text); }
@@ -153,6 +165,27 @@ struct Report {
         in >> focusDialog >> focusElement;
         std::getline(in, focusText);
         if (!focusText.empty()) focusText.erase(0, 1);
+      } else if (word == "MELDS") {
+        melds.clear();
+      } else if (word == "MELD") {
+        Meld m{};
+        in >> m.no >> m.owner >> m.count >> m.at.x >> m.at.y;
+        for (int i = 0, rank = 0, suit = 0; i < m.count && in >> rank >> suit; i++) {
+          m.cards.emplace_back(rank, suit);
+          in.ignore(1);  // ';'
+        }
+        melds.push_back(m);
+      } else if (word == "TOPS") {
+        in >> stock.count >> stock.rank >> stock.suit >> pile.count >> pile.rank >> pile.suit;
+      } else if (word == "HANDS") {
+        seatCards.clear();
+        for (int n = 0; in >> n;) seatCards.push_back(n);
+      } else if (word == "LABELS") {
+        labels.clear();
+      } else if (word == "LABEL") {
+        std::string rest;
+        std::getline(in, rest);
+        if (!rest.empty()) labels.push_back(rest.substr(1));
       } else if (word == "NETDIALOG") {
         int dialog = 0, open = 0;
         in >> dialog >> open;
