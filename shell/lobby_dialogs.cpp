@@ -6,6 +6,7 @@
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
+#include "engine/engine_form.h"
 #include "engine/text_fit.h"
 #include "engine/texts.h"
 #include "net/net_lobby.h"
@@ -44,6 +45,24 @@ void drawInternetDialog(const TLobbyView& v) {
   elementOf(d, elInternetButton[2]).y = int16_t(v.button2Visible ? elementOf(d, elInternetButton[1]).y : 700);
 }
 
+// The progress window closes a frame after the client is done with it, when the client's hook
+// may already have opened a dialog above it (the login form, the create dialog, the waiting
+// room): that dialog stays on top and takes the clicks, the window leaves the chain beneath it.
+void closeProgressBeneath(int32_t d) {
+  int32_t above = vtl.topDialog;
+  for (int step = 0; step < 100 && above != d && vtl.diags.valid(above); step++) {
+    TVTLDialog& dlg = dialogOf(above);
+    if (dlg.below == d) {
+      dlg.below = dialogOf(d).below;
+      hideDialog(d);
+      dialogOf(d).below = -1;
+      return;
+    }
+    above = dlg.below;
+  }
+  closeDialog(d);
+}
+
 void drawProgress(const TLobbyView& v) {
   const int32_t d = dlgLobbyProgress;
   if (d == 0) return;
@@ -52,7 +71,7 @@ void drawProgress(const TLobbyView& v) {
     setElementText(d, 2, v.progressText, 0);
     if (!isDialogOpen(d)) openDialog(d);
   } else if (isDialogOpen(d)) {
-    closeDialog(d);
+    closeProgressBeneath(d);
   }
 }
 

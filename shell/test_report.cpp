@@ -11,6 +11,8 @@
 //   BUBBLE <seat> <x> <y> <text>      a seat's speech bubble shows; the corner its panel grows from
 //   MARK <seat> <picture> <x> <y>     a seat's mark shows; the seat plate it rises from
 //   SEATMSG <seat> <text>             in a network game, the seat's chat message at its place
+//   NETSTATUS <seat> <text>           in a network game, the seat's status its panel shows (not
+//                                     the turn clock)
 //   GAMELIST <0/1> <caption>          the game list is open; its continue button's caption; then
 //                                     while it is open:
 //   LISTROW <list 1/2> <row> <cell>|<cell>|...   the rows of its two tables
@@ -256,6 +258,9 @@ std::string seatBlock(int32_t seat) {
     std::replace(message.begin(), message.end(), '\n', ' ');
     std::replace(message.begin(), message.end(), '\r', ' ');
     if (!message.empty()) block += "SEATMSG " + std::to_string(seat) + " " + message + "\n";
+    // The turn clock is left out: it would rewrite the block nearly every frame.
+    const std::string status = networkSeatStatus(seat, text);
+    if (!status.empty() && status[0] != '\x18') block += "NETSTATUS " + std::to_string(seat) + " " + status + "\n";
   }
   return block;
 }
@@ -290,6 +295,14 @@ std::string helpBlock() {
          (button ? "1" : "0") + "\n";
 }
 
+// A text as one report line: a title's leading font escape (a zero byte) would end the
+// block's written text there, a line break would start a line of its own.
+std::string lineText(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return text;
+}
+
 // An open network dialog (or the highscores, the game list): its shown elements with their
 // centres and texts, the rows of its lists and tables.
 std::string netDialogBlock(int32_t dialog) {
@@ -299,10 +312,10 @@ std::string netDialogBlock(int32_t dialog) {
   for (int32_t e = 1; e <= d.count; e++) {
     const TVTLElement& el = d.elements[e];
     if (!el.visible) continue;
-    block += "ELEMENT " + std::to_string(e) + " " + elementCentre(dialog, e) + " " + getElementText(dialog, e) + "\n";
+    block += "ELEMENT " + std::to_string(e) + " " + elementCentre(dialog, e) + " " + lineText(getElementText(dialog, e)) + "\n";
     if (el.kind != ekListBox && el.kind != ekTable) continue;
     for (int32_t row = 1; row <= el.Stringscount; row++)
-      block += "ROW " + std::to_string(e) + " " + std::to_string(row) + " " + getItem(dialog, e, row) + "\n";
+      block += "ROW " + std::to_string(e) + " " + std::to_string(row) + " " + lineText(getItem(dialog, e, row)) + "\n";
   }
   return block;
 }

@@ -537,6 +537,23 @@ TEST_F(LobbyDialogsTest, BackFromTheCreateDialogWithdrawsAnAnnouncedTable) {
   EXPECT_FALSE(open(dlgNetworkCreate));
 }
 
+// The progress window closes a frame after the client's hook opened the next dialog: that
+// dialog stays on top, where the clicks go, and the one beneath the window comes back after it.
+TEST_F(LobbyDialogsTest, ADialogOpenedAboveTheProgressWindowStaysOnTopWhenTheWindowCloses) {
+  openDialog(dlgNewGame);
+  lobbyClient->view.progressOpen = true;
+  drawLobbyView();
+  ASSERT_EQ(vtl.topDialog, dlgLobbyProgress);
+  lobbyClient->view.progressOpen = false;
+  lobbyClient->login.open = true;
+  lobbyClient->hooks.openLoginDialog();
+  drawLobbyView();
+  EXPECT_FALSE(open(dlgLobbyProgress));
+  EXPECT_EQ(vtl.topDialog, dlgNetworkCreate);
+  closeDialog(dlgNetworkCreate);
+  EXPECT_EQ(vtl.topDialog, dlgNewGame);
+}
+
 TEST_F(LobbyDialogsTest, OverTheRelayAHostTextThatIsNoNumberIsRefusedAndConnectsNowhere) {
   cg.lobbyGame = 1;
   lobbyClient->serverType = 3;

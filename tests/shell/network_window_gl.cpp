@@ -3,7 +3,9 @@
 // the loopback network. They are driven only by clicks and typing at the places the test report
 // (SKAT_TEST_REPORT) gives: A opens a table from "Netzwerkspiel", B and C find it by the LAN
 // search and join, chat, get ready, start, cancel and start again and play a game by clicks to
-// the game list, which must read the same on every machine; and a table whose host dies mid-game.
+// the game list, which must read the same on every machine; a table whose host dies mid-game;
+// two machines that meet in the lobby of our fake lobby server; and a table with a nettable
+// machine on one seat that sends hostile records beside its play.
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -23,6 +26,7 @@
 #include "shell/menus.h"
 #include "shell/network_dialogs.h"
 #include "shell/shell_globals.h"
+#include "tests/net/fake_lobby.h"
 #include "tests/shell/window_report.h"
 
 namespace {
@@ -34,6 +38,7 @@ constexpr const char* kPort = "48530";  // shared with no other test but test_sh
 constexpr int kGameTypeChoice = 55;
 constexpr int kCardKinds[] = {54, 58};
 constexpr int kBidKinds[] = {48, 49};
+constexpr int kListTextTop = 5;  // a list's first row starts this far below its top
 
 // The network dialogs' blocks of the report: per dialog its shown elements (centre and text)
 // and its lists' rows, and the transport's protocol lines.
@@ -162,8 +167,9 @@ class Machine {
   Machine(std::string who, std::string address) : name(std::move(who)), address_(std::move(address)), program_(false) {
     report_ = program_.root / "report.txt";
   }
-  // Starts the program with its own name in the waiting room's state file.
-  bool launch() {
+  // Starts the program with its own name in the waiting room's state file (and args after the
+  // program's name).
+  bool launch(const std::vector<std::string>& args = {}) {
     if (display_.name.empty()) return false;
     program_.writeFastDisplay();
     const std::string file = program_.settings(dlgNetwork).string();
@@ -175,7 +181,8 @@ class Machine {
                               {"SKAT_SEED", "23"},
                               {"SKAT_NET_ADDRESS", address_},
                               {"SKAT_NET_PORT", kPort},
-                              {"SKAT_NET_BROADCAST", "127.255.255.255"}});
+                              {"SKAT_NET_BROADCAST", "127.255.255.255"}},
+                   args);
     if (!waitFor([&] { return game().topDialog == dlgMainMenu; }, 60)) return false;
     use();
     return waitFor(
@@ -211,6 +218,16 @@ class Machine {
     click(v.elements.at(d).at(e).at);
     return true;
   }
+  // Row `row` of the list e of dialog d where the report shows the list (its top row in view).
+  bool clickRow(int32_t d, int32_t e, int row) const {
+    const NetView v = net();
+    if (!v.shows(d, e)) return false;
+    const TVTLElement& el = elementOf(d, e);
+    const double below = kListTextTop + (row - 0.5) * el.rowHeight - el.height / 2.0;
+    const Point centre = v.elements.at(d).at(e).at;
+    click({centre.x, centre.y + int(below * window_report::kWindowHeight / 607.0)});
+    return true;
+  }
   // Clicks the element of dialog d (on top) until the next dialog is on top: a click that
   // came while the dialog still slid into its place is given again.
   bool pressTo(int32_t d, int32_t e, int32_t next) const {
@@ -242,8 +259,12 @@ class Machine {
   bool waitTop(int32_t d) const {
     return waitFor([&] { return game().topDialog == d; }, 30);
   }
+  // The report's last lines, without the start screen's frame counts.
   std::string tail() const {
-    const std::string t = text();
+    std::string t;
+    std::istringstream lines(text());
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("MENUCARDS ", 0) != 0) t += line + "\n";
     return "\n" + name + "'s report ends:\n" + t.substr(t.size() > 2500 ? t.size() - 2500 : 0);
   }
   std::string errors() const { return readAll(program_.root / "app/errors.txt"); }
@@ -270,11 +291,19 @@ struct Player {
   int lastDecisions = -1, lastHands = -1, tried = 0, cardClicks = 0;
   std::string alert;
   bool atList = false;
+  int listsContinued = 0;  // game lists left with their continue button
 };
 
 // One step of a machine's play by clicks; true once it shows the game list.
 bool playStep(Player& p) {
   const window_report::Report r = p.m->game();
+  // A list that goes on is left with its continue button (its caption may carry the clock).
+  if (r.gameList && r.gameListCaption.rfind(lookupText("f_dialog_ende"), 0) != 0 &&
+      r.gameListCaption.find(lookupText("f_dialog_weiter")) != std::string::npos) {
+    if (!p.m->clickShown(dlgGameList, elGameListContinue)) return false;
+    if (waitFor([&] { return !p.m->game().gameList; }, 5)) p.listsContinued++;
+    return false;
+  }
   if (r.gameList) return p.atList = true;
   if (r.box) {
     // The game's result shows in the box; anything else there is an alert.
@@ -345,46 +374,55 @@ std::string networkStandIns(const std::string& proto3) {
 
 class NetworkWindowGL : public ShellGL {
  protected:
-  // A, B and C start; A opens a table from "Netzwerkspiel" with "1 Spiel", B and C find it by
-  // the LAN search and join it.
-  static void seatTable(Machine& a, Machine& b, Machine& c) {
-    for (Machine* m : {&a, &b, &c}) ASSERT_TRUE(m->launch()) << m->name << " did not start" << m->tail();
-
-    // A opens the table.
+  // A opens a table from "Netzwerkspiel".
+  static void openTable(Machine& a) {
     ASSERT_TRUE(a.pressTo(dlgMainMenu, elMainMenuNewGame, dlgNewGame)) << a.tail();
     ASSERT_TRUE(a.pressTo(dlgNewGame, elNewGameNetwork, dlgNetworkChoice)) << a.tail();
     ASSERT_TRUE(a.pressTo(dlgNetworkChoice, elNetChoiceCreate, dlgNetworkCreate)) << a.tail();
     ASSERT_TRUE(a.pressTo(dlgNetworkCreate, elCreateOk, dlgNetwork)) << a.tail();
     ASSERT_TRUE(waitFor([&] { return a.net().text(dlgNetwork, elSeatName[1]).find("Host: Anna") != std::string::npos; }, 30))
         << a.tail();
-
-    // B and C search the network one after the other (their answers share a port), each sees the
-    // one table with its description and joins it.
-    for (Machine* m : {&b, &c}) {
-      ASSERT_TRUE(m->pressTo(dlgMainMenu, elMainMenuNewGame, dlgNewGame)) << m->tail();
-      ASSERT_TRUE(m->pressTo(dlgNewGame, elNewGameNetwork, dlgNetworkChoice)) << m->tail();
-      ASSERT_TRUE(m->pressTo(dlgNetworkChoice, elNetChoiceJoin, dlgNetworkJoin)) << m->tail();
-      ASSERT_TRUE(m->pressTo(dlgNetworkJoin, elJoinConnect, dlgNetworkGames)) << m->tail();
-      std::vector<std::string> tables;
-      ASSERT_TRUE(waitFor([&] { return !(tables = m->net().list(dlgNetworkGames, elGameLB)).empty(); }, 30)) << m->tail();
-      ASSERT_EQ(tables.size(), 1u) << m->name;
-      EXPECT_NE(tables[0].find("Spieler"), std::string::npos) << tables[0];
-      ASSERT_TRUE(m->pressTo(dlgNetworkGames, elNetworkGamesJoin, dlgNetwork)) << m->tail();
-    }
-
-    // A sets "1 Spiel" with the selector's left arrow, one step at a time.
-    const int32_t games = elRuleSelector[3];
-    const int32_t left = elementOf(dlgNetwork, games).children[1];
-    for (int step = 0; step < 8 && a.net().text(dlgNetwork, games) != "1 Spiel"; step++) {
-      const std::string before = a.net().text(dlgNetwork, games);
+  }
+  // m searches the network, sees the one table with its description and joins it (machines
+  // search one after the other: their answers share a port).
+  static void joinBySearch(Machine& m) {
+    ASSERT_TRUE(m.pressTo(dlgMainMenu, elMainMenuNewGame, dlgNewGame)) << m.tail();
+    ASSERT_TRUE(m.pressTo(dlgNewGame, elNewGameNetwork, dlgNetworkChoice)) << m.tail();
+    ASSERT_TRUE(m.pressTo(dlgNetworkChoice, elNetChoiceJoin, dlgNetworkJoin)) << m.tail();
+    ASSERT_TRUE(m.pressTo(dlgNetworkJoin, elJoinConnect, dlgNetworkGames)) << m.tail();
+    std::vector<std::string> tables;
+    ASSERT_TRUE(waitFor([&] { return !(tables = m.net().list(dlgNetworkGames, elGameLB)).empty(); }, 30)) << m.tail();
+    ASSERT_EQ(tables.size(), 1u) << m.name;
+    EXPECT_NE(tables[0].find("Spieler"), std::string::npos) << tables[0];
+    ASSERT_TRUE(m.pressTo(dlgNetworkGames, elNetworkGamesJoin, dlgNetwork)) << m.tail();
+  }
+  // A sets the list's length (games, such as "1 Spiel") with the selector's left arrow, one
+  // step at a time.
+  static void setLength(Machine& a, const std::string& games) {
+    const int32_t length = elRuleSelector[3];
+    const int32_t left = elementOf(dlgNetwork, length).children[1];
+    for (int step = 0; step < 8 && a.net().text(dlgNetwork, length) != games; step++) {
+      const std::string before = a.net().text(dlgNetwork, length);
       ASSERT_TRUE(a.clickShown(dlgNetwork, left)) << a.tail();
-      waitFor([&] { return a.net().text(dlgNetwork, games) != before; }, 10);
+      waitFor([&] { return a.net().text(dlgNetwork, length) != before; }, 10);
     }
-    ASSERT_EQ(a.net().text(dlgNetwork, games), "1 Spiel") << a.tail();
+    ASSERT_EQ(a.net().text(dlgNetwork, length), games) << a.tail();
+  }
+  // A, B and C start; A opens a table with the list's length games, B and C join it.
+  static void seatTable(Machine& a, Machine& b, Machine& c, const std::string& games) {
+    for (Machine* m : {&a, &b, &c}) ASSERT_TRUE(m->launch()) << m->name << " did not start" << m->tail();
+    openTable(a);
+    if (HasFatalFailure()) return;
+    for (Machine* m : {&b, &c}) {
+      joinBySearch(*m);
+      if (HasFatalFailure()) return;
+    }
+    setLength(a, games);
   }
   // Everyone ticks "Bereit zum Start"; A's seat rows show every seat ready and "Start" shows.
-  static void getReady(Machine& a, Machine& b, Machine& c) {
-    for (Machine* m : {&a, &b, &c}) ASSERT_TRUE(m->clickShown(dlgNetwork, elNetReady)) << m->tail();
+  static void getReady(Machine& a, const std::vector<Machine*>& others) {
+    ASSERT_TRUE(a.clickShown(dlgNetwork, elNetReady)) << a.tail();
+    for (Machine* m : others) ASSERT_TRUE(m->clickShown(dlgNetwork, elNetReady)) << m->tail();
     const auto allReady = [&] {
       const NetView v = a.net();
       for (int i = 1; i <= 3; i++)
@@ -393,11 +431,20 @@ class NetworkWindowGL : public ShellGL {
     };
     ASSERT_TRUE(waitFor(allReady, 30)) << a.tail();
   }
+  void playWithTheHostKilled(Machine& a, Machine& b, Machine& c, const std::string& games, size_t count);
+  // What A and B show of a table with a nettable machine on seat 3.
+  struct NettableRun {
+    std::map<std::string, std::vector<std::string>> listA, listB;
+    std::string table, chat;  // A's seats and rules at the start; the chat lists' lengths then
+  };
+  void playBesideNettable(const std::vector<std::string>& addresses, bool hostile, NettableRun& run);
 };
+
+class NetworkWindowLong : public NetworkWindowGL {};
 
 TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlike) {
   Machine a("Anna", "127.0.0.171"), b("Bert", "127.0.0.172"), c("Cora", "127.0.0.173");
-  seatTable(a, b, c);
+  seatTable(a, b, c, "1 Spiel");
   if (HasFatalFailure()) return;
 
   // Every waiting room shows the same seats and rules.
@@ -429,7 +476,7 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlike) {
     EXPECT_TRUE(waitFor([&] { return chatHas(*m, "Bert: Servus") && chatHas(*m, "Cora: Hallo"); }, 30)) << m->tail();
 
   // Everyone ready: A's "Start" shows; a countdown cancelled by "Abbruch" stops everywhere.
-  getReady(a, b, c);
+  getReady(a, {&b, &c});
   if (HasFatalFailure()) return;
   EXPECT_FALSE(b.net().shows(dlgNetwork, elNetStart));
   const std::string countdown = lookupText("f_gamestarts");
@@ -503,13 +550,13 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlike) {
   }
 }
 
-// The host's program is killed during the game: C or B takes over as host, A's seat is played by
-// the computer, and B and C end the game with equal game lists and no checksum error.
-TEST_F(NetworkWindowGL, TheHostKilledInAGameTheOthersPlayItToEqualLists) {
-  Machine a("Anna", "127.0.0.174"), b("Bert", "127.0.0.175"), c("Cora", "127.0.0.176");
-  seatTable(a, b, c);
+// The host's program is killed in the first game: C or B takes over as host, A's seat shows
+// it is lost and is played by the computer, and B and C play the list to its end with equal game
+// lists and no checksum error.
+void NetworkWindowGL::playWithTheHostKilled(Machine& a, Machine& b, Machine& c, const std::string& games, size_t count) {
+  seatTable(a, b, c, games);
   if (HasFatalFailure()) return;
-  getReady(a, b, c);
+  getReady(a, {&b, &c});
   if (HasFatalFailure()) return;
   ASSERT_TRUE(waitFor([&] { return a.clickShown(dlgNetwork, elNetStart); }, 30)) << a.tail();
   for (Machine* m : {&a, &b, &c})
@@ -529,15 +576,27 @@ TEST_F(NetworkWindowGL, TheHostKilledInAGameTheOthersPlayItToEqualLists) {
           all = (players[i].atList || playStep(players[i])) && all;
         return killed && all;
       },
-      400);
+      400 * double(count));
   ASSERT_TRUE(killed) << a.tail();
+  // A's seat on the others: the lost player's mark at another seat than the user's own.
+  const auto lostMark = [](const Machine& m) {
+    std::istringstream lines(m.text());
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("NETSTATUS ", 0) == 0 && line.compare(10, 2, "1 ") != 0 && line.find('\x01') != std::string::npos)
+        return true;
+    return false;
+  };
   for (size_t i = 1; i < players.size(); i++) {
     EXPECT_EQ(players[i].alert, "") << players[i].m->name;
     EXPECT_TRUE(players[i].atList) << players[i].m->tail();
+    EXPECT_EQ(players[i].listsContinued, int(count) - 1) << players[i].m->name;
+    EXPECT_EQ(players[i].m->game().gameListCaption.substr(0, 4), "Ende") << players[i].m->tail();
+    EXPECT_TRUE(lostMark(*players[i].m)) << players[i].m->name << " never marked A's seat as lost";
   }
   ASSERT_TRUE(ended);
   const auto list = gameListByName(b.text());
   ASSERT_EQ(list.size(), 3u) << b.tail();
+  for (const auto& [name, values] : list) EXPECT_EQ(values.size(), count) << name;
   EXPECT_EQ(gameListByName(c.text()), list) << c.tail();
   for (Machine* m : {&b, &c}) {
     const NetView v = m->net();
@@ -545,4 +604,216 @@ TEST_F(NetworkWindowGL, TheHostKilledInAGameTheOthersPlayItToEqualLists) {
     EXPECT_EQ(networkStandIns(m->proto3()), "") << m->name;
     EXPECT_EQ(m->errors(), "") << m->name;
   }
+}
+
+TEST_F(NetworkWindowGL, TheHostKilledInAGameTheOthersPlayItToEqualLists) {
+  Machine a("Anna", "127.0.0.174"), b("Bert", "127.0.0.175"), c("Cora", "127.0.0.176");
+  playWithTheHostKilled(a, b, c, "1 Spiel", 1);
+}
+
+// The same over a list of three games: minutes on a loaded machine (the label long).
+TEST_F(NetworkWindowLong, TheHostKilledInTheFirstOfThreeGamesTheOthersPlayTheListToEqualLists) {
+  Machine a("Anna", "127.0.0.177"), b("Bert", "127.0.0.178"), c("Cora", "127.0.0.179");
+  playWithTheHostKilled(a, b, c, "3 Spiele", 3);
+}
+
+// "Internetspiel" against our fake lobby server, named by the "serverlist:" parameter: A logs in,
+// sees the room list, enters the room, announces a table and opens it; B logs in with a private
+// key, which enters the first room at once, sees A's table with the description A's program
+// answers, and joins it. A's "Abbruch" withdraws the table.
+TEST_F(NetworkWindowGL, TwoMachinesMeetInTheLobbyOneOpensATableTheOtherJoinsIt) {
+  constexpr int kLobbyPort = 48537;
+  FakeLobby lobby("127.0.0.180", kLobbyPort);
+  lobby.reply("/list", "GET_SERVERLIST", "1|" + lobby.url("/lobby") + "|1|60|0|Testlobby#");
+  lobby.reply("/list", "GET_IP", "4|127.0.0.181");
+  lobby.reply("/lobby", "GET_STATE", "5|OK");
+  lobby.reply("/lobby", "GET_STATE2", "12|Willkommen");
+  lobby.reply("/lobby", "GET_ROOMLIST", "2|Lounge|1|0|0|Plaudern|#");
+  lobby.reply("/lobby", "GET_GAMELIST", "3|");
+  lobby.reply("/lobby", "CREATE", "6|OK");
+  lobby.reply("/lobby", "CLOSE", "7|OK");
+  lobby.reply("/lobby", "IPREFRESH", "0|OK");
+  const std::vector<std::string> args{"serverlist:" + lobby.url("/list")};
+  Machine a("Anna", "127.0.0.181"), b("Bert", "127.0.0.182");
+  for (Machine* m : {&a, &b}) ASSERT_TRUE(m->launch(args)) << m->name << " did not start" << m->tail();
+  const auto sent = [&](const std::string& part) {
+    const std::vector<std::string> targets = lobby.targets();
+    return std::find_if(targets.begin(), targets.end(), [&](const std::string& t) {
+             return t.find(part) != std::string::npos;
+           }) != targets.end();
+  };
+  const auto requests = [&] {
+    std::string all = "\nthe lobby's requests:\n";
+    for (const std::string& t : lobby.targets()) all += t + "\n";
+    return all;
+  };
+  const auto title = [](const Machine& m) { return m.net().text(dlgInternet, elInternetText); };
+  const auto rows = [](const Machine& m) { return m.net().list(dlgInternet, elInternetTableList); };
+
+  // A logs in with its own name and gets the room list.
+  ASSERT_TRUE(a.pressTo(dlgMainMenu, elMainMenuNewGame, dlgNewGame)) << a.tail();
+  ASSERT_TRUE(a.pressTo(dlgNewGame, elNewGameInternet, dlgNetworkCreate)) << a.tail();
+  EXPECT_EQ(a.net().text(dlgNetworkCreate, elCreateNameEdit), "Anna");
+  ASSERT_TRUE(a.pressTo(dlgNetworkCreate, elCreateOk, dlgInternet)) << a.tail() << requests();
+  ASSERT_TRUE(waitFor([&] { return anyLine(rows(a), "Lounge"); }, 30)) << a.tail();
+  EXPECT_NE(title(a).find("Testlobby"), std::string::npos) << title(a);
+  EXPECT_TRUE(sent("ACTION=GET_ROOMLIST&LOCAL=1&IDF=skata"));
+
+  // A enters the room: its (empty) table list, then announces a table and opens it.
+  ASSERT_TRUE(a.clickShown(dlgInternet, elInternetButton[1])) << a.tail();
+  ASSERT_TRUE(waitFor([&] { return title(a).find("Lounge") != std::string::npos; }, 30)) << a.tail();
+  EXPECT_TRUE(sent("ACTION=GET_GAMELIST&PARAM1=1&LOCAL=1&IDF=skata"));
+  ASSERT_TRUE(waitFor([&] { return a.net().text(dlgInternet, elInternetButton[2]) == lookupText("f_open"); }, 30))
+      << a.tail();
+  ASSERT_TRUE(a.pressTo(dlgInternet, elInternetButton[2], dlgNetworkCreate)) << a.tail();
+  EXPECT_TRUE(sent("ACTION=CREATE&PARAM1=1"));
+  ASSERT_TRUE(a.pressTo(dlgNetworkCreate, elCreateOk, dlgNetwork)) << a.tail();
+  ASSERT_TRUE(waitFor([&] { return a.net().text(dlgNetwork, elSeatName[1]).find("Host: Anna") != std::string::npos; }, 30))
+      << a.tail();
+  lobby.reply("/lobby", "GET_GAMELIST", "3|127.0.0.181|0|0|0|#");
+
+  // B logs in with a private key: straight into the first room, where A's table shows with the
+  // description A's program answers.
+  ASSERT_TRUE(b.pressTo(dlgMainMenu, elMainMenuNewGame, dlgNewGame)) << b.tail();
+  ASSERT_TRUE(b.pressTo(dlgNewGame, elNewGameInternet, dlgNetworkCreate)) << b.tail();
+  ASSERT_TRUE(b.clickShown(dlgNetworkCreate, elCreatePrivate)) << b.tail();
+  // The key field takes typing once the box enabled it: typed again until it holds the key.
+  const auto keyTyped = [&] {
+    b.type(b.net().elements[dlgNetworkCreate][elCreatePasswordEdit].at, "ab");
+    return waitFor([&] { return b.net().text(dlgNetworkCreate, elCreatePasswordEdit) == "ab"; }, 5);
+  };
+  ASSERT_TRUE(waitFor(keyTyped, 30)) << b.tail();
+  ASSERT_TRUE(b.pressTo(dlgNetworkCreate, elCreateOk, dlgInternet)) << b.tail() << requests();
+  ASSERT_TRUE(waitFor([&] { return anyLine(rows(b), "127.0.0.181"); }, 30)) << b.tail();
+  EXPECT_EQ(title(b).rfind(lookupText("f_spieleprivat"), 0), 0u) << title(b);
+  EXPECT_TRUE(sent("ACTION=GET_GAMELIST&PARAM1=1!ab        &LOCAL=1&IDF=skata"));
+  const std::vector<std::string> tables = rows(b);
+  ASSERT_EQ(tables.size(), 1u);
+  EXPECT_NE(tables[0].find("Spieler"), std::string::npos) << tables[0];
+
+  // B joins: both waiting rooms show both seats.
+  ASSERT_TRUE(b.clickRow(dlgInternet, elInternetTableList, 1)) << b.tail();
+  ASSERT_TRUE(b.pressTo(dlgInternet, elInternetButton[1], dlgNetwork)) << b.tail();
+  for (Machine* m : {&a, &b}) {
+    const auto seated = [&] {
+      const NetView v = m->net();
+      std::string seats;
+      for (int i = 1; i <= 3; i++) seats += v.text(dlgNetwork, elSeatName[i]) + ";";
+      return seats.find("Anna") != std::string::npos && seats.find("Bert") != std::string::npos;
+    };
+    EXPECT_TRUE(waitFor(seated, 30)) << m->tail();
+  }
+
+  // A's "Abbruch" withdraws the table from the lobby.
+  ASSERT_TRUE(a.clickShown(dlgNetwork, elNetAbort)) << a.tail();
+  EXPECT_TRUE(waitFor([&] { return sent("ACTION=CLOSE&PARAM1=1"); }, 30)) << a.tail();
+  for (Machine* m : {&a, &b}) {
+    const NetView v = m->net();
+    EXPECT_FALSE(anyLine(v.protocol, "Regeln verworfen")) << m->name;
+    EXPECT_EQ(networkStandIns(m->proto3()), "") << m->name;
+    EXPECT_EQ(m->errors(), "") << m->name;
+  }
+}
+
+namespace {
+
+// A nettable machine beside the programs: its output goes to a file, it ends with the test.
+class NettableMachine {
+ public:
+  NettableMachine(std::vector<std::string> args, const std::string& output) {
+    args.insert(args.begin(), NETTABLE_PATH);
+    pid_ = ::fork();
+    if (pid_ != 0) return;
+    if (!std::freopen(output.c_str(), "w", stdout) || !std::freopen("/dev/null", "r", stdin)) _exit(126);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ::execv(NETTABLE_PATH, argv.data());
+    _exit(127);
+  }
+  NettableMachine(const NettableMachine&) = delete;
+  NettableMachine& operator=(const NettableMachine&) = delete;
+  ~NettableMachine() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGKILL);
+    ::waitpid(pid_, nullptr, 0);
+  }
+
+ private:
+  pid_t pid_ = -1;
+};
+
+// The rows of A's waiting room: seats (names only) and rules.
+std::string seatsAndRulesOf(const Machine& m) {
+  const NetView v = m.net();
+  std::string s;
+  for (int i = 1; i <= 3; i++) s += v.text(dlgNetwork, elSeatName[i]) + ";";
+  for (int i = 1; i <= 8; i++) s += v.text(dlgNetwork, elRuleLabel[i]) + "=" + v.text(dlgNetwork, elRuleSelector[i]) + ";";
+  return s;
+}
+
+}  // namespace
+
+// A and B play a game with a nettable machine on seat 3 (played by its computer), which may
+// send hostile records on the side: what A and B show of the table and the game.
+void NetworkWindowGL::playBesideNettable(const std::vector<std::string>& addresses, bool hostile, NettableRun& run) {
+  Machine a("Anna", addresses[0]), b("Bert", addresses[1]);
+  for (Machine* m : {&a, &b}) ASSERT_TRUE(m->launch()) << m->name << " did not start" << m->tail();
+  openTable(a);
+  if (HasFatalFailure()) return;
+  joinBySearch(b);
+  if (HasFatalFailure()) return;
+  std::vector<std::string> args{"join",   "--game", "skat",  "--addr", addresses[2], "--port", kPort, "--host",
+                                addresses[0], "--name", "Nils", "--ready", "--seed", "23", "--exit-after", "600"};
+  if (hostile) args.insert(args.end(), {"--hostile", "5"});
+  NettableMachine nils(args, (fs::path(::testing::TempDir()) / ("nettable-" + addresses[2] + ".txt")).string());
+  ASSERT_TRUE(waitFor([&] { return seatsAndRulesOf(a).find("Nils") != std::string::npos; }, 30)) << a.tail();
+  setLength(a, "1 Spiel");
+  if (HasFatalFailure()) return;
+  getReady(a, {&b});
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(waitFor([&] { return seatsAndRulesOf(b) == seatsAndRulesOf(a); }, 30)) << b.tail();
+  run.table = seatsAndRulesOf(a);
+  for (Machine* m : {&a, &b}) run.chat += m->name + ":" + std::to_string(m->net().list(dlgNetwork, elNetChatList).size()) + ";";
+  ASSERT_TRUE(a.clickShown(dlgNetwork, elNetStart)) << a.tail();
+  for (Machine* m : {&a, &b})
+    ASSERT_TRUE(waitFor([&] { return m->game().screenMode == 1; }, 60)) << m->tail();
+
+  std::vector<Player> players{Player(&a, true), Player(&b, false)};
+  const bool ended = waitFor(
+      [&] {
+        bool all = true;
+        for (Player& p : players) all = (p.atList || playStep(p)) && all;
+        return all;
+      },
+      400);
+  for (Player& p : players) {
+    EXPECT_EQ(p.alert, "") << p.m->name;
+    EXPECT_TRUE(p.atList) << p.m->tail();
+  }
+  ASSERT_TRUE(ended);
+  run.listA = gameListByName(a.text());
+  run.listB = gameListByName(b.text());
+  for (Machine* m : {&a, &b}) {
+    EXPECT_EQ(m->text().find("SEATMSG "), std::string::npos) << m->name << " showed a seat message";
+    EXPECT_EQ(networkStandIns(m->proto3()), "") << m->name;
+    EXPECT_EQ(m->errors(), "") << m->name;
+  }
+}
+
+// A machine on seat 3 that sends hostile records beside its play: A's and B's game lists equal
+// each other; no box, chat row or rule change from it against the same table without it.
+TEST_F(NetworkWindowLong, AHostileMachineOnSeatThreeChangesNothingTheOthersShow) {
+  NettableRun honest, hostile;
+  playBesideNettable({"127.0.0.183", "127.0.0.184", "127.0.0.185"}, false, honest);
+  if (HasFatalFailure()) return;
+  playBesideNettable({"127.0.0.186", "127.0.0.187", "127.0.0.188"}, true, hostile);
+  if (HasFatalFailure()) return;
+  // The two runs' lists are not compared: which card a click plays depends on when it lands.
+  ASSERT_EQ(honest.listA.size(), 3u);
+  EXPECT_EQ(honest.listB, honest.listA);
+  ASSERT_EQ(hostile.listA.size(), 3u);
+  EXPECT_EQ(hostile.listB, hostile.listA);
+  EXPECT_EQ(hostile.table, honest.table);
+  EXPECT_EQ(hostile.chat, honest.chat);
 }

@@ -20,6 +20,7 @@
 //     --stop-in-barrier D: the host stops itself (SIGSTOP) in that barrier on a client's
 //     sync record, holding the others in theirs.
 //     --hostile N: a joining machine also sends a random hostile record every N frames.
+//     --ready: a joining machine says it is ready to start, as a waiting room's tick does.
 //     --shuffle-slots SEAT: this machine keeps that network seat's card slots in an order
 //     of its own, shuffled after every deal and draw ("slots shuffled").
 // Common: --exit-after S (always ends by itself, also from within a wait), --silence-ms MS, --refresh-ms MS, --pace-ms MS,
@@ -341,6 +342,7 @@ int runGameTable(const Options& o) {
     std::string line;
     if (readCommand(line) && line == "quit") break;
     if (!informed && t.ownSeat != 0 && t.isClient) {
+      t.ownReady = o.has("ready");
       t.sendPlayerInfo(false, 0);
       informed = true;
     }
