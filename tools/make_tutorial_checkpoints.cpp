@@ -16,6 +16,9 @@
 
 #include "core/card_names.h"
 #include "core/cg.h"
+#include "engine/engine_dialogs.h"
+#include "engine/engine_form.h"
+#include "engine/message_box.h"
 #include "engine/texts.h"
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_state.h"
@@ -24,6 +27,7 @@
 #include "platform/tick.h"
 #include "platform/window.h"
 #include "shell/game_registrations.h"
+#include "shell/main_window.h"
 #include "shell/shell_state.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
@@ -51,6 +55,12 @@ void prepareTable(TSkatArea& area, TGameId game) {
   resetTextTables();
   loadFragments();
   fillCardNameTables();
+  // The dialogs as the program builds them: each game reads its options from its own dialog
+  // when a list starts, so the scripted hands are dealt under the program's first settings.
+  resetEngineModel();
+  createMessageDialogs();
+  createEngineDialogs();
+  Tglapp::diagcreate();
   skatAttachArea(area);
   skatInitTables();
   resetHeadlessSkat(2, skatDefaultOptions);
