@@ -693,6 +693,12 @@ bool actionTick() {
     tutNextStep();
     return false;
   }
+  // A game that weighs the answer at its next step and refuses it asks the same seat again
+  // without moving on: the runner would wait for ever.
+  if (gs.awaitingAction == 2) {
+    stopWithMessage("das Spiel nimmt die Aktion \"" + tutSteps[tutCurrentStep].text + "\" nicht an");
+    return false;
+  }
   return true;
 }
 

@@ -135,6 +135,50 @@ TEST_F(TutorialRunnerTest, NoOperationMovesOnAndThePastTheEndEnds) {
   EXPECT_EQ(cg.gs.tutorialMode, 0);
 }
 
+// A kind-5 step acts once the seat is asked, lets the game step until the moment it acted at
+// changes, then moves on; a game that asks the same seat again at the same moment refused the
+// answer, and the tutorial ends instead of waiting for ever.
+TEST_F(TutorialRunnerTest, AnActionWaitsForItsTurnAndForTheGameToMoveOn) {
+  struct Case {
+    const char* name;
+    void (*after)(TGameState&);  // what the game did with the answer
+    bool movesOn;
+    bool ends;
+  } cases[] = {
+      {"next seat", [](TGameState& g) { g.akspieler = 2; }, true, false},
+      {"next step", [](TGameState& g) { g.step = 4; }, true, false},
+      {"next sub-state", [](TGameState& g) { g.subState = 1; }, true, false},
+      {"next phase", [](TGameState& g) { g.phase = 5; }, true, false},
+      {"still weighing", [](TGameState&) {}, false, false},
+      {"asked again", [](TGameState& g) { g.awaitingAction = 2; }, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cg.gs = TGameState{};
+    cg.gameId = testGame;
+    cg.gs.tutorialMode = 1;
+    cg.gs.akspieler = 1;
+    cg.gs.phase = 4;
+    cg.gs.step = 3;
+    cg.gs.subState = 3;
+    load("5#b1#6##");
+    setTutRunState(TTutRunState{});
+    actions().clear();
+    EXPECT_TRUE(tutRunnerTick()) << "not asked yet: the game steps";
+    EXPECT_TRUE(actions().empty());
+    cg.gs.awaitingAction = 2;
+    cg.gs.bl.optionValues[1] = 37;
+    (void)tutRunnerTick();
+    ASSERT_EQ(actions().size(), 1u);
+    EXPECT_EQ(actions()[0], (TActionSeen{2, 0, 37}));
+    EXPECT_EQ(cg.gs.awaitingAction, 0);
+    c.after(cg.gs);
+    EXPECT_EQ(tutRunnerTick(), !c.movesOn && !c.ends);
+    EXPECT_EQ(tutCurrentStep, c.movesOn ? 1 : 0);
+    EXPECT_EQ(cg.gs.tutorialMode, c.ends ? 0 : 1);
+  }
+}
+
 // A text slot is written once by entry; the tick then only moves on (a kind-8 text, the
 // marks of a text step).
 TEST_F(TutorialRunnerTest, SetUpStepsRunOnceAndTextsMarkTheirPiles) {
