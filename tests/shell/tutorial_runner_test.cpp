@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/cg.h"
+#include "core/game_areas.h"
+#include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/engine_dialogs.h"
 #include "engine/elements.h"
@@ -177,6 +179,49 @@ TEST_F(TutorialRunnerTest, AnActionWaitsForItsTurnAndForTheGameToMoveOn) {
     EXPECT_EQ(tutCurrentStep, c.movesOn ? 1 : 0);
     EXPECT_EQ(cg.gs.tutorialMode, c.ends ? 0 : 1);
   }
+}
+
+// "m" selects the acting seat's cards by slot: the meld games get their own copy of the
+// selection, and Gin Rummy confirms with its second option.
+TEST_F(TutorialRunnerTest, MeldGamesGetTheirCopyOfTheSelectedCards) {
+  struct Case {
+    TGameId game;
+    bool gin;
+    int32_t wantB;      // the option the confirmation submits
+    bool rummyCopy;     // Rommé's and Gin Rummy's copy holds the two cards
+    bool canastaCopy;
+  } cases[] = {{gidRomme, false, 41, true, false},
+               {gidRomme, true, 42, true, false},
+               {gidCanasta, false, 41, false, true},
+               {gidHearts, false, 41, false, false}};
+  static TGameCallbacks recorder;
+  recorder.aiObserve = [](int kind, int32_t a, int32_t b) { actions().push_back({kind, a, b}); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.game) + (c.gin ? " gin" : ""));
+    cg.gs = TGameState{};
+    cg.gameId = c.game;
+    registerGameCallbacks(c.game, &recorder);
+    gameAreas.setVariantFlag(gidGinRummy, c.gin);
+    cg.gs.tutorialMode = 1;
+    cg.gs.akspieler = 1;
+    tutSetStackCards(1, "101102103");
+    gameAreas.rommeSelection() = THand{};
+    gameAreas.canastaSelection() = THand{};
+    load("5#m0103#6##");
+    setTutRunState(TTutRunState{});
+    actions().clear();
+    cg.gs.awaitingAction = 2;
+    cg.gs.bl.optionValues[1] = 41;
+    cg.gs.bl.optionValues[2] = 42;
+    (void)tutRunnerTick();
+    ASSERT_EQ(actions().size(), 1u);
+    EXPECT_EQ(actions()[0], (TActionSeen{2, 0, c.wantB}));
+    EXPECT_EQ(handUsed(cg.gs.bl.selhand), 2);
+    EXPECT_EQ(handUsed(gameAreas.rommeSelection()), c.rummyCopy ? 2 : 0);
+    EXPECT_EQ(handUsed(gameAreas.canastaSelection()), c.canastaCopy ? 2 : 0);
+  }
+  gameAreas.setVariantFlag(gidGinRummy, false);
+  sp[1].count = 0;
 }
 
 // A text slot is written once by entry; the tick then only moves on (a kind-8 text, the
