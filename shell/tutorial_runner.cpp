@@ -17,6 +17,7 @@
 #include <filesystem>
 
 #include "core/cg.h"
+#include "core/game_areas.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -419,6 +420,14 @@ bool selectSlots(std::string_view digits) {
 
 int32_t optionValue(int32_t n) { return cg.gs.bl.optionValues[std::clamp(n, 1, 8)]; }
 
+// The meld games keep their own copy of the selected cards, which their step reads.
+void copySelection() {
+  if (cg.gameId == gidCanasta && gameAreas.canastaSelection) gameAreas.canastaSelection() = cg.gs.bl.selhand;
+  if (cg.gameId == gidRomme && gameAreas.rommeSelection) gameAreas.rommeSelection() = cg.gs.bl.selhand;
+}
+
+bool ginRummy() { return cg.gameId == gidRomme && gameAreas.variantFlag && gameAreas.variantFlag(gidGinRummy); }
+
 // Kind 5: the user's action for the seat to act. False when the script's action does not fit
 // the game as it stands.
 bool performAction(const std::string& t) {
@@ -428,11 +437,13 @@ bool performAction(const std::string& t) {
   switch (t[0]) {
     case 'm':
       if (!selectSlots(rest)) return false;
-      cg.submitAction(2, 0, optionValue(1));
+      copySelection();
+      cg.submitAction(2, 0, optionValue(ginRummy() ? 2 : 1));
       return true;
     case 'x': {
       const std::size_t cut = rest.size() > 2 ? rest.size() - (rest.size() % 2 == 0 ? 2 : 1) : 0;
       if (!selectSlots(rest.substr(0, cut))) return false;
+      copySelection();
       cg.submitAction(3, 0, numberOf(rest.substr(cut)));
       return true;
     }
@@ -691,6 +702,12 @@ bool actionTick() {
   if (gs.akspieler != r.actionSeat || gs.step != r.actionStep || gs.subState != r.actionSubState ||
       gs.phase != r.actionPhase) {
     tutNextStep();
+    return false;
+  }
+  // A game that weighs the answer at its next step and refuses it asks the same seat again
+  // without moving on: the runner would wait for ever.
+  if (gs.awaitingAction == 2) {
+    stopWithMessage("das Spiel nimmt die Aktion \"" + tutSteps[tutCurrentStep].text + "\" nicht an");
     return false;
   }
   return true;

@@ -5,6 +5,8 @@
 //
 //   make_tutorial_checkpoints <program folder> [game key, default skat] [seed]
 //
+// The game key is the one the script is named by ("war" for "wart.txt").
+//
 // Fails (exit 1) when the script cannot be loaded, a step is refused, a save fails or the end
 // is not reached.
 #include <cstdint>
@@ -14,6 +16,9 @@
 
 #include "core/card_names.h"
 #include "core/cg.h"
+#include "engine/engine_dialogs.h"
+#include "engine/engine_form.h"
+#include "engine/message_box.h"
 #include "engine/texts.h"
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_state.h"
@@ -22,6 +27,7 @@
 #include "platform/tick.h"
 #include "platform/window.h"
 #include "shell/game_registrations.h"
+#include "shell/main_window.h"
 #include "shell/shell_state.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
@@ -34,18 +40,31 @@ int fail(const std::string& why) {
   return 1;
 }
 
-// The Skat table as the program has it after its start-up, without a window.
-void prepareSkat(TSkatArea& area) {
+// The game whose files are named by key, variants included; gidNone when no game has it.
+TGameId gameOfKey(const std::string& key) {
+  for (TGameId g = 0; g < gidNone; g++)
+    if (gameKeys[g] == key) return g;
+  return gidNone;
+}
+
+// The table as the program has it after its start-up, without a window.
+void prepareTable(TSkatArea& area, TGameId game) {
   useFakeTick(1000);
   // Every game as the program registers them: each adds its area to the saved image.
   registerEveryGame();
   resetTextTables();
   loadFragments();
   fillCardNameTables();
+  // The dialogs as the program builds them: each game reads its options from its own dialog
+  // when a list starts, so the scripted hands are dealt under the program's first settings.
+  resetEngineModel();
+  createMessageDialogs();
+  createEngineDialogs();
+  Tglapp::diagcreate();
   skatAttachArea(area);
   skatInitTables();
   resetHeadlessSkat(2, skatDefaultOptions);
-  cg.gameId = gidSkat;
+  cg.gameId = game;
   playerCount = 3;
   cg.seatCount = 3;
 }
@@ -55,11 +74,14 @@ void prepareSkat(TSkatArea& area) {
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 4) return fail("usage: make_tutorial_checkpoints <program folder> [game key] [seed]");
   const std::string key = argc >= 3 ? argv[2] : "skat";
-  if (key != "skat") return fail("no checkpoints are made for \"" + key + "\"");
+  const TGameId game = gameOfKey(key);
+  if (game == gidNone) return fail("no game is named \"" + key + "\"");
   setProgramFolder(argv[1]);
   static TSkatArea area{};
-  prepareSkat(area);
+  prepareTable(area, game);
   randomFixSeed(argc >= 4 ? std::strtoull(argv[3], nullptr, 10) : 1);
+  // As the program's start-up does: the first deal draws from the seed too.
+  randomize();
   screenMode = 1;
   int saved = 0;
   bool saveFailed = false;

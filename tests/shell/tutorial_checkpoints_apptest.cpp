@@ -48,22 +48,31 @@ TEST(TutorialScripts, EveryShippedScriptLoadsAndKeepsTheFileRules) {
   EXPECT_GE(scripts, 1);
 }
 
-TEST(TutorialScripts, SkatsCheckpointsExistAndLoadAtTheirStep) {
+// Every game's text steps have their checkpoint, of the image's size, loading in tutorial
+// mode at its own step.
+TEST(TutorialScripts, EveryScriptsCheckpointsExistAndLoadAtTheirStep) {
   const std::string folder = programFolder();
   setProgramFolder(SKAT_APP_DIR);
-  cg.gameId = gidSkat;
-  ASSERT_TRUE(tutLoadScript(tutScriptFile()));
-  const int32_t count = tutStepCount;
-  for (int32_t n = 0; n < count; n++) {
-    if (tutSteps[n].kind != 2 && tutSteps[n].kind != 4) continue;
-    const fs::path file = tutCheckpointBase(n) + ".ska";
-    ASSERT_TRUE(fs::exists(file)) << file;
-    EXPECT_EQ(fs::file_size(file), gameImageSize()) << file;
-    cg.gs.tutorialMode = 0;
-    ASSERT_TRUE(cg.loadGame(tutCheckpointBase(n))) << file;
-    EXPECT_EQ(cg.gs.tutorialMode, 1) << file;
-    EXPECT_EQ(cg.gs.tutorialStep, n) << file;
+  int scripts = 0;
+  for (TGameId g = 0; g < gidNone; g++) {
+    cg.gameId = g;
+    if (!fs::exists(tutScriptFile())) continue;
+    scripts++;
+    ASSERT_TRUE(tutLoadScript(tutScriptFile())) << gameKeys[g];
+    const int32_t count = tutStepCount;
+    for (int32_t n = 0; n < count; n++) {
+      if (tutSteps[n].kind != 2 && tutSteps[n].kind != 4) continue;
+      const fs::path file = tutCheckpointBase(n) + "." + gameCodes[g];
+      ASSERT_TRUE(fs::exists(file)) << file;
+      EXPECT_EQ(fs::file_size(file), gameImageSize()) << file;
+      cg.gs.tutorialMode = 0;
+      ASSERT_TRUE(cg.loadGame(tutCheckpointBase(n))) << file;
+      EXPECT_EQ(cg.gs.tutorialMode, 1) << file;
+      EXPECT_EQ(cg.gs.tutorialStep, n) << file;
+      cg.gameId = g;
+    }
   }
+  EXPECT_GE(scripts, 5);
   cg.gs.tutorialMode = 0;
   cg.gameId = gidNone;
   setProgramFolder(folder);

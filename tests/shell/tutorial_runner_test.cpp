@@ -6,6 +6,8 @@
 #include <string>
 
 #include "core/cg.h"
+#include "core/game_areas.h"
+#include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/engine_dialogs.h"
 #include "engine/elements.h"
@@ -133,6 +135,93 @@ TEST_F(TutorialRunnerTest, NoOperationMovesOnAndThePastTheEndEnds) {
   EXPECT_EQ(tutCurrentStep, 2);
   tutContinue();
   EXPECT_EQ(cg.gs.tutorialMode, 0);
+}
+
+// A kind-5 step acts once the seat is asked, lets the game step until the moment it acted at
+// changes, then moves on; a game that asks the same seat again at the same moment refused the
+// answer, and the tutorial ends instead of waiting for ever.
+TEST_F(TutorialRunnerTest, AnActionWaitsForItsTurnAndForTheGameToMoveOn) {
+  struct Case {
+    const char* name;
+    void (*after)(TGameState&);  // what the game did with the answer
+    bool movesOn;
+    bool ends;
+  } cases[] = {
+      {"next seat", [](TGameState& g) { g.akspieler = 2; }, true, false},
+      {"next step", [](TGameState& g) { g.step = 4; }, true, false},
+      {"next sub-state", [](TGameState& g) { g.subState = 1; }, true, false},
+      {"next phase", [](TGameState& g) { g.phase = 5; }, true, false},
+      {"still weighing", [](TGameState&) {}, false, false},
+      {"asked again", [](TGameState& g) { g.awaitingAction = 2; }, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    cg.gs = TGameState{};
+    cg.gameId = testGame;
+    cg.gs.tutorialMode = 1;
+    cg.gs.akspieler = 1;
+    cg.gs.phase = 4;
+    cg.gs.step = 3;
+    cg.gs.subState = 3;
+    load("5#b1#6##");
+    setTutRunState(TTutRunState{});
+    actions().clear();
+    EXPECT_TRUE(tutRunnerTick()) << "not asked yet: the game steps";
+    EXPECT_TRUE(actions().empty());
+    cg.gs.awaitingAction = 2;
+    cg.gs.bl.optionValues[1] = 37;
+    (void)tutRunnerTick();
+    ASSERT_EQ(actions().size(), 1u);
+    EXPECT_EQ(actions()[0], (TActionSeen{2, 0, 37}));
+    EXPECT_EQ(cg.gs.awaitingAction, 0);
+    c.after(cg.gs);
+    EXPECT_EQ(tutRunnerTick(), !c.movesOn && !c.ends);
+    EXPECT_EQ(tutCurrentStep, c.movesOn ? 1 : 0);
+    EXPECT_EQ(cg.gs.tutorialMode, c.ends ? 0 : 1);
+  }
+}
+
+// "m" selects the acting seat's cards by slot: the meld games get their own copy of the
+// selection, and Gin Rummy confirms with its second option.
+TEST_F(TutorialRunnerTest, MeldGamesGetTheirCopyOfTheSelectedCards) {
+  struct Case {
+    TGameId game;
+    bool gin;
+    int32_t wantB;      // the option the confirmation submits
+    bool rummyCopy;     // Rommé's and Gin Rummy's copy holds the two cards
+    bool canastaCopy;
+  } cases[] = {{gidRomme, false, 41, true, false},
+               {gidRomme, true, 42, true, false},
+               {gidCanasta, false, 41, false, true},
+               {gidHearts, false, 41, false, false}};
+  static TGameCallbacks recorder;
+  recorder.aiObserve = [](int kind, int32_t a, int32_t b) { actions().push_back({kind, a, b}); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.game) + (c.gin ? " gin" : ""));
+    cg.gs = TGameState{};
+    cg.gameId = c.game;
+    registerGameCallbacks(c.game, &recorder);
+    gameAreas.setVariantFlag(gidGinRummy, c.gin);
+    cg.gs.tutorialMode = 1;
+    cg.gs.akspieler = 1;
+    tutSetStackCards(1, "101102103");
+    gameAreas.rommeSelection() = THand{};
+    gameAreas.canastaSelection() = THand{};
+    load("5#m0103#6##");
+    setTutRunState(TTutRunState{});
+    actions().clear();
+    cg.gs.awaitingAction = 2;
+    cg.gs.bl.optionValues[1] = 41;
+    cg.gs.bl.optionValues[2] = 42;
+    (void)tutRunnerTick();
+    ASSERT_EQ(actions().size(), 1u);
+    EXPECT_EQ(actions()[0], (TActionSeen{2, 0, c.wantB}));
+    EXPECT_EQ(handUsed(cg.gs.bl.selhand), 2);
+    EXPECT_EQ(handUsed(gameAreas.rommeSelection()), c.rummyCopy ? 2 : 0);
+    EXPECT_EQ(handUsed(gameAreas.canastaSelection()), c.canastaCopy ? 2 : 0);
+  }
+  gameAreas.setVariantFlag(gidGinRummy, false);
+  sp[1].count = 0;
 }
 
 // A text slot is written once by entry; the tick then only moves on (a kind-8 text, the
