@@ -46,6 +46,7 @@
 #include "engine/window_form.h"
 #include "engine/window_layout.h"
 #include "platform/paths.h"
+#include "platform/tick.h"
 #include "platform/window.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
@@ -149,6 +150,9 @@ void buildProgramDialogs() {
 // user's hand dealt and at rest after a few minutes of the game's clock. False when neither.
 bool dealGame(TGameId id, int32_t seats = 0) {
   resetHeadlessSkat(1, skatDefaultOptions);
+  // The game's clock moves by the frames below, so chips fly at their pace however fast the
+  // frames come.
+  useFakeTick(1000);
   cg.gameId = id;
   if (seats > 0) cg.seatCount = seats;
   cg.startGame(id, 0);
@@ -157,8 +161,9 @@ bool dealGame(TGameId id, int32_t seats = 0) {
     headlessFrame();
     advanceFakeTick(50);
     const bool userAsked = inputState == 1 || (cg.gs.awaitingAction == 2 && cg.gs.akspieler == 1);
-    if (userAsked && dealt()) return true;
+    if (userAsked && dealt()) break;
   }
+  useRealTick();
   return dealt();
 }
 

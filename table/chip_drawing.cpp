@@ -47,13 +47,25 @@ TChipPose slotWorldPose(int32_t stack, int type, int32_t slot, const TChipPose& 
   return p;
 }
 
-// The chip's frame: the card table's camera, the table top laid flat, height up.
-void placeOnTable(const TChipPose& p, int32_t pass) {
+// The chips' frame: the card table's camera, the table top laid flat, height up.
+void placeTableFrame(int32_t pass) {
   setupTableCamera();
   glTranslatef(-1.196f, -0.6f, -2.6f);
   glRotatef(35, 1, 0, 0);
   if (pass == 4) glRotatef(-180, 1, 0, 0);
   glRotatef(-90, 1, 0, 0);
+}
+
+// A chip's pose within the chips' frame.
+void placeInFrame(const TChipPose& p) {
+  glTranslatef(p.x / poseUnit, p.y / poseUnit, p.h / poseUnit);
+  glRotatef(p.a1, 1, 0, 0);
+  glRotatef(p.a2, 0, 1, 0);
+  glRotatef(p.a3, 0, 0, 1);
+}
+
+void placeOnTable(const TChipPose& p, int32_t pass) {
+  placeTableFrame(pass);
   glTranslatef(p.x / poseUnit, p.y / poseUnit, p.h / poseUnit);
   glRotatef(p.a1, 1, 0, 0);
   glRotatef(p.a2, 0, 1, 0);
@@ -174,7 +186,7 @@ void drawOneChip(const TChipRecord& c, const TChipPose& world, int32_t pass, flo
   const TChipLook look = chipLook(c, world.h, pass);
   if (look.alpha <= 0) return;
   glPushMatrix();
-  placeOnTable(world, pass);
+  placeInFrame(world);
   drawCylinder(look, rimSegments(pass), column, c.tag == 1);
   glPopMatrix();
 }
@@ -368,6 +380,7 @@ void drawChipStacks(int32_t pass) {
   setChipGl(pass == 4);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
+  placeTableFrame(pass);
   drawStack(chipBank, pass);
   if (!gameChipArcTable()) drawStack(chipPot, pass);
   if (gameChipArcTable())

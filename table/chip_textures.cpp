@@ -1,9 +1,11 @@
 // The chip pictures of the current currency, loaded through the engine's texture cache.
 #include "table/chip_textures.h"
 
+#include <filesystem>
 #include <string>
 
 #include "core/cg.h"
+#include "engine/engine_services.h"
 #include "engine/textures.h"
 #include "platform/paths.h"
 #include "table/chips.h"
@@ -27,6 +29,11 @@ std::string chipPicture(const std::string& name) { return programPath(cardLevelF
 void loadSet(TChipSet& set, bool euro) {
   if (set.loaded) return;
   set.loaded = true;
+  // Without the pictures the chips are drawn in their plain colours.
+  if (!std::filesystem::exists(chipPicture(euro ? "_echips.jpg" : "chips.jpg"))) {
+    trace("chips: no chip pictures in " + cardLevelFolder() + "; plain colours");
+    return;
+  }
   if (euro) {
     loadTextureCached(set.face, chipPicture("_echips.jpg"), true, -1);
     loadTextureCached(set.edge, chipPicture("_echipk.jpg"), true, -1);
