@@ -7,10 +7,12 @@
 // Needs a display:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/table_scene [--frames N] [--all]
 //       [--design D] [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]
-//       [--game NAME]
+//       [--game NAME] [--chips]
 // --game NAME (the names of the program's --game; "all" each of them in turn) draws that game's
 // own table as its start deals it with its "Standardregeln", up to the user's first decision,
 // instead of the plain-coloured Skat table.
+// --chips draws, after the Skat table, six-seat poker with a full bank, the seats' money, the
+// pot in three piles and 60 chips in flight, and Blackjack with its bet stacks.
 // By default every design in every mode at detail 5 with the first face sheet, every detail
 // level with mirror and shadows, and the second sheet; --all runs every combination; the
 // single-value options narrow the list. Each line: frames per second and the median and
@@ -44,10 +46,12 @@
 #include "engine/window_form.h"
 #include "engine/window_layout.h"
 #include "platform/paths.h"
+#include "platform/tick.h"
 #include "platform/window.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "table/chips.h"
 #include "table/draw_card.h"
 #include "table/scene.h"
 #include "table/table_globals.h"
@@ -144,18 +148,50 @@ void buildProgramDialogs() {
 // The game started as "Spiel Starten" starts it, its moves run to rest, up to the user's
 // first decision with every card at rest, or (a game that asks the user in another way) the
 // user's hand dealt and at rest after a few minutes of the game's clock. False when neither.
-bool dealGame(TGameId id) {
+bool dealGame(TGameId id, int32_t seats = 0) {
   resetHeadlessSkat(1, skatDefaultOptions);
+  // The game's clock moves by the frames below, so chips fly at their pace however fast the
+  // frames come.
+  useFakeTick(1000);
   cg.gameId = id;
+  if (seats > 0) cg.seatCount = seats;
   cg.startGame(id, 0);
   const auto dealt = [] { return pendingMoveCount <= 0 && finishedMoves.count == 0 && stackUsed(sp[1]) > 0; };
   for (int frame = 0; frame < 3000; frame++) {
     headlessFrame();
     advanceFakeTick(50);
     const bool userAsked = inputState == 1 || (cg.gs.awaitingAction == 2 && cg.gs.akspieler == 1);
-    if (userAsked && dealt()) return true;
+    if (userAsked && dealt()) break;
   }
+  useRealTick();
   return dealt();
+}
+
+// The chip tables of --chips: every stack filled as a busy hand leaves it.
+void fillChipTable(bool poker) {
+  chipAnimation.reset();
+  for (int32_t s = 1; s <= 16; s++) resetChipStack(s, s != chipBank);
+  initChipStackPositions();
+  for (int32_t s = 1; s <= playerCount; s++) chipTransferNow(chipBank, s, poker ? 800 : 400);
+  if (poker) {
+    // The pot in three piles of 1-chips, two of 4-chips, one of 20-chips.
+    writeChips(chipPot, 0, 100, -1, 0);
+    writeChips(chipPot, 1, 40, -1, 1);
+    writeChips(chipPot, 2, 20, -1, 0);
+    cg.gs.phase = 2;  // the start chips fly while more are planned
+    static const int32_t values[3] = {1, 4, 20};
+    for (int32_t k = 0; k < 60; k++) chipAnimation.queueMove(chipBank, 1 + k % playerCount, values[k % 3], true, 4, 1);
+    chipAnimation.isIdle();
+    chipAnimation.animate(120);
+  } else {
+    for (int32_t s = 9; s <= 8 + playerCount; s++) {
+      writeChips(s, 1, 6, -1, 0);
+      writeChips(s, 2, 3, -1, 1);
+      writeChips(s, 4, 1, -1, 0);
+    }
+  }
+  std::printf("table_scene: chips: %d seats, bank %d, pot %d, %d flying\n", int(playerCount), int(chipStackValue(chipBank)),
+              int(chipStackValue(chipPot)), int(chipAnimation.moveCount()));
 }
 
 // One display combination.
@@ -305,7 +341,7 @@ int main(int argc, char** argv) {
   checkBenchArgs(argc, argv,
                  "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" table_scene [--frames N] [--all] [--design D]\n"
                  "       [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]\n",
-                 {"--all", "--unoptimised"},
+                 {"--all", "--unoptimised", "--chips"},
                  {"--frames", "--design", "--mode", "--detail", "--face", "--texture", "--dump", "--game"});
   std::vector<std::pair<std::string, TGameId>> games;
   if (const char* name = optionText(argc, argv, "--game")) {
@@ -322,6 +358,12 @@ int main(int argc, char** argv) {
                                "oldmaid"})
         if (gameOfOptionName(each, id)) games.emplace_back(each, id);
     }
+  }
+  const bool chips = hasFlag(argc, argv, "--chips");
+  if (chips) {
+    if (games.empty()) games.emplace_back("", gidNone);
+    games.emplace_back("poker", gidPoker);
+    games.emplace_back("blackjack", gidBlackjack);
   }
   const int32_t frames = std::max(1, optionValue(argc, argv, "--frames", 100));
   const int32_t onlyDesign = optionValue(argc, argv, "--design", 0), onlyMode = optionValue(argc, argv, "--mode", -1);
@@ -350,13 +392,14 @@ int main(int argc, char** argv) {
     status = 1;
   } else {
     if (!games.empty()) buildProgramDialogs();
+
     // Without --game one pass over the plain-coloured Skat table; with it one pass per game.
     if (games.empty()) games.emplace_back("", gidNone);
     for (const auto& [name, id] : games) {
       screenMode = 1;
       if (id == gidNone) {
         dealt_table::dealSkat();
-      } else if (!dealGame(id)) {
+      } else if (!dealGame(id, chips && id == gidPoker ? 6 : 0)) {
         std::printf("table_scene: %s never reached the user's first decision\n", name.c_str());
         status = 1;
         continue;
@@ -367,6 +410,7 @@ int main(int argc, char** argv) {
       envParam.tableDesign = envParam.cardStyle = 0;
       envParam.cardBack = 1;
       envParam.grayLevel = 50;
+      if (chips && (id == gidPoker || id == gidBlackjack)) fillChipTable(id == gidPoker);
       std::printf("table_scene: %s dealt, %dx%d, %d frames a line, texture level %d, GL %d, LP_NUM_THREADS=%s\n",
                   id == gidNone ? "Skat" : name.c_str(), kWidth, kHeight, int(frames), int(appopt.textAccuracy),
                   int(vtl.glVersion), std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)");

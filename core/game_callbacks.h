@@ -220,6 +220,10 @@ struct TGameCallbacks {
   bool (*chipSeatInGame)(int32_t seat) = nullptr;
   bool (*playerReachedLimit)() = nullptr;
   void (*placeBrokeSeats)(int keep, int flag) = nullptr;
+  // The chips' table form: false poker's (seat stacks, pot, markers at the seats), true
+  // Blackjack's (the bank behind the dealer, bet stacks before the seats on an arc placed by
+  // seatAngle, seatOffset and dealerSeat).
+  bool chipArcTable = false;
   // The chip games' bet buttons: placed and enabled for a bet decision, and a click on button
   // 0..3 (small step up, down, large step up, down).
   void (*betControls)() = nullptr;

@@ -25,6 +25,7 @@
 #include "shell/shell_services.h"
 #include "shell/tutorial_runner.h"
 #include "table/move_queue.h"
+#include "table/chips.h"
 #include "table/stacks.h"
 #include "table/table_layout.h"
 #include "table/table_params.h"
@@ -221,6 +222,7 @@ void refreshPerspective() {
   if (view == envParam.perspective) return;
   envParam.perspective = view;
   buildTableLayout(false);
+  if (isChipGame()) relayoutChipStacks();
 }
 
 void loadenv(bool full) {

@@ -137,6 +137,7 @@ void channelRelayout() {
   helpRelayout();
   // Blackjack's table follows with that game.
   if (screenMode != 0) gameRelayout();
+  if (screenMode != 0 && isChipGame()) relayoutChipStacks();
   placeSortButtons(dlgRommeSortMenu);
   placeSortButtons(dlgSkatSortMenu);
 }
@@ -204,8 +205,11 @@ const TClickRoute kClickRoutes[] = {
 
 void elementClick(int32_t dialog, int32_t element) {
   if (dialog == appopt.di_vtlgrafik && dialog != 0) {
-    // The chip stacks are laid out with the chip games' drawing; the options are read now.
-    if (isChipGame()) readOptions(false);
+    // The chip games read the engine's options again and lay their chips out anew.
+    if (isChipGame()) {
+      readOptions(false);
+      relayoutChipStacks();
+    }
     return;
   }
   for (const TClickRoute& route : kClickRoutes) {

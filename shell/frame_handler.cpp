@@ -31,6 +31,8 @@
 #include "shell/test_report.h"
 #include "sound/sound_events.h"
 #include "table/animation.h"
+#include "table/chip_drawing.h"
+#include "table/chips.h"
 #include "table/menu_cards.h"
 #include "table/move_queue.h"
 #include "table/scene.h"
@@ -167,6 +169,8 @@ void Tglapp::main(bool nested) {
   }
   // Schnapsen's search for the computer's next move continues here once Schnapsen is built.
   if (cg.gameId != gidPoker) updateSeatMarkers();
+  // The chip games' markers and the compaction of their stacks, every frame.
+  if (isChipGame()) drawChipStacks(7);
   keepDialogOpen(dlgIPanel, screenMode != 0);
   if (vtlInfo.totalFrames % 3 == 0 && lobbyIsOnline()) lobbyTick();
   if (vtlInfo.totalFrames % 20 == 0) refreshPerspective();

@@ -59,6 +59,8 @@
 #include "shell/tutorial_script.h"
 #include "table/card_effects.h"
 #include "table/card_window_points.h"
+#include "table/chip_drawing.h"
+#include "table/chips.h"
 #include "table/draw_stacks.h"
 #include "table/menu_cards.h"
 #include "table/move_queue.h"
@@ -425,6 +427,25 @@ void reportProtocolLines(const std::string& path) {
 }
 
 
+// The chip games' stacks where the last main scene drew them, with their value, and the first
+// chips in flight: "CHIPS flying", "CHIPSTACK stack x y value", "CHIPFLY i x y".
+std::string chipsBlock() {
+  if (!isChipGame()) return "";
+  const TChipWindowPoints& w = chipWindowPoints();
+  std::string block = "CHIPS " + std::to_string(chipAnimation.moveCount()) + "\n";
+  for (int32_t s = 1; s <= std::min(16, int(playerCount) + 8); s++) {
+    const TChipWindowPoint& p = w.stacks[size_t(s - 1)];
+    if (!p.valid) continue;
+    block += "CHIPSTACK " + std::to_string(s) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " +
+             std::to_string(chipStackValue(s)) + "\n";
+  }
+  for (int32_t i = 0; i < std::min(w.flyingCount, 4); i++) {
+    const TChipWindowPoint& p = w.flying[size_t(i)];
+    if (p.valid) block += "CHIPFLY " + std::to_string(i) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+  }
+  return block;
+}
+
 }  // namespace
 
 void testReportFrame() {
@@ -450,6 +471,7 @@ void testReportFrame() {
   const TGameCallbacks* game = registeredGameCallbacks(cg.gameId);
   if (game != nullptr && game->meldTable != nullptr) reportBlock(path, "melds", meldsBlock());
   reportBlock(path, "labels", labelsBlock());
+  reportBlock(path, "chips", chipsBlock());
   const int32_t seats = std::min<int32_t>(cg.gameId == gidSkat ? 3 : playerCount, kMaxSeats);
   for (int32_t seat = 1; seat <= seats; seat++) reportBlock(path, "seat" + std::to_string(seat), seatBlock(seat));
 }

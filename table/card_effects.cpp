@@ -21,6 +21,8 @@
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
 #include "table/card_light.h"
+#include "table/chip_drawing.h"
+#include "table/chips.h"
 #include "table/move_queue.h"
 #include "table/seat_plates.h"
 #include "table/stacks.h"
@@ -230,6 +232,14 @@ bool meldHighlightShown() {
 void applyCardHighlight(int32_t stack, int32_t index, bool plate, bool& highlight, float& strength) {
   highlight = false;
   strength = 0;
+  if (isChipGame() && !gameChipArcTable()) {
+    // Poker: the best hand of the seat under the pointer rises and rocks; no highlight flag.
+    const float h = pokerCardHighlight(stack, index);
+    if (h <= 0) return;
+    if (stack == 12) glTranslatef(0, 0, 16 * h / 502);
+    glRotatef(2.2f * h * std::sin(float(M_PI) * wobblePhase / 18), 1, 0, 0);
+    return;
+  }
   if (!meldTableSlot(stack, index)) return;
   TCardSlot& c = sp[12].slots[index];
   const bool choosing = cg.gs.akspieler == 1 && handUsed(cg.gs.bl.selhand) > 0 &&

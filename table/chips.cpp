@@ -30,24 +30,44 @@ void countChipStacks(TChipSnapshot& snapshot) {
   // Queued money is not yet in any chip: planned first, it counts where it is going.
   chipAnimation.planEverything();
   int32_t counts[17][chipTypeCount] = {};
+  std::vector<int16_t> markers[17];
   for (int s = 1; s <= 16; s++)
-    for (int t = 0; t <= 6; t++) counts[s][t] += chipStacks[s].rows[t].count - chipStacks[s].rows[t].leaving;
-  for (int i = 0; i < chipAnimation.moveCount(); i++) {
-    const TChipMove& m = chipAnimation.move(i);
-    counts[m.toStack][m.type]++;
-  }
+    for (int t = 0; t <= 6; t++) {
+      const TChipRow& row = chipStacks[s].rows[t];
+      for (int32_t k = 0; k < row.count; k++) {
+        const TChipRecord* c = row.find(k);
+        if (!c || (c->state != chipResting && c->state != chipMoving)) continue;
+        // A flying chip is kept where it lands.
+        int32_t owner = s;
+        if (c->state == chipMoving && c->moveIndex >= 0 && c->moveIndex < chipAnimation.moveCount())
+          owner = chipAnimation.move(c->moveIndex).toStack;
+        counts[owner][t]++;
+        if (t == 6) markers[owner].push_back(c->value);
+      }
+    }
   snapshot = TChipSnapshot{};
-  for (int s = 1; s <= 16; s++)
-    for (int t = 0; t <= 6; t++) snapshot.stacks[s].chips[t] = int16_t(std::clamp(counts[s][t], 0, 32767));
+  for (int s = 1; s <= 16; s++) {
+    TChipSnapshotEntry& e = snapshot.stacks[s];
+    for (int t = 0; t <= 6; t++) e.chips[t] = int16_t(std::clamp(counts[s][t], 0, 32767));
+    e.marker0 = markers[s].size() > 0 ? int8_t(markers[s][0]) : 0;
+    e.marker1 = markers[s].size() > 1 ? int8_t(markers[s][1]) : 0;
+  }
 }
 
 void rebuildChipStacks() {
   chipAnimation.reset();
   for (int s = 1; s <= 16; s++) {
     resetChipStack(s, true);
+    const TChipSnapshotEntry& e = chipSnapshot.stacks[s];
     // Whole, past the limit of created chips: the snapshot was checked when it was loaded.
-    for (int t = 0; t <= 6; t++)
-      chipStacks[s].rows[t].count = std::clamp<int32_t>(chipSnapshot.stacks[s].chips[t], 0, chipSnapshotMaxCount);
+    for (int t = 0; t <= 6; t++) writeChips(s, t, std::clamp<int32_t>(e.chips[t], 0, chipSnapshotMaxCount), -1, -1);
+    TChipRow& markers = chipStacks[s].rows[6];
+    const int8_t kinds[2] = {e.marker0, e.marker1};
+    for (int32_t k = 0; k < std::min(markers.count, 2); k++) {
+      TChipRecord& c = markers.at(k);
+      c.value = std::clamp<int16_t>(kinds[k], 0, 2);
+      c.pose = chipSlotPose(s, 6, k, c.value);
+    }
   }
 }
 
@@ -89,46 +109,20 @@ int chipTypeOfValue(int32_t value) {
 int32_t chipStackValue(int32_t stack) {
   if (stack < 1 || stack > 16) return 0;
   int32_t sum = 0;
-  for (int t = 0; t <= 4; t++) sum += chipStacks[stack].rows[t].count * chipValue(t);
+  for (int t = 0; t <= 4; t++) {
+    const TChipRow& row = chipStacks[stack].rows[t];
+    for (int32_t k = 0; k < row.count; k++)
+      if (const TChipRecord* c = row.find(k); c && (c->state == chipResting || c->state == chipMoving))
+        sum += chipValue(t);
+  }
   return sum;
 }
 
 namespace {
-
-// The bank's supply at a new match, by the game's own numbers.
-void fillBank(int32_t pc) {
-  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
-  if (!t || !t->bankSupply) return;
-  int32_t n[5] = {}, markers = 0;
-  t->bankSupply(pc, n, markers);
-  if (markers > 0) addChipsToStack(7, 6, markers);
-  for (int k = 0; k <= 4; k++) addChipsToStack(7, k, n[k]);
-}
-
-}  // namespace
-
-void resetChipStack(int32_t stack, bool keepEmpty) {
-  if (stack < 1 || stack > 16) return;
-  chipStacks[stack] = TChipStack{};
-  if (stack == 7 && !keepEmpty) fillBank(std::max(1, int(playerCount)));
-}
-
-bool addChipsToStack(int32_t stack, int type, int32_t n) {
-  if (stack < 1 || stack > 16 || type < 0 || type >= chipTypeCount || n < 0) return false;
-  TChipRow& row = chipStacks[stack].rows[type];
-  if (row.count + n >= 320) {
-    trace("chips: row full, " + std::to_string(n) + " chips refused on stack " + std::to_string(stack));
-    return false;
-  }
-  row.count += n;
-  return true;
-}
-
-namespace {
-// An amount as chips, largest first.
+// An amount appended as chips, largest first.
 void addAmountAsChips(int32_t stack, int32_t amount) {
   for (int t = 4; t >= 0; t--) {
-    chipStacks[stack].rows[t].count += amount / chipValue(t);
+    writeChips(stack, t, amount / chipValue(t), -1, -1);
     amount %= chipValue(t);
   }
 }
@@ -136,7 +130,7 @@ void addAmountAsChips(int32_t stack, int32_t amount) {
 
 int32_t chipTransferNow(int32_t from, int32_t to, int32_t amount) {
   if (from < 1 || from > 16 || to < 1 || to > 16 || amount <= 0) return 0;
-  const bool bank = from == 7;
+  const bool bank = from == chipBank;
   const int32_t held = chipStackValue(from);
   if (!bank && amount > held) {
     trace("chips: " + std::to_string(amount) + " asked of stack " + std::to_string(from) + " holding " +
@@ -144,7 +138,9 @@ int32_t chipTransferNow(int32_t from, int32_t to, int32_t amount) {
     amount = held;
   }
   if (!bank) {
-    chipStacks[from] = TChipStack{};
+    TChipRow markers = chipStacks[from].rows[6];
+    resetChipStack(from, true);
+    chipStacks[from].rows[6] = markers;
     addAmountAsChips(from, held - amount);
   }
   addAmountAsChips(to, amount);
@@ -159,8 +155,7 @@ int32_t stackTypeValue(int32_t stack, int type) {
     return sum;
   }
   if (type < 0 || type > 4) return 0;
-  const TChipRow& row = chipStacks[stack].rows[type];
-  return row.count - row.leaving - chipAnimation.queuedSingles(stack, chipValue(type));
+  return restingChips(stack, type) - chipAnimation.queuedSingles(stack, chipValue(type));
 }
 
 bool otherChipTypesPresent(int32_t stack, int type) {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/records.h"
 
@@ -84,24 +85,102 @@ constexpr int chipTypeCount = 7;
 int32_t chipValue(int type);
 // 1, 4, 20, 40, 200 give types 0..4, -111 (a marker) type 6, anything else 5.
 int chipTypeOfValue(int32_t value);
+// Ordinals 1..5 of types 0..4 and 10 of the marker number the chip faces; 0 for type 5.
+int32_t chipOrdinal(int type);
+int chipTypeFromOrdinal(int32_t ordinal);
 
-// A row of one chip type. `count` holds every chip of the row, also those flying away
-// (`leaving`) until they land; `incoming` chips are on their way here.
+// A place in table units (502 make one scene unit): x, y, height, then three angles in degrees,
+// the last one the chip's spin about its own axis.
+struct TChipPose {
+  float x, y, h;
+  float a1, a2, a3;
+};
+
+enum : uint8_t { chipMoving = 0, chipResting = 1, chipDeparted = 2, chipPlaceholder = 3 };
+
+// One chip or marker piece.
+struct TChipRecord {
+  uint8_t chipType;
+  int32_t slot;
+  int16_t value;  // chipValue of the type; a marker piece's markerKind 0..2
+  int32_t stack;
+  uint8_t homeType;
+  float brightness;  // 0.8..1.0
+  uint8_t state;     // chipMoving, chipResting, chipDeparted, chipPlaceholder
+  int32_t moveIndex; // the chip move carrying it, -1 for none
+  int32_t tag;       // 0 or 1 at random at a new game (1: the variant picture), -1 otherwise
+  TChipPose pose;    // relative to the stack's basePose
+  TChipPose drawPose;
+};
+
+constexpr int chipRowSlots = 337;
+// Chips created in a row stop here; landing chips and loaded games may pass it.
+constexpr int chipCreateLimit = 320;
+
+// A row of one chip type. Slots 0..count-1 are in use, whatever their state; incomingCount
+// chips are on their way here with their slots above count reserved.
 struct TChipRow {
+  std::vector<TChipRecord> chips;  // 337 slots, more when reserved slots need them
   int32_t count;
-  int32_t leaving;
-  int32_t incoming;
+  int32_t incomingCount;
+  TChipPose pilePose[3];
+  TChipRecord& at(int32_t slot);
+  const TChipRecord* find(int32_t slot) const;
 };
 // Stacks 1..6 the seats' money, 7 the bank, 8 the poker pot, 9..16 Blackjack's bets.
 struct TChipStack {
   LArray<TChipRow, 0, 6> rows;
+  uint8_t pileLayout;  // 0 bank, 1 seat or bet stack, 2 pot
+  TChipPose basePose;
+  TChipPose anchorPose;
+  int32_t departedCount;  // chips that arrived elsewhere since the stack was last compacted
 };
 extern LArray<TChipStack, 1, 16> chipStacks;
+constexpr int32_t chipBank = 7;
+constexpr int32_t chipPot = 8;
+
+// The main window's chip display bytes: fewer chips in the reflection; regular piles without
+// jitter and of even brightness. Both off.
+extern uint8_t fewerChips;
+extern uint8_t plainChips;
+
+// Chips of a row that are resting (the stack can give them away).
+int32_t restingChips(int32_t stack, int type);
+
+// [SECTION] layout (chip_layout.cpp)
+
+// The pile 0..2 of a slot; -1 the row's last slot. Bank and pot switch piles at 33 and 66,
+// other stacks at 66 and 132.
+int32_t chipPileIndex(int32_t stack, int type, int32_t slot);
+// Every pose of the chips: mode 0 the stack's base (firstLayout false answers the stored one),
+// modes 1 and 3 the base of pile `pile` of the row of ordinal `index` (3 in the bank), mode 2
+// a chip at slot `index` of pile `pile` (3 a marker in the bank, 4 a marker elsewhere).
+void placeChips(int mode, int32_t index, int32_t stack, bool firstLayout, int pile, TChipPose& out);
+// The stack's anchor from its seat's card-table pose (bet stacks from their seat's).
+void setStackAnchor(int32_t stack);
+// Anchors, bases and pile bases of stacks 1..seat count + 8.
+void initChipStackPositions();
+// After a change of view or window size: bases, pile bases and every chip's pose anew.
+void relayoutChipStacks();
+// Every chip of the bank (and with allSeats of the seats and the pot) gets tag 0 or 1.
+void randomizeChipTags(bool allSeats);
+// Removes departed slots (a marker row outside the bank keeps them as placeholders); chips
+// above move down and the moves still reading or reserving slots of the row follow.
+void compactChipStack(int32_t stack);
+void compactChipStacks();
+// Set once a window draws the chips: from then on only the drawing compacts.
+extern bool chipsDrawnByWindow;
+// A chip's pose at a slot of its row, cent-mode heights included.
+TChipPose chipSlotPose(int32_t stack, int type, int32_t slot, int32_t markerKind);
+// Writes n resting chips ending at endSlot (-1: appended); never refused. Slots between the
+// row's end and the block become placeholders.
+void writeChips(int32_t stack, int type, int32_t n, int32_t endSlot, int32_t tag);
 
 // Empties a stack; the bank gets its supply of every chip type unless keepEmpty.
 void resetChipStack(int32_t stack, bool keepEmpty);
-// Adds n chips of a type at the end of its row; refused with a trace line at 320 or more.
-bool addChipsToStack(int32_t stack, int type, int32_t n);
+// Creates n chips of a type (endSlot -1: appended); refused with a trace line when the row
+// holds 320 - n chips or more.
+bool addChipsToStack(int32_t stack, int type, int32_t n, int32_t endSlot = -1, int32_t tag = -1);
 // Moves an amount at once, never more than the source holds (the bank never runs out);
 // the source gives its largest chips and the bank changes what does not fit. Returns the
 // amount moved. For setting up tables; the games move money through chipAnimation.
@@ -133,7 +212,8 @@ struct TChipTransfer {
 // One chip in flight.
 struct TChipMove {
   uint8_t fromStack, toStack;
-  uint8_t type;
+  int16_t fromSlot, toSlot;
+  uint8_t fromType, toType;
   uint8_t kind;  // 1 between stacks, 5 a marker, 6 a change with the bank
   float speed;   // progress per 6 s before easing
   float progress;
@@ -172,7 +252,14 @@ class TChipAnimationHandler {
   const TChipMove& move(int i) const { return moves[i]; }
   const TChipTransfer& transfer(int i) const { return transfers[i]; }
 
+  // A row lost a slot (compaction): the moves reading or keeping slots above it follow.
+  void rowSlotRemoved(int32_t stack, int type, int32_t slot);
+  // Appends n resting chips to a row; the slots kept for chips on their way stay above them.
+  void appendChips(int32_t stack, int type, int32_t n);
+
  private:
+  void createBankChips(int type, int32_t k);
+  static bool bankSilent(int32_t from, int32_t to);
   void plan(bool capped);
   bool planSingle(const TChipTransfer& t);
   void splitAmount(const TChipTransfer& t);

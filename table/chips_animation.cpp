@@ -12,6 +12,7 @@
 #include "platform/tick.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
+#include "sound/sound_events.h"
 
 TChipAnimationHandler chipAnimation;
 
@@ -29,8 +30,19 @@ int32_t seatsInUse() { return std::clamp(int(playerCount), 0, 6); }
 void TChipAnimationHandler::reset() {
   movesUsed = 0;
   transfersUsed = 0;
-  for (auto& stack : chipStacks)
-    for (auto& row : stack.rows) row.leaving = row.incoming = 0;
+  // Chips lifted by dropped moves rest again; slots kept for them are given up.
+  for (int32_t s = 1; s <= 16; s++)
+    for (int t = 0; t < chipTypeCount; t++) {
+      TChipRow& row = chipStacks[s].rows[t];
+      row.incomingCount = 0;
+      for (int32_t k = 0; k < row.count; k++) {
+        TChipRecord& c = row.at(k);
+        if (c.state == chipMoving) c.state = chipResting;
+        c.moveIndex = -1;
+        if (c.state == chipPlaceholder && !(t == 6 && s != bank)) c.state = chipDeparted, chipStacks[s].departedCount++;
+      }
+    }
+  compactChipStacks();
 }
 
 int32_t TChipAnimationHandler::queuedSingles(int32_t stack, int32_t value) const {
@@ -39,6 +51,44 @@ int32_t TChipAnimationHandler::queuedSingles(int32_t stack, int32_t value) const
     if (transfers[i].single && transfers[i].fromStack == stack && transfers[i].amount == value) n++;
   return n;
 }
+
+void TChipAnimationHandler::rowSlotRemoved(int32_t stack, int type, int32_t slot) {
+  for (int i = 0; i < movesUsed; i++) {
+    TChipMove& m = moves[i];
+    if (m.fromStack == stack && m.fromType == type && m.fromSlot > slot) m.fromSlot--;
+    if (m.toStack == stack && m.toType == type && m.toSlot > slot) m.toSlot--;
+  }
+}
+
+void TChipAnimationHandler::appendChips(int32_t stack, int type, int32_t n) {
+  if (n <= 0) return;
+  TChipRow& row = chipStacks[stack].rows[type];
+  // Slots kept for chips on their way move up above the new chips.
+  for (int i = 0; i < movesUsed; i++)
+    if (moves[i].toStack == stack && moves[i].toType == type && moves[i].toSlot >= row.count) moves[i].toSlot += n;
+  writeChips(stack, type, n, -1, -1);
+}
+
+void TChipAnimationHandler::createBankChips(int type, int32_t k) {
+  if (k <= 0) return;
+  TChipRow& row = chipStacks[bank].rows[type];
+  // The new chips go to the bottom: every chip above, and every slot kept, moves up k.
+  row.chips.insert(row.chips.begin(), size_t(k), TChipRecord{});
+  row.count += k;
+  for (int32_t j = k; j < row.count; j++) {
+    TChipRecord& c = row.at(j);
+    c.slot = j;
+    if (c.state != chipPlaceholder) c.pose = chipSlotPose(bank, type, j, c.value);
+  }
+  for (int i = 0; i < movesUsed; i++) {
+    TChipMove& m = moves[i];
+    if (m.fromStack == bank && m.fromType == type) m.fromSlot = int16_t(m.fromSlot + k);
+    if (m.toStack == bank && m.toType == type) m.toSlot = int16_t(m.toSlot + k);
+  }
+  writeChips(bank, type, k, k - 1, -1);
+}
+
+bool TChipAnimationHandler::bankSilent(int32_t from, int32_t to) { return to == bank || (from == bank && cg.gs.phase != 2); }
 
 bool TChipAnimationHandler::queueMove(int32_t from, int32_t to, int32_t amount, bool single, int strategy,
                                       int divisor) {
@@ -52,13 +102,13 @@ bool TChipAnimationHandler::queueMove(int32_t from, int32_t to, int32_t amount, 
     trace("chips: transfer stack full, " + std::to_string(amount) + " from " + std::to_string(from) + " refused");
     return false;
   }
+  if (!single && !bankSilent(from, to)) soundContainer.playEvent(21, from, 0);
   if (single && from == bank) {
     // The bank never runs out: missing chips are made on the spot.
     const int type = chipTypeOfValue(amount);
     if (type != 5) {
-      const TChipRow& row = chipStacks[bank].rows[type];
-      const int32_t free = row.count - row.leaving - 1 - queuedSingles(bank, amount);
-      if (free < 0) chipStacks[bank].rows[type].count += -free;
+      const int32_t free = restingChips(bank, type) - 1 - queuedSingles(bank, amount);
+      if (free < 0) createBankChips(type, -free);
     }
   }
   if (amount != markerAmount && from != bank && chipStackValue(from) < amount)
@@ -69,26 +119,54 @@ bool TChipAnimationHandler::queueMove(int32_t from, int32_t to, int32_t amount, 
   return true;
 }
 
+namespace {
+
+int32_t highestResting(const TChipRow& row) {
+  for (int32_t k = row.count - 1; k >= 0; k--)
+    if (const TChipRecord* c = row.find(k); c && c->state == chipResting) return k;
+  return -1;
+}
+
+}  // namespace
+
 bool TChipAnimationHandler::planSingle(const TChipTransfer& t) {
   const int type = chipTypeOfValue(t.amount);
   if (type == 5) return false;
+  if (t.fromStack == bank && highestResting(chipStacks[bank].rows[type]) < 0) createBankChips(type, 1);
   TChipRow& src = chipStacks[t.fromStack].rows[type];
-  if (t.fromStack == bank && src.count - src.leaving <= 0) src.count++;  // the bank never runs out
-  if (src.count - src.leaving <= 0) {
+  const int32_t from = highestResting(src);
+  if (from < 0) {
     trace("ATTENTION! Error: Stack:ChipType:Idx-Downcount invalid Index at " + std::to_string(t.fromStack) + ":" +
-          std::to_string(type) + ":" + std::to_string(src.count - 1));
+          std::to_string(chipOrdinal(type)) + ":" + std::to_string(src.count - 1));
     return false;
   }
   if (movesUsed >= chipMoveCapacity) {
     trace("chips: move table full, a chip of " + std::to_string(t.fromStack) + " stays");
     return false;
   }
-  src.leaving++;
-  chipStacks[t.toStack].rows[type].incoming++;
+  TChipRow& dst = chipStacks[t.toStack].rows[type];
+  // The next free slot above the row and above every slot already kept in it.
+  int32_t to = dst.count;
+  for (int i = 0; i < movesUsed; i++)
+    if (moves[i].toStack == t.toStack && moves[i].toType == type) to = std::max<int32_t>(to, moves[i].toSlot + 1);
+  dst.incomingCount++;
+  // The newest move holds the lowest kept slot: chips land in the order they were queued.
+  for (int i = 0; i < movesUsed; i++) {
+    TChipMove& m = moves[i];
+    if (m.fromStack == t.fromStack && m.toStack == t.toStack && m.fromType == type && m.toSlot < to) {
+      const int32_t kept = m.toSlot;
+      m.toSlot = int16_t(to);
+      to = kept;
+    }
+  }
   const bool withBank = t.fromStack == bank || t.toStack == bank;
   const uint8_t kind = type == 6 ? 5 : (withBank && cg.gs.phase != 2 && cg.gameId != gidBlackjack) ? 6 : 1;
   const float speed = float(std::max(4, envParam.animSpeed)) * 1.5f * (type == 6 ? 0.7f : 1.0f);
-  moves[movesUsed++] = TChipMove{uint8_t(t.fromStack), uint8_t(t.toStack), uint8_t(type), kind, speed, 0.0f};
+  TChipRecord& chip = src.at(from);
+  chip.state = chipMoving;
+  chip.moveIndex = movesUsed;
+  moves[movesUsed++] = TChipMove{uint8_t(t.fromStack), uint8_t(t.toStack), int16_t(from), int16_t(to), uint8_t(type),
+                                 uint8_t(type), kind, speed, 0.0f};
   return true;
 }
 
@@ -109,8 +187,15 @@ void breakChipsFor(int32_t stack, int32_t amount) {
     int t = 1;
     while (t <= 4 && stackTypeValue(stack, t) <= 0) t++;
     if (t > 4) return;
-    chipStacks[stack].rows[t].count--;
-    chipStacks[stack].rows[t - 1].count += pieces[t];
+    TChipRow& row = chipStacks[stack].rows[t];
+    const int32_t k = highestResting(row);
+    if (k == row.count - 1 && row.incomingCount == 0) {
+      row.count--;
+    } else {
+      row.at(k).state = chipDeparted;
+      chipStacks[stack].departedCount++;
+    }
+    chipAnimation.appendChips(stack, t - 1, pieces[t]);
   }
 }
 
@@ -192,6 +277,10 @@ void TChipAnimationHandler::planEverything() {
 bool TChipAnimationHandler::isIdle() {
   if (!isChipGame()) return true;
   bool idle = movesUsed == 0;
+  // Departed slots wait for the drawing to compact them.
+  if (idle && (chipStacks[bank].departedCount > 0 || chipStacks[pot].departedCount > 0)) idle = false;
+  for (int s = 1; idle && s <= seatsInUse(); s++)
+    if (chipStacks[s].departedCount > 0) idle = false;
   if ((idle || cg.gs.phase == 2) && transfersUsed > 0 && movesUsed < 120) {
     idle = false;
     plan(true);
@@ -211,15 +300,28 @@ bool TChipAnimationHandler::isIdle() {
 
 void TChipAnimationHandler::land(int i) {
   const TChipMove m = moves[i];
-  TChipRow& src = chipStacks[m.fromStack].rows[m.type];
-  src.count--;
-  src.leaving--;
-  TChipRow& dst = chipStacks[m.toStack].rows[m.type];
-  dst.incoming--;
-  // A landing chip always finds its row; the 320-chip limit is a drawing matter.
-  dst.count++;
+  TChipRecord& chip = chipStacks[m.fromStack].rows[m.fromType].at(m.fromSlot);
+  const int32_t tag = chip.tag;
+  const int16_t markerKind = chip.value;
+  chip.state = chipDeparted;
+  chip.moveIndex = -1;
+  chipStacks[m.fromStack].departedCount++;
+  TChipRow& dst = chipStacks[m.toStack].rows[m.toType];
+  // A landing chip always finds its row; only created chips are limited.
+  writeChips(m.toStack, m.toType, 1, m.toSlot, tag);
+  if (m.toType == 6) {
+    // A marker piece brings its kind into the slot it lands in.
+    TChipRecord& marker = dst.at(m.toSlot);
+    marker.value = markerKind;
+    marker.pose = chipSlotPose(m.toStack, 6, m.toSlot, markerKind);
+  }
+  dst.incomingCount = std::max(0, dst.incomingCount - 1);
+  if (dst.incomingCount == 0 && m.kind != 6 && !bankSilent(m.fromStack, m.toStack))
+    soundContainer.playEvent(centMoneyMode() && m.toType != 6 ? 30 : 20, m.toStack, 0);
   std::copy(moves + i + 1, moves + movesUsed, moves + i);
   movesUsed--;
+  for (int j = i; j < movesUsed; j++)
+    chipStacks[moves[j].fromStack].rows[moves[j].fromType].at(moves[j].fromSlot).moveIndex = j;
 }
 
 void TChipAnimationHandler::animateSinceLastTick() {
@@ -249,6 +351,8 @@ void TChipAnimationHandler::animate(int32_t elapsedMs) {
   }
   for (int i = movesUsed - 1; i >= 0; i--)
     if (moves[i].progress >= 1) land(i);
+  // Without a window nothing draws the chips, and drawing is where departed slots go.
+  if (!chipsDrawnByWindow) compactChipStacks();
 }
 
 namespace {

@@ -8,6 +8,8 @@
 // [SECTION] the decoration layer
 #include "table/player_panels.h"
 
+#include "table/chips.h"
+
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -479,9 +481,8 @@ void drawNetworkSeatMessages() {
 }
 
 void drawSeatDecorations() {
-  // During a chip animation's pay-out the layer draws without depth; chips come with the chip
-  // games.
-  if (isGame({gidPoker, gidBlackjack})) logNotAvailable("chip animation queue");
+  // While chips are changed with the bank the layer draws over them, without depth.
+  if (isChipGame() && chipAnimation.moveCount() > 1 && chipAnimation.move(0).kind == 6) glDisable(GL_DEPTH_TEST);
   std::string rest;
   drawTextBlock("", 0, 1, 0, 0, 0, 0, 0, 1, 0, false, "", -1, rest);
   glMatrixMode(GL_MODELVIEW);

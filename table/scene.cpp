@@ -29,6 +29,7 @@
 #include "shell/env_param.h"
 #include "shell/shell_state.h"
 #include "table/camera.h"
+#include "table/chips.h"
 #include "table/draw_card.h"
 #include "table/draw_stacks.h"
 #include "table/player_panels.h"
@@ -128,11 +129,13 @@ void shadowSetup4() {
 
 // [SECTION] layers
 
-bool chipGame() { return cg.gameId == gidPoker || cg.gameId == gidBlackjack; }
-
+// The scene's pass as the chips' pass: 2 the main scene, 4 the reflection, 8 the shadow.
+// The chips stay off the table for now: seat 1's stack and chips in flight come out beyond
+// the window's edges, and a full poker table draws far below the frame rate.
 void drawChips(int32_t pass) {
-  (void)pass;
-  if (chipGame()) logNotAvailable("drawChipStacks");
+  const int32_t chipPass = pass == 2 ? 0 : pass == 4 ? 4 : pass == 8 ? 3 : -1;
+  if (chipPass < 0 || !isChipGame()) return;
+  logNotAvailable("drawChipStacks");
 }
 
 void drawCards(int32_t pass, uint8_t reduced) {
@@ -442,7 +445,7 @@ void drawShadows(bool benchmark) {
 // The engine's shine passes mark the table's layers (cards, chips, the table top) with this;
 // a game without chips has nothing to mark in layer 3.
 bool markShineLayer(int32_t layer, int32_t passCode) {
-  if (layer == 3 && !chipGame()) return false;
+  if (layer == 3 && !isChipGame()) return false;
   drawSceneLayer(layer, passCode, false, false);
   return true;
 }

@@ -1,6 +1,7 @@
 // Seat under the pointer: every seat has a centre on an 80 x 60 grid over the window.
 #include "table/seat_cursor.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/cg.h"
@@ -10,6 +11,7 @@
 #include "engine/text_width.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
+#include "table/table_game_hooks.h"
 
 namespace {
 
@@ -66,15 +68,81 @@ int32_t seatAtGrid(int32_t gx, int32_t gy) {
   return found;
 }
 
-int32_t seatAtCursor(bool useCached) {
-  if (useCached) return cachedSeat;
+namespace {
+
+// The pointer's cell on the grid; false without a window.
+bool pointerCell(int32_t& gx, int32_t& gy) {
   double w = aspectState.windowWidth, h = aspectState.windowHeight;
-  if (w <= 0 || h <= 0) return 0;
+  if (w <= 0 || h <= 0) return false;
   double px = vtl.pointerX + aspectState.windowLeft;  // the pointer on the desktop
   double py = vtl.pointerY + aspectState.windowTop;
-  int32_t gx = static_cast<int32_t>(
+  gx = static_cast<int32_t>(
       std::nearbyint(((px - w / 2) * aspectFactor() + w / 2 - aspectState.windowLeft) / w / 1.25 * 80));
-  int32_t gy = static_cast<int32_t>(std::nearbyint((py - aspectState.windowTop) / h / 1.33 * 60));
+  gy = static_cast<int32_t>(std::nearbyint((py - aspectState.windowTop) / h / 1.33 * 60));
+  return true;
+}
+
+// The chip games' plates: poker's seats 2..6 by the number of seats.
+constexpr TGridCell pokerPlates[7][5] = {
+    {}, {},
+    {{34, 9}},
+    {{16, 13}, {51, 14}},
+    {{14, 14}, {34, 9}, {52, 15}},
+    {{12, 15}, {26, 10}, {41, 10}, {54, 16}},
+    {{12, 15}, {23, 10}, {34, 9}, {44, 11}, {54, 16}},
+};
+
+// Blackjack's plate of a seat by its place on the arc; false for a seat without one.
+bool arcPlate(int32_t seat, int32_t seats, TGridCell& c) {
+  if (seat == blackjackDealerSeat()) {
+    c = {35, 8};
+  } else {
+    const int32_t offset = gameSeatOffset(seat);
+    if (seats > 4) {
+      static const TGridCell byOffset[5] = {{59, 17}, {54, 26}, {35, 30}, {15, 26}, {8, 17}};
+      if (offset < -2 || offset > 2) return false;
+      c = byOffset[offset + 2];
+    } else if (offset == 1) {
+      c = {9, 19};
+    } else if (offset == -1) {
+      c = {57, 17};
+    } else {
+      return false;
+    }
+  }
+  c.gx = int32_t(std::lround(35 + (c.gx - 35) * (aspectFactor() * 0.5 + 0.5)));
+  return true;
+}
+
+}  // namespace
+
+int32_t chipSeatAtGrid(int32_t gx, int32_t gy) {
+  const int32_t seats = std::min<int32_t>(playerCount, 6);
+  int32_t found = 0;
+  for (int32_t seat = 1; seat <= seats; seat++) {
+    TGridCell c{};
+    if (gameChipArcTable()) {
+      if (!arcPlate(seat, seats, c)) continue;
+      if (seat == 1 && seats <= 4) continue;
+    } else {
+      if (seat < 2) continue;
+      c = pokerPlates[seats][seat - 2];
+    }
+    const int32_t dx = gx - c.gx, dy = gy - c.gy;
+    if (dx * dx + dy * dy <= 60) found = seat;
+  }
+  return found;
+}
+
+int32_t chipSeatAtCursor() {
+  int32_t gx = 0, gy = 0;
+  return pointerCell(gx, gy) ? chipSeatAtGrid(gx, gy) : 0;
+}
+
+int32_t seatAtCursor(bool useCached) {
+  if (useCached) return cachedSeat;
+  int32_t gx = 0, gy = 0;
+  if (!pointerCell(gx, gy)) return 0;
   int32_t seat = seatAtGrid(gx, gy);
   if (seat) cachedSeat = seat;
   return seat;

@@ -9,3 +9,9 @@ int32_t seatAtCursor(bool useCached);
 
 // The seat under a pointer at grid cell (gx, gy): the test behind seatAtCursor.
 int32_t seatAtGrid(int32_t gx, int32_t gy);
+
+// The chip games' seat (poker 2..; Blackjack's plates on the arc) whose plate lies under the
+// pointer, 0 for none; chipSeatAtGrid is its test on grid cell (gx, gy).
+int32_t chipSeatAtCursor();
+int32_t chipSeatAtGrid(int32_t gx, int32_t gy);
+

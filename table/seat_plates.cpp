@@ -24,9 +24,11 @@
 #include "net/net_transport.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
+#include "table/chips.h"
 #include "table/scene.h"
 #include "table/stacks.h"
 #include "table/table_globals.h"
+#include "table/table_game_hooks.h"
 #include "table/table_questions.h"
 
 // [SECTION] the seat plate
@@ -60,8 +62,8 @@ void blackjackPlate(TMatrix16& m, int32_t seat) {
   matRotate(m, -35, 0, 1, 0);
   matRotate(m, -10, 1, 0, 0);
   matTranslate(m, -0.3, 0, 0);
-  // The seat's angle on the arc and the dealer's seat come with Blackjack.
-  logNotAvailable("blackjackSeatAngle");
+  matTranslate(m, 0, 0.04 + 1.1 * (95 - gameSeatAngle(seat)) / 639, 0);
+  if (seat == blackjackDealerSeat()) matTranslate(m, 0.1, 0.05, 0);
 }
 
 }  // namespace
@@ -135,14 +137,17 @@ void textBlend(float alpha) {
 }
 }  // namespace
 
+void drawSpeechBubble(std::string_view text, int32_t stack, bool chipLabel, float opacity) {
+  drawTextPlate(text, chipLabel ? stack : 0, true, opacity);
+}
+
 void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha) {
   if (!vtl.uiOverlayOn) return;
   currentFont = 2;
   glTranslatef(0.08f, 0.15f, 0.07f);
   if (tilted || cg.gameId == gidPoker) {
-    // The pot's plate moves down while its chips reach past the first pile; chips come with
-    // the chip games.
-    if (kind == 8) logNotAvailable("chipPileIndex");
+    // The pot's plate moves down while its 40-chips reach past the first pile.
+    if (kind == 8 && chipPileIndex(8, 3, -1) > 0) glTranslatef(0, -0.125196f, 0);
     glRotatef(60, 1, 0, 0);
   } else {
     glRotatef(45, 1, 0, 0);
@@ -314,8 +319,8 @@ void drawSeatMessage(std::string_view text, int32_t seat, float alpha) {
   glTranslatef(0.1f + 0.0029f * std::lround(0.3f * 497 * (0.35f - w)), 1.7f * wrap.height * 0.086f * 1.12f / 2 * k * s, 0);
   glTranslatef(0, lift * 100 / 639.0f, 0);
   if (seat == 1) {
-    // Seat 1's bubble moves forward over a tall chip stack; chips come with the chip games.
-    if (cg.gameId == gidPoker || cg.gameId == gidBlackjack) logNotAvailable("chipStacks");
+    // Seat 1's bubble moves forward over a tall stack of the largest chips.
+    if (isChipGame() && chipStacks[1].rows[4].count >= 16) glTranslatef(0, 0, 0.0469484f);
     glRotatef(-18, 1, 0, 0);
     glTranslatef(0, 0.0312989f, 0);
   } else {

@@ -28,6 +28,9 @@ void placeAtSeatLabel(int32_t seat);
 // tilted: the card and chip callers' plates lean back further; alpha scales plate and text.
 // A text starting with "!" is centred on the anchor.
 void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha);
+// A chip stack's label at the current matrix, faded by opacity; the pot's (chipLabel, stack 8)
+// moves aside while its 40-chips fill a second pile.
+void drawSpeechBubble(std::string_view text, int32_t stack, bool chipLabel, float opacity);
 
 // [SECTION] network message bubbles
 

@@ -28,6 +28,10 @@ float gameSeatAngle(int32_t stack) {
   const TGameCallbacks* t = calls();
   return t && t->seatAngle ? t->seatAngle(stack) : 95.0f;
 }
+bool gameChipArcTable() {
+  const TGameCallbacks* t = calls();
+  return t && t->chipArcTable;
+}
 void gamePlaceSeat(TSpieler& stack, bool, float) {
   if (const TGameCallbacks* t = calls(); t && t->placeSeat) t->placeSeat(stack);
 }

@@ -29,6 +29,8 @@ bool gameCardFaceUp(int32_t stack, int32_t index);
 // angle on the arc in degrees (95 without the game).
 int32_t gameSeatOffset(int32_t stack);
 float gameSeatAngle(int32_t stack);
+// The chips stand on Blackjack's arc table instead of poker's round one.
+bool gameChipArcTable();
 // Blackjack's, Old Maid's and War's own seat fan in place of the hand fan; nothing yet.
 void gamePlaceSeat(TSpieler& stack, bool open, float n);
 // War's text of a seat's player panel: true and the text when the game has one.

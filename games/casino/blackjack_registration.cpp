@@ -139,6 +139,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .chipSeatInGame = blackjackIsSeatInGame,
     .playerReachedLimit = blackjackPlayerReachedLimit,
     .placeBrokeSeats = blackjackPlaceBrokeSeats,
+    .chipArcTable = true,
     .betControls = layoutBetControls,
     .betButtonClick = blackjackBetButtonClick,
     .seatSpeech = seatSpeech,

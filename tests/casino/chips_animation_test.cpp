@@ -14,7 +14,7 @@ class ChipHandler : public PokerTableFixture {
  protected:
   static int movesOfType(int type) {
     int n = 0;
-    for (int i = 0; i < chipAnimation.moveCount(); i++) n += chipAnimation.move(i).type == type;
+    for (int i = 0; i < chipAnimation.moveCount(); i++) n += chipAnimation.move(i).fromType == type;
     return n;
   }
 };
@@ -84,7 +84,7 @@ TEST_F(ChipHandler, AmountsSplitByStrategyAndLand) {
   ASSERT_TRUE(chipAnimation.queueMove(8, 2, 65, false, 1, 1));
   EXPECT_FALSE(chipAnimation.isIdle());
   EXPECT_EQ(chipAnimation.moveCount(), 4) << "the four chips fly together";
-  EXPECT_EQ(chipAnimation.move(0).type, 0) << "the 1-chip is planned first";
+  EXPECT_EQ(chipAnimation.move(0).fromType, 0) << "the 1-chip is planned first";
   settleChips();
   EXPECT_EQ(chipStackValue(2), 65);
   EXPECT_EQ(chipStackValue(8), 0);

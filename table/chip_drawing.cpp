@@ -1,0 +1,414 @@
+// The chips on the card table: stacks, flying chips, money labels and the seat markers of
+// the chip games, drawn into the table's passes.
+#include "table/chip_drawing.h"
+
+#include <GL/gl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/cg.h"
+#include "core/game_callbacks.h"
+#include "engine/elements.h"
+#include "engine/engine_options.h"
+#include "engine/text_width.h"
+#include "shell/env_param.h"
+#include "shell/game_dialogs.h"
+#include "shell/shell_globals.h"
+#include "table/camera.h"
+#include "table/chip_textures.h"
+#include "table/chips.h"
+#include "table/player_panels.h"
+#include "table/seat_cursor.h"
+#include "table/seat_plates.h"
+#include "table/table_game_hooks.h"
+#include "shell/shell_state.h"
+
+namespace {
+
+constexpr float poseUnit = 502;
+constexpr float pi = 3.14159265f;
+
+int32_t seatsInUse() { return std::clamp(int(playerCount), 0, 6); }
+float chipScale() { return envParam.chipScale > 0 ? envParam.chipScale : 1.0f; }
+
+TChipPose add(const TChipPose& a, const TChipPose& b, float k) {
+  return TChipPose{a.x + k * b.x, a.y + k * b.y, a.h + k * b.h, a.a1 + k * b.a1, a.a2 + k * b.a2, a.a3 + k * b.a3};
+}
+
+// A chip's place on the table: its pose on the stack's base and its pile's base.
+TChipPose slotWorldPose(int32_t stack, int type, int32_t slot, const TChipPose& pose) {
+  const TChipStack& st = chipStacks[stack];
+  const int32_t pile = type == 6 ? 0 : chipPileIndex(stack, type, slot);
+  TChipPose p = add(st.basePose, st.rows[type].pilePose[pile], chipScale());
+  p = add(p, pose, 1);
+  if (plainChips) p.a3 = 0;
+  return p;
+}
+
+// The chips' frame: the card table's camera, the table top laid flat, height up.
+void placeTableFrame(int32_t pass) {
+  setupTableCamera();
+  glTranslatef(-1.196f, -0.6f, -2.6f);
+  glRotatef(35, 1, 0, 0);
+  if (pass == 4) glRotatef(-180, 1, 0, 0);
+  glRotatef(-90, 1, 0, 0);
+}
+
+// A chip's pose within the chips' frame.
+void placeInFrame(const TChipPose& p) {
+  glTranslatef(p.x / poseUnit, p.y / poseUnit, p.h / poseUnit);
+  glRotatef(p.a1, 1, 0, 0);
+  glRotatef(p.a2, 0, 1, 0);
+  glRotatef(p.a3, 0, 0, 1);
+}
+
+void placeOnTable(const TChipPose& p, int32_t pass) {
+  placeTableFrame(pass);
+  glTranslatef(p.x / poseUnit, p.y / poseUnit, p.h / poseUnit);
+  glRotatef(p.a1, 1, 0, 0);
+  glRotatef(p.a2, 0, 1, 0);
+  glRotatef(p.a3, 0, 0, 1);
+}
+
+int32_t rimSegments(int32_t pass) {
+  static const int32_t main[5] = {8, 12, 22, 30, 40}, mirror[5] = {7, 11, 18, 26, 32},
+                       mirrorFewer[5] = {7, 10, 14, 18, 24}, mirrorPlain[5] = {6, 8, 10, 12, 16};
+  const int32_t d = std::clamp(appopt.detailLevel, 1, 5) - 1;
+  if (pass != 4) return main[d];
+  return plainChips ? mirrorPlain[d] : fewerChips ? mirrorFewer[d] : mirror[d];
+}
+
+struct TChipLook {
+  float radius, thickness;
+  int32_t row;  // the face row of the chip picture
+  float level;  // colour level
+  float alpha;
+};
+
+TChipLook chipLook(const TChipRecord& c, float height, int32_t pass) {
+  const float s = chipScale();
+  TChipLook l{};
+  const bool marker = c.chipType == 6;
+  const bool arc = gameChipArcTable();
+  const int32_t o = chipOrdinal(c.chipType);
+  if (marker) {
+    l.radius = (arc ? 0.13f : 0.1f) * s;
+    l.thickness = (arc ? 0.01872f : 0.0144f) * s;
+    l.row = 5 + std::clamp<int32_t>(c.value, 0, 2);
+  } else if (centMoneyMode()) {
+    static const float scale[5][2] = {{0.728f, 0.759f}, {0.767f, 0.877f}, {0.864f, 0.973f}, {0.942f, 1.082f}, {0.98f, 1.0f}};
+    l.radius = 0.09348f * s * scale[o - 1][0];
+    l.thickness = 0.0123f * s * scale[o - 1][1];
+    l.row = o - 1;
+  } else {
+    l.radius = 0.084f * s;
+    l.thickness = 0.015f * s;
+    l.row = o - 1;
+  }
+  const float light = envParam.grayLevel > 0 ? 14.0f / float(envParam.grayLevel) + 0.7f : 1.0f;
+  const float b = marker || centMoneyMode() ? c.brightness : 1 - 0.3f * (1 - c.brightness);
+  l.level = std::min(1.0f, b * light) * (marker ? 0.95f : 1.0f);
+  l.alpha = 1;
+  if (pass == 4) {
+    const float depth = std::max(1, envParam.reflectionOff) * 2.4f;
+    l.alpha = std::clamp(1 - height / depth, 0.0f, 1.0f) * float(envParam.reflection) / 99.0f;
+  }
+  return l;
+}
+
+// One chip: a cylinder with a face on top and bottom and its rim; column reaches down to the
+// table so that one chip shows the side of its whole pile.
+void drawCylinder(const TChipLook& l, int32_t segments, float column, bool tagged) {
+  const TChipFaceStrip strip = chipFaceStrip(tagged);
+  const float v0 = float(l.row) / chipFaceRows, v1 = float(l.row + 1) / chipFaceRows;
+  const float r = l.radius, t = l.thickness;
+  auto usePicture = [&](uint32_t texture) {
+    if (texture) {
+      glEnable(GL_TEXTURE_2D);
+      glBindTexture(GL_TEXTURE_2D, texture);
+      glColor4f(l.level, l.level, l.level, l.alpha);
+    } else {
+      glDisable(GL_TEXTURE_2D);
+      const float* c = chipFallbackColour(l.row);
+      glColor4f(c[0] * l.level, c[1] * l.level, c[2] * l.level, l.alpha);
+    }
+  };
+  usePicture(strip.texture);
+  glBegin(GL_TRIANGLE_FAN);
+  glNormal3f(0, 0, 1);
+  glTexCoord2f(0.5f, (v0 + v1) / 2);
+  glVertex3f(0, 0, t);
+  for (int32_t k = 0; k <= segments; k++) {
+    const float a = 2 * pi * float(k) / float(segments);
+    glTexCoord2f(0.5f + 0.5f * std::cos(a), (v0 + v1) / 2 + (v1 - v0) / 2 * std::sin(a));
+    glVertex3f(r * std::cos(a), r * std::sin(a), t);
+  }
+  glEnd();
+  usePicture(strip.edge);
+  if (strip.edge) glColor4f(0.8f * l.level, 0.8f * l.level, 0.8f * l.level, l.alpha);
+  glBegin(GL_QUAD_STRIP);
+  for (int32_t k = 0; k <= segments; k++) {
+    const float a = 2 * pi * float(k) / float(segments);
+    glNormal3f(std::cos(a), std::sin(a), 0);
+    glTexCoord2f(float(k) / float(segments), v0);
+    glVertex3f(r * std::cos(a), r * std::sin(a), t);
+    glTexCoord2f(float(k) / float(segments), v1);
+    glVertex3f(r * std::cos(a), r * std::sin(a), -column);
+  }
+  glEnd();
+}
+
+struct TDrawRules {
+  int32_t pass;
+  bool column;       // a pile as its top chip with a rim reaching down
+  bool mirrorFewer;  // the reflection's every third chip
+};
+
+TDrawRules drawRules(int32_t pass, int32_t stack) {
+  TDrawRules r{pass, false, false};
+  const int32_t detail = appopt.detailLevel;
+  const bool low = detail <= 2 || (plainChips && (detail > 3 || stack == chipBank));
+  if ((pass == 0 || pass == 3) && low) r.column = true;
+  if (pass == 2 && fewerChips) r.column = true;
+  if (pass == 4 && fewerChips) r.mirrorFewer = true;
+  return r;
+}
+
+bool restingAbove(const TChipRow& row, int32_t slot, int32_t stack, int type) {
+  const TChipRecord* above = row.find(slot + 1);
+  return slot + 1 < row.count && above && above->state == chipResting &&
+         chipPileIndex(stack, type, slot + 1) == chipPileIndex(stack, type, slot);
+}
+
+void drawOneChip(const TChipRecord& c, const TChipPose& world, int32_t pass, float column) {
+  const TChipLook look = chipLook(c, world.h, pass);
+  if (look.alpha <= 0) return;
+  glPushMatrix();
+  placeInFrame(world);
+  drawCylinder(look, rimSegments(pass), column, c.tag == 1);
+  glPopMatrix();
+}
+
+void drawStack(int32_t stack, int32_t pass) {
+  const TDrawRules rules = drawRules(pass, stack);
+  const bool hiddenSeat = stack >= 2 && stack <= 6;  // computer seats show a label instead
+  for (int t = chipTypeCount - 1; t >= 0; t--) {
+    const TChipRow& row = chipStacks[stack].rows[t];
+    for (int32_t k = 0; k < row.count; k++) {
+      const TChipRecord* c = row.find(k);
+      if (!c || c->state != chipResting || hiddenSeat) continue;
+      TChipPose pose = c->pose;
+      // A marker above a gap takes the gap's place.
+      if (t == 6 && k == 1 && row.find(0) && row.find(0)->state == chipPlaceholder) pose = row.find(0)->pose;
+      const TChipPose world = slotWorldPose(stack, t, k, pose);
+      const int32_t inPile = k - chipPileIndex(stack, t, k) * (stack == chipBank || stack == chipPot ? 33 : 66);
+      float column = 0;
+      if (rules.column || rules.mirrorFewer) {
+        const bool top = !restingAbove(row, k, stack, t);
+        if (rules.column && !top) continue;
+        if (rules.mirrorFewer && !top && inPile % 3 != 0) continue;
+        if (rules.mirrorFewer && stack != chipBank && inPile > 25) continue;
+        // The column reaches down to the pile's foot, or over the two chips skipped below.
+        column = rules.column ? float(inPile) * chipLook(*c, world.h, pass).thickness
+                              : std::min(inPile, 2) * chipLook(*c, world.h, pass).thickness;
+      }
+      drawOneChip(*c, world, pass, column);
+    }
+  }
+}
+
+// The pose a flying chip has reached: eased between its slots, lifted on an arc.
+TChipPose flightPose(const TChipMove& m, const TChipRecord& c) {
+  const float p = std::min(m.progress, 1.0f);
+  const TChipPose from = slotWorldPose(m.fromStack, m.fromType, m.fromSlot, c.pose);
+  const TChipPose to = slotWorldPose(m.toStack, m.toType, m.toSlot, chipSlotPose(m.toStack, m.toType, m.toSlot, c.value));
+  TChipPose w{};
+  w.x = (1 - p) * from.x + p * to.x;
+  w.y = (1 - p) * from.y + p * to.y;
+  w.h = (1 - p) * from.h + p * to.h + 400 * p * (1 - p);
+  w.h += p < 0.2f ? 150 * std::sin(2.5f * pi * p) : p > 0.8f ? 150 * std::sin(2.5f * pi * (1 - p)) : 150;
+  w.a3 = (1 - p) * from.a3 + p * to.a3;
+  if (m.fromType == 6) w.a2 -= 360 * p;
+  return w;
+}
+
+void drawFlyingChips(int32_t pass) {
+  for (int i = 0; i < chipAnimation.moveCount(); i++) {
+    const TChipMove& m = chipAnimation.move(i);
+    const TChipRecord* c = chipStacks[m.fromStack].rows[m.fromType].find(m.fromSlot);
+    if (!c) continue;
+    drawOneChip(*c, flightPose(m, *c), pass, 0);
+  }
+}
+
+void setChipGl(bool mirror) {
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_LIGHTING);
+  glShadeModel(GL_SMOOTH);
+  if (mirror) {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glCullFace(GL_FRONT);
+  } else {
+    glCullFace(GL_BACK);
+  }
+}
+
+// [SECTION] markers and labels
+
+void updateMarkers() {
+  if (dlgIPanel == 0) return;
+  const int32_t plate = chipSeatAtCursor(), cursor = seatAtCursor(false);
+  for (int32_t s = 1; s <= seatsInUse(); s++) {
+    if (elActionButtons[8 + s]) setElementVisible(dlgIPanel, elActionButtons[8 + s], s == plate ? 1 : 0);
+    if (elActionButtons[14 + s]) setElementVisible(dlgIPanel, elActionButtons[14 + s], s == cursor ? 1 : 0);
+  }
+}
+
+// The bubble of a stack's label starts left of and behind its base.
+void placeLabel(int32_t stack) {
+  TChipPose p = chipStacks[stack].basePose;
+  p.x -= 90;
+  p.y -= 175;
+  if (stack >= 1 && stack <= 6) p.x -= 60, p.y -= 10;
+  if (stack == 1 && chipStacks[1].rows[2].count > 66) p.x += 55;
+  placeOnTable(p, 0);
+  glRotatef(90, 1, 0, 0);
+}
+
+void drawLabels() {
+  auto label = [](int32_t stack, const std::string& text, float alpha, bool noDepth) {
+    if (text.empty() || alpha <= 0) return;
+    glPushMatrix();
+    glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
+    if (noDepth) glDisable(GL_DEPTH_TEST);
+    placeLabel(stack);
+    drawSpeechBubble(text, stack, true, alpha);
+    glPopAttrib();
+    glPopMatrix();
+  };
+  for (int32_t stack : {1, int(chipPot)}) {
+    const int32_t free = stackTypeValue(stack, 5);
+    if (free > 0) label(stack, formatMoney(free), 1, false);
+  }
+  const float list = standingsFade();
+  const int32_t dealer = blackjackDealerSeat();
+  for (int32_t s = 2; s <= seatsInUse(); s++) {
+    if (!gameChipSeatInGame(s)) continue;
+    const float marker = seatMarkerOpacity(s);
+    std::string text = "!" + cg.seatNameFit(s, true);
+    if (s != dealer) text += ": " + formatMoney(stackTypeValue(s, 5));
+    if (marker > 0 && (elActionButtons[8 + s] == 0 || isElementVisible(dlgIPanel, elActionButtons[8 + s])))
+      label(s, text, std::max(marker, list), true);
+    else if (list > 0)
+      label(s, "!" + cg.seatNameFit(s, true), list, true);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TChipWindowPoint projectChipPose(const TChipPose& p) {
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  placeOnTable(p, 0);
+  GLdouble model[16], proj[16];
+  GLint view[4];
+  glGetDoublev(GL_MODELVIEW_MATRIX, model);
+  glGetDoublev(GL_PROJECTION_MATRIX, proj);
+  glGetIntegerv(GL_VIEWPORT, view);
+  glPopMatrix();
+  const double v[4] = {model[12], model[13], model[14], model[15]};
+  double c[4];
+  for (int r = 0; r < 4; r++) c[r] = proj[r] * v[0] + proj[4 + r] * v[1] + proj[8 + r] * v[2] + proj[12 + r] * v[3];
+  if (std::fabs(c[3]) < 1e-9) return {};
+  const double x = view[0] + (c[0] / c[3] + 1) / 2 * view[2];
+  const double y = view[1] + (c[1] / c[3] + 1) / 2 * view[3];
+  return TChipWindowPoint{int32_t(std::lround(x)), int32_t(std::lround(view[1] + view[3] - (y - view[1]))), true};
+}
+
+// Where the top chip of the stack's first row in use stands, else its base.
+TChipPose stackTopPose(int32_t stack) {
+  for (int t = 0; t <= 4; t++) {
+    const TChipRow& row = chipStacks[stack].rows[t];
+    for (int32_t k = row.count - 1; k >= 0; k--)
+      if (const TChipRecord* c = row.find(k); c && c->state == chipResting) return slotWorldPose(stack, t, k, c->pose);
+  }
+  return chipStacks[stack].basePose;
+}
+
+TChipWindowPoints windowPoints;
+
+void noteWindowPoints() {
+  windowPoints = TChipWindowPoints{};
+  for (int32_t s = 1; s <= 16; s++) windowPoints.stacks[s - 1] = projectChipPose(stackTopPose(s));
+  for (int i = 0; i < chipAnimation.moveCount() && i < int(windowPoints.flying.size()); i++) {
+    const TChipMove& m = chipAnimation.move(i);
+    if (const TChipRecord* c = chipStacks[m.fromStack].rows[m.fromType].find(m.fromSlot)) {
+      windowPoints.flying[size_t(i)] = projectChipPose(flightPose(m, *c));
+      windowPoints.flyingCount = i + 1;
+    }
+  }
+}
+
+}  // namespace
+
+float standingsFade() { return dlgGameList != 0 ? elementOpacity(dlgGameList, 0) : 0.0f; }
+
+float seatMarkerOpacity(int32_t seat) {
+  if (seat < 2 || seat > 6) return 1.0f;
+  if (cg.gs.tutorialMode && seat == cg.gs.tutorialCardMarks[1]) return 1.0f;
+  return elActionButtons[8 + seat] ? elementOpacity(dlgIPanel, elActionButtons[8 + seat]) : 0.0f;
+}
+
+float seatHoverOpacity(int32_t seat) {
+  if (seat < 1 || seat > 6) return 1.0f;
+  return elActionButtons[14 + seat] ? elementOpacity(dlgIPanel, elActionButtons[14 + seat]) : 0.0f;
+}
+
+void drawChipStacks(int32_t pass) {
+  if (!isChipGame()) return;
+  chipsDrawnByWindow = true;
+  if (pass == 0 || pass == 7) updateMarkers();
+  compactChipStacks();
+  if (pass == 7) return;
+  setChipGl(pass == 4);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  placeTableFrame(pass);
+  drawStack(chipBank, pass);
+  if (!gameChipArcTable()) drawStack(chipPot, pass);
+  if (gameChipArcTable())
+    for (int32_t s = 9; s <= 8 + seatsInUse(); s++) drawStack(s, pass);
+  for (int32_t s = 1; s <= seatsInUse(); s++) drawStack(s, pass);
+  drawFlyingChips(pass);
+  glPopMatrix();
+  glPopAttrib();
+  if (pass == 0) {
+    glPushMatrix();
+    noteWindowPoints();
+    drawLabels();
+    glPopMatrix();
+  }
+}
+
+const TChipWindowPoints& chipWindowPoints() { return windowPoints; }
+
+float pokerCardHighlight(int32_t stack, int32_t index) {
+  const int32_t b = seatAtCursor(true);
+  if (b <= 0 || b > seatsInUse() || seatHoverOpacity(stack) <= 0) return 0;
+  if (!(b == 1 || gameIsSeatHandOpen(b)) || standingsFade() > 0 || screenMode == 2) return 0;
+  int32_t inHand = 0;
+  for (int32_t s = 1; s <= seatsInUse(); s++) inHand += chipSeat(s).state == 1;
+  if (inHand <= 1) return 0;
+  const TChipSeat& seat = chipSeat(b);
+  int32_t flag = 0;
+  if (stack == b && index >= 1 && index <= 2) flag = index;
+  else if (stack == 12 && index >= 1 && index <= 5) flag = index + 2;
+  return flag != 0 && seat.bestCards[flag] != 0 ? seatHoverOpacity(b) : 0.0f;
+}
