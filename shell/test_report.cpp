@@ -25,6 +25,9 @@
 //                                     last, the left button, and whether the table's hover pick
 //                                     has run where the pointer is now
 //   MENUCARDS <n>                     the start screen's flying cards have drawn 30 n frames
+//   CHIPS <0/1>                       a chip game runs; then MONEY <stack> <value> for the 16 chip
+//                                     stacks and BETBUTTON <k> <enabled> <x> <y> <caption> for the
+//                                     bet buttons shown
 #include "shell/test_report.h"
 
 #include <algorithm>
@@ -35,6 +38,7 @@
 #include <string>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -48,6 +52,7 @@
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
 #include "table/card_window_points.h"
+#include "table/chips.h"
 #include "table/draw_stacks.h"
 #include "table/menu_cards.h"
 #include "table/move_queue.h"
@@ -140,6 +145,22 @@ std::string decisionBlock() {
   }
   return "DECISION " + std::to_string(cg.gs.bl.decisionKind) + " " + std::to_string(cg.gs.bl.optionCount) + waits +
          options;
+}
+
+// A chip game's money: every chip stack's value in chip units (1..6 the seats, 7 the bank, 8
+// the pot, 9.. the bets), and the bet buttons while they show.
+std::string chipsBlock() {
+  if (!gameIsChipGame()) return "CHIPS 0\n";
+  std::string block = "CHIPS 1\n";
+  for (int32_t stack = 1; stack <= 16; stack++)
+    block += "MONEY " + std::to_string(stack) + " " + std::to_string(chipStackValue(stack)) + "\n";
+  for (int32_t k = 1; k <= 4; k++) {
+    const int32_t e = elBetButtons[k];
+    if (dlgInGame == 0 || e == 0 || !dialogOf(dlgInGame).open || !elementOf(dlgInGame, e).visible) continue;
+    block += "BETBUTTON " + std::to_string(k) + " " + std::to_string(getElementEnabled(dlgInGame, e)) + " " +
+             elementCentre(dlgInGame, e) + " " + getElementText(dlgInGame, e) + "\n";
+  }
+  return block;
 }
 
 // A card's point to click: the spot of its face deepest inside the window and the card, and
@@ -374,6 +395,7 @@ void testReportFrame() {
   reportBlock(path, "menucards", "MENUCARDS " + std::to_string(menuCardFrames / 30) + "\n");
   if (screenMode == 0) return;
   reportBlock(path, "hand", handBlock());
+  reportBlock(path, "chips", chipsBlock());
   reportBlock(path, "picks", picksBlock());
   reportBlock(path, "piles", pilesBlock());
   const int32_t seats = std::min<int32_t>(cg.gameId == gidSkat ? 3 : playerCount, kMaxSeats);
