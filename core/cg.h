@@ -44,6 +44,8 @@ class TCG {
   // [SECTION] seats, names and voices (not saved)
   uint8_t lobbyGame = 0;     // 1 while the network game was arranged through the lobby
   uint8_t internetMode = 0;  // internet play chosen; set by the network menus
+  uint8_t pokerPotLimit = 0;    // poker's variant as the game selection chose it; read at a
+  uint8_t pokerSplitLimit = 0;  // new match
   int32_t netTimeLimit = 0;  // 2..7: turn clock of 5, 10, 15, 20, 30, 60 s; below 2 none
   LArray<int32_t, 1, 8> seatVoice{};             // voice 1..6 per seat; others read as 4
   LArray<ShortString<100>, 1, 6> seatNames{};    // display name per seat (the seatName field;

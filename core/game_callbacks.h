@@ -146,6 +146,9 @@ struct TGameCallbacks {
   int32_t (*seatOffset)(int32_t stack) = nullptr;
   float (*seatAngle)(int32_t stack) = nullptr;
   int32_t (*dealerSeat)() = nullptr;
+  // The text of the value badge on a seat's hand ("!" and the value, or its natural's name);
+  // without the call no hand has a badge.
+  std::string (*handBadge)(int32_t stack) = nullptr;
   int32_t (*shoeDecks)() = nullptr;
   bool (*variant17und4)() = nullptr;
   bool (*allPlayersDone)() = nullptr;

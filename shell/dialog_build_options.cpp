@@ -6,6 +6,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/shell_state.h"
+#include "shell/casino_options_dialogs.h"
 #include "shell/family_options_dialogs.h"
 #include "shell/rummy_options_dialogs.h"
 #include "shell/skat_options_dialog.h"
@@ -19,7 +20,7 @@ void buildOptionsDialog(TGameId g) {
   addTextButton(365, 460, g == gidSkat || g == gidCanasta ? "Starten" : "Spiel Starten");
   if (g == gidSkat)
     buildSkatOptionElements();
-  else if (!buildTrickOptionElements(g) && !buildRummyOptionElements(g))
+  else if (!buildTrickOptionElements(g) && !buildRummyOptionElements(g) && !buildCasinoOptionElements(g))
     buildFamilyOptionElements(g);
   const int32_t tab = Tglapp::maketabcon(d);
   if (g == gidSkat) buildSkatOptionBoxes(d, tab);

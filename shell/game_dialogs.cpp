@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/shell_globals.h"
 #include "shell/rummy_options_dialogs.h"
+#include "shell/casino_options_dialogs.h"
 #include "shell/family_options_dialogs.h"
 #include "shell/skat_options_dialog.h"
 #include "shell/trick_options_dialogs.h"
@@ -227,6 +228,7 @@ void clearGameDialogNumbers() {
   clearSkatOptionNumbers();
   clearTrickOptionNumbers();
   clearFamilyOptionNumbers();
+  clearCasinoOptionNumbers();
   clearRummyOptionNumbers();
   clearSortMenuNumbers();
   clearDialogTextures();

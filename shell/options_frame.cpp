@@ -21,6 +21,7 @@
 #include "engine/engine_services.h"
 #include "games/skat/skat_options_io.h"
 #include "platform/paths.h"
+#include "shell/casino_options_dialogs.h"
 #include "shell/dialog_build.h"
 #include "shell/family_options_dialogs.h"
 #include "shell/display_settings.h"
@@ -111,11 +112,12 @@ constexpr TDurationElements kDurationElements[] = {
     {gidMauMau, 25, 30},         {gidSchwimmen, 15, 20}, {gidWar, 5, 10},
     {gidGoFish, 5, 10},          {gidOldMaid, 5, 10},
     {gidRomme, 25, 30},          {gidCanasta, 21, 26},   {gidGinRummy, 5, 10},
+    {gidBlackjack, 38, 0},       {gidSiebzehnUndVier, 37, 0},
 };
 
 int32_t builtSelector(TGameId g, int32_t e) {
   const int32_t d = dlgGameOptions[g];
-  if (d == 0 || e > dialogOf(d).count || elementOf(d, e).kind != ekSelector) return 0;
+  if (d == 0 || e == 0 || e > dialogOf(d).count || elementOf(d, e).kind != ekSelector) return 0;
   return e;
 }
 
@@ -140,7 +142,7 @@ enum TElementClass { ecSkip, ecGeneral, ecRoundsCheck, ecRoundsList, ecPointsChe
 bool isGeneral(TGameId g, int32_t e) {
   if (g == gidSkat) return (e >= 6 && e <= 12) || e == 19 || e == 20;
   if (g == gidCanasta) return e != 0 && e == elCanastaTeams;
-  return false;
+  return isCasinoGeneralElement(g, e);
 }
 
 TElementClass classify(TGameId g, int32_t e) {
@@ -415,11 +417,16 @@ constexpr TPokerVariant kPokerVariants[] = {
     {0, "No Limit Poker", "nlpoker", "nlp"},
 };
 
+// Poker's game button and the two after it choose its variant; without the button (it lives
+// on the start screen, which only the all-games edition builds) No Limit is played.
 void choosePokerVariant(int32_t element) {
-  logNotAvailable("poker limit flags");
-  // Poker's game button lives on the start screen, which only the all-games edition builds.
+  cg.pokerPotLimit = cg.pokerSplitLimit = 0;
+  const int32_t button = elGameButtons[gidPoker];
   const TPokerVariant* v = &kPokerVariants[2];
-  (void)element;
+  for (const TPokerVariant& variant : kPokerVariants)
+    if (button != 0 && element == button + variant.offset) v = &variant;
+  if (v->offset == 2) cg.pokerSplitLimit = 1;
+  if (v->offset == 1) cg.pokerPotLimit = 1;
   gameNames[gidPoker] = v->name;
   gameKeys[gidPoker] = v->key;
   gameCodes[gidPoker] = v->code;
@@ -454,7 +461,8 @@ void enableDurationByCheck(TGameId g) {
   const int32_t d = dlgGameOptions[g];
   if (d == 0) return;
   for (auto [check, list] : {std::pair{elRoundsCheck[g], elRoundsList[g]}, std::pair{elPointsCheck[g], elPointsList[g]}}) {
-    if (check == 0 || list == 0) continue;
+    // A rounds label instead of a check box (Blackjack's dialogs) leaves the list usable.
+    if (check == 0 || list == 0 || elementOf(d, check).kind != ekCheckBox) continue;
     const uint8_t on = getElementChecked(d, check);
     setElementEnabled(d, list, on);
     setChildrenEnabled(d, list, on);

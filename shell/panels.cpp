@@ -14,6 +14,7 @@
 #include "engine/engine_services.h"
 #include "engine/message_box.h"
 #include "engine/stopwatch.h"
+#include "games/casino/poker_cases.h"
 #include "games/casino/poker_winprob.h"
 #include "games/rummy/canasta_ai.h"
 #include "net/net_transport.h"
@@ -21,6 +22,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/shell_globals.h"
+#include "table/chips.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 
@@ -59,7 +61,16 @@ void messageDialogClick() {
 constexpr int32_t kClusterFirstButton = 4;
 
 void clusterPanelClick(int32_t element) {
-  if (element >= kClusterFirstButton) announceStandIn("#clusterpanel: clusterer");
+  tClusterer& memory = clusterer();
+  switch (element - kClusterFirstButton) {
+    case 0: memory.nextMode(); break;
+    case 1: memory.learningOff(); break;
+    case 2: memory.clear(); break;
+    case 3: memory.replacingOn(); break;
+    case 4: memory.replacingOff(); break;
+    case 5: memory.save(); break;
+    default: break;
+  }
 }
 
 // [SECTION] #infopanel
@@ -121,6 +132,8 @@ void cheat() {
     skatCheat();
   else if (cg.gameId == gidRomme || cg.gameId == gidCanasta)
     rummyCheat();
+  else if (cg.gameId == gidPoker)
+    addChipsToStack(8, 2, 15);  // fifteen chips of 20 into the pot
   else
     announceStandIn("#infopanel Cheat: game " + std::to_string(cg.gameId));
 }
@@ -153,7 +166,9 @@ void infoPanelClick(int32_t element) {
     case kInfoTimerStart: announceStandIn("#infopanel TimerStart: relayoutChipStacks"); break;
     case kInfoTimerStop: showStopwatchReport(); break;
     case kInfoTestCase1: pokerTestCase(); break;
-    case kInfoTestCase2: announceStandIn("#infopanel Testfall2: pokerWinProbabilityBenchmark"); break;
+    case kInfoTestCase2:
+      if (cg.gameId == gidPoker) showMessage(pokerWinProbabilityBenchmark(), "");
+      break;
     default: break;  // "Grafikoptionen" and the labels do nothing
   }
 }

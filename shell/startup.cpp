@@ -15,6 +15,7 @@
 #include "engine/error_log.h"
 #include "engine/loading_screen.h"
 #include "engine/texts.h"
+#include "games/casino/poker_cases.h"
 #include "shell/game_dialogs.h"
 #include "shell/help_books.h"
 #include "shell/main_window.h"
@@ -186,7 +187,8 @@ void Tglapp::closeDown() {
   // Ends the music worker (closing its track) before the mixer closes.
   soundContainer.destroy();
   closeFree("unit1.onclose(-5).SCODEFREE", nullptr);
-  closeFree("unit1.onclose(-5).POKC_FREE", "closeDown: pokerCounter");
-  // Last: the case memory writes itself back to "\data\brain.txt" when it is freed.
-  announceStandIn("closeDown: clusterer");
+  // The poker counter is a program-wide value with nothing to free.
+  closeFree("unit1.onclose(-5).POKC_FREE", nullptr);
+  // Last: the case memory written back to "\data\brain.txt".
+  pokerSaveCaseMemory();
 }

@@ -34,6 +34,9 @@
 //                                     pile's top cards (0 0 when empty)
 //   HANDS <count of seat 1> <of seat 2> ...   the seats' cards
 //   LABELS, then LABEL <stack> <slot> <text>  the numbers the table drew on cards
+//   CHIPS <0/1>                       a chip game runs; then MONEY <stack> <value> for the 16 chip
+//                                     stacks and BETBUTTON <k> <enabled> <x> <y> <caption> for the
+//                                     bet buttons shown
 #include "shell/test_report.h"
 
 #include <algorithm>
@@ -59,7 +62,6 @@
 #include "shell/tutorial_script.h"
 #include "table/card_effects.h"
 #include "table/card_window_points.h"
-#include "table/chip_drawing.h"
 #include "table/chips.h"
 #include "table/draw_stacks.h"
 #include "table/menu_cards.h"
@@ -154,6 +156,22 @@ std::string decisionBlock() {
   }
   return "DECISION " + std::to_string(cg.gs.bl.decisionKind) + " " + std::to_string(cg.gs.bl.optionCount) + waits +
          options;
+}
+
+// A chip game's money: every chip stack's value in chip units (1..6 the seats, 7 the bank, 8
+// the pot, 9.. the bets), and the bet buttons while they show.
+std::string chipsBlock() {
+  if (!gameIsChipGame()) return "CHIPS 0\n";
+  std::string block = "CHIPS 1\n";
+  for (int32_t stack = 1; stack <= 16; stack++)
+    block += "MONEY " + std::to_string(stack) + " " + std::to_string(chipStackValue(stack)) + "\n";
+  for (int32_t k = 1; k <= 4; k++) {
+    const int32_t e = elBetButtons[k];
+    if (dlgInGame == 0 || e == 0 || !dialogOf(dlgInGame).open || !elementOf(dlgInGame, e).visible) continue;
+    block += "BETBUTTON " + std::to_string(k) + " " + std::to_string(getElementEnabled(dlgInGame, e)) + " " +
+             elementCentre(dlgInGame, e) + " " + getElementText(dlgInGame, e) + "\n";
+  }
+  return block;
 }
 
 // A card's point to click: the spot of its face deepest inside the window and the card, and
@@ -426,26 +444,6 @@ void reportProtocolLines(const std::string& path) {
   };
 }
 
-
-// The chip games' stacks where the last main scene drew them, with their value, and the first
-// chips in flight: "CHIPS flying", "CHIPSTACK stack x y value", "CHIPFLY i x y".
-std::string chipsBlock() {
-  if (!isChipGame()) return "";
-  const TChipWindowPoints& w = chipWindowPoints();
-  std::string block = "CHIPS " + std::to_string(chipAnimation.moveCount()) + "\n";
-  for (int32_t s = 1; s <= std::min(16, int(playerCount) + 8); s++) {
-    const TChipWindowPoint& p = w.stacks[size_t(s - 1)];
-    if (!p.valid) continue;
-    block += "CHIPSTACK " + std::to_string(s) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " +
-             std::to_string(chipStackValue(s)) + "\n";
-  }
-  for (int32_t i = 0; i < std::min(w.flyingCount, 4); i++) {
-    const TChipWindowPoint& p = w.flying[size_t(i)];
-    if (p.valid) block += "CHIPFLY " + std::to_string(i) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
-  }
-  return block;
-}
-
 }  // namespace
 
 void testReportFrame() {
@@ -466,12 +464,12 @@ void testReportFrame() {
   reportBlock(path, "menucards", "MENUCARDS " + std::to_string(menuCardFrames / 30) + "\n");
   if (screenMode == 0) return;
   reportBlock(path, "hand", handBlock());
+  reportBlock(path, "chips", chipsBlock());
   reportBlock(path, "picks", picksBlock());
   reportBlock(path, "piles", pilesBlock());
   const TGameCallbacks* game = registeredGameCallbacks(cg.gameId);
   if (game != nullptr && game->meldTable != nullptr) reportBlock(path, "melds", meldsBlock());
   reportBlock(path, "labels", labelsBlock());
-  reportBlock(path, "chips", chipsBlock());
   const int32_t seats = std::min<int32_t>(cg.gameId == gidSkat ? 3 : playerCount, kMaxSeats);
   for (int32_t seat = 1; seat <= seats; seat++) reportBlock(path, "seat" + std::to_string(seat), seatBlock(seat));
 }

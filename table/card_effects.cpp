@@ -26,6 +26,7 @@
 #include "table/move_queue.h"
 #include "table/seat_plates.h"
 #include "table/stacks.h"
+#include "table/table_pictures.h"
 #include "table/table_game_hooks.h"
 
 // [SECTION] Blackjack's hand tilt
@@ -299,8 +300,64 @@ int32_t meldOwnerLabel(int32_t index) {
   return owner > 1 && handUsed(meld) >= 1 && c.meldPos == handUsed(meld) ? owner : 0;
 }
 
+namespace {
+
+bool faceUp(const TGameCallbacks& t, int32_t stack, int32_t index) {
+  return t.cardFaceUp != nullptr && t.cardFaceUp(stack, index);
+}
+
+// The card of a seat's hand that carries its value badge, 0 for none: the top card at rest
+// once the second card shows (seat 1 also after its third card); else seat 1's first card
+// while its hidden second card rests.
+int32_t badgeCard(const TGameCallbacks& t, int32_t stack) {
+  const int32_t n = stackUsed(sp[stack]);
+  if (n < 1) return 0;
+  if ((faceUp(t, stack, 2) || (stack == 1 && n > 2)) && !sp[stack].slots[n].moving) return n;
+  if (faceUp(t, stack, std::max(2, n))) return 0;
+  return stack == 1 && n >= 2 && faceUp(t, 1, 1) && !sp[1].slots[2].moving ? 1 : 0;
+}
+
+// The badge in the card's frame, under the labels' scale q; a side seat's badge turns toward
+// the viewer with its place on the arc.
+void drawHandBadge(const TGameCallbacks& t, int32_t stack, int32_t index, bool backSide, float s) {
+  if (t.handBadge == nullptr || stack < 1 || stack > playerCount) return;
+  if (cg.gs.tutorialMode != 0 && cg.gs.phase == 9) return;
+  if (index != badgeCard(t, stack) || faceUp(t, stack, index) == backSide) return;
+  const int32_t dealer = t.dealerSeat ? t.dealerSeat() : 0;
+  const float q = 0.5f * s + 0.5f;
+  const float w = 0.25f * cardModelWidth * q * kPixel;
+  glPushMatrix();
+  glScalef(q, q, q);
+  if (stack == 1 && index == 1 && !faceUp(t, 1, 2))
+    glTranslatef(w, 0.1f * cardModelHeight * q * kPixel, 200 * kPixel);
+  else if (stack == dealer)
+    glTranslatef(w, 0.1f * cardModelHeight * q * kPixel, 0);
+  else
+    glTranslatef(w, 0.5f * cardModelHeight * q * kPixel, 0);
+  if (stack != 1 && stack != dealer && t.seatAngle != nullptr) {
+    const float c = t.seatAngle(stack) - 95 + 180;
+    glTranslatef(0, 0, 0.02f);
+    glRotatef(c, 0, 0, 1);
+    glTranslatef(-0.8f * c * kPixel, 0, 0);
+    glTranslatef(0, (0.7f * c - 320) * kPixel, 0);
+  }
+  if (stack == 1 && backSide) {
+    glTranslatef(0.04f, -0.02f, -0.04f);
+    glRotatef(30, 1, 0, 0);
+    glTranslatef(0, -0.1f * (1 - s), 0);
+  }
+  drawTextPlate(t.handBadge(stack), 0, false, 1.0f);
+  glPopMatrix();
+}
+
+}  // namespace
+
 void drawCardLabels(int32_t stack, int32_t index, bool backSide) {
   const float s = cg.gs.tableScale > 0 ? cg.gs.tableScale : 1;
+  if (const TGameCallbacks* t = registeredGameCallbacks(cg.gameId); t != nullptr && t->handBadge != nullptr) {
+    drawHandBadge(*t, stack, index, backSide, s);
+    return;
+  }
   if (stack == 11 && canastaStockCountShown(index, backSide)) {
     glPushMatrix();
     glScalef(s / 1.05f, s / 1.05f, s / 1.05f);

@@ -173,13 +173,15 @@ void setSeatSpeech(int32_t seat, const std::string& text) {
   s.speechTimer = 0;
 }
 
-std::string formatMoney(int32_t amount) {
+std::string formatMoney(int32_t amount) { return formatMoneyIn(amount, gameChipSet()); }
+
+std::string formatMoneyIn(int32_t amount, int32_t chipSet) {
   const bool negative = amount < 0;
   const int64_t m = negative ? -int64_t(amount) : amount;
   std::string text;
-  if (gameChipSet() == 3) {
+  if (chipSet == 3) {
     text = "$" + std::string(1, char(26)) + std::to_string(m * 25);
-  } else if (centMoneyMode()) {
+  } else if (chipSet == 1) {
     const int64_t c = 2 * m, e = c / 100, r = c % 100;
     if (e == 0)
       text = std::to_string(r);

@@ -197,6 +197,8 @@ bool otherChipTypesPresent(int32_t stack, int type);
 bool centMoneyMode();
 // The money text of an amount in chip units: "100 €", "6 ct", "1,00 €", "$\x1a200", "- 50 €".
 std::string formatMoney(int32_t amount);
+// The same in chip set 1 coins, 2 euro chips or 3 dollar chips (an options dialog's choice).
+std::string formatMoneyIn(int32_t amount, int32_t chipSet);
 
 // [SECTION] chip animation and speed
 

@@ -29,6 +29,7 @@
 #include "games/skat/schafkopf_table.h"
 #include "games/skat/skat_options_io.h"
 #include "platform/paths.h"
+#include "shell/casino_options_dialogs.h"
 #include "shell/family_options_dialogs.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
@@ -92,6 +93,10 @@ void writeGamePresets(const fs::path& folder) {
     savePreset(folder, g, "_def.dco");
   }
   savePreset(folder, gidCanasta, "_def2.dco");
+  for (TGameId g : {gidPoker, gidBlackjack, gidSiebzehnUndVier}) {
+    writeCasinoPreset(g);
+    savePreset(folder, g, "_def.dco");
+  }
 }
 
 }  // namespace

@@ -12,16 +12,19 @@
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/record_io.h"
+#include "engine/texts.h"
 #include "games/casino/bet_controls.h"
 #include "games/casino/blackjack_ai.h"
 #include "games/casino/blackjack_area_check.h"
 #include "games/casino/blackjack_rules.h"
 #include "games/casino/blackjack_state.h"
+#include "games/casino/blackjack_options.h"
 #include "games/casino/blackjack_step.h"
 #include "games/casino/blackjack_table.h"
 #include "games/casino/chip_money.h"
 #include "games/casino/poker_state.h"
 #include "games/casino/poker_registration.h"
+#include "shell/options_frame.h"
 
 namespace {
 
@@ -86,7 +89,12 @@ void areaImageIo(TRecordIo& io, TGameState& gs) {
   }
 }
 
-int32_t chipSet() { return pokerArea().chipSet; }
+int32_t chipSet() { return blackjackArea().currency; }
+// A natural shows its name ("17 und 4" has none); the leading "!" centres the plate.
+std::string handBadge(int32_t stack) {
+  if (blackjackIsNatural(stack)) return "!" + lookupText("f_blackjack_blackjack");
+  return "!" + std::to_string(blackjackHandValue(stack, -1));
+}
 // Both records: the step copies Blackjack's seat records over the poker ones when it ends.
 void seatSpeech(int32_t seat, const std::string& text) {
   if (seat < 1 || seat > 6) return;
@@ -127,6 +135,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .seatOffset = blackjackSeatOffset,
     .seatAngle = blackjackSeatAngle,
     .dealerSeat = blackjackDealerSeatNo,
+    .handBadge = handBadge,
     .shoeDecks = shoeDecks,
     .variant17und4 = variant17und4,
     .allPlayersDone = blackjackAllPlayersDone,
@@ -152,4 +161,9 @@ const TGameCallbacks blackjackGameCallbacks = {
     .panelOthers = {0.55f, 0.12f},
 };
 
-void registerBlackjackGame() { registerGameCallbacks(gidBlackjack, &blackjackGameCallbacks); }
+void registerBlackjackGame() {
+  registerGameCallbacks(gidBlackjack, &blackjackGameCallbacks);
+  // One refresh serves both dialogs: it asks which one is open.
+  for (TGameId g : {gidBlackjack, gidSiebzehnUndVier})
+    setOptionsRefresh(g, [](int32_t element, int32_t) { blackjackOptionsChanged(element); });
+}

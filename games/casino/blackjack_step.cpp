@@ -16,17 +16,20 @@
 #include "core/card_names.h"
 #include "core/cg.h"
 #include "engine/dialogs.h"
+#include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"
 #include "games/casino/blackjack_ai.h"
 #include "games/casino/blackjack_rules.h"
 #include "games/casino/blackjack_state.h"
+#include "games/casino/blackjack_options.h"
 #include "games/casino/blackjack_table.h"
 #include "games/casino/chip_money.h"
 #include "platform/random.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
+#include "shell/table_textures.h"
 #include "sound/sound_events.h"
 #include "sound/speech.h"
 #include "table/deal_moves.h"
@@ -565,6 +568,26 @@ void blackjackShowPanels() {
   if (gs().step >= 20 && dlgInGame != 0) setDialogOpen(dlgInGame, 0);
 }
 
+namespace {
+
+// While the seats play (phase 4) the seat to act shows its marker and its neighbours' are
+// hidden; otherwise the seat to act's marker is hidden.
+void showTurnMarkers(const TGameState& state) {
+  auto show = [](int32_t seat, uint8_t on) {
+    if (dlgIPanel == 0 || seat < 1 || seat > tableSeatSlots || elTurnMarker[seat] == 0) return;
+    if (on) setElementPicture(dlgIPanel, elTurnMarker[seat], texTurnMarker);
+    setElementVisible(dlgIPanel, elTurnMarker[seat], on);
+  };
+  const int32_t seat = state.akspieler;
+  if (state.phase == 4) {
+    show(blackjackNextSeat(1), 0);
+    show(blackjackPreviousSeat(1), 0);
+  }
+  show(seat, state.phase == 4 ? 1 : 0);
+}
+
+}  // namespace
+
 void blackjackGameStep(TGameState& state) {
   TBlackjackState& a = area();
   blackjackSeatsFromPoker();
@@ -584,6 +607,7 @@ void blackjackGameStep(TGameState& state) {
       default: break;
     }
   }
+  showTurnMarkers(state);
   if (state.phase != 5) blackjackSeatsToPoker();
   blackjackSyncChipGames();
 }

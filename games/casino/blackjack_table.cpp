@@ -31,10 +31,6 @@ bool isSeatStack(int32_t s) { return s >= 1 && s <= seats(); }
 constexpr double kPi = 3.14159265358979323846;
 double rad(double degrees) { return degrees * kPi / 180.0; }
 
-bool choose17und4Lists() {
-  return blackjackIs17und4Variant() || cg.gameId == gidSiebzehnUndVier || cg.gs.optionsGameId == gidSiebzehnUndVier;
-}
-
 constexpr int32_t kMinBets[6] = {0, 2, 4, 6, 8, 10};
 constexpr int32_t kMaxBets[6] = {10, 20, 30, 40, 80, blackjackUnlimitedBet};
 constexpr int32_t kMinBets17und4[5] = {1, 2, 3, 5, 10};
@@ -95,6 +91,10 @@ void blackjackRelayoutTable() {
 
 // [SECTION] options
 
+bool choose17und4Lists() {
+  return blackjackIs17und4Variant() || cg.gameId == gidSiebzehnUndVier || cg.gs.optionsGameId == gidSiebzehnUndVier;
+}
+
 int32_t blackjackRoundLimitOfText(const std::string& text) {
   if (text.empty() || !std::isdigit(static_cast<unsigned char>(text[0]))) return blackjackNoRoundLimit;
   const size_t blank = text.rfind(' ');
@@ -111,15 +111,18 @@ int32_t blackjackStartMoneyValue(int32_t position) {
   return position >= 1 && position <= 3 ? kStartMoney[position - 1] : kStartMoney[3];
 }
 
-int32_t blackjackMinBetValue(int32_t position) {
-  if (choose17und4Lists()) return kMinBets17und4[std::clamp(position, 1, 5) - 1];
+int32_t blackjackMinBetValueIn(bool variant17und4, int32_t position) {
+  if (variant17und4) return kMinBets17und4[std::clamp(position, 1, 5) - 1];
   return kMinBets[std::clamp(position, 1, 6) - 1];
 }
 
-int32_t blackjackMaxBetValue(int32_t position) {
-  if (choose17und4Lists()) return kMaxBets17und4[std::clamp(position, 1, 5) - 1];
+int32_t blackjackMaxBetValueIn(bool variant17und4, int32_t position) {
+  if (variant17und4) return kMaxBets17und4[std::clamp(position, 1, 5) - 1];
   return kMaxBets[std::clamp(position, 1, 6) - 1];
 }
+
+int32_t blackjackMinBetValue(int32_t position) { return blackjackMinBetValueIn(choose17und4Lists(), position); }
+int32_t blackjackMaxBetValue(int32_t position) { return blackjackMaxBetValueIn(choose17und4Lists(), position); }
 
 int32_t blackjackDealerChangeValue(int32_t position) { return kDealerChange[std::clamp(position, 1, 4) - 1]; }
 
@@ -127,49 +130,6 @@ void blackjackSetSecondCard(int32_t position) {
   TBlackjackState& a = area();
   a.dealerCardOpen = position == 1;
   a.playerCardOpen = position == 1 || position == 2;
-}
-
-std::vector<std::string> blackjackStartMoneyTexts() {
-  std::vector<std::string> texts;
-  for (int32_t v : kStartMoney) texts.push_back(formatMoney(v));
-  return texts;
-}
-
-std::vector<std::string> blackjackMinBetTexts() {
-  std::vector<std::string> texts;
-  for (int p = 1; p <= (choose17und4Lists() ? 5 : 6); p++) texts.push_back(formatMoney(blackjackMinBetValue(p)));
-  return texts;
-}
-
-std::vector<std::string> blackjackMaxBetTexts() {
-  std::vector<std::string> texts;
-  const bool variant = choose17und4Lists();
-  for (int p = 1; p <= 5; p++) texts.push_back(formatMoney(blackjackMaxBetValue(p)));
-  if (!variant) {
-    const std::string unlimited = lookupText("f_unbegrenzt");
-    if (!unlimited.empty()) texts.push_back(unlimited);
-  }
-  return texts;
-}
-
-void blackjackReadOptions() {
-  TBlackjackState& a = area();
-  logNotAvailable("Blackjack options dialog");
-  playerCount = cg.seatCount = std::clamp(int(cg.seatCount), 2, 6);
-  a.variant17und4 = gameAreas.variantFlag && gameAreas.variantFlag(gidSiebzehnUndVier);
-  if (a.roundLimit <= 0) a.roundLimit = blackjackNoRoundLimit;
-  if (a.startMoney <= 0) a.startMoney = 200;
-  a.minBet = std::max(a.minBet, 0);
-  if (a.maxBet <= 0) a.maxBet = a.variant17und4 ? kMaxBets17und4[4] : blackjackUnlimitedBet;
-  a.maxBet = std::max(a.maxBet, a.minBet);
-  a.deckCount = std::clamp(int(a.deckCount), 1, 3);
-  if (a.currency < 1 || a.currency > 3) a.currency = 2;
-  if (a.variant17und4) {
-    a.dealerCardOpen = a.playerCardOpen = 0;
-    a.doubleAllowed = 0;
-  }
-  // formatMoney follows the chip games' currency.
-  pokerArea().chipSet = a.currency;
 }
 
 // [SECTION] resume and highscore
@@ -203,7 +163,6 @@ void blackjackResume(int phase) {
   if (phase != 0) return;
   TBlackjackState& a = area();
   chipAnimation.reset();
-  pokerArea().chipSet = a.currency;
   logNotAvailable("Blackjack chip pictures");
   layoutBetControls();
   // The common part clears the card move that was pending when the game was saved: no card

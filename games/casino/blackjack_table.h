@@ -33,17 +33,14 @@ int32_t blackjackStartMoneyValue(int32_t position);
 // Bet limits of a list position 1..; the "17 und 4" lists when that variant is chosen.
 int32_t blackjackMinBetValue(int32_t position);
 int32_t blackjackMaxBetValue(int32_t position);
+// The same in the lists of the one or the other game.
+int32_t blackjackMinBetValueIn(bool variant17und4, int32_t position);
+int32_t blackjackMaxBetValueIn(bool variant17und4, int32_t position);
 int32_t blackjackDealerChangeValue(int32_t position);
 // "Zweite Karte": 1 open for all, 2 the dealer's hidden, 3 hidden for all.
 void blackjackSetSecondCard(int32_t position);
-// The entries of the three money lists in the current currency; the maximum list of
-// Blackjack ends with the unlimited entry unless its caption is missing.
-std::vector<std::string> blackjackStartMoneyTexts();
-std::vector<std::string> blackjackMinBetTexts();
-std::vector<std::string> blackjackMaxBetTexts();
-// The options of a new match. The dialogs come with the screens: until then the values the
-// area holds are taken, kept within their ranges.
-void blackjackReadOptions();
+// The match's Blackjack or "17 und 4" lists (the variant flag, the current or the options game).
+bool choose17und4Lists();
 
 // [SECTION] resume and highscore
 

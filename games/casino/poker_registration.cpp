@@ -16,9 +16,11 @@
 #include "games/casino/poker_betting.h"
 #include "games/casino/poker_cases.h"
 #include "games/casino/poker_lists.h"
+#include "games/casino/poker_options.h"
 #include "games/casino/poker_pot.h"
 #include "games/casino/poker_state.h"
 #include "games/casino/poker_step.h"
+#include "shell/options_frame.h"
 
 namespace {
 
@@ -181,4 +183,7 @@ const TGameCallbacks pokerGameCallbacks = {
     .panelOthers = {0.55f, 0.12f},
 };
 
-void registerPokerGame() { registerGameCallbacks(gidPoker, &pokerGameCallbacks); }
+void registerPokerGame() {
+  registerGameCallbacks(gidPoker, &pokerGameCallbacks);
+  setOptionsRefresh(gidPoker, [](int32_t element, int32_t) { pokerOptionsChanged(element); });
+}

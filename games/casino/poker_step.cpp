@@ -6,6 +6,7 @@
 #include "core/cg.h"
 #include "core/card_order.h"
 #include "core/engine_switches.h"
+#include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"
 #include "games/casino/chip_money.h"
@@ -15,12 +16,14 @@
 #include "games/casino/poker_eval.h"
 #include "games/casino/poker_fast_eval.h"
 #include "games/casino/poker_lists.h"
+#include "games/casino/poker_options.h"
 #include "games/casino/poker_reactions.h"
 #include "games/casino/poker_pot.h"
 #include "games/casino/poker_preflop.h"
 #include "games/casino/poker_state.h"
 #include "platform/random.h"
 #include "shell/env_param.h"
+#include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
 #include "table/deal_moves.h"
 #include "table/move_executor.h"
@@ -370,18 +373,6 @@ void prepareTables() {
 
 // [SECTION] new hand and the step
 
-void pokerReadOptions() {
-  TPokerArea& a = area();
-  logNotAvailable("poker options dialog");
-  if (a.startMoney <= 0) a.startMoney = 200;
-  if (a.startBlind <= 0) a.startBlind = 2;
-  if (a.blindEvery <= 0) a.blindEvery = 10;
-  a.startSeatMode = 1;
-  a.blind = a.minRaise = a.smallBet = a.bigBet = a.startBlind;
-  if (a.splitLimit) a.bigBet = 2 * a.startBlind;
-  playerCount = cg.seatCount = std::clamp(int(cg.seatCount), 2, 6);
-}
-
 void pokerNewGame(bool newList) {
   TPokerArea& a = area();
   chipAnimation.reset();
@@ -459,6 +450,7 @@ void pokerGameStep(TGameState& state) {
 
 void pokerResume(int phase) {
   if (phase != 0) return;
+  pokerWriteOptions();
   prepareTables();
   chipAnimation.reset();
   pokerInitCardTable();
@@ -495,6 +487,10 @@ std::string pokerSeatPanelText(int32_t seat) {
 
 void pokerShowTable() {
   TPokerArea& a = area();
+  if (dlgPokerPanel != 0) {
+    setElementText(dlgPokerPanel, 1, "Pot: " + formatMoney(a.pot), 0);
+    setElementText(dlgPokerPanel, 2, "Einsatz: " + formatMoney(a.betLevel), 0);
+  }
   for (int s = 1; s <= playerCount; s++) {
     TChipSeat& seat = a.seats[s];
     if (seat.state != 1 && seat.state != 2) continue;

@@ -16,9 +16,6 @@ void pokerGameStep(TGameState& gs);
 // After loading: the options back, the chip handler empty, the table texts.
 void pokerResume(int phase);
 
-// The options of a match from the state record (the options dialog does not exist yet):
-// blinds and bets from the start blind, the first seat drawn at random.
-void pokerReadOptions();
 // The table texts: each seat's panel text from its action.
 void pokerShowTable();
 // The text of a seat's action as its panel shows it.

@@ -6,12 +6,14 @@
 #include <chrono>
 #include <cmath>
 
+#include "core/cg.h"
 #include "engine/engine_services.h"
 #include "games/casino/poker_ai.h"
 #include "games/casino/poker_counter.h"
 #include "games/casino/poker_fast_eval.h"
 #include "games/casino/poker_preflop.h"
 #include "games/skat/doppelkopf_scoring.h"
+#include "shell/shell_globals.h"
 #include "table/stacks.h"
 
 std::string pokerWinTrace;
@@ -288,4 +290,21 @@ void pokerSetFrameHook(const TPokerFrameHook& hook) { frameHook = hook; }
 void pokerSetRankFactors(TPokerRankFactors source) {
   rankFactors = source;
   cache.valid = false;
+}
+
+std::string pokerWinProbabilityBenchmark() {
+  using clock = std::chrono::steady_clock;
+  auto ms = [](clock::time_point since) {
+    return std::to_string(int64_t(std::chrono::duration<double, std::milli>(clock::now() - since).count())) + " ms";
+  };
+  // The seat to act against the seats in the hand, and in variant B also against the table.
+  const int32_t seat = std::clamp(int32_t(cg.gs.akspieler), 1, 6);
+  const int32_t players = std::max(2, int32_t(playerCount));
+  auto begin = clock::now();
+  const float a = pokerWinProbability(seat, players, false);
+  const std::string first = "GETWKT2.1: " + percentText(a) + ", " + ms(begin);
+  begin = clock::now();
+  TPokerWinPair b;
+  pokerWinProbabilityB(seat, players, 2, b);
+  return first + "\n\rGETWKT2.2: " + percentText(b.a) + " / " + percentText(b.b) + ", " + ms(begin);
 }

@@ -44,6 +44,9 @@ struct TPokerWinPair {
   float a = 0, b = 0;
 };
 void pokerWinProbabilityB(int32_t seat, int32_t playersA, int32_t playersB, TPokerWinPair& out);
+// The developer's timing of both variants for the seat to act: their results and times, as
+// the message box shows them.
+std::string pokerWinProbabilityBenchmark();
 
 // What variant B needs of the window: its frame rate, one frame step, and the note that
 // frames ran during a computation. Unset (headless), or with no frame rate yet, no frames run.

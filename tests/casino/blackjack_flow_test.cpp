@@ -14,6 +14,7 @@
 #include "engine/texts.h"
 #include "games/casino/blackjack_rules.h"
 #include "games/casino/blackjack_state.h"
+#include "games/casino/blackjack_options.h"
 #include "games/casino/blackjack_table.h"
 #include "games/casino/chip_money.h"
 #include "platform/paths.h"
@@ -262,12 +263,12 @@ TEST_F(BlackjackFlow, OptionMeanings) {
   EXPECT_EQ(blackjackRoundLimitOfText("Keine Grenze"), blackjackNoRoundLimit);
   EXPECT_EQ(blackjackMinBetValue(1), 0);
   EXPECT_EQ(blackjackMaxBetValue(6), blackjackUnlimitedBet);
-  EXPECT_EQ(blackjackMaxBetTexts().size(), 6u);
+  EXPECT_EQ(blackjackMaxBetTexts(false, 2).size(), 6u);
   EXPECT_EQ(blackjackStartMoneyValue(4), 800);
   blackjackArea().variant17und4 = 1;
   EXPECT_EQ(blackjackMinBetValue(4), 5);
   EXPECT_EQ(blackjackMaxBetValue(5), 50);
-  EXPECT_EQ(blackjackMaxBetTexts().size(), 5u);
+  EXPECT_EQ(blackjackMaxBetTexts(true, 2).size(), 5u);
   blackjackArea().variant17und4 = 0;
   blackjackSetSecondCard(2);
   EXPECT_FALSE(blackjackArea().dealerCardOpen);

@@ -327,6 +327,9 @@ TEST_F(DialogBuildTest, EveryOptionsDialogHasTheCommonFrame) {
         case gidRomme: return 52;
         case gidCanasta: return 62;
         case gidGinRummy: return 22;
+        case gidPoker: return 31;
+        case gidBlackjack: return 42;
+        case gidSiebzehnUndVier: return 41;
         default: return 3;
       }
     };

@@ -11,12 +11,14 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "games/rummy/canasta_registration.h"
+#include "games/casino/poker_cases.h"
 #include "platform/window.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/panels.h"
 #include "shell/shell_globals.h"
+#include "table/chips.h"
 #include "table/stacks.h"
 #include "tests/engine/temp_folder.h"
 
@@ -112,6 +114,53 @@ TEST_F(PanelsTest, TheConsistencyCheckCountsTheStockAndTheHands) {
   panelClick(dlgInfoPanel, 8);
   ASSERT_EQ(winNullMessageBoxes().size(), 1u);
   EXPECT_NE(winNullMessageBoxes()[0].find("Summe soll:52, Summe ist: 104"), std::string::npos);
+}
+
+TEST_F(PanelsTest, TheClusterPanelsButtonsSwitchTheCaseMemory) {
+  tClusterer& memory = clusterer();
+  const tClusterer kept = memory;
+  memory.learning = memory.replacing = false;
+  memory.mode = 0;
+  memory.caseCount = 7;
+  struct Case {
+    int32_t element;
+    bool learning, replacing;
+    int32_t mode, cases;
+  };
+  const Case cases[] = {
+      {1, false, false, 0, 7},  // the labels do nothing
+      {4, true, false, 2, 7},   // "!on"
+      {7, true, true, 2, 7},    // "!pon"
+      {8, true, false, 2, 7},   // "!poff"
+      {5, false, false, 0, 7},  // "!off"
+      {6, false, false, 0, 0},  // "!reset"
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.element);
+    EXPECT_TRUE(panelClick(dlgClusterPanel, c.element));
+    EXPECT_EQ(memory.learning, c.learning);
+    EXPECT_EQ(memory.replacing, c.replacing);
+    EXPECT_EQ(memory.mode, c.mode);
+    EXPECT_EQ(memory.caseCount, c.cases);
+  }
+  memory = kept;
+}
+
+TEST_F(PanelsTest, PokersCheatPutsFifteenChipsOf20IntoThePotAndTestfall2TimesTheWinChance) {
+  cg.gameId = gidPoker;
+  playerCount = 6;
+  cg.gs.akspieler = 1;
+  resetChipStack(8, true);
+  EXPECT_TRUE(panelClick(dlgInfoPanel, 9));
+  EXPECT_EQ(chipStacks[8].rows[2].count, 15);
+  EXPECT_EQ(stackTypeValue(8, 5), 300);
+  deal(1, {makeCard(13, 1), makeCard(13, 2)});
+  EXPECT_TRUE(panelClick(dlgInfoPanel, 19));
+  ASSERT_EQ(winNullMessageBoxes().size(), 1u);
+  EXPECT_NE(winNullMessageBoxes()[0].find("GETWKT2.1: "), std::string::npos) << winNullMessageBoxes()[0];
+  EXPECT_NE(winNullMessageBoxes()[0].find("\n\rGETWKT2.2: "), std::string::npos);
+  EXPECT_NE(winNullMessageBoxes()[0].find(" ms"), std::string::npos);
+  resetChipStack(8, true);
 }
 
 TEST_F(PanelsTest, Testfall1ShowsSeat4sPokerChanceOnlyInPokerAndKeepsTheSeatToAct) {

@@ -192,7 +192,7 @@ TEST_F(StartupCloseTest, TheCloseSavesAndFreesInItsOrder) {
     EXPECT_EQ(groups[i].first, kCloseLabels[i]);
     EXPECT_EQ(groups[i].second, "OK") << kCloseLabels[i];
   }
-  EXPECT_EQ(closeTraces().back(), "closeDown: clusterer: not available") << "the case memory comes last";
+  EXPECT_EQ(closeTraces().back(), "OK") << "the case memory is written after the last group, without a stand-in";
 }
 
 TEST_F(StartupCloseTest, AHighscoreFileThatCannotBeWrittenIsLoggedAndTheCloseGoesOn) {

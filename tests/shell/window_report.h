@@ -44,6 +44,14 @@ struct Report {
     std::string caption;
   };
   std::vector<Option> options;
+  int chipGame = 0;
+  std::map<int, int> money;  // chip stack -> its value in chip units
+  struct BetButton {
+    int k, enabled;
+    Point at;
+    std::string caption;
+  };
+  std::vector<BetButton> betButtons;
   int handCount = -1;
   std::vector<Point> cards;
   std::string firstTen;  // "rank suit;" of each card of the first hand of ten reported
@@ -109,6 +117,20 @@ struct Report {
         in >> decisionKind >> optionCount >> waitsForCard >> multiSelect >> raised >> cardsSelectable;
         options.clear();
         decisions++;
+      } else if (word == "CHIPS") {
+        in >> chipGame;
+        money.clear();
+        betButtons.clear();
+      } else if (word == "MONEY") {
+        int stack = 0, value = 0;
+        in >> stack >> value;
+        money[stack] = value;
+      } else if (word == "BETBUTTON") {
+        BetButton b{};
+        in >> b.k >> b.enabled >> b.at.x >> b.at.y;
+        std::getline(in, b.caption);
+        if (!b.caption.empty()) b.caption.erase(0, 1);
+        betButtons.push_back(b);
       } else if (word == "OPTION") {
         Option o{};
         in >> o.i >> o.value >> o.at.x >> o.at.y;

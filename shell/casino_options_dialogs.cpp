@@ -1,0 +1,201 @@
+// The own elements of the options dialogs of poker, Blackjack and "17 und 4". Their order
+// fixes the element numbers the saved states and presets follow; the places on the pages are
+// ours. The money texts of the bet lists are written again by the games' refresh when a
+// dialog opens, in the currency chosen there.
+//
+// [SECTION] numbers
+// [SECTION] presets
+// [SECTION] element helpers
+// [SECTION] dialogs
+#include "shell/casino_options_dialogs.h"
+
+#include <initializer_list>
+
+#include "engine/dialogs.h"
+#include "engine/elements.h"
+#include "engine/texts.h"
+#include "games/casino/blackjack_options.h"
+#include "shell/game_dialogs.h"
+
+// [SECTION] numbers
+
+int32_t elPokerStartMoneyList = 0, elPokerBlindsList = 0, elPokerBlindRiseList = 0, elPokerCurrencyList = 0;
+int32_t elPokerTermsCheck = 0, elPokerAbbreviationCheck = 0, elPokerSpeedList = 0;
+
+namespace {
+TBlackjackElements blackjackNumbers, siebzehnNumbers, noNumbers;
+}  // namespace
+
+TBlackjackElements& blackjackElements(TGameId g) {
+  if (g == gidBlackjack) return blackjackNumbers;
+  if (g == gidSiebzehnUndVier) return siebzehnNumbers;
+  noNumbers = TBlackjackElements{};
+  return noNumbers;
+}
+
+void clearCasinoOptionNumbers() {
+  for (int32_t* n : {&elPokerStartMoneyList, &elPokerBlindsList, &elPokerBlindRiseList, &elPokerCurrencyList,
+                     &elPokerTermsCheck, &elPokerAbbreviationCheck, &elPokerSpeedList})
+    *n = 0;
+  blackjackNumbers = siebzehnNumbers = TBlackjackElements{};
+}
+
+std::string pokerAbbreviationCaption(bool germanTerms) {
+  return germanTerms ? "Abkürzungen verwenden (z.B. \"Paar K\" statt \"Paar König\")"
+                     : "Abkürzungen verwenden (z.B. \"Paar K\" statt \"Pair King\")";
+}
+
+// [SECTION] presets
+
+namespace {
+// Poker: No Limit with 200 units each, blinds of 2 rising every ten hands, euro chips.
+// Blackjack: two decks, 200 units, euro chips, no minimum and no maximum, the dealer's hole
+// card face down, standing on soft 17, doubling allowed. "17 und 4": one deck shuffled every
+// game, bets of 1 to 50, the dealer changes when broke, two aces win double.
+constexpr TCasinoPreset kPokerPreset{2, 1, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr TCasinoPreset kBlackjackPreset{0, 0, 0, 0, 2, 2, 2, 1, 6, 2, 1, 0, 0, 1};
+constexpr TCasinoPreset kSiebzehnPreset{0, 0, 0, 0, 1, 2, 2, 1, 5, 1, 0, 1, 1, 0};
+constexpr TCasinoPreset kNoPreset{};
+}  // namespace
+
+const TCasinoPreset& casinoPreset(TGameId g) {
+  switch (g) {
+    case gidPoker: return kPokerPreset;
+    case gidBlackjack: return kBlackjackPreset;
+    case gidSiebzehnUndVier: return kSiebzehnPreset;
+    default: return kNoPreset;
+  }
+}
+
+void writeCasinoPreset(TGameId g) {
+  const int32_t d = dlgGameOptions[g];
+  if (d == 0) return;
+  const TCasinoPreset& p = casinoPreset(g);
+  if (g == gidPoker) {
+    if (elPokerStartMoneyList == 0) return;
+    setTopIndex(d, elPokerStartMoneyList, p.startMoney);
+    setTopIndex(d, elPokerBlindsList, p.blinds);
+    setTopIndex(d, elPokerBlindRiseList, p.blindRise);
+    setTopIndex(d, elPokerCurrencyList, p.currency);
+    return;
+  }
+  const TBlackjackElements& e = blackjackElements(g);
+  if (e.deckList == 0) return;
+  setTopIndex(d, e.deckList, p.decks);
+  setTopIndex(d, e.startMoneyList, p.bjStartMoney);
+  setTopIndex(d, e.currencyList, p.bjCurrency);
+  setTopIndex(d, e.minBetList, p.minBet);
+  setTopIndex(d, e.maxBetList, p.maxBet);
+  setTopIndex(d, e.cardList, p.card);
+  if (e.soft17Check != 0) setElementChecked(d, e.soft17Check, p.soft17);
+  if (e.twoAcesCheck != 0) setElementChecked(d, e.twoAcesCheck, p.twoAces);
+  if (e.doubleCheck != 0) setElementChecked(d, e.doubleCheck, p.doubling);
+  setElementChecked(d, e.reshuffleCheck, p.reshuffle);
+}
+
+// [SECTION] element helpers
+
+void refillSelector(int32_t dialog, int32_t element, const std::vector<std::string>& items) {
+  if (dialog == 0 || element == 0) return;
+  const int32_t building = vtl.buildDialog;
+  clearItems(dialog, element, false);
+  setCurrentDialog(dialog);
+  for (const std::string& item : items) addItem(element, item, 0);
+  setCurrentDialog(building);
+}
+
+namespace {
+
+int32_t label(int32_t x, int32_t y, const char* caption) { return addSimpleElement(ekLabel, x, y, caption); }
+int32_t check(int32_t x, int32_t y, std::string_view caption) { return addSimpleElement(ekCheckBox, x, y, caption); }
+
+int32_t selector(int32_t x, int32_t y, int32_t width, std::initializer_list<const char*> items) {
+  const int32_t e = addElement(ekSelector, x, y, "HorList2", width, 22, 0.0f, 1.0f);
+  for (const char* item : items) addItem(e, item, 0);
+  return e;
+}
+
+// A labelled selector on the rules page.
+int32_t row(int32_t y, const char* caption, std::initializer_list<const char*> items) {
+  label(60, y, caption);
+  return selector(280, y + 2, 190, items);
+}
+
+void resetButton(TGameId g) {
+  elDefaultRulesButton[g] = addElement(ekButton, 440, 397, "Standardregeln", 140, 26, 0.0f, 1.0f);
+}
+
+const std::initializer_list<const char*> kCurrencies = {"Euromünzen", "Chips (Euro)", "Chips (Dollar)"};
+const std::initializer_list<const char*> kStartMoney = {"1000 €", "2000 €", "5000 €"};
+const std::initializer_list<const char*> kRounds = {
+    "1 Runde",   "2 Runden",  "3 Runden",  "6 Runden",  "9 Runden",  "10 Runden",  "12 Runden",  "15 Runden",
+    "18 Runden", "20 Runden", "25 Runden", "30 Runden", "36 Runden", "50 Runden", "100 Runden", "Keine Grenze"};
+
+void buildPoker() {
+  resetButton(gidPoker);
+  elPokerStartMoneyList = row(130, "Startguthaben", kStartMoney);
+  elPokerBlindsList = row(165, "Blinds", {"20 (B), 10 (S)", "40 (B), 20 (S)", "100 (B), 50 (S)"});
+  elPokerBlindRiseList = row(200, "Blinds erhöhen",
+                             {"Nie", "Alle 7 Spiele", "Alle 10 Spiele", "Alle 15 Spiele", "Alle 20 Spiele",
+                              "Alle 25 Spiele", "Alle 30 Spiele"});
+  elPokerCurrencyList = row(235, "Spielwährung", kCurrencies);
+  // Inside the frame's "Optionen" box on the first page.
+  elPokerTermsCheck = check(95, 310, "Offizielle Pokerbegriffe verwenden (Englisch)");
+  elPokerAbbreviationCheck = check(95, 338, pokerAbbreviationCaption(true));
+  label(95, 372, "Geschwindigkeit, wenn man gepasst hat");
+  elPokerSpeedList = selector(400, 374, 130, {"Normal", "Doppelt", "Dreifach"});
+}
+
+// The rows both Blackjack dialogs share, the deck row's items first.
+void blackjackRows(TGameId g, std::initializer_list<const char*> decks) {
+  TBlackjackElements& e = blackjackElements(g);
+  resetButton(g);
+  e.deckList = row(125, "Kartenblatt", decks);
+  e.startMoneyList = row(155, "Startguthaben", kStartMoney);
+  e.currencyList = row(185, "Spielwährung", kCurrencies);
+  // In euro chips until the refresh writes them in the dialog's currency.
+  const bool variant = g == gidSiebzehnUndVier;
+  e.minBetList = row(215, "Mindesteinsatz", {});
+  for (const std::string& item : blackjackMinBetTexts(variant, 2)) addItem(e.minBetList, item, 0);
+  e.maxBetList = row(245, "Höchsteinsatz", {});
+  for (const std::string& item : blackjackMaxBetTexts(variant, 2)) addItem(e.maxBetList, item, 0);
+}
+
+void buildBlackjack() {
+  TBlackjackElements& e = blackjackNumbers;
+  blackjackRows(gidBlackjack, {"1 Satz (52 Karten)", "2 Sätze (104 Karten)", "3 Sätze (156 Karten)"});
+  e.cardList = row(275, "Zweite Karte", {"Bei allen offen", "Bei Dealer verdeckt", "Bei allen verdeckt"});
+  e.soft17Check = check(60, 308, "Dealer zieht bei \"Soft 17\" (As und 6) keine weitere Karte   ");
+  e.reshuffleCheck = check(60, 334, "Stapel vor jedem Spiel mischen   ");
+  e.doubleCheck = check(60, 360, "Verdoppeln erlaubt  ");
+  label(0, 0, "Rundenzahl");
+  selector(0, 0, 160, kRounds);
+}
+
+void buildSiebzehnUndVier() {
+  TBlackjackElements& e = siebzehnNumbers;
+  blackjackRows(gidSiebzehnUndVier, {"1 Satz (32 Karten)", "2 Sätze (64 Karten)", "3 Sätze (96 Karten)"});
+  e.cardList = row(275, "Dealer wechselt",
+                   {"Nur wenn D. pleite ist", "Alle 3 Runden", "Alle 5 Runden", "Alle 10 Runden"});
+  e.twoAcesCheck = check(60, 308, "Zwei Asse gewinnen doppelt   ");
+  e.reshuffleCheck = check(60, 334, "Stapel vor jedem Spiel mischen   ");
+  label(0, 0, "Rundenzahl");
+  selector(0, 0, 160, kRounds);
+}
+
+}  // namespace
+
+// [SECTION] dialogs
+
+bool buildCasinoOptionElements(TGameId g) {
+  switch (g) {
+    case gidPoker: buildPoker(); return true;
+    case gidBlackjack: buildBlackjack(); return true;
+    case gidSiebzehnUndVier: buildSiebzehnUndVier(); return true;
+    default: return false;
+  }
+}
+
+bool isCasinoGeneralElement(TGameId g, int32_t element) {
+  return g == gidPoker && elPokerTermsCheck != 0 && element >= elPokerTermsCheck && element <= elPokerSpeedList;
+}

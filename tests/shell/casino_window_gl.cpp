@@ -1,0 +1,192 @@
+// Poker, Blackjack and "17 und 4" played through the real window: the program started from a
+// copy of its folder with a fixed seed, the game's "Standardregeln" with one option changed,
+// "Neues Spiel", "Einzelspiel" and the start button; then every question is answered by
+// clicks on the bet buttons and the decision panel's options the report lists, until the
+// game list shows. The changed option shows in the money the report gives for the chip stacks.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <numeric>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "core/game_id.h"
+#include "engine/dialog_state_files.h"
+#include "shell/casino_options_dialogs.h"
+#include "shell/game_dialogs.h"
+#include "shell/main_window.h"
+#include "shell/menus.h"
+#include "shell/options_frame.h"
+#include "tests/shell/window_steps.h"
+
+namespace {
+using namespace window_report;
+using program_copy::readAll;
+using program_copy::waitFor;
+
+constexpr const char* kResultTitle = "Spielergebnis";
+
+// What the run shows of the changed option.
+enum TEffect {
+  effectStartMoney,  // every seat starts with `value` chip units
+  effectListEnds,    // the game list after the first game offers "Ende"
+};
+
+struct TCasinoCase {
+  TGameId game;
+  const char* name;   // as --game takes it
+  const char* label;  // the test's name
+  const char* what;
+  void (*apply)(int32_t dialog);
+  TEffect effect;
+  int value = 0;
+};
+
+void oneRound(int32_t d) { setTopIndex(d, Tglapp::getRundenElem(optionsGameOf(d)), 1); }
+
+// Cheap cases first: the Blackjack games end after one round, poker when one seat has won
+// every chip of the small start money.
+const TCasinoCase kCases[] = {
+    {gidBlackjack, "blackjack", "Blackjack", "\"Rundenzahl\" \"1 Runde\"", oneRound, effectListEnds},
+    {gidSiebzehnUndVier, "17und4", "SiebzehnUndVier", "\"Rundenzahl\" \"1 Runde\"", oneRound, effectListEnds},
+    {gidPoker, "poker", "Poker", "\"Startguthaben\" 100 units, three seats",
+     [](int32_t d) {
+       setTopIndex(d, elPokerStartMoneyList, 1);
+       setTopIndex(d, elPlayerCountList[gidPoker], 2);
+     },
+     effectStartMoney, 100},
+};
+
+class CasinoWindowGL : public WindowSteps, public ::testing::WithParamInterface<TCasinoCase> {
+ protected:
+  // The press comes once a whole frame has seen the pointer rest on the spot.
+  void press(Point p) {
+    xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+    xdotool("mousemove_relative -- 1 0");
+    const bool rests = waitFor(
+        [&] {
+          const Point at = fresh().pointer;
+          return std::abs(at.x - (p.x + 1)) <= 1 && std::abs(at.y - p.y) <= 1;
+        },
+        30);
+    EXPECT_TRUE(rests) << "the pointer never rested at " << p.x << "," << p.y;
+    xdotool("mousedown 1 mouseup 1");
+  }
+  const Report& fresh() { return reader->now(); }
+
+  std::unique_ptr<ReportReader> reader;
+};
+
+// The game's preset with the case's option changed, as the program's state of the dialog.
+void writeChangedOptions(ShellRun& program, const TCasinoCase& c) {
+  const int32_t d = dlgGameOptions[c.game];
+  const fs::path settings = program.settings(d);
+  const fs::path preset = settings.parent_path() / ("di_" + std::to_string(d) + "_def.dco");
+  ASSERT_TRUE(loadDialogState(d, preset.string(), 0)) << preset;
+  c.apply(d);
+  saveDialogState(d, settings.string());
+}
+
+}  // namespace
+
+TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
+  const TCasinoCase& c = GetParam();
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  program.writeFastDisplay();
+  writeChangedOptions(program, c);
+  if (HasFatalFailure()) return;
+  launch(program, c.name, {{"SKAT_SEED", "7"}});
+  if (HasFatalFailure()) return;
+  reader = std::make_unique<ReportReader>(report);
+
+  clickElement(dlgMainMenu, elMainMenuNewGame);
+  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+  clickElement(dlgNewGame, elNewGameSingle);
+  const int32_t options = dlgGameOptions[c.game];
+  ASSERT_TRUE(waitForTop(options)) << "\"Einzelspiel\" did not open the options of " << c.name << tail();
+  ASSERT_TRUE(waitFor(
+      [&] {
+        clickElement(options, 2);
+        return waitFor([&] { return fresh().topDialog != options; }, 5);
+      },
+      30))
+      << tail();
+
+  std::string alerts;
+  std::set<std::string> captions;  // of the options and bet buttons pressed
+  std::map<int, int> firstMoney;   // the seats' money as the chips were first reported
+  int clicks = 0, optionTry = 0, betTry = 0, seats = 0;
+  const bool finished = waitFor(
+      [&] {
+        const Report r = fresh();
+        if (r.gameList) return true;
+        if (r.box) {
+          if (r.boxButtons.empty()) return false;
+          if (r.boxTitle != kResultTitle && alerts.find(r.boxText) == std::string::npos) alerts += r.boxText + "\n";
+          press(r.boxButtons.front());
+          waitFor([&] { return fresh().box == 0; }, 3);
+          return false;
+        }
+        if (firstMoney.empty() && r.chipGame && r.money.count(1) && r.money.at(1) > 0) {
+          firstMoney = r.money;
+          seats = int(std::count_if(r.money.begin(), r.money.end(),
+                                    [](const auto& m) { return m.first <= 6 && m.second > 0; }));
+        }
+        if (!r.waitsForCard || r.options.empty()) return false;
+        const int before = r.decisions;
+        // Every other question the bet buttons first (both step pairs in turn), then an option.
+        std::vector<Report::BetButton> usable;
+        for (const Report::BetButton& b : r.betButtons)
+          if (b.enabled) usable.push_back(b);
+        if (!usable.empty() && betTry % 2 == 0) {
+          const Report::BetButton& b = usable[size_t(betTry / 2) % usable.size()];
+          press(b.at);
+          captions.insert("bet " + std::to_string(b.k));
+        }
+        betTry++;
+        const Report::Option& o = r.options[size_t(optionTry++ % int(r.options.size()))];
+        press(o.at);
+        captions.insert(o.caption);
+        clicks++;
+        waitFor([&] { const Report& n = fresh(); return n.decisions != before || !n.waitsForCard; }, 1);
+        return false;
+      },
+      600);
+  const Report last = fresh();
+  ASSERT_TRUE(finished) << c.name << ": the game list never came up" << tail();
+  EXPECT_GT(clicks, 0);
+  EXPECT_EQ(alerts, "") << c.name << ": boxes other than the result showed";
+  std::string pressed;
+  for (const std::string& s : captions) pressed += s + "; ";
+  EXPECT_TRUE(captions.count("bet 1") || captions.count("bet 2")) << c.name << ": no bet button pressed: " << pressed;
+  ASSERT_FALSE(firstMoney.empty()) << c.name << ": no chips were reported";
+  switch (c.effect) {
+    case effectStartMoney: {
+      // The blinds may already lie in the pot: seats and pot hold the seats' start money.
+      int total = 0;
+      for (int s = 1; s <= 6; s++) total += firstMoney[s];
+      total += firstMoney[8];
+      EXPECT_EQ(total, seats * c.value) << c.name << ": " << c.what;
+      EXPECT_LE(firstMoney[1], c.value) << c.what;
+      break;
+    }
+    case effectListEnds:
+      EXPECT_EQ(last.gameListCaption.substr(0, 4), "Ende") << c.name << ": " << c.what;
+      break;
+  }
+
+  EXPECT_EQ(program.close(), 0);
+  EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
+  // The options are read from the dialogs: no stand-in of them wrote its line.
+  std::istringstream proto(readAll(program.root / "app/proto3.txt"));
+  for (std::string line; std::getline(proto, line);)
+    if (line.find("not available") != std::string::npos && line.find("options") != std::string::npos)
+      ADD_FAILURE() << c.name << ": " << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, CasinoWindowGL, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<TCasinoCase>& info) { return std::string(info.param.label); });
