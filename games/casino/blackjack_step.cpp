@@ -32,6 +32,7 @@
 #include "shell/table_textures.h"
 #include "sound/sound_events.h"
 #include "sound/speech.h"
+#include "table/chips.h"
 #include "table/deal_moves.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
@@ -162,6 +163,8 @@ bool blackjackNewGame(bool newList) {
   gs().subStep = 0;
   gs().subState = 0;
   blackjackSyncChipGames();
+  // Chips of a new match show their faces turned at random (the table's own generator).
+  if (newList) randomizeChipTags(true);
   return true;
 }
 

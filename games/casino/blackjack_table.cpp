@@ -18,6 +18,7 @@
 #include "games/casino/blackjack_step.h"
 #include "games/casino/chip_money.h"
 #include "shell/shell_globals.h"
+#include "table/chips.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
 #include "table/table_layout.h"
@@ -86,7 +87,13 @@ void blackjackPlaceSeat(TSpieler& stack) {
 void blackjackRelayoutTable() {
   if (cg.gs.phase == 1 || cg.gs.pendingMove != 0) return;
   buildTableLayout(false);
-  logNotAvailable("Blackjack chip anchors");
+  // The bank stands where card stack 7 lies, each seat's money and bet stacks at its seat.
+  setStackAnchor(chipBank);
+  for (int32_t s = 1; s <= playerCount; s++) {
+    setStackAnchor(s);
+    setStackAnchor(8 + s);
+  }
+  initChipStackPositions();
 }
 
 // [SECTION] options
@@ -185,6 +192,7 @@ void blackjackResume(int phase) {
     slot.moving = 0;
     spLayout[bjLiftStack].slots[j] = slot;
   }
+  randomizeChipTags(true);
   blackjackShowPanels();
   redrawHiddenCards();
   // The computer players start their memory for the loaded shoe: what lies open is seen.
