@@ -171,11 +171,11 @@ int32_t decisionRowOffset(TGameId game) {
   return t->decisionRowOffsetNow != nullptr ? t->decisionRowOffsetNow() : t->decisionRowOffset;
 }
 
-std::vector<TRowButton> decisionRowLayout(int32_t n, int32_t offset, bool oldMaid) {
+std::vector<TRowButton> decisionRowLayout(int32_t n, int32_t offset, bool narrowSingle) {
   static constexpr double widths[8] = {0, 200, 170, 153, 141, 129, 122, 115};
   if (n < 1) return {};
   const double g = 6, o = offset;
-  double w = n == 1 && oldMaid ? 185 : widths[std::min(n, 7)];
+  double w = n == 1 && narrowSingle ? 185 : widths[std::min(n, 7)];
   if (400 + o + n * w / 2 + (n - 1) * g / 2 >= 800) {
     double w1 = (800 - 2.8 * o) / n;
     w = w1 * w1 / ((n - 1) * g / n + w1);
@@ -242,11 +242,16 @@ void hideOptionButtons() {
     for (int32_t e : rowFor(count)) setElementShown(dlgInGame, e, 0);
 }
 
+bool narrowSingleButton() {
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  return t != nullptr && t->narrowSingleButton;
+}
+
 // Buttons from the row's first element number to its last, laid out around the game's offset.
 void layoutRow(const std::vector<int32_t>& row) {
   int32_t first = row.front(), last = row.back();
   int32_t n = last - first + 1;
-  std::vector<TRowButton> places = decisionRowLayout(n, decisionRowOffset(cg.gameId), cg.gameId == gidOldMaid);
+  std::vector<TRowButton> places = decisionRowLayout(n, decisionRowOffset(cg.gameId), narrowSingleButton());
   for (int32_t k = 0; k < n; k++) {
     TVTLElement& el = elementOf(dlgInGame, first + k);
     el.savedX = places[size_t(k)].savedX;
@@ -261,7 +266,7 @@ void layoutRow(const std::vector<int32_t>& row) {
   }
 }
 
-[[gnu::noinline]] void presentPanel(TCG& c, bool noShow, bool layoutOnly) {
+[[gnu::noinline]] void presentPanel(bool noShow, bool layoutOnly) {
   if (!layoutOnly) {
     vtl.focusDialog = dlgIPanel;
     vtl.focusElement = elActionButtons[1];
@@ -282,7 +287,8 @@ void layoutRow(const std::vector<int32_t>& row) {
   dialogOf(dlgInGame).savedX = 400;
   relayoutDialogs(false, dlgInGame, false);
   // Poker's and Blackjack's bet buttons are placed by the game; any other decision hides them.
-  bool betDecision = (bl().decisionKind == 98 || bl().decisionKind == 106) && c.gameId != gidSchnapsen;
+  // A game without bet buttons (Schnapsen's kind 106) answers false.
+  bool betDecision = bl().decisionKind == 98 || bl().decisionKind == 106;
   if (betDecision) betDecision = gameBetControls();
   if (!betDecision && !layoutOnly)
     for (int32_t e : elBetButtons) setElementShown(dlgInGame, e, 0);
@@ -297,7 +303,7 @@ void TCG::showDecisionDialog(bool noShow, bool layoutOnly) {
   if (dlgInGame != 0 && gameId != gidPoker) compactPanel();
   if (seatSeesPanel(*this)) {
     takeOwedDecisionCopy();  // the user's moves may change the block
-    if (dlgInGame != 0) presentPanel(*this, noShow, layoutOnly);
+    if (dlgInGame != 0) presentPanel(noShow, layoutOnly);
   } else if (!layoutOnly) {
     if (decisionCopyWaits(gameId)) {
       gs.savedBlOwed = 1;

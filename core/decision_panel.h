@@ -49,4 +49,5 @@ struct TRowButton {
 };
 // The game's offset of the row centre (43 for most games).
 int32_t decisionRowOffset(TGameId game);
-std::vector<TRowButton> decisionRowLayout(int32_t n, int32_t offset, bool oldMaid);
+// narrowSingle: a lone button is narrower (the game's narrowSingleButton).
+std::vector<TRowButton> decisionRowLayout(int32_t n, int32_t offset, bool narrowSingle);

@@ -208,6 +208,32 @@ struct TGameCallbacks {
   bool bookPileLabels = false;
   // The row of marks the card table draws beside a seat's mark; without it the mark alone.
   void (*seatMarkRow)(int32_t seat, TSeatMarkRow& row) = nullptr;
+  // A seat's marks draw while its turn marker is hidden (the contract's marks), and the turn
+  // markers stay when a game ends (the last contract's marks remain readable).
+  bool marksWithoutTurnMarker = false;
+  bool marksStayAtEnd = false;
+  // The user's player panel moves down while seat 2's hand lies open beside it.
+  bool firstPanelBelowOpenHand = false;
+  // A long panel text lies in a narrower frame and its second line is centred (War's panels
+  // on the table).
+  bool centredPanelLines = false;
+  // The seats' hands draw in the order the view meets them: turned in the mirror pass and
+  // while a hand lies open; otherwise only the mirror's second sweep turns them. The won piles
+  // 7.. draw in the seats' order as well (War's piles beside the seats).
+  bool handsTurnWithView = false;
+  bool wonPilesInSeatOrder = false;
+  // The won-trick piles 7 to 10 are stacked like the stock (drawn thinned out at low detail).
+  bool wonPilesStacked = false;
+  // The resting cards of the centre pile 12 show their faces at the lowest effects level.
+  bool centreFacesAtLowEffects = false;
+  // Cards passed between the hands hide their faces while they fly (Hearts' pass).
+  bool passedCardsHidden = false;
+  // The stock is shaded once a card was played to the middle (Mau-Mau).
+  bool stockShadedAfterPlay = false;
+  // A won game of the user is applauded; not in games without a winner to cheer (Old Maid).
+  bool applauded = true;
+  // The decision panel's single button is narrower (Old Maid's "Weiter" beside the hands).
+  bool narrowSingleButton = false;
   // The chip games (poker, Blackjack): the table draws and moves their chips. Their seat
   // records; the bank's supply at a new match for a seat count (rows 0..4, and the markers
   // waiting in the bank); the currency (1 cents, 3 dollars, other euros); the factor of the
@@ -244,6 +270,9 @@ struct TGameCallbacks {
   // The game list's money row: none in the games that count no money, or the game says when.
   bool noMoneyRow = false;
   bool (*moneyRowShown)() = nullptr;
+  // The money row pays the list totals at this many cents a point (Schafkopf's tariff) instead
+  // of showing the standings.
+  int32_t (*centsPerPoint)() = nullptr;
   // The seat marks' lift above the plate in 1/639 units: the user's seat right and up, the
   // other seats up, or the game's own lift of a seat (Rommé).
   float markLiftFirstX = 0, markLiftFirstY = 0, markLiftOthersY = 0;

@@ -150,8 +150,9 @@ const char* skatTariffText(int32_t rate) {
 void addMoneyRow(bool atGameEnd) {
   std::vector<std::string> row{""};
   std::string label = coreLookupText("f_dialog_gewinnverlust");
-  if (cg.gameId == gidSchafkopf) {
-    int32_t tariff = gameAreas.schafkopfTariff();
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  if (t != nullptr && t->centsPerPoint != nullptr) {
+    int32_t tariff = t->centsPerPoint();
     for (int i = 1; i <= seats(); i++) {
       cg.gs.matchScore[i] = cg.gs.listTotals[i];
       row.push_back("!" + euroText(std::nearbyint(double(cg.gs.matchScore[i]) * tariff) / 100));

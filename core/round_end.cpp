@@ -63,7 +63,8 @@ void recordRow(TCG& c, const TGameResult& result) {
 // The applause of a game won by the user (not in Old Maid and Blackjack; in Skat only a won
 // game of type 0 or 14).
 void applaud(const TCG& c, const TGameResult& result) {
-  if (result.mainSeat != 1 || c.gameId == gidOldMaid || c.gameId == gidBlackjack) return;
+  const TGameCallbacks* t = registeredGameCallbacks(c.gameId);
+  if (result.mainSeat != 1 || (t && !t->applauded) || c.gameId == gidBlackjack) return;
   if (c.gameId == gidSkat && !gameAreas.skatApplauds()) return;
   soundContainer.playEvent(17, 0, 0);
 }
@@ -129,12 +130,13 @@ void fillGameListAtEnd(const TCG& c, const TGameResult& result, const std::strin
     setGameListContinueCaption(over);
     return;
   }
-  if (c.gameId == gidSchnapsen) {
-    layoutResultDialog();  // Schnapsen's score sheet fills the lists once it exists
-  } else if (c.gameId == gidJass) {
-    if (dlgGameList != 0) setElementText(dlgGameList, elGameListCaption, summary, 0);
+  const TGameCallbacks* t = registeredGameCallbacks(c.gameId);
+  const bool ownSheet = t && t->ownStandingsSheet;
+  if (ownSheet) {
+    // The game's own score sheet fills the lists; without one they stay as laid out.
+    if (t->scoreSheet && dlgGameList != 0) setElementText(dlgGameList, elGameListCaption, summary, 0);
     layoutResultDialog();
-    if (const TGameCallbacks* t = registeredGameCallbacks(c.gameId); t && t->scoreSheet) t->scoreSheet(over);
+    if (t->scoreSheet) t->scoreSheet(over);
   } else {
     if (!engineFastMode()) {
       layoutResultDialog();
@@ -143,7 +145,7 @@ void fillGameListAtEnd(const TCG& c, const TGameResult& result, const std::strin
     scrollGameListToEnd();
   }
   setGameListContinueCaption(over);
-  if (c.gameId != gidSchnapsen && c.gameId != gidJass) setGameListSummary(summary);
+  if (!ownSheet) setGameListSummary(summary);
 }
 
 // [SECTION] the end step
@@ -220,8 +222,8 @@ void closeTablePanelsAtEnd() {
   for (int32_t d : {dlgHelpPanel, dlgTutorialPanel})
     if (d != 0) setDialogOpen(d, 0);
   if (dlgMenuBar != 0) setElementVisible(dlgMenuBar, elMenuButton, 0);
-  TGameId g = cg.gameId;
-  if (g != gidSkat && g != gidDoppelkopf && g != gidSchafkopf && g != gidJass) hideTurnMarkers();
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  if (!(t && t->marksStayAtEnd)) hideTurnMarkers();
 }
 
 // [SECTION] endRound

@@ -259,15 +259,29 @@ TMatrix16 plateMatrix(int32_t seat) {
   return m;
 }
 
+// The corner a seat's panel grows from: the seat plate moved by the game's panel place.
+TMatrix16 panelMatrix(int32_t seat) {
+  static const TGameCallbacks plain{};
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  const TGameCallbacks& g = t != nullptr ? *t : plain;
+  const TPanelPlace& p = seat == kUserSeat ? g.panelFirst : g.panelOthers;
+  TMatrix16 m = plateMatrix(seat);
+  matTranslate(m, 0.08, p.y, p.z);
+  matRotate(m, p.turnX, 1, 0, 0);
+  matRotate(m, p.turnY, 0, 1, 0);
+  matRotate(m, p.turnZ, 0, 0, 1);
+  matTranslate(m, p.shiftX / 639.0, p.shiftY / 639.0, 0);
+  return m;
+}
+
 std::string seatBlock(int32_t seat) {
   if (dlgIPanel == 0) return {};
   std::string block = "SEAT " + std::to_string(seat) + "\n";
   const int32_t bubble = elSpeechBubble[seat];
   const std::string text = bubble != 0 ? getElementText(dlgIPanel, bubble) : "";
   if (elementShown(dlgIPanel, bubble) && text.size() > 1) {
-    TMatrix16 m = plateMatrix(seat);
-    matTranslate(m, 0.08, seat == kUserSeat ? 0.75 : 0.72, -0.1);
-    block += "BUBBLE " + std::to_string(seat) + " " + point(card_window::windowPoint(m, 0, 0, 0)) + " " + text + "\n";
+    block += "BUBBLE " + std::to_string(seat) + " " + point(card_window::windowPoint(panelMatrix(seat), 0, 0, 0)) +
+             " " + text + "\n";
   }
   const int32_t mark = elTurnMarker[seat];
   if (elementShown(dlgIPanel, mark) && elementOf(dlgIPanel, mark).picture != 0)

@@ -112,14 +112,13 @@ bool drawsStackReversed(int32_t stack, int32_t sweep) {
   bool reversed;
   if (stack >= 11)
     reversed = false;
-  else if (cg.gameId == gidWar)
+  else if (facts().wonPilesInSeatOrder)
     reversed = !((stack >= 1 && stack <= playerCount) || (stack >= 7 && stack <= playerCount + 6));
   else if (cg.gameId == gidBlackjack)
     reversed = !(stack >= 1 && stack <= playerCount);
   else
     reversed = stack != 1;
-  const bool handGame = gameIn({gidMauMau, gidSkat, gidRomme, gidCanasta, gidHearts, gidGoFish, gidOldMaid});
-  if (handGame && stack >= 1 && stack <= playerCount) {
+  if (facts().handsTurnWithView && stack >= 1 && stack <= playerCount) {
     if (drawPass == 4) reversed = !reversed;
     if (isSeatHandOpen(stack) && !(cg.gameId == gidSkat && isViewFromAbove())) reversed = !reversed;
   } else if (sweep == 2 && drawPass == 4) {
@@ -129,7 +128,7 @@ bool drawsStackReversed(int32_t stack, int32_t sweep) {
 }
 
 bool hidesPassedCardFace(int32_t stack, int32_t index) {
-  if (cg.gameId != gidHearts || cg.gs.step == 99) return false;
+  if (!facts().passedCardsHidden || cg.gs.step == 99) return false;
   if (stack < 1 || stack > stackCount || index < 1 || index > stackUsed(sp[stack])) return false;
   const TCardSlot& c = sp[stack].slots[index];
   if (!c.moving) return false;
@@ -239,7 +238,7 @@ void pileSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
       r.back = c.animType == 4;
       r.front = false;
     } else if (stack == 12 && pass == 2) {
-      r.front = c.animType == 4 || gameIn({gidSkat, gidHearts, gidWar, gidGoFish, gidOldMaid});
+      r.front = c.animType == 4 || facts().centreFacesAtLowEffects;
       r.back = false;
     }
     if ((pass == 1 || pass == 4) && isStockOrTrickPile(stack) && index != 1 && index != count && index % 4 != 0)
@@ -378,7 +377,7 @@ TDrawRequest cardDrawRequest(int32_t stack, int32_t index, int32_t sweep) {
     r.frontTexture = seatFrontTexture(stack, index, c, r);
     if (drawPass == 4 && cg.gameId == gidSkat && c.moving && c.dstStack == 12) r.front = r.back = true;
   }
-  if (cg.gameId == gidMauMau && stack == 11 && sp[14].count == 1) r.shade = true;
+  if (facts().stockShadedAfterPlay && stack == 11 && sp[14].count == 1) r.shade = true;
   if (stack == 12 && meldTableShown() && shadesUnplayableCards(12) && cg.gs.step != 9 && cg.gs.step != 10) {
     const int32_t owner = meldFacts.owner[meldOfSlot(index)], seat = cg.gs.akspieler;
     const bool own = cg.gameId == gidCanasta ? meldTableSameSide(seat, owner) : owner == seat;

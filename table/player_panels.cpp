@@ -112,15 +112,16 @@ void drawSeatAnnouncement(int32_t seat, int32_t xShift) {
   if (!validSeat(seat) || seat > stackCount || cg.gameId == gidBlackjack) return;
   const int32_t el = elTurnMarker[seat];
   if (el < 1) return;
-  if (!isElementVisible(dlgIPanel, el) && !isGame({gidDoppelkopf, gidSchafkopf, gidJass})) return;
+  const TGameCallbacks* facts = registeredGameCallbacks(cg.gameId);
+  if (!isElementVisible(dlgIPanel, el) && !(facts && facts->marksWithoutTurnMarker)) return;
   placeAtSeatPlate(seat);
   const int32_t picture = elementOf(dlgIPanel, el).picture;
   liftMarks(seat);
   glTranslatef(xShift * kPixel, 0, 0);
   const float alpha = glideFade(seat, elementOpacity(dlgIPanel, el));
-  if (const TGameCallbacks* t = registeredGameCallbacks(cg.gameId); t != nullptr && t->seatMarkRow != nullptr) {
+  if (facts != nullptr && facts->seatMarkRow != nullptr) {
     TSeatMarkRow row;
-    t->seatMarkRow(seat, row);
+    facts->seatMarkRow(seat, row);
     glTranslatef(-row.shift * kPixel, 10 * kPixel, 0);
     markQuad(picture, 60, 60, alpha);
     for (int32_t k = 0; k < std::min(row.count, 3); k++) {
@@ -294,9 +295,10 @@ void drawPanelFrame(int32_t seat, const TPanelText& p, size_t length, float w, f
     drawElementFrame(0, false, a, 20, frameSize(height), frameSize(497 * w));
     return;
   }
-  if (seat == 1 && isSeatHandOpen(2) && isGame({gidMauMau, gidHearts, gidSchwimmen})) glTranslatef(0, -0.79f, 0);
+  const TGameCallbacks* facts = registeredGameCallbacks(cg.gameId);
+  if (seat == 1 && isSeatHandOpen(2) && facts && facts->firstPanelBelowOpenHand) glTranslatef(0, -0.79f, 0);
   if (above && seat != 1) turnPanelFromAbove(seat);
-  if (cg.gameId == gidWar && length > 10) {
+  if (facts && facts->centredPanelLines && length > 10) {
     glTranslatef(-w / 2 - 2 * kPixel, 5 * kPixel, 0);
     drawElementFrame(0, true, a, 20, frameSize(height, 0.93f), frameSize(497 * w, 0.93f));
     glTranslatef(2 * kPixel, -5 * kPixel, 0);
@@ -318,7 +320,7 @@ void drawPanelLines(const TPanelText& p, float w, float s, float a) {
   drawText3D(p.line1, a, s, s);
   if (!p.line2.empty()) {
     // drawText3D left the pen at the end of line 1.
-    if (cg.gameId == gidWar)
+    if (const TGameCallbacks* facts = registeredGameCallbacks(cg.gameId); facts && facts->centredPanelLines)
       glTranslatef(-w / 2 - 23 * s * width(p.line2) * kPixel, -0.098f * s, 0);
     else
       glTranslatef(-0.85f * w, -0.098f * s, 0);

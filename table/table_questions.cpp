@@ -2,6 +2,7 @@
 #include "table/table_questions.h"
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "shell/env_param.h"
 #include "table/move_internal.h"
 #include "table/stack_ops.h"
@@ -102,9 +103,8 @@ bool isTopVisibleCard(int32_t stack, int32_t index) {
 
 bool isStockOrTrickPile(int32_t stack) {
   if (stack == 11) return true;
-  bool wonPiles = gameIs(gidDoppelkopf) || gameIs(gidSchafkopf) || gameIs(gidJass) ||
-                  gameIs(gidHearts);
-  return wonPiles && stack >= 7 && stack <= 10;
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  return t != nullptr && t->wonPilesStacked && stack >= 7 && stack <= 10;
 }
 
 int32_t topCardSuit() {

@@ -97,6 +97,7 @@ const TGameCallbacks schwimmenGameCallbacks = {
     .areaImageIo = areaImageIo,
     .checkArea = schwimmenCheckArea,
     .noteLaidSlot = schwimmenNoteLaidSlot,
+    .firstPanelBelowOpenHand = true,
 };
 
 void registerSchwimmenGame() {

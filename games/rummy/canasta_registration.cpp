@@ -108,6 +108,7 @@ const TGameCallbacks canastaGameCallbacks = {
     .meldTable = &meldTableCalls,
     .copySelection = copySelection,
     .selectionChanged = selectionChanged,
+    .handsTurnWithView = true,
     .decisionRowOffsetNow = [] { return gameAreas.canastaMeldView().cardsToLay > 0 ? 195 : 135; },
     .noMoneyRow = true,
     .markLiftFirstY = 58,

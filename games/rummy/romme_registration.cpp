@@ -96,6 +96,7 @@ const TGameCallbacks rommeGameCallbacks = {
     .markedCardFollows = takenCardFollows,
     .copySelection = copySelection,
     .selectionChanged = selectionChanged,
+    .handsTurnWithView = true,
     .decisionRowOffsetNow = [] { return gameAreas.variantFlag(gidGinRummy) && gameAreas.ginSecondFlag() ? 168 : 103; },
     .markLiftOf = [](int32_t seat) { return seat == 1 ? 32.0f : 30.0f * float(seat) / float(std::max(playerCount, 1)) + 10; },
     .panelFirst = {0.65f, 0.15f},

@@ -99,6 +99,9 @@ const TGameCallbacks doppelkopfGameCallbacks = {
     .decisionPreview = decisionPreview,
     .stacksWalkedAsSeats = 6,
     .seatMarkRow = seatMarkRow,
+    .marksWithoutTurnMarker = true,
+    .marksStayAtEnd = true,
+    .wonPilesStacked = true,
     .markLiftFirstY = 6,
     .markLiftOthersY = 4,
 };

@@ -162,7 +162,11 @@ const TGameCallbacks schafkopfGameCallbacks = {
     .decisionPreview = schafkopfPreviewContract,
     .stacksWalkedAsSeats = 6,
     .seatMarkRow = schafkopfSeatMarkRow,
+    .marksWithoutTurnMarker = true,
+    .marksStayAtEnd = true,
+    .wonPilesStacked = true,
     .moneyRowShown = [] { return gameAreas.schafkopfTariff() != 0; },
+    .centsPerPoint = [] { return gameAreas.schafkopfTariff(); },
     .markLiftFirstY = 6,
     .markLiftOthersY = 4,
 };

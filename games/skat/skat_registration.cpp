@@ -109,6 +109,9 @@ const TGameCallbacks skatGameCallbacks = {
     // The seats' hands, their copies kept for a resumed game, and the Skat.
     .stacksReadByAIMove = 0x7Eu | (1u << 11),
     .decisionCopyWaits = true,
+    .marksStayAtEnd = true,
+    .handsTurnWithView = true,
+    .centreFacesAtLowEffects = true,
     .markLiftFirstY = 8,
     .standingsKeepSummary = true,
     .limitReflection = limitReflection,

@@ -6,7 +6,8 @@
 // each turn the moment it is asked. No box but the result may show. The changed option shows
 // in the run (the hand dealt, the list ended after one game, the hands cards are taken from,
 // the wars that win, an option never offered). Pixels: the dealt cards lie where the report
-// places them. Every click waits until the report shows the pointer resting on its spot.
+// places them, and the other seats' marks (name plates) and panels that show or change after
+// the deal change the pixels at their seat plates. Every click waits until the report shows the pointer resting on its spot.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -57,6 +59,9 @@ struct TOptionChange {
   int value = 0;
 };
 
+// The seats' signs a game's run must show drawn: its marks (name plates) or its panels.
+enum TSigns { signsNone = 0, signsMarks = 1, signsPanels = 2 };
+
 struct TGameCase {
   TGameId game;
   const char* name;   // as --game takes it
@@ -68,6 +73,21 @@ struct TGameCase {
   // Every decision is answered the moment it shows, while the cards of the turn before may
   // still be flying, instead of after the answer was seen taken.
   bool quick = false;
+  int signs = signsNone;
+};
+
+// Half the box around a seat plate's point where its mark or panel is looked for, and the
+// changed pixels there that show it drawn.
+constexpr int kSignBox = 56;
+constexpr int kSignPixels = 40;
+
+// The signs of one kind seen at the other seats after the deal: the picture each seat showed
+// at the deal (0 for a panel), the seats looked at since, and the most pixels a sign new to its
+// seat changed against the dealt frame.
+struct TSignsSeen {
+  std::map<int, int> atDeal;
+  std::vector<int> looked;
+  int most = -1;
 };
 
 class FamilyWindowGL : public ShellGL {
@@ -126,6 +146,33 @@ class FamilyWindowGL : public ShellGL {
     ::kill(pid, SIGUSR1);
     waitFor([&] { return p.read(next); }, 30);
     return p;
+  }
+  // A sign appearing at another seat after the deal, or a mark whose picture changed since (a
+  // plate turned "Re"): its frame, once settled, against the dealt one around the seat plate.
+  void lookAtSigns(const std::map<int, Point>& shown, const std::map<int, int>& pictures, const PpmPicture& dealt,
+                   TSignsSeen& seen) {
+    for (const auto& [seat, at] : shown) {
+      if (seat == 1 || std::find(seen.looked.begin(), seen.looked.end(), seat) != seen.looked.end()) continue;
+      const auto picture = pictures.find(seat);
+      const auto before = seen.atDeal.find(seat);
+      if (before != seen.atDeal.end() && before->second == (picture != pictures.end() ? picture->second : 0)) continue;
+      seen.looked.push_back(seat);
+      seen.most = std::max(seen.most, changedPixels(dealt, settledShot(at, kSignBox), at, kSignBox));
+    }
+  }
+  // The frame once the box around p holds still from one frame to the next (a mark's fade-in
+  // is over); the last one taken when the time is over.
+  PpmPicture settledShot(Point p, int r) {
+    PpmPicture last = shot(), next;
+    waitFor(
+        [&] {
+          next = shot();
+          const bool still = next.width == last.width && changedPixels(last, next, p, r) == 0;
+          last = next;
+          return still;
+        },
+        30);
+    return last;
   }
 
   fs::path report, dump;
@@ -206,8 +253,8 @@ const TGameCase kGames[] = {
     {gidSchnapsen, "schnapsen", 0, "Schnapsen", kNoClosing},
     {gidSechsundsechzig, "66", 0, "Sechsundsechzig", kNoClosing},
     {gidJass, "jass", 0, "Jass", kOneRoundOnly},
-    {gidDoppelkopf, "doppelkopf", 0, "Doppelkopf", kOneRoundOnly},
-    {gidSchafkopf, "schafkopf", 0, "Schafkopf", kOneRoundOnly},
+    {gidDoppelkopf, "doppelkopf", 0, "Doppelkopf", kOneRoundOnly, 0, false, signsMarks | signsPanels},
+    {gidSchafkopf, "schafkopf", 0, "Schafkopf", kOneRoundOnly, 0, false, signsPanels},
 };
 
 }  // namespace
@@ -244,6 +291,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   int firstHand = -1;
   std::vector<int> pickSeats, offered;  // the seats cards were picked from; option values offered
   bool marked = false;  // a seat's mark (Schafkopf's and Doppelkopf's name plates) showed
+  TSignsSeen marksSeen, panelsSeen;
   int lastKind = -1, lastHands = -1, tried = 0, pileTried = 0, optionTry = 0, clicks = 0, freshTurns = 0;
   const bool finished = waitFor(
       [&] {
@@ -263,8 +311,13 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
           // The hand is at rest: its last card shows once the frame after it is drawn.
           dealtCard = r.cards.back();
           waitFor([&] { return cardPixels(dealt = shot(), dealtCard, 12) > 30; }, 30);
+          // What shows at the deal already cannot show against the dealt frame.
+          for (const auto& [seat, picture] : r.markPictures) marksSeen.atDeal[seat] = picture;
+          for (const auto& [seat, at] : r.bubbles) panelsSeen.atDeal[seat] = 0;
         }
         if (!r.marks.empty()) marked = true;
+        if (dealt.width > 0 && (c.signs & signsMarks) != 0) lookAtSigns(r.marks, r.markPictures, dealt, marksSeen);
+        if (dealt.width > 0 && (c.signs & signsPanels) != 0) lookAtSigns(r.bubbles, {}, dealt, panelsSeen);
         for (const Report::Pick& k : r.picks)
           if (std::find(pickSeats.begin(), pickSeats.end(), k.seat) == pickSeats.end()) pickSeats.push_back(k.seat);
         if (!r.waitsForCard) return false;
@@ -347,6 +400,13 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   }
   if (c.game == gidSchafkopf || c.game == gidDoppelkopf) {
     EXPECT_TRUE(marked) << c.name << ": no name plate showed";
+  }
+  // Pixels: the marks and panels that showed after the deal are drawn at their seats.
+  if ((c.signs & signsMarks) != 0) {
+    EXPECT_GT(marksSeen.most, kSignPixels) << c.name << ": no seat's mark changed the pixels at its plate";
+  }
+  if ((c.signs & signsPanels) != 0) {
+    EXPECT_GT(panelsSeen.most, kSignPixels) << c.name << ": no seat's panel changed the pixels at its plate";
   }
 
   EXPECT_EQ(program.close(), 0);

@@ -67,6 +67,7 @@ struct Report {
   };
   std::vector<Pile> piles;  // the piles a click is accepted on
   std::map<int, Point> bubbles, marks;  // by seat, what shows now
+  std::map<int, int> markPictures;      // by seat, the picture of the mark that shows
   bool gameList = false;
   std::string gameListCaption;  // its continue button's while it is open
   int decisions = 0, hands = 0;  // blocks seen so far
@@ -166,6 +167,7 @@ struct Report {
         in >> seatOfBlock;
         bubbles.erase(seatOfBlock);
         marks.erase(seatOfBlock);
+        markPictures.erase(seatOfBlock);
       } else if (word == "BUBBLE" || word == "MARK") {
         int seat = 0, picture = 0;
         Point p;
@@ -173,6 +175,7 @@ struct Report {
         if (word == "MARK") in >> picture;
         in >> p.x >> p.y;
         (word == "BUBBLE" ? bubbles : marks)[seat] = p;
+        if (word == "MARK") markPictures[seat] = picture;
       } else if (word == "GAMELIST") {
         int open = 0;
         in >> open;

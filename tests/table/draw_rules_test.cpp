@@ -153,6 +153,27 @@ TEST_F(FaceRulesTest, DrawingOrderOfSkatHands) {
   }
 }
 
+// The order each game's registration gives its stacks: hands that turn with the view (Hearts),
+// hands that turn only in the mirror's second sweep (Jass), War's piles by the seats in order.
+TEST_F(FaceRulesTest, DrawingOrderFollowsTheGamesRecord) {
+  struct Case {
+    TGameId game;
+    int players, pass, stack, sweep;
+    bool reversed;
+  } cases[] = {
+      {gidWar, 2, 0, 7, 1, false},    {gidWar, 2, 0, 8, 1, false},    {gidWar, 2, 0, 9, 1, true},
+      {gidWar, 2, 0, 3, 1, true},     {gidHearts, 4, 0, 2, 1, true},  {gidHearts, 4, 4, 2, 1, false},
+      {gidHearts, 4, 4, 2, 2, false}, {gidHearts, 4, 4, 7, 2, false}, {gidJass, 4, 4, 2, 1, true},
+      {gidJass, 4, 4, 2, 2, false},   {gidJass, 4, 0, 2, 2, true},    {gidMauMau, 3, 4, 1, 1, true},
+  };
+  for (const Case& c : cases) {
+    setGame(c.game, c.players);
+    drawPass = c.pass;
+    EXPECT_EQ(drawsStackReversed(c.stack, c.sweep), c.reversed)
+        << "game " << int(c.game) << " pass " << c.pass << " stack " << c.stack << " sweep " << c.sweep;
+  }
+}
+
 TEST_F(FaceRulesTest, HeartsHidesPassedCards) {
   setGame(gidHearts, 4);
   fill(4, 3);
