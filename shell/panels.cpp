@@ -163,7 +163,7 @@ void infoPanelClick(int32_t element) {
     case kInfoReflectionDown: envParam.reflection -= 5; break;
     case kInfoReflectionOffUp: envParam.reflectionOff += 1; break;
     case kInfoReflectionOffDown: envParam.reflectionOff -= 1; break;
-    case kInfoTimerStart: announceStandIn("#infopanel TimerStart: relayoutChipStacks"); break;
+    case kInfoTimerStart: relayoutChipStacks(); break;
     case kInfoTimerStop: showStopwatchReport(); break;
     case kInfoTestCase1: pokerTestCase(); break;
     case kInfoTestCase2:
