@@ -16,6 +16,7 @@
 #include "engine/texts.h"
 #include "games/casino/blackjack_options.h"
 #include "shell/game_dialogs.h"
+#include "shell/option_elements.h"
 
 // [SECTION] numbers
 
@@ -106,14 +107,9 @@ void refillSelector(int32_t dialog, int32_t element, const std::vector<std::stri
 
 namespace {
 
-int32_t label(int32_t x, int32_t y, const char* caption) { return addSimpleElement(ekLabel, x, y, caption); }
-int32_t check(int32_t x, int32_t y, std::string_view caption) { return addSimpleElement(ekCheckBox, x, y, caption); }
-
-int32_t selector(int32_t x, int32_t y, int32_t width, std::initializer_list<const char*> items) {
-  const int32_t e = addElement(ekSelector, x, y, "HorList2", width, 22, 0.0f, 1.0f);
-  for (const char* item : items) addItem(e, item, 0);
-  return e;
-}
+using option_elements::check;
+using option_elements::label;
+using option_elements::selector;
 
 // A labelled selector on the rules page.
 int32_t row(int32_t y, const char* caption, std::initializer_list<const char*> items) {

@@ -15,6 +15,7 @@
 #include "engine/elements.h"
 #include "engine/texts.h"
 #include "shell/game_dialogs.h"
+#include "shell/option_elements.h"
 #include "shell/options_frame.h"
 
 // [SECTION] numbers
@@ -131,14 +132,9 @@ void writeFamilyPreset(TGameId g) {
 
 namespace {
 
-int32_t label(int32_t x, int32_t y, const char* caption) { return addSimpleElement(ekLabel, x, y, caption); }
-int32_t check(int32_t x, int32_t y, std::string_view caption) { return addSimpleElement(ekCheckBox, x, y, caption); }
-
-int32_t selector(int32_t x, int32_t y, int32_t width, std::initializer_list<const char*> items) {
-  const int32_t e = addElement(ekSelector, x, y, "HorList2", width, 22, 0.0f, 1.0f);
-  for (const char* item : items) addItem(e, item, 0);
-  return e;
-}
+using option_elements::check;
+using option_elements::label;
+using option_elements::selector;
 
 int32_t groupBox(int32_t x, int32_t y, const char* caption, int32_t width, int32_t height) {
   const int32_t e = addElement(ekGroupBox, x, y, caption, width, height, 0.0f, 1.0f);

@@ -13,6 +13,7 @@
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "shell/game_dialogs.h"
+#include "shell/option_elements.h"
 #include "shell/options_frame.h"
 
 // [SECTION] numbers
@@ -112,14 +113,9 @@ void writeRummyPreset(TGameId g) {
 
 namespace {
 
-int32_t label(int32_t x, int32_t y, const char* caption) { return addSimpleElement(ekLabel, x, y, caption); }
-int32_t check(int32_t x, int32_t y, const char* caption) { return addSimpleElement(ekCheckBox, x, y, caption); }
-
-int32_t selector(int32_t x, int32_t y, int32_t width, std::initializer_list<const char*> items) {
-  const int32_t e = addElement(ekSelector, x, y, "HorList2", width, 22, 0.0f, 1.0f);
-  for (const char* item : items) addItem(e, item, 0);
-  return e;
-}
+using option_elements::check;
+using option_elements::label;
+using option_elements::selector;
 
 // A labelled selector on the rules page.
 int32_t row(int32_t y, const char* caption, std::initializer_list<const char*> items) {
