@@ -11,7 +11,9 @@
 // [SECTION] resumeGame
 #include "core/saved_game.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 #include <fstream>
 #include <memory>
 
@@ -50,9 +52,18 @@ void chipSnapshotIo(TRecordIo& io, TChipSnapshot& s) {
   }
 }
 
-// Measured at each call: the image holds the areas of the games registered now, and tests
-// register other sets of games in one process.
-size_t gameStateImageSize() { return gameStateImage(*std::make_unique<TGameState>()).size(); }
+// The image holds the areas of the games registered now, and tests register other sets of
+// games in one process: measured again whenever the registered tables differ from those it
+// was measured for. Measuring builds a whole empty state, too slow to repeat for every check.
+size_t gameStateImageSize() {
+  static const TGameCallbacks* measuredFor[gidNone + 1] = {};
+  static size_t measured = 0;
+  if (measured == 0 || !std::equal(std::begin(measuredFor), std::end(measuredFor), registeredGameTables)) {
+    measured = gameStateImage(*std::make_unique<TGameState>()).size();
+    std::copy(std::begin(registeredGameTables), std::end(registeredGameTables), measuredFor);
+  }
+  return measured;
+}
 
 }  // namespace
 
@@ -147,15 +158,24 @@ std::string checkState(const TGameState& gs) {
 
 }  // namespace
 
-std::string checkGameImage(const std::vector<uint8_t>& image) {
+namespace {
+
+// The image read into loaded and checked: what is damaged, or empty when it may be applied.
+std::string decodeAndCheck(const std::vector<uint8_t>& image, TLoadedImage& loaded) {
   if (image.size() != gameImageSize())
     return "Größe " + std::to_string(image.size()) + " statt " + std::to_string(gameImageSize());
-  TLoadedImage loaded;
   if (!decodeImage(image, loaded)) return "Texte oder Kartenlisten";
   std::string bad = checkHead(*loaded.head);
   if (bad.empty()) bad = checkState(*loaded.gs);
   if (bad.empty()) bad = checkChipSnapshot(loaded.chips);
   return bad.empty() ? gameCheckArea(TGameId(loaded.head->gameId), *loaded.gs) : bad;
+}
+
+}  // namespace
+
+std::string checkGameImage(const std::vector<uint8_t>& image) {
+  TLoadedImage loaded;
+  return decodeAndCheck(image, loaded);
 }
 
 // [SECTION] files
@@ -180,11 +200,14 @@ void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
   if (!f) throw EInOutError("Datei kann nicht geschrieben werden: " + name);
 }
 
-// The file's bytes; false when it cannot be opened or read.
-bool readFile(const std::string& name, std::vector<uint8_t>& bytes) {
+// The file's bytes, at most limit of them (a longer file is damaged anyway, and is not read
+// whole into memory); false when it cannot be opened or read.
+bool readFile(const std::string& name, std::vector<uint8_t>& bytes, size_t limit) {
   std::ifstream f(name, std::ios::binary);
   if (!f) return false;
-  bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  bytes.resize(limit);
+  f.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(limit));
+  bytes.resize(size_t(f.gcount()));
   return !f.bad();
 }
 
@@ -282,13 +305,13 @@ void replayEndedGame() {
 bool TCG::loadGame(const std::string& base) {
   TSaveNames names = saveNames(base);
   std::vector<uint8_t> image;
-  if (!readFile(names.main, image)) return false;
+  if (!readFile(names.main, image, gameImageSize() + 1)) return false;
   TLoadedImage loaded;
-  std::string damage = checkGameImage(image);
+  std::string damage = decodeAndCheck(image, loaded);
   TAbstractCardAIImpl* ai = getCardAIByType(gameId);
   const bool aiFile = ai && fs::exists(names.ai);
   if (damage.empty() && aiFile) damage = ai->checkState(names.ai);
-  if (!damage.empty() || !decodeImage(image, loaded)) {
+  if (!damage.empty()) {
     coreShowMessage("Der Spielstand ist beschädigt und wurde nicht geladen (" + damage + ").", "Spiel laden");
     return false;
   }
