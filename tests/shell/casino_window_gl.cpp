@@ -33,6 +33,8 @@ constexpr const char* kResultTitle = "Spielergebnis";
 enum TEffect {
   effectStartMoney,  // every seat starts with `value` chip units
   effectListEnds,    // the game list after the first game offers "Ende"
+  effectPokerTerms,  // English captions, dollar texts, `value` seats
+  effectNoDoubling,  // the list ends, dollar texts, "Verdoppeln" never offered
 };
 
 struct TCasinoCase {
@@ -58,6 +60,24 @@ const TCasinoCase kCases[] = {
        setTopIndex(d, elPlayerCountList[gidPoker], 2);
      },
      effectStartMoney, 100},
+    {gidBlackjack, "blackjack", "BlackjackNoDoublingInDollars",
+     "\"Rundenzahl\" \"1 Runde\", \"Verdoppeln erlaubt\" off, \"Spielwährung\" dollars",
+     [](int32_t d) {
+       oneRound(d);
+       setElementChecked(d, blackjackElements(gidBlackjack).doubleCheck, 0);
+       setTopIndex(d, blackjackElements(gidBlackjack).currencyList, 3);
+     },
+     effectNoDoubling},
+    {gidPoker, "poker", "PokerEnglishTermsInDollarsFourSeats",
+     "official (English) terms, \"Spielwährung\" dollars, four seats, 100 units, blinds 10/5",
+     [](int32_t d) {
+       setElementChecked(d, elPokerTermsCheck, 1);
+       setTopIndex(d, elPokerCurrencyList, 3);
+       setTopIndex(d, elPokerStartMoneyList, 1);
+       setTopIndex(d, elPlayerCountList[gidPoker], 3);
+       setTopIndex(d, elPokerBlindsList, 3);  // blinds 10/5: the match ends soon
+     },
+     effectPokerTerms, 4},
 };
 
 class CasinoWindowGL : public WindowSteps, public ::testing::WithParamInterface<TCasinoCase> {
@@ -79,6 +99,15 @@ class CasinoWindowGL : public WindowSteps, public ::testing::WithParamInterface<
 
   std::unique_ptr<ReportReader> reader;
 };
+
+bool anyShown(const std::set<std::string>& shown, const std::string& part) {
+  return std::any_of(shown.begin(), shown.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
+}
+std::string joined(const std::set<std::string>& shown) {
+  std::string out;
+  for (const std::string& s : shown) out += s + "; ";
+  return out;
+}
 
 // The game's preset with the case's option changed, as the program's state of the dialog.
 void writeChangedOptions(ShellRun& program, const TCasinoCase& c) {
@@ -118,6 +147,7 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
 
   std::string alerts;
   std::set<std::string> captions;  // of the options and bet buttons pressed
+  std::set<std::string> shown;     // of every option and bet button shown
   std::map<int, int> firstMoney;   // the seats' money as the chips were first reported
   int clicks = 0, optionTry = 0, betTry = 0, seats = 0;
   const bool finished = waitFor(
@@ -137,6 +167,8 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
                                     [](const auto& m) { return m.first <= 6 && m.second > 0; }));
         }
         if (!r.waitsForCard || r.options.empty()) return false;
+        for (const Report::Option& o : r.options) shown.insert(o.caption);
+        for (const Report::BetButton& b : r.betButtons) shown.insert(b.caption);
         const int before = r.decisions;
         // Every other question the bet buttons first (both step pairs in turn), then an option.
         std::vector<Report::BetButton> usable;
@@ -176,6 +208,18 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
     }
     case effectListEnds:
       EXPECT_EQ(last.gameListCaption.substr(0, 4), "Ende") << c.name << ": " << c.what;
+      break;
+    case effectPokerTerms:
+      EXPECT_EQ(seats, c.value) << c.what;
+      EXPECT_TRUE(anyShown(shown, "Fold")) << c.what << ": " << joined(shown);
+      EXPECT_FALSE(anyShown(shown, "Passen")) << c.what << ": " << joined(shown);
+      EXPECT_TRUE(anyShown(shown, "$")) << c.what << ": " << joined(shown);
+      break;
+    case effectNoDoubling:
+      EXPECT_EQ(last.gameListCaption.substr(0, 4), "Ende") << c.name << ": " << c.what;
+      EXPECT_FALSE(anyShown(shown, "Verdoppeln")) << c.what << ": " << joined(shown);
+      EXPECT_TRUE(anyShown(shown, "Karte")) << c.what << ": no card was offered: " << joined(shown);
+      EXPECT_TRUE(anyShown(shown, "$")) << c.what << ": " << joined(shown);
       break;
   }
 
