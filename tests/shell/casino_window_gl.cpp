@@ -34,7 +34,8 @@ enum TEffect {
   effectStartMoney,  // every seat starts with `value` chip units
   effectListEnds,    // the game list after the first game offers "Ende"
   effectPokerTerms,  // English captions, dollar texts, `value` seats
-  effectNoDoubling,  // the list ends, dollar texts, "Verdoppeln" never offered
+  effectFixedBet,    // the list ends, dollar texts, "Verdoppeln" never offered, a bet of
+                     // `value` units offered with every bet button disabled
 };
 
 struct TCasinoCase {
@@ -60,14 +61,18 @@ const TCasinoCase kCases[] = {
        setTopIndex(d, elPlayerCountList[gidPoker], 2);
      },
      effectStartMoney, 100},
-    {gidBlackjack, "blackjack", "BlackjackNoDoublingInDollars",
-     "\"Rundenzahl\" \"1 Runde\", \"Verdoppeln erlaubt\" off, \"Spielwährung\" dollars",
+    {gidBlackjack, "blackjack", "BlackjackFixedBetNoDoublingInDollars",
+     "\"Rundenzahl\" \"1 Runde\", \"Verdoppeln erlaubt\" off, \"Spielwährung\" dollars, "
+     "\"Mindesteinsatz\" and \"Höchsteinsatz\" both 10 units",
      [](int32_t d) {
+       const TBlackjackElements& e = blackjackElements(gidBlackjack);
        oneRound(d);
-       setElementChecked(d, blackjackElements(gidBlackjack).doubleCheck, 0);
-       setTopIndex(d, blackjackElements(gidBlackjack).currencyList, 3);
+       setElementChecked(d, e.doubleCheck, 0);
+       setTopIndex(d, e.currencyList, 3);
+       setTopIndex(d, e.minBetList, 6);
+       setTopIndex(d, e.maxBetList, 1);
      },
-     effectNoDoubling},
+     effectFixedBet, 10},
     {gidPoker, "poker", "PokerEnglishTermsInDollarsFourSeats",
      "official (English) terms, \"Spielwährung\" dollars, four seats, 100 units, blinds 10/5",
      [](int32_t d) {
@@ -148,6 +153,7 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
   std::string alerts;
   std::set<std::string> captions;  // of the options and bet buttons pressed
   std::set<std::string> shown;     // of every option and bet button shown
+  bool betShown = false, betEnabled = false;  // a bet button ever shown, ever enabled
   std::map<int, int> firstMoney;   // the seats' money as the chips were first reported
   int clicks = 0, optionTry = 0, betTry = 0, seats = 0;
   const bool finished = waitFor(
@@ -168,7 +174,11 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
         }
         if (!r.waitsForCard || r.options.empty()) return false;
         for (const Report::Option& o : r.options) shown.insert(o.caption);
-        for (const Report::BetButton& b : r.betButtons) shown.insert(b.caption);
+        for (const Report::BetButton& b : r.betButtons) {
+          shown.insert(b.caption);
+          betShown = true;
+          betEnabled = betEnabled || b.enabled;
+        }
         const int before = r.decisions;
         // Every other question the bet buttons first (both step pairs in turn), then an option.
         std::vector<Report::BetButton> usable;
@@ -194,7 +204,9 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
   EXPECT_EQ(alerts, "") << c.name << ": boxes other than the result showed";
   std::string pressed;
   for (const std::string& s : captions) pressed += s + "; ";
-  EXPECT_TRUE(captions.count("bet 1") || captions.count("bet 2")) << c.name << ": no bet button pressed: " << pressed;
+  if (c.effect != effectFixedBet) {
+    EXPECT_TRUE(captions.count("bet 1") || captions.count("bet 2")) << c.name << ": no bet button pressed: " << pressed;
+  }
   ASSERT_FALSE(firstMoney.empty()) << c.name << ": no chips were reported";
   switch (c.effect) {
     case effectStartMoney: {
@@ -215,11 +227,15 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
       EXPECT_FALSE(anyShown(shown, "Passen")) << c.what << ": " << joined(shown);
       EXPECT_TRUE(anyShown(shown, "$")) << c.what << ": " << joined(shown);
       break;
-    case effectNoDoubling:
+    case effectFixedBet:
       EXPECT_EQ(last.gameListCaption.substr(0, 4), "Ende") << c.name << ": " << c.what;
       EXPECT_FALSE(anyShown(shown, "Verdoppeln")) << c.what << ": " << joined(shown);
       EXPECT_TRUE(anyShown(shown, "Karte")) << c.what << ": no card was offered: " << joined(shown);
+      // Dollars show 25 a unit.
       EXPECT_TRUE(anyShown(shown, "$")) << c.what << ": " << joined(shown);
+      EXPECT_TRUE(anyShown(shown, std::to_string(25 * c.value))) << c.what << ": " << joined(shown);
+      EXPECT_TRUE(betShown) << c.what;
+      EXPECT_FALSE(betEnabled) << c.what;
       break;
   }
 
