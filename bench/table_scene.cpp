@@ -63,6 +63,8 @@
 #include "engine/message_box.h"
 #include "engine/texts.h"
 #include "games/casino/blackjack_registration.h"
+#include "games/casino/blackjack_rules.h"
+#include "games/casino/blackjack_state.h"
 #include "games/casino/poker_registration.h"
 #include "games/family/gofish_registration.h"
 #include "games/family/hearts_registration.h"
@@ -167,6 +169,35 @@ bool dealGame(TGameId id, int32_t seats = 0) {
   return dealt();
 }
 
+// The chip games of --chips as their start deals them, up to the user's first decision with
+// cards in hand: poker with six seats (its dialog's seat count, which its start reads), and
+// Blackjack past the user's bet (its first question comes before the cards).
+bool dealChipGame(TGameId id) {
+  if (id == gidPoker && dlgGameOptions[gidPoker] != 0 && elPlayerCountList[gidPoker] != 0)
+    setTopIndex(dlgGameOptions[gidPoker], elPlayerCountList[gidPoker], 5);
+  if (id != gidBlackjack) return dealGame(id, id == gidPoker ? 6 : 0);
+  resetHeadlessSkat(1, skatDefaultOptions);
+  useFakeTick(1000);
+  cg.gameId = id;
+  cg.startGame(id, 0);
+  const auto dealt = [] { return pendingMoveCount <= 0 && finishedMoves.count == 0 && stackUsed(sp[1]) > 0; };
+  bool betPlaced = false;
+  for (int frame = 0; frame < 6000; frame++) {
+    headlessFrame();
+    advanceFakeTick(50);
+    if (cg.gs.awaitingAction != 2 || cg.gs.akspieler != 1) continue;
+    if (cg.gs.bl.decisionKind == 106 && !betPlaced) {
+      blackjackArea().betOffer = blackjackClampBet(0);
+      cg.submitAction(2, 0, cg.gs.bl.optionValues[1]);
+      betPlaced = true;
+    } else if (cg.gs.bl.decisionKind != 106 && dealt()) {
+      break;
+    }
+  }
+  useRealTick();
+  return dealt() && cg.gs.awaitingAction == 2 && cg.gs.akspieler == 1;
+}
+
 // The chip tables of --chips: every stack filled as a busy hand leaves it.
 void fillChipTable(bool poker) {
   chipAnimation.reset();
@@ -185,6 +216,7 @@ void fillChipTable(bool poker) {
     chipAnimation.animate(120);
   } else {
     for (int32_t s = 9; s <= 8 + playerCount; s++) {
+      if (s - 8 == blackjackArea().dealerSeat) continue;  // the dealer bets nothing
       writeChips(s, 1, 6, -1, 0);
       writeChips(s, 2, 3, -1, 1);
       writeChips(s, 4, 1, -1, 0);
@@ -399,7 +431,7 @@ int main(int argc, char** argv) {
       screenMode = 1;
       if (id == gidNone) {
         dealt_table::dealSkat();
-      } else if (!dealGame(id, chips && id == gidPoker ? 6 : 0)) {
+      } else if (!(chips && (id == gidPoker || id == gidBlackjack) ? dealChipGame(id) : dealGame(id))) {
         std::printf("table_scene: %s never reached the user's first decision\n", name.c_str());
         status = 1;
         continue;

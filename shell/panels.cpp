@@ -127,13 +127,31 @@ void rummyCheat() {
   syncSlotsFromHand(sp[1]);
 }
 
+// Poker: the pot's 20-chip row starts afresh with fifteen chips. While a chip of that row or
+// one bound for it is on its way the records are in use by the flight, so nothing changes.
+void pokerCheat() {
+  compactChipStack(chipPot);
+  TChipStack& pot = chipStacks[chipPot];
+  TChipRow& row = pot.rows[2];
+  bool flying = row.incomingCount > 0;
+  for (int32_t k = 0; k < row.count && !flying; k++) flying = row.at(k).state == chipMoving;
+  if (flying) {
+    trace("#infopanel Cheat: the pot's chips are moving, nothing changed");
+    return;
+  }
+  row.count = 0;
+  row.incomingCount = 0;
+  pot.departedCount = 0;
+  addChipsToStack(chipPot, 2, 15);
+}
+
 void cheat() {
   if (cg.gameId == gidSkat)
     skatCheat();
   else if (cg.gameId == gidRomme || cg.gameId == gidCanasta)
     rummyCheat();
   else if (cg.gameId == gidPoker)
-    addChipsToStack(8, 2, 15);  // fifteen chips of 20 into the pot
+    pokerCheat();
   else
     announceStandIn("#infopanel Cheat: game " + std::to_string(cg.gameId));
 }

@@ -147,6 +147,10 @@ class BlackjackPlayFixture : public CasinoFixture {
         return who + "money " + std::to_string(chipStackValue(s) + bet) + " against " + std::to_string(expected);
       const int32_t stake = a.seats[s].state == 2 ? 0 : a.seats[s].stake;
       if (bet != stake) return who + "bet stack " + std::to_string(bet) + " against stake " + std::to_string(stake);
+      // A bet within the limits; doubling may double it.
+      if (stake > 0 && (stake < a.minBet || (a.maxBet != blackjackUnlimitedBet && stake > 2 * int64_t(a.maxBet))))
+        return who + "stake " + std::to_string(stake) + " outside " + std::to_string(a.minBet) + ".." +
+               std::to_string(a.maxBet);
     }
     if (phase != 1) {
       int32_t n = stackUsed(sp[bjShoeStack]) + stackUsed(sp[bjLiftStack]);
@@ -192,6 +196,7 @@ class BlackjackPlayFixture : public CasinoFixture {
                std::to_string(cg.gs.subState);
       if (!fault.empty()) return "game " + std::to_string(g) + ": " + fault;
       if (alerts > 0) return "game " + std::to_string(g) + ": " + lastAlert;
+      if (const std::string rest = chipRestFault(); !rest.empty()) return "game " + std::to_string(g) + ": " + rest;
       rounds++;
       if (cg.gs.listOver) return {};
       nextGame();

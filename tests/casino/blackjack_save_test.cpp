@@ -57,16 +57,8 @@ class BlackjackSave : public BlackjackPlayFixture {
   // Loads into a program that starts empty, or into the running one.
   static bool load(const std::string& base, bool fresh, uint64_t seed) {
     if (fresh) {
-      static const TCG* blank = new TCG();
-      cg = *blank;
-      std::memset(static_cast<void*>(&sp), 0, sizeof sp);
-      std::memset(static_cast<void*>(&spLayout), 0, sizeof spLayout);
-      for (int s = 1; s <= stackCount; s++) sp[s].stackNo = spLayout[s].stackNo = s;
-      for (int s = 1; s <= 16; s++) resetChipStack(s, true);
-      chipAnimation.reset();
-      cardValues = TCardValueTable{};
+      blankProgram(gidBlackjack);
       blackjackArea() = TBlackjackState{};
-      cg.gameId = gidBlackjack;
     }
     randomSeed(seed);
     soundRandomSeed(seed);

@@ -124,4 +124,12 @@ class PokerFlowFixture : public CasinoFixture {
     return cg.gs.phase == 5;
   }
 
+  // The saved game loaded into a fresh program, as a restart loads it.
+  static bool reload(const std::string& base) {
+    blankProgram(gidPoker);
+    if (!cg.loadGame(base)) return false;
+    cg.resumeGame();
+    screenMode = 1;
+    return true;
+  }
 };

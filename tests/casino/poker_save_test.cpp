@@ -30,21 +30,6 @@ class PokerSave : public PokerFlowFixture {
       out += " " + std::to_string(sp[12].hand.k[i].t) + "/" + std::to_string(sp[12].hand.k[i].f);
     return out;
   }
-  static bool reload(const std::string& base) {
-    static const TCG* blank = new TCG();
-    cg = *blank;
-    std::memset(static_cast<void*>(&sp), 0, sizeof sp);
-    std::memset(static_cast<void*>(&spLayout), 0, sizeof spLayout);
-    for (int s = 1; s <= stackCount; s++) sp[s].stackNo = spLayout[s].stackNo = s;
-    for (int s = 1; s <= 16; s++) resetChipStack(s, true);
-    chipAnimation.reset();
-    cardValues = TCardValueTable{};
-    cg.gameId = gidPoker;
-    if (!cg.loadGame(base)) return false;
-    cg.resumeGame();
-    screenMode = 1;
-    return true;
-  }
   void expectSameEnd(const std::string& name) {
     const std::string base = folder + "/save/" + name;
     ASSERT_FALSE(cg.saveGame(base, "Test", true));

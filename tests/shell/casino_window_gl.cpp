@@ -33,6 +33,9 @@ constexpr const char* kResultTitle = "Spielergebnis";
 enum TEffect {
   effectStartMoney,  // every seat starts with `value` chip units
   effectListEnds,    // the game list after the first game offers "Ende"
+  effectPokerTerms,  // English captions, dollar texts, `value` seats
+  effectFixedBet,    // the list ends, dollar texts, "Verdoppeln" never offered, a bet of
+                     // `value` units offered with every bet button disabled
 };
 
 struct TCasinoCase {
@@ -58,6 +61,28 @@ const TCasinoCase kCases[] = {
        setTopIndex(d, elPlayerCountList[gidPoker], 2);
      },
      effectStartMoney, 100},
+    {gidBlackjack, "blackjack", "BlackjackFixedBetNoDoublingInDollars",
+     "\"Rundenzahl\" \"1 Runde\", \"Verdoppeln erlaubt\" off, \"Spielwährung\" dollars, "
+     "\"Mindesteinsatz\" and \"Höchsteinsatz\" both 10 units",
+     [](int32_t d) {
+       const TBlackjackElements& e = blackjackElements(gidBlackjack);
+       oneRound(d);
+       setElementChecked(d, e.doubleCheck, 0);
+       setTopIndex(d, e.currencyList, 3);
+       setTopIndex(d, e.minBetList, 6);
+       setTopIndex(d, e.maxBetList, 1);
+     },
+     effectFixedBet, 10},
+    {gidPoker, "poker", "PokerEnglishTermsInDollarsFourSeats",
+     "official (English) terms, \"Spielwährung\" dollars, four seats, 100 units, blinds 10/5",
+     [](int32_t d) {
+       setElementChecked(d, elPokerTermsCheck, 1);
+       setTopIndex(d, elPokerCurrencyList, 3);
+       setTopIndex(d, elPokerStartMoneyList, 1);
+       setTopIndex(d, elPlayerCountList[gidPoker], 3);
+       setTopIndex(d, elPokerBlindsList, 3);  // blinds 10/5: the match ends soon
+     },
+     effectPokerTerms, 4},
 };
 
 class CasinoWindowGL : public WindowSteps, public ::testing::WithParamInterface<TCasinoCase> {
@@ -79,6 +104,15 @@ class CasinoWindowGL : public WindowSteps, public ::testing::WithParamInterface<
 
   std::unique_ptr<ReportReader> reader;
 };
+
+bool anyShown(const std::set<std::string>& shown, const std::string& part) {
+  return std::any_of(shown.begin(), shown.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
+}
+std::string joined(const std::set<std::string>& shown) {
+  std::string out;
+  for (const std::string& s : shown) out += s + "; ";
+  return out;
+}
 
 // The game's preset with the case's option changed, as the program's state of the dialog.
 void writeChangedOptions(ShellRun& program, const TCasinoCase& c) {
@@ -118,6 +152,8 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
 
   std::string alerts;
   std::set<std::string> captions;  // of the options and bet buttons pressed
+  std::set<std::string> shown;     // of every option and bet button shown
+  bool betShown = false, betEnabled = false;  // a bet button ever shown, ever enabled
   std::map<int, int> firstMoney;   // the seats' money as the chips were first reported
   int clicks = 0, optionTry = 0, betTry = 0, seats = 0;
   const bool finished = waitFor(
@@ -137,6 +173,12 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
                                     [](const auto& m) { return m.first <= 6 && m.second > 0; }));
         }
         if (!r.waitsForCard || r.options.empty()) return false;
+        for (const Report::Option& o : r.options) shown.insert(o.caption);
+        for (const Report::BetButton& b : r.betButtons) {
+          shown.insert(b.caption);
+          betShown = true;
+          betEnabled = betEnabled || b.enabled;
+        }
         const int before = r.decisions;
         // Every other question the bet buttons first (both step pairs in turn), then an option.
         std::vector<Report::BetButton> usable;
@@ -162,7 +204,9 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
   EXPECT_EQ(alerts, "") << c.name << ": boxes other than the result showed";
   std::string pressed;
   for (const std::string& s : captions) pressed += s + "; ";
-  EXPECT_TRUE(captions.count("bet 1") || captions.count("bet 2")) << c.name << ": no bet button pressed: " << pressed;
+  if (c.effect != effectFixedBet) {
+    EXPECT_TRUE(captions.count("bet 1") || captions.count("bet 2")) << c.name << ": no bet button pressed: " << pressed;
+  }
   ASSERT_FALSE(firstMoney.empty()) << c.name << ": no chips were reported";
   switch (c.effect) {
     case effectStartMoney: {
@@ -176,6 +220,22 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
     }
     case effectListEnds:
       EXPECT_EQ(last.gameListCaption.substr(0, 4), "Ende") << c.name << ": " << c.what;
+      break;
+    case effectPokerTerms:
+      EXPECT_EQ(seats, c.value) << c.what;
+      EXPECT_TRUE(anyShown(shown, "Fold")) << c.what << ": " << joined(shown);
+      EXPECT_FALSE(anyShown(shown, "Passen")) << c.what << ": " << joined(shown);
+      EXPECT_TRUE(anyShown(shown, "$")) << c.what << ": " << joined(shown);
+      break;
+    case effectFixedBet:
+      EXPECT_EQ(last.gameListCaption.substr(0, 4), "Ende") << c.name << ": " << c.what;
+      EXPECT_FALSE(anyShown(shown, "Verdoppeln")) << c.what << ": " << joined(shown);
+      EXPECT_TRUE(anyShown(shown, "Karte")) << c.what << ": no card was offered: " << joined(shown);
+      // Dollars show 25 a unit.
+      EXPECT_TRUE(anyShown(shown, "$")) << c.what << ": " << joined(shown);
+      EXPECT_TRUE(anyShown(shown, std::to_string(25 * c.value))) << c.what << ": " << joined(shown);
+      EXPECT_TRUE(betShown) << c.what;
+      EXPECT_FALSE(betEnabled) << c.what;
       break;
   }
 

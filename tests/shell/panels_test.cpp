@@ -163,6 +163,46 @@ TEST_F(PanelsTest, PokersCheatPutsFifteenChipsOf20IntoThePotAndTestfall2TimesThe
   resetChipStack(8, true);
 }
 
+TEST_F(PanelsTest, PokersCheatStartsThePotsTwentiesAfreshOnlyWhileNoneIsOnItsWay) {
+  struct Case {
+    const char* name;
+    int32_t incoming;     // chips bound for the row
+    bool oneMoving;       // a chip of the row on its way out
+    bool oneDeparted;     // a chip of the row arrived elsewhere
+    int32_t twenties;     // the row's count afterwards
+  };
+  const Case cases[] = {
+      {"at rest", 0, false, false, 15},
+      {"a departed chip waits for compaction", 0, false, true, 15},
+      {"a chip on its way in", 1, false, false, 4},
+      {"a chip on its way out", 0, true, false, 4},
+  };
+  cg.gameId = gidPoker;
+  playerCount = 6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    resetChipStack(8, true);
+    writeChips(8, 2, 4, -1, 0);
+    writeChips(8, 3, 2, -1, 0);
+    TChipRow& row = chipStacks[8].rows[2];
+    row.incomingCount = c.incoming;
+    if (c.oneMoving) row.at(1).state = chipMoving;
+    if (c.oneDeparted) {
+      row.at(1).state = chipDeparted;
+      chipStacks[8].departedCount = 1;
+    }
+    EXPECT_TRUE(panelClick(dlgInfoPanel, 9));
+    EXPECT_EQ(row.count, c.twenties);
+    EXPECT_EQ(chipStacks[8].rows[3].count, 2) << "the other rows stay";
+    EXPECT_EQ(chipStacks[8].departedCount, 0);
+    if (c.twenties == 15) {
+      EXPECT_EQ(row.incomingCount, 0);
+      for (int32_t k = 0; k < 15; k++) EXPECT_EQ(row.at(k).state, chipResting) << k;
+    }
+  }
+  resetChipStack(8, true);
+}
+
 TEST_F(PanelsTest, Testfall1ShowsSeat4sPokerChanceOnlyInPokerAndKeepsTheSeatToAct) {
   struct Case {
     const char* name;
