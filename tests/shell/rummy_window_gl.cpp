@@ -391,10 +391,7 @@ size_t discardChoice(const Report& r) {
 
 const TRummyCase kCanastaHands[] = {
     {gidCanasta, "canasta", 1, "TwoSeats"},
-    // Off until its fault is mended: with four seats in teams the program asks for stock card
-    // 64, which does not exist ("Bereichsüberschreitung bei glu.movecard:11.64", seed 7).
-    // Run it with --gtest_also_run_disabled_tests.
-    {gidCanasta, "canasta", 3, "DISABLED_FourSeatsInTeams", 0, true},
+    {gidCanasta, "canasta", 3, "FourSeatsInTeams", 0, true},
 };
 
 }  // namespace
