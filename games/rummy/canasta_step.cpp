@@ -152,7 +152,9 @@ void turnFirstCard(TGameState& g) {
   const TCard card = sp[stock].slots[top].card;
   const bool wild = canastaIsWildCard(card);
   const int32_t slot = cardsOn(pile) + 1;
-  moveCardNoted(stock, top, pile, slot, 0, 3, moveDraw, 0.0f, 0);
+  // The step waits until the card lies on the pile: a wild card or a red three turns the
+  // next one, which is only the stock's top once this one has left.
+  if (moveCardNoted(stock, top, pile, slot, 0, 3, moveDraw, 0.0f, 0)) g.pendingMove = 3;
   // A wild card lies across the pile.
   const float turn = float(randomReal() * 10.0 - 5.0);
   if (slot <= slotCapacity) sp[pile].slots[slot].pose.rotZ = wild ? 90.0f + turn : turn;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -108,17 +109,27 @@ class RummyWindowGL : public ShellGL, public ::testing::WithParamInterface<TRumm
                       {{"SKAT_SEED", "7"}, {"SKAT_FRAME_DUMP", dump.string()}, {"SKAT_TEST_REPORT", report.string()}});
     ASSERT_TRUE(waitFor([&] { return fs::exists(dump); }, 60)) << "no first frame";
     ASSERT_TRUE(waitForTop(dlgMainMenu)) << "the main menu did not come up" << tail();
-    const std::string ids = xdotool("search --name 'Velmora'");
-    window = ids.substr(0, ids.find('\n'));
-    ASSERT_FALSE(window.empty());
-    ::usleep(500000);
-    click(centre(dlgMainMenu, elMainMenuNewGame));
-    ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
-    click(centre(dlgNewGame, elNewGameSingle));
+    ASSERT_TRUE(waitFor(
+        [&] {
+          const std::string ids = xdotool("search --onlyvisible --pid " + std::to_string(program.pid));
+          window = ids.substr(0, ids.find('\n'));
+          return !window.empty();
+        },
+        30))
+        << "the window is not shown";
+    // Each dialog takes its click once it has faded in: the click is repeated until it shows.
+    auto clickUntil = [&](int32_t d, int32_t e, const std::function<bool()>& shown) {
+      return waitFor(
+          [&] {
+            click(centre(d, e));
+            return waitFor(shown, 5);
+          },
+          30);
+    };
+    ASSERT_TRUE(clickUntil(dlgMainMenu, elMainMenuNewGame, [&] { return now().topDialog == dlgNewGame; })) << tail();
     const int32_t options = dlgGameOptions[c.game];
-    ASSERT_TRUE(waitForTop(options)) << tail();
-    ::usleep(400000);
-    click(centre(options, 2));
+    ASSERT_TRUE(clickUntil(dlgNewGame, elNewGameSingle, [&] { return now().topDialog == options; })) << tail();
+    ASSERT_TRUE(clickUntil(options, 2, [&] { return now().topDialog != options; })) << tail();
   }
   // Boxes other than the result are noted and closed with their first button.
   bool closeBox(const Report& r, std::string& alerts) {
@@ -391,10 +402,7 @@ size_t discardChoice(const Report& r) {
 
 const TRummyCase kCanastaHands[] = {
     {gidCanasta, "canasta", 1, "TwoSeats"},
-    // Off until its fault is mended: with four seats in teams the program asks for stock card
-    // 64, which does not exist ("Bereichsüberschreitung bei glu.movecard:11.64", seed 7).
-    // Run it with --gtest_also_run_disabled_tests.
-    {gidCanasta, "canasta", 3, "DISABLED_FourSeatsInTeams", 0, true},
+    {gidCanasta, "canasta", 3, "FourSeatsInTeams", 0, true},
 };
 
 }  // namespace

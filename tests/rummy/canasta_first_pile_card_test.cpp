@@ -1,0 +1,67 @@
+// The first card of the discard pile with the table's moves animated: a wild card or a red three
+// turned there is followed by the next card only once it has landed.
+#include <string>
+#include <utility>
+
+#include "platform/alert.h"
+#include "tests/rummy/canasta_play_fixture.h"
+
+namespace {
+
+using CanastaFirstPileCard = CanastaPlayFixture;
+
+// The stock's card like `c` changes places with the one in slot `at`.
+void bringTo(int32_t at, const TCard& c) {
+  TSpieler& s = sp[11];
+  for (int32_t i = 1; i <= stackUsed(s); i++)
+    if (s.slots[i].card.t == c.t && s.slots[i].card.f == c.f) {
+      std::swap(s.slots[i].card, s.slots[at].card);
+      return;
+    }
+}
+
+TEST_F(CanastaFirstPileCard, AWildCardAndARedThreeAreTurnedOneAfterTheOtherOnceEachHasLanded) {
+  std::string firstAlert;
+  int alerts = 0;
+  const AlertSink before = setAlertSink([&](const std::string& text) {
+    if (alerts++ == 0) firstAlert = text;
+  });
+  randomFixSeed(7);
+  randomSeed(7);
+  resetTable(4);
+  canastaArea() = TCanastaArea{};
+  TCanastaOptions o = publishedOptions();
+  o.teams = 1;
+  canastaArea().options = o;
+  startGame(true);
+  for (int f = 0; f < 2000 && cg.gs.phase != 3; f++) {
+    headlessFrame();
+    advanceFakeTick(50);
+  }
+  ASSERT_EQ(cg.gs.phase, 3);
+  const int32_t top = stackUsed(sp[11]);
+  const THand turned = handOf("x h3 c5");
+  for (int32_t k = 1; k <= 3; k++) bringTo(top - k + 1, turned.k[k]);
+
+  // Moves at a window's pace: a card flies for several frames.
+  tableLandsAtOnce = false;
+  envParam.animSpeed = 1;
+  vtlInfo.fps = 60;
+  for (int f = 0; f < 3000 && cg.gs.phase == 3; f++) {
+    headlessFrame();
+    advanceFakeTick(16);
+  }
+  tableLandsAtOnce = true;
+  setAlertSink(before);
+  randomReleaseSeed();
+  EXPECT_EQ(alerts, 0) << firstAlert;
+  EXPECT_EQ(cg.gs.phase, 4);
+  ASSERT_EQ(stackUsed(sp[13]), 3);
+  EXPECT_EQ(stackUsed(sp[11]), top - 3);
+  for (int32_t k = 1; k <= 3; k++) {
+    EXPECT_EQ(sp[13].slots[k].card.t, turned.k[k].t) << k;
+    EXPECT_EQ(sp[13].slots[k].card.f, turned.k[k].f) << k;
+  }
+}
+
+}  // namespace
