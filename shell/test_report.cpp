@@ -176,9 +176,14 @@ std::string chipsBlock() {
   // Where the last main scene drew each stack's top chip, with the stack's value, and the first
   // chips in flight: "CHIPSTACK stack x y value", "CHIPFLY i x y".
   const TChipWindowPoints& w = chipWindowPoints();
-  for (int32_t s = 1; s <= std::min(16, int(playerCount) + 8); s++) {
+  // The bank, the pot, the seats in the game and on Blackjack's table their bets.
+  auto inGame = [](int32_t s) {
+    if (s == chipBank || s == chipPot) return true;
+    return s <= 6 ? s <= playerCount : s > 8 && gameChipArcTable() && s - 8 <= playerCount;
+  };
+  for (int32_t s = 1; s <= 16; s++) {
     const TChipWindowPoint& p = w.stacks[size_t(s - 1)];
-    if (p.valid)
+    if (p.valid && inGame(s))
       block += "CHIPSTACK " + std::to_string(s) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " +
                std::to_string(chipStackValue(s)) + "\n";
   }
