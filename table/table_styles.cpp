@@ -2,6 +2,7 @@
 // (2) and the ovals (3 to 6), and the shadow darkening of layer 5.
 //
 // [SECTION] segment counts
+// [SECTION] the table top's frame
 // [SECTION] placement
 // [SECTION] rectangle and round table
 // [SECTION] curved strips
