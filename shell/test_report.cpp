@@ -36,7 +36,8 @@
 //   LABELS, then LABEL <stack> <slot> <text>  the numbers the table drew on cards
 //   CHIPS <0/1>                       a chip game runs; then MONEY <stack> <value> for the 16 chip
 //                                     stacks and BETBUTTON <k> <enabled> <x> <y> <caption> for the
-//                                     bet buttons shown
+//                                     bet buttons shown, CHIPSTACK <stack> <x> <y> <value> where a
+//                                     stack's top chip was drawn, CHIPFLY <i> <x> <y> for flying chips
 #include "shell/test_report.h"
 
 #include <algorithm>
@@ -62,6 +63,7 @@
 #include "shell/tutorial_script.h"
 #include "table/card_effects.h"
 #include "table/card_window_points.h"
+#include "table/chip_drawing.h"
 #include "table/chips.h"
 #include "table/draw_stacks.h"
 #include "table/menu_cards.h"
@@ -170,6 +172,24 @@ std::string chipsBlock() {
     if (dlgInGame == 0 || e == 0 || !dialogOf(dlgInGame).open || !elementOf(dlgInGame, e).visible) continue;
     block += "BETBUTTON " + std::to_string(k) + " " + std::to_string(getElementEnabled(dlgInGame, e)) + " " +
              elementCentre(dlgInGame, e) + " " + getElementText(dlgInGame, e) + "\n";
+  }
+  // Where the last main scene drew each stack's top chip, with the stack's value, and the first
+  // chips in flight: "CHIPSTACK stack x y value", "CHIPFLY i x y".
+  const TChipWindowPoints& w = chipWindowPoints();
+  // The bank, the pot, the seats in the game and on Blackjack's table their bets.
+  auto inGame = [](int32_t s) {
+    if (s == chipBank || s == chipPot) return true;
+    return s <= 6 ? s <= playerCount : s > 8 && gameChipArcTable() && s - 8 <= playerCount;
+  };
+  for (int32_t s = 1; s <= 16; s++) {
+    const TChipWindowPoint& p = w.stacks[size_t(s - 1)];
+    if (p.valid && inGame(s))
+      block += "CHIPSTACK " + std::to_string(s) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " " +
+               std::to_string(chipStackValue(s)) + "\n";
+  }
+  for (int32_t i = 0; i < std::min(w.flyingCount, 4); i++) {
+    const TChipWindowPoint& p = w.flying[size_t(i)];
+    if (p.valid) block += "CHIPFLY " + std::to_string(i) + " " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
   }
   return block;
 }

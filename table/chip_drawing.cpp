@@ -7,16 +7,21 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "engine/elements.h"
 #include "engine/engine_options.h"
+#include "engine/engine_services.h"
 #include "engine/text_width.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
+#include "platform/window.h"
 #include "table/camera.h"
+#include "table/chip_frame.h"
+#include "table/chip_mesh.h"
 #include "table/chip_textures.h"
 #include "table/chips.h"
 #include "table/player_panels.h"
@@ -27,50 +32,11 @@
 
 namespace {
 
-constexpr float poseUnit = 502;
+constexpr float poseUnitLength = 502;
 constexpr float pi = 3.14159265f;
 
 int32_t seatsInUse() { return std::clamp(int(playerCount), 0, 6); }
 float chipScale() { return envParam.chipScale > 0 ? envParam.chipScale : 1.0f; }
-
-TChipPose add(const TChipPose& a, const TChipPose& b, float k) {
-  return TChipPose{a.x + k * b.x, a.y + k * b.y, a.h + k * b.h, a.a1 + k * b.a1, a.a2 + k * b.a2, a.a3 + k * b.a3};
-}
-
-// A chip's place on the table: its pose on the stack's base and its pile's base.
-TChipPose slotWorldPose(int32_t stack, int type, int32_t slot, const TChipPose& pose) {
-  const TChipStack& st = chipStacks[stack];
-  const int32_t pile = type == 6 ? 0 : chipPileIndex(stack, type, slot);
-  TChipPose p = add(st.basePose, st.rows[type].pilePose[pile], chipScale());
-  p = add(p, pose, 1);
-  if (plainChips) p.a3 = 0;
-  return p;
-}
-
-// The chips' frame: the card table's camera, the table top laid flat, height up.
-void placeTableFrame(int32_t pass) {
-  setupTableCamera();
-  glTranslatef(-1.196f, -0.6f, -2.6f);
-  glRotatef(35, 1, 0, 0);
-  if (pass == 4) glRotatef(-180, 1, 0, 0);
-  glRotatef(-90, 1, 0, 0);
-}
-
-// A chip's pose within the chips' frame.
-void placeInFrame(const TChipPose& p) {
-  glTranslatef(p.x / poseUnit, p.y / poseUnit, p.h / poseUnit);
-  glRotatef(p.a1, 1, 0, 0);
-  glRotatef(p.a2, 0, 1, 0);
-  glRotatef(p.a3, 0, 0, 1);
-}
-
-void placeOnTable(const TChipPose& p, int32_t pass) {
-  placeTableFrame(pass);
-  glTranslatef(p.x / poseUnit, p.y / poseUnit, p.h / poseUnit);
-  glRotatef(p.a1, 1, 0, 0);
-  glRotatef(p.a2, 0, 1, 0);
-  glRotatef(p.a3, 0, 0, 1);
-}
 
 int32_t rimSegments(int32_t pass) {
   static const int32_t main[5] = {8, 12, 22, 30, 40}, mirror[5] = {7, 11, 18, 26, 32},
@@ -113,51 +79,82 @@ TChipLook chipLook(const TChipRecord& c, float height, int32_t pass) {
   l.alpha = 1;
   if (pass == 4) {
     const float depth = std::max(1, envParam.reflectionOff) * 2.4f;
-    l.alpha = std::clamp(1 - height / depth, 0.0f, 1.0f) * float(envParam.reflection) / 99.0f;
+    l.alpha = std::clamp(1 - height / poseUnitLength / depth, 0.0f, 1.0f) * float(envParam.reflection) / 99.0f;
   }
   return l;
 }
 
-// One chip: a cylinder with a face on top and bottom and its rim; column reaches down to the
-// table so that one chip shows the side of its whole pile.
-void drawCylinder(const TChipLook& l, int32_t segments, float column, bool tagged) {
-  const TChipFaceStrip strip = chipFaceStrip(tagged);
-  const float v0 = float(l.row) / chipFaceRows, v1 = float(l.row + 1) / chipFaceRows;
-  const float r = l.radius, t = l.thickness;
-  auto usePicture = [&](uint32_t texture) {
-    if (texture) {
-      glEnable(GL_TEXTURE_2D);
-      glBindTexture(GL_TEXTURE_2D, texture);
-      glColor4f(l.level, l.level, l.level, l.alpha);
-    } else {
-      glDisable(GL_TEXTURE_2D);
-      const float* c = chipFallbackColour(l.row);
-      glColor4f(c[0] * l.level, c[1] * l.level, c[2] * l.level, l.alpha);
+// One chip to draw: its place, look, the rim's reach below it (a column shows the side of the
+// chips skipped under it) and whether its face shows (nothing rests on it).
+struct TChipDraw {
+  TChipPose at;
+  TChipLook look;
+  float column;
+  bool face, tagged;
+};
+std::vector<TChipDraw> batch;
+
+void addChip(const TChipRecord& c, const TChipPose& at, int32_t pass, float columnChips, bool face) {
+  const TChipLook look = chipLook(c, at.h, pass);
+  if (look.alpha <= 0) return;
+  batch.push_back(TChipDraw{at, look, columnChips * look.thickness, face, c.tag == 1});
+}
+
+void placeChip(const TChipPose& p) {
+  glTranslatef(p.x / poseUnitLength, p.y / poseUnitLength, p.h / poseUnitLength);
+  glRotatef(p.a1, 1, 0, 0);
+  glRotatef(p.a2, 0, 1, 0);
+  glRotatef(p.a3, 0, 0, 1);
+}
+
+void usePicture(uint32_t texture) {
+  if (texture) {
+    glEnable(GL_TEXTURE_2D);
+    glBindTexture(GL_TEXTURE_2D, texture);
+  } else {
+    glDisable(GL_TEXTURE_2D);
+  }
+}
+
+void chipColour(const TChipLook& l, bool picture, float shade) {
+  if (picture) {
+    glColor4f(shade * l.level, shade * l.level, shade * l.level, l.alpha);
+  } else {
+    const float* c = chipFallbackColour(l.row);
+    glColor4f(shade * c[0] * l.level, shade * c[1] * l.level, shade * c[2] * l.level, l.alpha);
+  }
+}
+
+// The gathered chips with the faces' pictures bound once each, then the rims' picture once.
+void drawBatch(int32_t pass) {
+  const int32_t segments = rimSegments(pass);
+  const TChipFaceStrip plain = chipFaceStrip(false), variant = chipFaceStrip(true);
+  const bool oneFace = plain.texture == variant.texture;
+  for (int round = 0; round < (oneFace ? 1 : 2); round++) {
+    const uint32_t picture = round == 0 ? plain.texture : variant.texture;
+    usePicture(picture);
+    for (const TChipDraw& d : batch) {
+      if (!d.face || (!oneFace && d.tagged != (round == 1))) continue;
+      chipColour(d.look, picture != 0, 1);
+      glPushMatrix();
+      placeChip(d.at);
+      glScalef(d.look.radius, d.look.radius, d.look.thickness);
+      callChipFace(d.look.row, segments);
+      glPopMatrix();
     }
-  };
-  usePicture(strip.texture);
-  glBegin(GL_TRIANGLE_FAN);
-  glNormal3f(0, 0, 1);
-  glTexCoord2f(0.5f, (v0 + v1) / 2);
-  glVertex3f(0, 0, t);
-  for (int32_t k = 0; k <= segments; k++) {
-    const float a = 2 * pi * float(k) / float(segments);
-    glTexCoord2f(0.5f + 0.5f * std::cos(a), (v0 + v1) / 2 + (v1 - v0) / 2 * std::sin(a));
-    glVertex3f(r * std::cos(a), r * std::sin(a), t);
   }
-  glEnd();
-  usePicture(strip.edge);
-  if (strip.edge) glColor4f(0.8f * l.level, 0.8f * l.level, 0.8f * l.level, l.alpha);
-  glBegin(GL_QUAD_STRIP);
-  for (int32_t k = 0; k <= segments; k++) {
-    const float a = 2 * pi * float(k) / float(segments);
-    glNormal3f(std::cos(a), std::sin(a), 0);
-    glTexCoord2f(float(k) / float(segments), v0);
-    glVertex3f(r * std::cos(a), r * std::sin(a), t);
-    glTexCoord2f(float(k) / float(segments), v1);
-    glVertex3f(r * std::cos(a), r * std::sin(a), -column);
+  usePicture(plain.edge);
+  const float shade = plain.edge != plain.texture ? 0.8f : 1.0f;
+  for (const TChipDraw& d : batch) {
+    chipColour(d.look, plain.edge != 0, shade);
+    glPushMatrix();
+    placeChip(d.at);
+    glTranslatef(0, 0, -d.column);
+    glScalef(d.look.radius, d.look.radius, d.look.thickness + d.column);
+    callChipRim(d.look.row, segments);
+    glPopMatrix();
   }
-  glEnd();
+  batch.clear();
 }
 
 struct TDrawRules {
@@ -182,48 +179,40 @@ bool restingAbove(const TChipRow& row, int32_t slot, int32_t stack, int type) {
          chipPileIndex(stack, type, slot + 1) == chipPileIndex(stack, type, slot);
 }
 
-void drawOneChip(const TChipRecord& c, const TChipPose& world, int32_t pass, float column) {
-  const TChipLook look = chipLook(c, world.h, pass);
-  if (look.alpha <= 0) return;
-  glPushMatrix();
-  placeInFrame(world);
-  drawCylinder(look, rimSegments(pass), column, c.tag == 1);
-  glPopMatrix();
-}
-
-void drawStack(int32_t stack, int32_t pass) {
+void gatherStack(int32_t stack, int32_t pass) {
+  // Computer seats show their money as a label instead.
+  if (stack >= 2 && stack <= 6) return;
   const TDrawRules rules = drawRules(pass, stack);
-  const bool hiddenSeat = stack >= 2 && stack <= 6;  // computer seats show a label instead
+  const int32_t pileSize = stack == chipBank || stack == chipPot ? 33 : 66;
   for (int t = chipTypeCount - 1; t >= 0; t--) {
     const TChipRow& row = chipStacks[stack].rows[t];
     for (int32_t k = 0; k < row.count; k++) {
       const TChipRecord* c = row.find(k);
-      if (!c || c->state != chipResting || hiddenSeat) continue;
+      if (!c || c->state != chipResting) continue;
       TChipPose pose = c->pose;
       // A marker above a gap takes the gap's place.
       if (t == 6 && k == 1 && row.find(0) && row.find(0)->state == chipPlaceholder) pose = row.find(0)->pose;
-      const TChipPose world = slotWorldPose(stack, t, k, pose);
-      const int32_t inPile = k - chipPileIndex(stack, t, k) * (stack == chipBank || stack == chipPot ? 33 : 66);
+      const bool top = !restingAbove(row, k, stack, t);
+      const int32_t inPile = k - chipPileIndex(stack, t, k) * pileSize;
       float column = 0;
-      if (rules.column || rules.mirrorFewer) {
-        const bool top = !restingAbove(row, k, stack, t);
-        if (rules.column && !top) continue;
-        if (rules.mirrorFewer && !top && inPile % 3 != 0) continue;
-        if (rules.mirrorFewer && stack != chipBank && inPile > 25) continue;
-        // The column reaches down to the pile's foot, or over the two chips skipped below.
-        column = rules.column ? float(inPile) * chipLook(*c, world.h, pass).thickness
-                              : std::min(inPile, 2) * chipLook(*c, world.h, pass).thickness;
+      if (rules.column) {
+        if (!top) continue;
+        column = float(inPile);
+      } else if (rules.mirrorFewer) {
+        if (!top && inPile % 3 != 0) continue;
+        if (stack != chipBank && inPile > 25) continue;
+        column = float(std::min(inPile, 2));
       }
-      drawOneChip(*c, world, pass, column);
+      addChip(*c, chipSlotOnTable(stack, t, k, pose), pass, column, top);
     }
   }
 }
 
-// The pose a flying chip has reached: eased between its slots, lifted on an arc.
+// The place a flying chip has reached: eased between its slots, lifted on an arc.
 TChipPose flightPose(const TChipMove& m, const TChipRecord& c) {
   const float p = std::min(m.progress, 1.0f);
-  const TChipPose from = slotWorldPose(m.fromStack, m.fromType, m.fromSlot, c.pose);
-  const TChipPose to = slotWorldPose(m.toStack, m.toType, m.toSlot, chipSlotPose(m.toStack, m.toType, m.toSlot, c.value));
+  const TChipPose from = chipSlotOnTable(m.fromStack, m.fromType, m.fromSlot, c.pose);
+  const TChipPose to = chipSlotOnTable(m.toStack, m.toType, m.toSlot, chipSlotPose(m.toStack, m.toType, m.toSlot, c.value));
   TChipPose w{};
   w.x = (1 - p) * from.x + p * to.x;
   w.y = (1 - p) * from.y + p * to.y;
@@ -234,17 +223,18 @@ TChipPose flightPose(const TChipMove& m, const TChipRecord& c) {
   return w;
 }
 
-void drawFlyingChips(int32_t pass) {
+void gatherFlyingChips(int32_t pass) {
   for (int i = 0; i < chipAnimation.moveCount(); i++) {
     const TChipMove& m = chipAnimation.move(i);
     const TChipRecord* c = chipStacks[m.fromStack].rows[m.fromType].find(m.fromSlot);
     if (!c) continue;
-    drawOneChip(*c, flightPose(m, *c), pass, 0);
+    addChip(*c, flightPose(m, *c), pass, 0, true);
   }
 }
 
 void setChipGl(bool mirror) {
-  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT |
+               GL_POLYGON_BIT | GL_LIGHTING_BIT);
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glDisable(GL_LIGHTING);
@@ -271,12 +261,10 @@ void updateMarkers() {
 
 // The bubble of a stack's label starts left of and behind its base.
 void placeLabel(int32_t stack) {
-  TChipPose p = chipStacks[stack].basePose;
-  p.x -= 90;
-  p.y -= 175;
+  TChipPose p{-90, -175, 0, 0, 0, 0};
   if (stack >= 1 && stack <= 6) p.x -= 60, p.y -= 10;
   if (stack == 1 && chipStacks[1].rows[2].count > 66) p.x += 55;
-  placeOnTable(p, 0);
+  glLoadMatrixd(chipPoseMatrix(chipOnTable(chipStacks[stack].basePose, p), 0).data());
   glRotatef(90, 1, 0, 0);
 }
 
@@ -313,44 +301,37 @@ void drawLabels() {
 
 namespace {
 
-TChipWindowPoint projectChipPose(const TChipPose& p) {
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  placeOnTable(p, 0);
-  GLdouble model[16], proj[16];
-  GLint view[4];
-  glGetDoublev(GL_MODELVIEW_MATRIX, model);
-  glGetDoublev(GL_PROJECTION_MATRIX, proj);
-  glGetIntegerv(GL_VIEWPORT, view);
-  glPopMatrix();
-  const double v[4] = {model[12], model[13], model[14], model[15]};
-  double c[4];
-  for (int r = 0; r < 4; r++) c[r] = proj[r] * v[0] + proj[4 + r] * v[1] + proj[8 + r] * v[2] + proj[12 + r] * v[3];
-  if (std::fabs(c[3]) < 1e-9) return {};
-  const double x = view[0] + (c[0] / c[3] + 1) / 2 * view[2];
-  const double y = view[1] + (c[1] / c[3] + 1) / 2 * view[3];
-  return TChipWindowPoint{int32_t(std::lround(x)), int32_t(std::lround(view[1] + view[3] - (y - view[1]))), true};
-}
-
 // Where the top chip of the stack's first row in use stands, else its base.
 TChipPose stackTopPose(int32_t stack) {
   for (int t = 0; t <= 4; t++) {
     const TChipRow& row = chipStacks[stack].rows[t];
     for (int32_t k = row.count - 1; k >= 0; k--)
-      if (const TChipRecord* c = row.find(k); c && c->state == chipResting) return slotWorldPose(stack, t, k, c->pose);
+      if (const TChipRecord* c = row.find(k); c && c->state == chipResting) return chipSlotOnTable(stack, t, k, c->pose);
   }
-  return chipStacks[stack].basePose;
+  return chipOnTable(chipStacks[stack].basePose, TChipPose{});
 }
 
 TChipWindowPoints windowPoints;
 
+// The points within the GL viewport, counted from the window's top left.
 void noteWindowPoints() {
   windowPoints = TChipWindowPoints{};
-  for (int32_t s = 1; s <= 16; s++) windowPoints.stacks[s - 1] = projectChipPose(stackTopPose(s));
+  GLint view[4];
+  glGetIntegerv(GL_VIEWPORT, view);
+  int32_t width = 0, height = 0;
+  winClientSize(width, height);
+  const int32_t top = height > 0 ? height - (view[1] + view[3]) : 0;
+  auto project = [&](const TChipPose& p) {
+    TChipWindowPoint w = chipWindowPoint(p, view[2], view[3]);
+    w.x += view[0];
+    w.y += top;
+    return w;
+  };
+  for (int32_t s = 1; s <= 16; s++) windowPoints.stacks[s - 1] = project(stackTopPose(s));
   for (int i = 0; i < chipAnimation.moveCount() && i < int(windowPoints.flying.size()); i++) {
     const TChipMove& m = chipAnimation.move(i);
     if (const TChipRecord* c = chipStacks[m.fromStack].rows[m.fromType].find(m.fromSlot)) {
-      windowPoints.flying[size_t(i)] = projectChipPose(flightPose(m, *c));
+      windowPoints.flying[size_t(i)] = project(flightPose(m, *c));
       windowPoints.flyingCount = i + 1;
     }
   }
@@ -377,16 +358,25 @@ void drawChipStacks(int32_t pass) {
   if (pass == 0 || pass == 7) updateMarkers();
   compactChipStacks();
   if (pass == 7) return;
+  if (pass == 2) {
+    // The shadow volumes' pass: a chip's own shape there would darken the chip itself.
+    static bool told = false;
+    if (!told) logNotAvailable("chip shadows");
+    told = true;
+    return;
+  }
+  checkChipMeshes();
   setChipGl(pass == 4);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
-  placeTableFrame(pass);
-  drawStack(chipBank, pass);
-  if (!gameChipArcTable()) drawStack(chipPot, pass);
+  glLoadMatrixd(chipFrameMatrix(pass).data());
+  gatherStack(chipBank, pass);
+  gatherStack(chipPot, pass);
   if (gameChipArcTable())
-    for (int32_t s = 9; s <= 8 + seatsInUse(); s++) drawStack(s, pass);
-  for (int32_t s = 1; s <= seatsInUse(); s++) drawStack(s, pass);
-  drawFlyingChips(pass);
+    for (int32_t s = 9; s <= 8 + seatsInUse(); s++) gatherStack(s, pass);
+  for (int32_t s = 1; s <= seatsInUse(); s++) gatherStack(s, pass);
+  gatherFlyingChips(pass);
+  drawBatch(pass);
   glPopMatrix();
   glPopAttrib();
   if (pass == 0) {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "table/chip_frame.h"
+
 // Draws the chips for one pass: 0 the main scene, 2 the chip games' cards pass, 3 the shadow,
 // 4 the reflection; 7 (the main window's overlay call) only the markers and the compaction.
 // Nothing outside a chip game.
@@ -20,12 +22,7 @@ float standingsFade();
 // A poker card of the best hand of the seat under the pointer: the strength of its light.
 float pokerCardHighlight(int32_t stack, int32_t index);
 
-// A point of the window (pixels from the top left) where a chip stands, noted by the last
-// main-scene drawing.
-struct TChipWindowPoint {
-  int32_t x = 0, y = 0;
-  bool valid = false;
-};
+// The window points where chips stand, noted by the last main-scene drawing.
 struct TChipWindowPoints {
   std::array<TChipWindowPoint, 16> stacks{};  // the top chip of stacks 1..16 (or the base)
   std::array<TChipWindowPoint, 64> flying{};

@@ -6,6 +6,7 @@
 
 #include "core/cg.h"
 #include "engine/engine_services.h"
+#include "engine/gl_context.h"
 #include "engine/textures.h"
 #include "platform/paths.h"
 #include "table/chips.h"
@@ -26,13 +27,15 @@ int32_t chosenFor = -1;  // 1 the Euro set, 0 the standard set
 
 std::string chipPicture(const std::string& name) { return programPath(cardLevelFolder() + "\\" + name); }
 
-void loadSet(TChipSet& set, bool euro) {
-  if (set.loaded) return;
+// Loads a set once a GL context can take it; false while none can.
+bool loadSet(TChipSet& set, bool euro) {
+  if (set.loaded) return true;
+  if (!engineGLReady()) return false;
   set.loaded = true;
   // Without the pictures the chips are drawn in their plain colours.
   if (!std::filesystem::exists(chipPicture(euro ? "_echips.jpg" : "chips.jpg"))) {
     trace("chips: no chip pictures in " + cardLevelFolder() + "; plain colours");
-    return;
+    return true;
   }
   if (euro) {
     loadTextureCached(set.face, chipPicture("_echips.jpg"), true, -1);
@@ -43,6 +46,7 @@ void loadSet(TChipSet& set, bool euro) {
     loadTextureCached(set.edge, chipPicture("chipk.jpg"), true, -1);
     loadTextureCached(set.alt, chipPicture("chips_.jpg"), true, -1);
   }
+  return true;
 }
 
 }  // namespace
@@ -51,11 +55,12 @@ void pk_loadchips() {
   if (!isChipGame()) return;
   const bool euro = centMoneyMode();
   TChipSet& set = euro ? euroSet : standardSet;
-  loadSet(set, euro);
+  // Without a context (a game resumed before its window) the next drawing loads the set.
+  const bool loaded = loadSet(set, euro);
   chipFaceTexture = set.face;
-  chipFaceTextureAlt = set.alt;
+  chipFaceTextureAlt = loaded ? set.alt : -1;
   chipEdgeTexture = set.edge;
-  chosenFor = euro ? 1 : 0;
+  chosenFor = loaded ? (euro ? 1 : 0) : -1;
 }
 
 void pk_loadchips2() {

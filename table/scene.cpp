@@ -29,6 +29,7 @@
 #include "shell/env_param.h"
 #include "shell/shell_state.h"
 #include "table/camera.h"
+#include "table/chip_drawing.h"
 #include "table/chips.h"
 #include "table/draw_card.h"
 #include "table/draw_stacks.h"
@@ -130,12 +131,9 @@ void shadowSetup4() {
 // [SECTION] layers
 
 // The scene's pass as the chips' pass: 2 the main scene, 4 the reflection, 8 the shadow.
-// The chips stay off the table for now: seat 1's stack and chips in flight come out beyond
-// the window's edges, and a full poker table draws far below the frame rate.
 void drawChips(int32_t pass) {
   const int32_t chipPass = pass == 2 ? 0 : pass == 4 ? 4 : pass == 8 ? 3 : -1;
-  if (chipPass < 0 || !isChipGame()) return;
-  logNotAvailable("drawChipStacks");
+  if (chipPass >= 0) drawChipStacks(chipPass);
 }
 
 void drawCards(int32_t pass, uint8_t reduced) {
@@ -216,7 +214,7 @@ void drawSceneLayer(int32_t layer, int32_t pass, bool markTable, bool benchmark)
       reducedCardDetail = appopt.effectLevelMedium;
       drawPass = 2;
       drawAllStacks();
-      drawChips(2);
+      drawChipStacks(2);
       break;
     case 5:
       if (screenMode != 0 && softShadowsAvailable())

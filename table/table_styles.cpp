@@ -2,6 +2,7 @@
 // (2) and the ovals (3 to 6), and the shadow darkening of layer 5.
 //
 // [SECTION] segment counts
+// [SECTION] the table top's frame
 // [SECTION] placement
 // [SECTION] rectangle and round table
 // [SECTION] curved strips
@@ -46,6 +47,18 @@ int32_t tableSegmentCount(int32_t style, int32_t detailLevel, bool narrow) {
 
 int32_t ovalRingCount(int32_t detailLevel) { return kOval[levelIndex(detailLevel)] / 16 + 3; }
 
+// [SECTION] the table top's frame
+
+TMatrix16 tableTopMatrix() {
+  TMatrix16 m = tableCameraMatrix();
+  matTranslate(m, 0, 0.12, 0);
+  matRotate(m, -55, 1, 0, 0);
+  matTranslate(m, 0, 2.4, 0.2);
+  matTranslate(m, -1.62, 3.15, -2.57);
+  if (cg.gameId == gidBlackjack) matTranslate(m, -0.08, 0.12, 0);
+  return m;
+}
+
 namespace {
 
 // The inputs of one table drawing, set by drawTableStyle.
@@ -80,17 +93,12 @@ void bindTexture(const TTablePass& t, int32_t texture) {
 // [SECTION] placement
 
 void placeTable(const TTablePass& t) {
-  setupTableCamera();
-  glTranslatef(0, 0.12f, 0);
-  glRotatef(-55, 1, 0, 0);
-  glTranslatef(0, 2.4f, 0.2f);
-  glTranslatef(-1.62f, 3.15f, -2.57f);
+  glLoadMatrixd(tableTopMatrix().data());
   if (t.pass != 1 && envParam.transparency > 0) {
     enableGlCap(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glColor4f(1, 1, 1, 1 - float(envParam.transparency) / 99);
   }
-  if (cg.gameId == gidBlackjack) glTranslatef(-0.08f, 0.12f, 0);
 }
 
 // [SECTION] rectangle and round table

@@ -18,6 +18,7 @@
 #include "games/casino/blackjack_step.h"
 #include "games/casino/chip_money.h"
 #include "shell/shell_globals.h"
+#include "table/chip_textures.h"
 #include "table/chips.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
@@ -170,7 +171,7 @@ void blackjackResume(int phase) {
   if (phase != 0) return;
   TBlackjackState& a = area();
   chipAnimation.reset();
-  logNotAvailable("Blackjack chip pictures");
+  pk_loadchips();
   layoutBetControls();
   // The common part clears the card move that was pending when the game was saved: no card
   // flies after loading, and the step would wait for it for ever.

@@ -3,6 +3,8 @@
 // "Neues Spiel", "Einzelspiel" and the start button; then every question is answered by
 // clicks on the bet buttons and the decision panel's options the report lists, until the
 // game list shows. The changed option shows in the money the report gives for the chip stacks.
+// The chips show: where the report puts the pot (Blackjack: seat 1's bet) the pixels of a frame
+// with chips at rest there differ from one with it empty, and so do those at a flying chip.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +14,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game_id.h"
 #include "engine/dialog_state_files.h"
@@ -102,6 +106,29 @@ class CasinoWindowGL : public WindowSteps, public ::testing::WithParamInterface<
   }
   const Report& fresh() { return reader->now(); }
 
+  // The stack looked at (the pot, Blackjack's bet of seat 1) at rest once empty and once holding
+  // chips, and a few frames with chips in flight; compared once the game is over.
+  struct TChipLooks {
+    int stack = 0;
+    PpmPicture empty, full;
+    Point at;
+    std::vector<std::pair<PpmPicture, Point>> flying;
+  };
+  void lookAtChips(const Report& r, TChipLooks& looks) {
+    const auto point = r.chipStacks.find(looks.stack);
+    const auto money = r.money.find(looks.stack);
+    if (point == r.chipStacks.end() || money == r.money.end()) return;
+    // Poker's pot is empty only for a moment between hands, often with the next blinds in the air.
+    if (money->second == 0 && looks.empty.width == 0) {
+      looks.empty = shot();
+    } else if (!r.flyingChips.empty()) {
+      if (looks.flying.size() < 6) looks.flying.emplace_back(shot(), r.flyingChips.front());
+    } else if (money->second > 0 && looks.full.width == 0) {
+      looks.full = shot();
+      looks.at = point->second;
+    }
+  }
+
   std::unique_ptr<ReportReader> reader;
 };
 
@@ -156,6 +183,8 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
   bool betShown = false, betEnabled = false;  // a bet button ever shown, ever enabled
   std::map<int, int> firstMoney;   // the seats' money as the chips were first reported
   int clicks = 0, optionTry = 0, betTry = 0, seats = 0;
+  TChipLooks looks;
+  looks.stack = c.game == gidPoker ? 8 : 9;  // the pot, seat 1's bet
   const bool finished = waitFor(
       [&] {
         const Report r = fresh();
@@ -167,6 +196,7 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
           waitFor([&] { return fresh().box == 0; }, 3);
           return false;
         }
+        if (r.chipGame) lookAtChips(r, looks);
         if (firstMoney.empty() && r.chipGame && r.money.count(1) && r.money.at(1) > 0) {
           firstMoney = r.money;
           seats = int(std::count_if(r.money.begin(), r.money.end(),
@@ -208,6 +238,14 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
     EXPECT_TRUE(captions.count("bet 1") || captions.count("bet 2")) << c.name << ": no bet button pressed: " << pressed;
   }
   ASSERT_FALSE(firstMoney.empty()) << c.name << ": no chips were reported";
+  ASSERT_GT(looks.empty.width, 0) << c.name << ": stack " << looks.stack << " was never seen empty";
+  ASSERT_GT(looks.full.width, 0) << c.name << ": stack " << looks.stack << " never held chips at rest";
+  EXPECT_GT(changedPixels(looks.empty, looks.full, looks.at, 5), 0)
+      << c.name << ": no chips showed at stack " << looks.stack << " (" << looks.at.x << ", " << looks.at.y << ")";
+  int flyingChanged = 0;
+  for (const auto& [picture, at] : looks.flying) flyingChanged = std::max(flyingChanged, changedPixels(looks.empty, picture, at, 10));
+  EXPECT_GT(flyingChanged, 0) << c.name << ": no flying chip showed where the report put it (" << looks.flying.size()
+                              << " frames)";
   switch (c.effect) {
     case effectStartMoney: {
       // The blinds may already lie in the pot: seats and pot hold the seats' start money.

@@ -46,6 +46,8 @@ struct Report {
   std::vector<Option> options;
   int chipGame = 0;
   std::map<int, int> money;  // chip stack -> its value in chip units
+  std::map<int, Point> chipStacks;  // chip stack -> where its top chip was drawn
+  std::vector<Point> flyingChips;   // where the first chips in flight were drawn
   struct BetButton {
     int k, enabled;
     Point at;
@@ -121,11 +123,23 @@ struct Report {
       } else if (word == "CHIPS") {
         in >> chipGame;
         money.clear();
+        chipStacks.clear();
+        flyingChips.clear();
         betButtons.clear();
       } else if (word == "MONEY") {
         int stack = 0, value = 0;
         in >> stack >> value;
         money[stack] = value;
+      } else if (word == "CHIPSTACK") {
+        int stack = 0, value = 0;
+        Point p;
+        in >> stack >> p.x >> p.y >> value;
+        chipStacks[stack] = p;
+      } else if (word == "CHIPFLY") {
+        int i = 0;
+        Point p;
+        in >> i >> p.x >> p.y;
+        flyingChips.push_back(p);
       } else if (word == "BETBUTTON") {
         BetButton b{};
         in >> b.k >> b.enabled >> b.at.x >> b.at.y;

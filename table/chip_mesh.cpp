@@ -1,0 +1,72 @@
+// Display lists of the chip's face and rim.
+#include "table/chip_mesh.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+#include <map>
+
+#include "table/chip_textures.h"
+
+namespace {
+
+constexpr float pi = 3.14159265f;
+
+// Keyed by part (0 face, 1 rim), row and segments.
+std::map<int32_t, GLuint> lists;
+
+int32_t key(int part, int32_t row, int32_t segments) { return (part * 16 + row) * 1024 + segments; }
+
+void buildFace(int32_t row, int32_t segments) {
+  const float v0 = float(row) / chipFaceRows, v1 = float(row + 1) / chipFaceRows, mid = (v0 + v1) / 2;
+  glBegin(GL_TRIANGLE_FAN);
+  glNormal3f(0, 0, 1);
+  glTexCoord2f(0.5f, mid);
+  glVertex3f(0, 0, 1);
+  for (int32_t k = 0; k <= segments; k++) {
+    const float a = 2 * pi * float(k) / float(segments);
+    glTexCoord2f(0.5f + 0.5f * std::cos(a), mid + (v1 - v0) / 2 * std::sin(a));
+    glVertex3f(std::cos(a), std::sin(a), 1);
+  }
+  glEnd();
+}
+
+void buildRim(int32_t row, int32_t segments) {
+  const float v0 = float(row) / chipFaceRows, v1 = float(row + 1) / chipFaceRows;
+  glBegin(GL_QUAD_STRIP);
+  for (int32_t k = 0; k <= segments; k++) {
+    const float a = 2 * pi * float(k) / float(segments), c = std::cos(a), s = std::sin(a);
+    glNormal3f(c, s, 0);
+    glTexCoord2f(float(k) / float(segments), v0);
+    glVertex3f(c, s, 1);
+    glTexCoord2f(float(k) / float(segments), v1);
+    glVertex3f(c, s, 0);
+  }
+  glEnd();
+}
+
+void callList(int part, int32_t row, int32_t segments) {
+  const int32_t k = key(part, row, segments);
+  auto it = lists.find(k);
+  if (it == lists.end()) {
+    const GLuint id = glGenLists(1);
+    if (id == 0) {
+      part == 0 ? buildFace(row, segments) : buildRim(row, segments);
+      return;
+    }
+    glNewList(id, GL_COMPILE);
+    part == 0 ? buildFace(row, segments) : buildRim(row, segments);
+    glEndList();
+    it = lists.emplace(k, id).first;
+  }
+  glCallList(it->second);
+}
+
+}  // namespace
+
+void callChipFace(int32_t row, int32_t segments) { callList(0, row, segments); }
+void callChipRim(int32_t row, int32_t segments) { callList(1, row, segments); }
+
+void checkChipMeshes() {
+  if (!lists.empty() && !glIsList(lists.begin()->second)) lists.clear();
+}

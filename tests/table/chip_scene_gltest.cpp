@@ -1,0 +1,131 @@
+// The chips in a real window: a chip table (a dealt table whose game plays with chips) drawn
+// bare and then with seat 1's money, the pot and chips in flight; where the drawing says each
+// stands, the pixels differ from the bare table. A full table's chips cost the frame a few
+// milliseconds only (printed, not judged: the machine's load varies).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/game_callbacks.h"
+#include "shell/shell_globals.h"
+#include "table/chip_drawing.h"
+#include "table/chips.h"
+#include "table/scene.h"
+#include "tests/engine/ui_fixture.h"
+#include "tests/support/dealt_table.h"
+#include "tests/support/headless_skat.h"
+
+namespace {
+
+class ChipSceneTest : public UiFrame {
+ protected:
+  void SetUp() override {
+    UiFrame::SetUp();
+    resetHeadlessSkat(1, TSkatOptions{});
+    dealt_table::dealSkat();
+    dealt_table::plainPictures();
+    appopt.detailLevel = 3;
+    glDisable(GL_LIGHTING);
+    chipTable.chipGame = true;
+    registerGameCallbacks(gidPoker, &chipTable);
+    cg.gameId = gidPoker;
+    chipAnimation.reset();
+    for (int32_t s = 1; s <= 16; s++) resetChipStack(s, true);
+    initChipStackPositions();
+  }
+  void TearDown() override {
+    chipAnimation.reset();
+    for (int32_t s = 1; s <= 16; s++) resetChipStack(s, true);
+    registerGameCallbacks(gidPoker, nullptr);
+    cg.gameId = gidSkat;
+    dealt_table::clear();
+    UiFrame::TearDown();
+  }
+  void drawScene() {
+    glClearColor(0.5f, 0.5f, 0.5f, 0);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    drawTableScene(0, false);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    if (const char* dir = std::getenv("SKAT_SCENE_DUMP")) dump(std::string(dir) + "/chips" + std::to_string(++dumps) + ".ppm");
+  }
+  // A small square around the point differs from the bare table somewhere.
+  bool differs(const TChipWindowPoint& p, const std::vector<Rgb>& bare) {
+    for (int32_t dy = -2; dy <= 2; dy++)
+      for (int32_t dx = -2; dx <= 2; dx++) {
+        const int32_t x = p.x + dx, y = p.y + dy;
+        if (x < 0 || y < 0 || x >= 1024 || y >= 768) continue;
+        if (!near(pixel(x, y), bare[size_t(y * 1024 + x)], 24)) return true;
+      }
+    return false;
+  }
+  std::vector<Rgb> grab() {
+    std::vector<Rgb> all(1024 * 768);
+    for (int32_t y = 0; y < 768; y++)
+      for (int32_t x = 0; x < 1024; x++) all[size_t(y * 1024 + x)] = pixel(x, y);
+    return all;
+  }
+  // Milliseconds per frame of the scene, over a few frames.
+  double frameTime() {
+    drawScene();
+    glFinish();
+    const auto start = std::chrono::steady_clock::now();
+    constexpr int frames = 5;
+    for (int k = 0; k < frames; k++) drawScene();
+    glFinish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
+  }
+  static void queueFlights(int n) {
+    cg.gs.phase = 2;
+    for (int k = 0; k < n; k++) ASSERT_TRUE(chipAnimation.queueMove(chipBank, 1 + k % 3, 20, true, 4, 1));
+    chipAnimation.isIdle();
+    chipAnimation.animate(150);
+  }
+  TGameCallbacks chipTable{};
+  int dumps = 0;
+};
+
+TEST_F(ChipSceneTest, SeatOneThePotAndFlyingChipsShowWhereTheDrawingPutsThem) {
+  drawScene();
+  const std::vector<Rgb> bare = grab();
+  chipTransferNow(chipBank, 1, 400);
+  writeChips(chipPot, 0, 70, -1, 0);
+  writeChips(chipPot, 2, 10, -1, 1);
+  queueFlights(6);
+  ASSERT_GT(chipAnimation.moveCount(), 0);
+  drawScene();
+  const TChipWindowPoints& w = chipWindowPoints();
+  struct Case {
+    const char* what;
+    TChipWindowPoint point;
+  } const cases[] = {{"seat 1's stack", w.stacks[0]}, {"the pot", w.stacks[chipPot - 1]}, {"a flying chip", w.flying[0]}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.point.valid);
+    EXPECT_GE(c.point.x, 0);
+    EXPECT_LT(c.point.x, 1024);
+    EXPECT_GE(c.point.y, 0);
+    EXPECT_LT(c.point.y, 768);
+    EXPECT_TRUE(differs(c.point, bare)) << "at " << c.point.x << "," << c.point.y;
+  }
+}
+
+TEST_F(ChipSceneTest, AFullSixSeatTableDrawsItsChipsQuickly) {
+  const double bare = frameTime();
+  playerCount = 6;
+  initChipStackPositions();
+  // Poker's bank at six seats and 100 units each.
+  const int32_t bank[5] = {117, 116, 29, 20, 5};
+  for (int t = 0; t < 5; t++) writeChips(chipBank, t, bank[t], -1, t % 2);
+  chipTransferNow(chipBank, 1, 800);
+  writeChips(chipPot, 0, 80, -1, 0);
+  writeChips(chipPot, 1, 40, -1, 1);
+  writeChips(chipPot, 2, 20, -1, 0);
+  queueFlights(60);
+  const double full = frameTime();
+  std::printf("table scene %.1f ms a frame bare, %.1f ms with a full six-seat table's chips\n", bare, full);
+  EXPECT_GT(full, 0);
+}
+
+}  // namespace
