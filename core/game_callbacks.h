@@ -294,6 +294,17 @@ struct TGameCallbacks {
   // The player panels' places: the user's seat and the other seats.
   TPanelPlace panelFirst{0.73f, -0.1f};
   TPanelPlace panelOthers{0.7f, -0.1f};
+  // The trick's cards take the light's gradient deeper (Skat, Hearts).
+  bool trickDeepShade = false;
+  // A move lays its card face up or down by cardFaceUp as it starts (War, Blackjack).
+  bool targetsAtMoveStart = false;
+  // The won piles 7 to 10 animate with the seats (Hearts, War), and the per-seat piles from
+  // 15 on animate up to the seats' last one in place of the shared piles (War).
+  bool wonPilesAnimate = false;
+  bool seatPilesAnimate = false;
+  // Whether a card landing past the seats is heard (Schwimmen's middle, Blackjack's shoe);
+  // without it every such landing is.
+  bool (*landingHeard)(int32_t srcStack, int32_t dstStack, int32_t dstIndex) = nullptr;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.

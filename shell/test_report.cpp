@@ -33,7 +33,9 @@
 //   TOPS <stock count> <rank> <suit> <pile count> <rank> <suit>   the stock's and the discard
 //                                     pile's top cards (0 0 when empty)
 //   HANDS <count of seat 1> <of seat 2> ...   the seats' cards
-//   LABELS, then LABEL <stack> <slot> <text>  the numbers the table drew on cards
+//   LABELS, then LABEL <stack> <slot> <x> <y> <text>  the numbers the table drew on cards; the
+//                                    middle of the plate
+//   ICONS, then ICON <element> <picture> <x> <y>  the table panel's round and suit icons shown
 //   CHIPS <0/1>                       a chip game runs; then MONEY <stack> <value> for the 16 chip
 //                                     stacks and BETBUTTON <k> <enabled> <x> <y> <caption> for the
 //                                     bet buttons shown, CHIPSTACK <stack> <x> <y> <value> where a
@@ -449,12 +451,28 @@ std::string meldsBlock() {
   return block + "\n";
 }
 
+// The round and suit icons of the table panel that show (Schwimmen's knock and pass marks, the
+// called suit), each with its picture and middle.
+std::string iconsBlock() {
+  std::string block = "ICONS\n";
+  if (dlgIPanel == 0) return block;
+  auto add = [&](int32_t e) {
+    if (e != 0 && elementShown(dlgIPanel, e) && elementOf(dlgIPanel, e).picture != 0)
+      block += "ICON " + std::to_string(e) + " " + std::to_string(elementOf(dlgIPanel, e).picture) + " " +
+               elementCentre(dlgIPanel, e) + "\n";
+  };
+  for (int32_t e : elRoundIcons) add(e);
+  for (int32_t e : elSuitIcons) add(e);
+  return block;
+}
+
 // The labels drawn since the last frame's report, each once.
 std::string labelsBlock() {
   std::vector<TDrawnLabel>& drawn = drawnCardLabels();
   std::vector<std::string> lines;
   for (const TDrawnLabel& l : drawn)
-    lines.push_back("LABEL " + std::to_string(l.stack) + " " + std::to_string(l.index) + " " + l.text + "\n");
+    lines.push_back("LABEL " + std::to_string(l.stack) + " " + std::to_string(l.index) + " " +
+                    point(card_window::windowPoint(l.frame, l.middleX, l.middleY, 0)) + " " + l.text + "\n");
   drawn.clear();
   std::sort(lines.begin(), lines.end());
   lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
@@ -504,6 +522,7 @@ void testReportFrame() {
   const TGameCallbacks* game = registeredGameCallbacks(cg.gameId);
   if (game != nullptr && game->meldTable != nullptr) reportBlock(path, "melds", meldsBlock());
   reportBlock(path, "labels", labelsBlock());
+  reportBlock(path, "icons", iconsBlock());
   const int32_t seats = std::min<int32_t>(cg.gameId == gidSkat ? 3 : playerCount, kMaxSeats);
   for (int32_t seat = 1; seat <= seats; seat++) reportBlock(path, "seat" + std::to_string(seat), seatBlock(seat));
 }

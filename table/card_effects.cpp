@@ -9,12 +9,14 @@
 #include <GL/gl.h>
 
 #include <string>
+#include <utility>
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "core/meld_table_calls.h"
 #include "core/seat_markers.h"
 #include "engine/engine_form.h"
+#include "engine/text_width.h"
 #include "shell/env_param.h"
 #include "shell/shell_state.h"
 #include "table/animation.h"
@@ -285,9 +287,16 @@ std::vector<TDrawnLabel>& drawnCardLabels() {
 }
 
 namespace {
+// Called right after drawTextPlate, whose frame the matrix still holds: the plate starts at its
+// origin and runs right and down.
 void noteLabel(int32_t stack, int32_t index, const std::string& text) {
   std::vector<TDrawnLabel>& labels = drawnCardLabels();
-  if (labels.size() < 64) labels.push_back({stack, index, text});
+  if (labels.size() >= 64) return;
+  TDrawnLabel l{stack, index, text, {}, 0, 0};
+  glGetDoublev(GL_MODELVIEW_MATRIX, l.frame.data());
+  l.middleX = (0.07f * textWidth(text, false) + 0.1f) * 0.6f * 0.97f / 2;
+  l.middleY = -10.0f / 497;
+  labels.push_back(std::move(l));
 }
 }  // namespace
 
@@ -372,8 +381,8 @@ void drawCardLabels(int32_t stack, int32_t index, bool backSide) {
       glTranslatef(-210 * kPixel, -230 * kPixel, 30 * kPixel);
     }
     drawTextPlate(std::to_string(index), 0, false, 1.0f);
-    glPopMatrix();
     noteLabel(stack, index, std::to_string(index));
+    glPopMatrix();
     return;
   }
   if (stack == 12) {
@@ -385,8 +394,8 @@ void drawCardLabels(int32_t stack, int32_t index, bool backSide) {
         glRotatef(-55, 1, 0, 0);
       }
       drawTextPlate(std::to_string(owner), 0, false, 1.0f);
-      glPopMatrix();
       noteLabel(stack, index, std::to_string(owner));
+      glPopMatrix();
       return;
     }
   }
@@ -407,6 +416,6 @@ void drawCardLabels(int32_t stack, int32_t index, bool backSide) {
     glTranslatef(-270 * kPixel, -50 * kPixel, 50 * kPixel);
   }
   drawTextPlate(text, kind, false, 1.0f);
-  glPopMatrix();
   noteLabel(stack, index, text);
+  glPopMatrix();
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/meld_table_calls.h"
+#include "table/camera.h"
 #include "table/stacks.h"
 
 // [SECTION] Blackjack's hand tilt
@@ -63,10 +64,13 @@ void drawCardLabels(int32_t stack, int32_t index, bool backSide);
 // meld (0: none).
 bool canastaStockCountShown(int32_t index, bool backSide);
 int32_t meldOwnerLabel(int32_t index);
-// The labels drawn since the window tests' report took them last (stack, slot, text); at most
-// 64 are kept while nobody takes them.
+// The labels drawn since the window tests' report took them last (stack, slot, text, and the
+// model-view matrix and point of the plate's middle it was drawn at); at most 64 are kept while
+// nobody takes them.
 struct TDrawnLabel {
   int32_t stack, index;
   std::string text;
+  TMatrix16 frame;
+  float middleX, middleY;
 };
 std::vector<TDrawnLabel>& drawnCardLabels();

@@ -4,6 +4,7 @@
 #include "table/card_light.h"
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
@@ -120,6 +121,7 @@ TShadeColour cardVertexColour(const TCardLight& l, float u, float v) {
   s.highlight = l.highlight;
   s.highlightStrength = l.highlightStrength;
   s.tutorial = cg.gs.tutorialMode != 0;
+  s.trickDeepShade = tableFacts().trickDeepShade;
   s.phase = cg.gs.phase;
   s.movesToPile = moving && c.dstStack >= kStock && c.dstStack <= kDiscard;
   s.t = c.t;

@@ -87,7 +87,7 @@ TShadeColour vertexShade(const TVertexShadeInput& in) {
   const float alpha = cardOutputAlpha(in.game, in.tutorial, a);
   if (in.stack == kTrick) {
     const float r = 0.35f * (1 - in.u) + 0.65f * in.v;
-    if (in.game == gidSkat || in.game == gidHearts)
+    if (in.trickDeepShade)
       b = b * r * 0.5f + (b + r) * 0.1f + 0.4f;
     else
       b = b * r * 0.4f + (b + r) * 0.1f + 0.55f;

@@ -73,6 +73,7 @@ struct TVertexShadeInput {
   bool highlight;       // the meld highlight flag with strength h
   float highlightStrength;
   bool tutorial;
+  bool trickDeepShade;  // the game's trick cards take the gradient deeper
   int32_t phase;        // the core's phase
   bool movesToPile;     // a moving card whose target is stack 11, 12 or 13
   float t;              // its progress

@@ -40,13 +40,6 @@ bool gameIn(std::initializer_list<TGameId> games) {
 
 bool validCard(const TCardSlot& c) { return c.card.t >= 1 && c.card.t <= 99; }
 
-// The current game's table facts; a game without a table has none of them.
-const TGameCallbacks& facts() {
-  static const TGameCallbacks none;
-  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
-  return t != nullptr ? *t : none;
-}
-
 // The decision panel accepts a pile or table click.
 bool decisionOpen() { return cg.gs.bl.pilesSelectable || cg.gs.bl.tableSelectable; }
 
@@ -112,13 +105,13 @@ bool drawsStackReversed(int32_t stack, int32_t sweep) {
   bool reversed;
   if (stack >= 11)
     reversed = false;
-  else if (facts().wonPilesInSeatOrder)
+  else if (tableFacts().wonPilesInSeatOrder)
     reversed = !((stack >= 1 && stack <= playerCount) || (stack >= 7 && stack <= playerCount + 6));
   else if (cg.gameId == gidBlackjack)
     reversed = !(stack >= 1 && stack <= playerCount);
   else
     reversed = stack != 1;
-  if (facts().handsTurnWithView && stack >= 1 && stack <= playerCount) {
+  if (tableFacts().handsTurnWithView && stack >= 1 && stack <= playerCount) {
     if (drawPass == 4) reversed = !reversed;
     if (isSeatHandOpen(stack) && !(cg.gameId == gidSkat && isViewFromAbove())) reversed = !reversed;
   } else if (sweep == 2 && drawPass == 4) {
@@ -128,7 +121,7 @@ bool drawsStackReversed(int32_t stack, int32_t sweep) {
 }
 
 bool hidesPassedCardFace(int32_t stack, int32_t index) {
-  if (!facts().passedCardsHidden || cg.gs.step == 99) return false;
+  if (!tableFacts().passedCardsHidden || cg.gs.step == 99) return false;
   if (stack < 1 || stack > stackCount || index < 1 || index > stackUsed(sp[stack])) return false;
   const TCardSlot& c = sp[stack].slots[index];
   if (!c.moving) return false;
@@ -159,12 +152,12 @@ int32_t pileFrontTexture(int32_t stack, int32_t index, const TCardSlot& c) {
     // The mirror must not show the underside of a closed card: a plain card, and the stock's
     // bottom card nothing at all while the user is to act (but with a trump turned up under
     // the stock, which the mirror shows lying there).
-    const bool trumpShown = facts().trumpShown != nullptr && facts().trumpShown();
+    const bool trumpShown = tableFacts().trumpShown != nullptr && tableFacts().trumpShown();
     if (stack == 11 && !decisionOpen() && inputState == 1 && !trumpShown)
       tex = index == 1 ? 0 : plainCardTexture;
     else if (!c.moving)
       tex = plainCardTexture;
-    if (facts().centreFacesInMirror && stack == 12) tex = faceTexture(c.card);
+    if (tableFacts().centreFacesInMirror && stack == 12) tex = faceTexture(c.card);
     if ((cg.gameId == gidSkat || cg.gameId == gidCanasta) && isViewFromSide() && (stack == 12 || c.dstStack == 12))
       tex = faceTexture(c.card);
   }
@@ -238,7 +231,7 @@ void pileSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
       r.back = c.animType == 4;
       r.front = false;
     } else if (stack == 12 && pass == 2) {
-      r.front = c.animType == 4 || facts().centreFacesAtLowEffects;
+      r.front = c.animType == 4 || tableFacts().centreFacesAtLowEffects;
       r.back = false;
     }
     if ((pass == 1 || pass == 4) && isStockOrTrickPile(stack) && index != 1 && index != count && index % 4 != 0)
@@ -258,8 +251,8 @@ void pileSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
       r.front = false;
     }
   }
-  if (stack == 12 && facts().centreBothSides && !effectsLowest() && (pass == 2 || pass == 4)) r.front = r.back = true;
-  if (stack == 12 && facts().centreFacesInMirror && pass == 4) r.front = true;
+  if (stack == 12 && tableFacts().centreBothSides && !effectsLowest() && (pass == 2 || pass == 4)) r.front = r.back = true;
+  if (stack == 12 && tableFacts().centreFacesInMirror && pass == 4) r.front = true;
   if (stack == 12 && meldTableShown()) meldTableSides(index, sweep, c, r);
   if (pass == 3 && stack == 12) r.front = false;
   if (pass == 4 && isViewFromSide() && c.moving && c.dstStack == -1 && c.t > 0.9f) r.front = r.back = false;
@@ -332,7 +325,7 @@ void seatSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
         index % 2 == 1)
       r.front = r.back = false;
   }
-  if (facts().seatPilesFaceDown) faceDownPileSides(stack, index, c, r);
+  if (tableFacts().seatPilesFaceDown) faceDownPileSides(stack, index, c, r);
   if (pass == 4 && isViewFromSide() && stack == 1) r.front = r.back = false;
   if (stack == 14 && index == 1 && pass == 2) r.front = r.back = false;
   // An announced marriage of the computer shows its faces to the user.
@@ -377,7 +370,7 @@ TDrawRequest cardDrawRequest(int32_t stack, int32_t index, int32_t sweep) {
     r.frontTexture = seatFrontTexture(stack, index, c, r);
     if (drawPass == 4 && cg.gameId == gidSkat && c.moving && c.dstStack == 12) r.front = r.back = true;
   }
-  if (facts().stockShadedAfterPlay && stack == 11 && sp[14].count == 1) r.shade = true;
+  if (tableFacts().stockShadedAfterPlay && stack == 11 && sp[14].count == 1) r.shade = true;
   if (stack == 12 && meldTableShown() && shadesUnplayableCards(12) && cg.gs.step != 9 && cg.gs.step != 10) {
     const int32_t owner = meldFacts.owner[meldOfSlot(index)], seat = cg.gs.akspieler;
     const bool own = cg.gameId == gidCanasta ? meldTableSameSide(seat, owner) : owner == seat;
@@ -439,7 +432,7 @@ void drawStack(int32_t stack, int32_t sweep) {
 }
 
 int32_t lastSeat() {
-  const int32_t beyond = facts().stacksWalkedAsSeats;
+  const int32_t beyond = tableFacts().stacksWalkedAsSeats;
   const int32_t last = beyond > 0 ? playerCount + beyond : cg.seatCount;
   return last < stackCount ? last : stackCount;
 }

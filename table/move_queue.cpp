@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
 #include "sound/sound_events.h"
@@ -32,14 +33,14 @@ uint8_t blackjackOpeningDeal = 0;
 
 int32_t animatedSeatTop() {
   int32_t top = playerCount;
-  if (gameIs(gidHearts) || gameIs(gidWar)) top += 6;
+  if (tableFacts().wonPilesAnimate) top += 6;
   // Won piles of Hearts and War animate with the seats; never into the piles' own range,
   // where the pile walk would advance a card a second time in the same frame.
   return top < 0 ? 0 : top > 10 ? 10 : top;
 }
 
 int32_t animatedPileTop() {
-  int32_t top = gameIs(gidWar) ? playerCount + 14 : pileCount + 10;
+  int32_t top = tableFacts().seatPilesAnimate ? playerCount + 14 : pileCount + 10;
   return top > stackCount ? stackCount : top;
 }
 
@@ -165,7 +166,7 @@ __attribute__((noinline)) void startSlotMove(TCardSlot& slot, const TMoveArgs& a
 // What a move does to the table as it starts, before its card is on the way. Out of line, as
 // startSlotMove.
 __attribute__((noinline)) void prepareMove(const TMoveArgs& a, const TCardSlot& slot) {
-  if (gameIs(gidBlackjack) || gameIs(gidWar))
+  if (tableFacts().targetsAtMoveStart)
     setCardTargetPositions(a.dstStack, a.dstIndex, 1, gameCardFaceUp(a.dstStack, a.dstIndex) ? 3 : 2,
                            a.animType);
   if (a.dstStack == 11 && !(a.kind == moveRelayout && a.srcStack == 11)) prepareStockSlot(a.dstIndex);
@@ -299,13 +300,8 @@ namespace {
 
 bool landingSounds(const TPendingMove& m) {
   if (m.dstStack <= 6 || m.dstStack == m.srcStack) return false;
-  if (gameIs(gidSchwimmen) && (m.srcStack == 15 || m.dstStack == 15))
-    return m.dstIndex == 1 || m.dstIndex == 4 || m.dstIndex == 5;
-  if (gameIs(gidBlackjack)) {
-    if (m.srcStack == 13 || m.dstStack == 13) return false;
-    if (m.dstStack == 11) return m.dstIndex == 1 || m.dstIndex == 3;
-  }
-  return true;
+  const auto heard = tableFacts().landingHeard;
+  return heard == nullptr || heard(m.srcStack, m.dstStack, m.dstIndex);
 }
 
 }  // namespace

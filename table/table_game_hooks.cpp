@@ -16,6 +16,12 @@ namespace {
 const TGameCallbacks* calls() { return registeredGameCallbacks(cg.gameId); }
 }  // namespace
 
+const TGameCallbacks& tableFacts() {
+  static const TGameCallbacks none;
+  const TGameCallbacks* t = calls();
+  return t != nullptr ? *t : none;
+}
+
 bool gameCardFaceUp(int32_t stack, int32_t index) {
   const TGameCallbacks* t = calls();
   return !t || !t->cardFaceUp || t->cardFaceUp(stack, index);

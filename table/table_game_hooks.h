@@ -20,6 +20,10 @@
 #include "table/stacks.h"
 
 struct TMeldTableImage;
+struct TGameCallbacks;
+
+// The current game's facts and calls in its record; a game without a record has none of them.
+const TGameCallbacks& tableFacts();
 
 // [SECTION] layout
 

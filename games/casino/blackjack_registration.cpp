@@ -114,6 +114,12 @@ float limitReflection(float a, float v, int32_t stack, bool moving, int32_t dstS
   return a;
 }
 
+// The shoe's cards land silently; of the stock's, only the first and third are heard.
+bool landingHeard(int32_t srcStack, int32_t dstStack, int32_t dstIndex) {
+  if (srcStack == 13 || dstStack == 13) return false;
+  return dstStack != 11 || dstIndex == 1 || dstIndex == 3;
+}
+
 }  // namespace
 
 // [SECTION] the table
@@ -159,6 +165,8 @@ const TGameCallbacks blackjackGameCallbacks = {
     .limitReflection = limitReflection,
     .panelFirst = {0.65f, 0.15f},
     .panelOthers = {0.55f, 0.12f},
+    .targetsAtMoveStart = true,
+    .landingHeard = landingHeard,
 };
 
 void registerBlackjackGame() {

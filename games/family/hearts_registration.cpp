@@ -110,6 +110,8 @@ const TGameCallbacks heartsGameCallbacks = {
     .markLiftFirstX = 12,
     .markLiftFirstY = 10,
     .standings = standingsTotalsAfterAnswer,
+    .trickDeepShade = true,
+    .wonPilesAnimate = true,
 };
 
 }  // namespace

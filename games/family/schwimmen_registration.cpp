@@ -76,6 +76,12 @@ void areaImageIo(TRecordIo& io, TGameState& gs) {
   arrayIo(io, a.seatPlans, planIo);
 }
 
+// A swap with the middle is heard once per card row: at its first, fourth and fifth landing.
+bool landingHeard(int32_t srcStack, int32_t dstStack, int32_t dstIndex) {
+  if (srcStack != 15 && dstStack != 15) return true;
+  return dstIndex == 1 || dstIndex == 4 || dstIndex == 5;
+}
+
 }  // namespace
 
 // [SECTION] the table
@@ -98,6 +104,7 @@ const TGameCallbacks schwimmenGameCallbacks = {
     .checkArea = schwimmenCheckArea,
     .noteLaidSlot = schwimmenNoteLaidSlot,
     .firstPanelBelowOpenHand = true,
+    .landingHeard = landingHeard,
 };
 
 void registerSchwimmenGame() {

@@ -97,6 +97,9 @@ const TGameCallbacks warGameCallbacks = {
     .standings = standingsTotalsAfterAnswer,
     .panelFirst = {0.73f, -0.1f, 55, -5, 1, -100, -440},
     .panelOthers = {0.7f, -0.1f, 110, -3, 175, 330, 50},
+    .targetsAtMoveStart = true,
+    .wonPilesAnimate = true,
+    .seatPilesAnimate = true,
 };
 
 void registerWarGame() { registerGameCallbacks(gidWar, &warGameCallbacks); }

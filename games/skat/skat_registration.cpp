@@ -117,6 +117,7 @@ const TGameCallbacks skatGameCallbacks = {
     .limitReflection = limitReflection,
     .panelFirst = {0.75f, -0.1f},
     .panelOthers = {0.72f, -0.1f},
+    .trickDeepShade = true,
 };
 
 void registerSkatGame() { registerGameCallbacks(gidSkat, &skatGameCallbacks); }

@@ -13,14 +13,15 @@ namespace {
 
 using SchnapsenFlow = SchnapsenFixture;
 
+// "Punkte/Bummerl": a new list starts both seats' rows at the points chosen.
 TEST_F(SchnapsenFlow, BothDealStylesAndVariantsGiveHandsStockAndTrump) {
-  struct { int32_t style; bool variant; int hand, stock; } cases[] = {
-      {1, false, 5, 9}, {2, false, 5, 9}, {1, true, 6, 11}, {2, true, 6, 11}};
+  struct { int32_t style; bool variant; int hand, stock, points; } cases[] = {
+      {1, false, 5, 9, 7}, {2, false, 5, 9, 11}, {1, true, 6, 11, 11}, {2, true, 6, 11, 7}};
   for (auto c : cases) {
     randomSeed(7);
     resetTable();
     setHeadlessDisplay(c.style);
-    options(c.variant);
+    options(c.variant, true, true, 3, c.points);
     startGame(true, 0, c.variant);
     ASSERT_TRUE(toDecision()) << "style " << c.style;
     EXPECT_EQ(cg.gs.phase, schnapsenPhasePlay);
@@ -30,7 +31,8 @@ TEST_F(SchnapsenFlow, BothDealStylesAndVariantsGiveHandsStockAndTrump) {
     ASSERT_EQ(stackUsed(sp[schnapsenTrumpPile]), 1);
     EXPECT_EQ(schnapsenArea().trumpSuit, sp[schnapsenTrumpPile].slots[1].card.f);
     EXPECT_EQ(cg.gs.akspieler, cg.gs.dealer == 1 ? 2 : 1) << "the seat after the dealer leads";
-    EXPECT_EQ(cg.gs.listTotals[1], 7);
+    EXPECT_EQ(cg.gs.listTotals[1], c.points);
+    EXPECT_EQ(cg.gs.listTotals[2], c.points);
     EXPECT_EQ(misplaced(), "");
   }
 }

@@ -6,8 +6,10 @@
 // each turn the moment it is asked. No box but the result may show. The changed option shows
 // in the run (the hand dealt, the list ended after one game, the hands cards are taken from,
 // the wars that win, an option never offered). Pixels: the dealt cards lie where the report
-// places them, and the other seats' marks (name plates) and panels that show or change after
-// the deal change the pixels at their seat plates. Every click waits until the report shows the pointer resting on its spot.
+// places them; the other seats' marks (name plates) and panels that show or change after the
+// deal change the pixels at their seat plates, the numbers drawn on piles (book counts, trick
+// points) where the report places them, and the table panel's icons (knock and pass marks) at
+// theirs. Every click waits until the report shows the pointer resting on its spot.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -49,6 +51,7 @@ enum TOptionEffect {
   effectAnySeat,    // cards are offered from more than one other hand
   effectResultRow,  // the result names a seat with `value` of the game's points ("3 Wars")
   effectNotOffered, // no decision of the user offers the option of value `value`
+  effectNone,       // the case stops early and looks at the table only
 };
 
 // One option of the game's dialog changed from its preset before the program starts.
@@ -59,8 +62,9 @@ struct TOptionChange {
   int value = 0;
 };
 
-// The seats' signs a game's run must show drawn: its marks (name plates) or its panels.
-enum TSigns { signsNone = 0, signsMarks = 1, signsPanels = 2 };
+// The signs a game's run must show drawn: the seats' marks (name plates) or panels, the numbers
+// on the cards (labels), the table panel's icons (Schwimmen's pass and knock marks).
+enum TSigns { signsNone = 0, signsMarks = 1, signsPanels = 2, signsLabels = 4, signsIcons = 8 };
 
 struct TGameCase {
   TGameId game;
@@ -68,25 +72,36 @@ struct TGameCase {
   int raise;          // cards the user raises before answering a multi-selection (0: any one)
   const char* label;  // the test's name
   TOptionChange option;
-  // Answers after which the run stops short of the game's end; 0 plays to the game list.
+  // Answers after which the run stops short of the game's end (sooner once its signs were looked
+  // at); 0 plays to the game list.
   int answers = 0;
   // Every decision is answered the moment it shows, while the cards of the turn before may
   // still be flying, instead of after the answer was seen taken.
   bool quick = false;
   int signs = signsNone;
+  // The seed of the deal (SKAT_SEED): one whose game shows what the case looks for.
+  const char* seed = "7";
 };
 
 // Half the box around a seat plate's point where its mark or panel is looked for, and the
 // changed pixels there that show it drawn.
 constexpr int kSignBox = 56;
 constexpr int kSignPixels = 40;
+// A name plate is small (about 10 pixels across) and partly behind its seat's cards: a changed
+// picture changes fewer pixels.
+constexpr int kMarkPixels = 15;
+// The box inside an icon of the table panel (about 45 pixels across).
+constexpr int kIconBox = 18;
+// A label's plate is small: the box around its middle, and the pixels that show it.
+constexpr int kLabelBox = 8;
+constexpr int kLabelPixels = 12;
 
-// The signs of one kind seen at the other seats after the deal: the picture each seat showed
-// at the deal (0 for a panel), the seats looked at since, and the most pixels a sign new to its
-// seat changed against the dealt frame.
+// The signs of one kind seen after the deal, by place (a seat, a stack, an icon): the picture
+// each place showed at the deal (0 for a panel or label), the places and pictures looked at
+// since, and the most pixels a sign new to its place changed against the dealt frame.
 struct TSignsSeen {
   std::map<int, int> atDeal;
-  std::vector<int> looked;
+  std::vector<std::pair<int, int>> looked;
   int most = -1;
 };
 
@@ -104,7 +119,7 @@ class FamilyWindowGL : public ShellGL {
     reader = std::make_unique<ReportReader>(report);
     dump = program.root / "frame.ppm";
     program.startArgs("./skat", {"--game", c.name},
-                      {{"SKAT_SEED", "7"}, {"SKAT_FRAME_DUMP", dump.string()}, {"SKAT_TEST_REPORT", report.string()}});
+                      {{"SKAT_SEED", c.seed}, {"SKAT_FRAME_DUMP", dump.string()}, {"SKAT_TEST_REPORT", report.string()}});
     ASSERT_TRUE(waitFor([&] { return fs::exists(dump); }, 60)) << "no first frame";
     ASSERT_TRUE(waitFor([&] { return now().topDialog == dlgMainMenu; }, 30))
         << "the main menu did not come up:\n"
@@ -147,17 +162,21 @@ class FamilyWindowGL : public ShellGL {
     waitFor([&] { return p.read(next); }, 30);
     return p;
   }
-  // A sign appearing at another seat after the deal, or a mark whose picture changed since (a
-  // plate turned "Re"): its frame, once settled, against the dealt one around the seat plate.
+  // A sign appearing at a place after the deal, or a mark whose picture changed since (a plate
+  // turned "Re"): its frame, once settled, against the dealt one around the place. The user's
+  // seat (place 1) is left out of the seats' signs.
   void lookAtSigns(const std::map<int, Point>& shown, const std::map<int, int>& pictures, const PpmPicture& dealt,
-                   TSignsSeen& seen) {
-    for (const auto& [seat, at] : shown) {
-      if (seat == 1 || std::find(seen.looked.begin(), seen.looked.end(), seat) != seen.looked.end()) continue;
-      const auto picture = pictures.find(seat);
-      const auto before = seen.atDeal.find(seat);
-      if (before != seen.atDeal.end() && before->second == (picture != pictures.end() ? picture->second : 0)) continue;
-      seen.looked.push_back(seat);
-      seen.most = std::max(seen.most, changedPixels(dealt, settledShot(at, kSignBox), at, kSignBox));
+                   TSignsSeen& seen, int box = kSignBox, bool seats = true) {
+    for (const auto& [place, at] : shown) {
+      const auto found = pictures.find(place);
+      const int picture = found != pictures.end() ? found->second : 0;
+      const std::pair<int, int> sign{place, picture};
+      if ((seats && place == 1) || std::find(seen.looked.begin(), seen.looked.end(), sign) != seen.looked.end())
+        continue;
+      const auto before = seen.atDeal.find(place);
+      if (before != seen.atDeal.end() && before->second == picture) continue;
+      seen.looked.push_back(sign);
+      seen.most = std::max(seen.most, changedPixels(dealt, settledShot(at, box), at, box));
     }
   }
   // The frame once the box around p holds still from one frame to the next (a mark's fade-in
@@ -242,19 +261,23 @@ const TGameCase kGames[] = {
       },
       effectResultRow, 3},
      0, true},
+    // War's panels beside the piles, looked at once one shows: a whole game takes minutes.
+    {gidWar, "war", 0, "WarPanels", {"the preset", [](int32_t) {}, effectNone}, 300, true, signsPanels},
     {gidOldMaid, "oldmaid", 0, "OldMaid",
      {"\"Beliebigem Spieler\"", [](int32_t d) { setTopIndex(d, elOldMaidDrawList, 2); }, effectAnySeat}},
     {gidGoFish, "gofish", 1, "GoFish",
-     {"\"9 Karten\"", [](int32_t d) { setTopIndex(d, elGoFishDealList, 5); }, effectHandSize, 9}},
+     {"\"9 Karten\"", [](int32_t d) { setTopIndex(d, elGoFishDealList, 5); }, effectHandSize, 9},
+     0, false, signsLabels},
     {gidHearts, "hearts", 3, "Hearts", kOneRoundOnly},
-    {gidSchwimmen, "schwimmen", 0, "Schwimmen", kOneRoundOnly},
+    // A seat passes, then one knocks.
+    {gidSchwimmen, "schwimmen", 0, "Schwimmen", kOneRoundOnly, 0, false, signsIcons, "5"},
     {gidMauMau, "maumau", 0, "MauMau",
      {"\"3 Karten\"", [](int32_t d) { setTopIndex(d, elMaumauDealList, 1); }, effectHandSize, 3}},
-    {gidSchnapsen, "schnapsen", 0, "Schnapsen", kNoClosing},
+    {gidSchnapsen, "schnapsen", 0, "Schnapsen", kNoClosing, 0, false, signsLabels},
     {gidSechsundsechzig, "66", 0, "Sechsundsechzig", kNoClosing},
-    {gidJass, "jass", 0, "Jass", kOneRoundOnly},
+    {gidJass, "jass", 0, "Jass", kOneRoundOnly, 0, false, signsLabels},
     {gidDoppelkopf, "doppelkopf", 0, "Doppelkopf", kOneRoundOnly, 0, false, signsMarks | signsPanels},
-    {gidSchafkopf, "schafkopf", 0, "Schafkopf", kOneRoundOnly, 0, false, signsPanels},
+    {gidSchafkopf, "schafkopf", 0, "Schafkopf", kOneRoundOnly, 0, false, signsMarks | signsPanels},
 };
 
 }  // namespace
@@ -291,13 +314,18 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   int firstHand = -1;
   std::vector<int> pickSeats, offered;  // the seats cards were picked from; option values offered
   bool marked = false;  // a seat's mark (Schafkopf's and Doppelkopf's name plates) showed
-  TSignsSeen marksSeen, panelsSeen;
+  TSignsSeen marksSeen, panelsSeen, labelsSeen, iconsSeen;
   int lastKind = -1, lastHands = -1, tried = 0, pileTried = 0, optionTry = 0, clicks = 0, freshTurns = 0;
   const bool finished = waitFor(
       [&] {
         const Report r = now();
         if (r.gameList) return true;
-        if (c.answers > 0 && clicks >= c.answers && !r.box) return true;
+        // A short case stops after its answers, or once every sign it looks for was looked at.
+        const bool looked = ((c.signs & signsMarks) == 0 || marksSeen.most >= 0) &&
+                            ((c.signs & signsPanels) == 0 || panelsSeen.most >= 0) &&
+                            ((c.signs & signsLabels) == 0 || labelsSeen.most >= 0) &&
+                            ((c.signs & signsIcons) == 0 || iconsSeen.most >= 0);
+        if (c.answers > 0 && (clicks >= c.answers || looked) && !r.box) return true;
         if (r.box) {
           if (r.boxButtons.empty()) return false;
           if (r.boxTitle == kResultTitle && resultText.empty()) resultText = r.boxText;
@@ -314,10 +342,25 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
           // What shows at the deal already cannot show against the dealt frame.
           for (const auto& [seat, picture] : r.markPictures) marksSeen.atDeal[seat] = picture;
           for (const auto& [seat, at] : r.bubbles) panelsSeen.atDeal[seat] = 0;
+          for (const auto& [element, icon] : r.icons) iconsSeen.atDeal[element] = icon.first;
         }
         if (!r.marks.empty()) marked = true;
         if (dealt.width > 0 && (c.signs & signsMarks) != 0) lookAtSigns(r.marks, r.markPictures, dealt, marksSeen);
         if (dealt.width > 0 && (c.signs & signsPanels) != 0) lookAtSigns(r.bubbles, {}, dealt, panelsSeen);
+        if (dealt.width > 0 && (c.signs & signsLabels) != 0) {
+          std::map<int, Point> labels;  // by stack: a pile's first label is looked at
+          for (const Report::Label& l : r.labelsAt) labels[l.stack] = l.at;
+          lookAtSigns(labels, {}, dealt, labelsSeen, kLabelBox, false);
+        }
+        if (dealt.width > 0 && (c.signs & signsIcons) != 0) {
+          std::map<int, Point> icons;
+          std::map<int, int> pictures;
+          for (const auto& [element, icon] : r.icons) {
+            icons[element] = icon.second;
+            pictures[element] = icon.first;
+          }
+          lookAtSigns(icons, pictures, dealt, iconsSeen, kIconBox, false);
+        }
         for (const Report::Pick& k : r.picks)
           if (std::find(pickSeats.begin(), pickSeats.end(), k.seat) == pickSeats.end()) pickSeats.push_back(k.seat);
         if (!r.waitsForCard) return false;
@@ -393,6 +436,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
       EXPECT_NE(resultText.find(": " + std::to_string(c.option.value) + " "), std::string::npos)
           << c.name << ": " << c.option.what << "\n" << resultText;
       break;
+    case effectNone: break;
     case effectNotOffered:
       EXPECT_EQ(std::count(offered.begin(), offered.end(), c.option.value), 0) << c.name << ": " << c.option.what;
       EXPECT_GE(clicks, 3) << c.name << ": too few answers to show " << c.option.what;
@@ -403,10 +447,17 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   }
   // Pixels: the marks and panels that showed after the deal are drawn at their seats.
   if ((c.signs & signsMarks) != 0) {
-    EXPECT_GT(marksSeen.most, kSignPixels) << c.name << ": no seat's mark changed the pixels at its plate";
+    EXPECT_GT(marksSeen.most, kMarkPixels) << c.name << ": no seat's mark changed the pixels at its plate";
   }
   if ((c.signs & signsPanels) != 0) {
     EXPECT_GT(panelsSeen.most, kSignPixels) << c.name << ": no seat's panel changed the pixels at its plate";
+  }
+  if ((c.signs & signsLabels) != 0) {
+    EXPECT_GT(labelsSeen.most, kLabelPixels) << c.name << ": no label changed the pixels where it was drawn";
+  }
+  if ((c.signs & signsIcons) != 0) {
+    EXPECT_GT(iconsSeen.most, kSignPixels) << c.name << ": no icon changed the pixels where it shows" << tail();
+    EXPECT_GE(iconsSeen.looked.size(), 2u) << c.name << ": the pass mark and the knock mark were not both seen";
   }
 
   EXPECT_EQ(program.close(), 0);

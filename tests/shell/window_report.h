@@ -90,6 +90,13 @@ struct Report {
   Top stock, pile;                  // the stock's and the discard pile's top cards
   std::vector<int> seatCards;       // the seats' card counts, seat 1 first
   std::vector<std::string> labels;  // "<stack> <slot> <text>" of the numbers drawn on cards
+  struct Label {
+    int stack, slot;
+    Point at;  // the middle of its plate
+    std::string text;
+  };
+  std::vector<Label> labelsAt;  // the same labels with their places
+  std::map<int, std::pair<int, Point>> icons;  // the table panel's icons shown: element -> picture, middle
 
   Report() = default;
   explicit Report(const std::string& text) { feed(text); }
@@ -221,10 +228,21 @@ struct Report {
         for (int n = 0; in >> n;) seatCards.push_back(n);
       } else if (word == "LABELS") {
         labels.clear();
+        labelsAt.clear();
       } else if (word == "LABEL") {
-        std::string rest;
-        std::getline(in, rest);
-        if (!rest.empty()) labels.push_back(rest.substr(1));
+        Label l{};
+        in >> l.stack >> l.slot >> l.at.x >> l.at.y;
+        std::getline(in, l.text);
+        if (!l.text.empty()) l.text.erase(0, 1);
+        labels.push_back(std::to_string(l.stack) + " " + std::to_string(l.slot) + " " + l.text);
+        labelsAt.push_back(l);
+      } else if (word == "ICONS") {
+        icons.clear();
+      } else if (word == "ICON") {
+        int element = 0, picture = 0;
+        Point p;
+        in >> element >> picture >> p.x >> p.y;
+        icons[element] = {picture, p};
       } else if (word == "NETDIALOG") {
         int dialog = 0, open = 0;
         in >> dialog >> open;
