@@ -5,7 +5,6 @@
 #include "core/cg.h"
 #include "games/casino/blackjack_state.h"
 #include "games/family/war_rules.h"
-#include "games/rummy/canasta_state.h"
 #include "games/rummy/romme_state.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_state.h"
@@ -55,10 +54,8 @@ void tutApplyGamePresets() {
     playerCount = cg.seatCount = tutSeatCount > 0 ? tutSeatCount : 5;
   } else if (cg.gameId == gidRomme) {
     // A dealer drawn at random would give the scripted hand's first turn to another seat:
-    // the last seat deals, so the user begins.
+    // the last seat deals, so the user begins. (Canasta's deal starts from the seat to act.)
     rommeArea().options.firstDealer = playerCount + 1;
-  } else if (cg.gameId == gidCanasta) {
-    canastaArea().options.firstDealer = playerCount + 1;
   }
 }
 
