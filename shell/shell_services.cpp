@@ -5,6 +5,7 @@
 #include "core/cg.h"
 #include "games/casino/blackjack_state.h"
 #include "games/family/war_rules.h"
+#include "games/rummy/romme_state.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_state.h"
 #include "shell/shell_globals.h"
@@ -51,6 +52,10 @@ void tutApplyGamePresets() {
     a.reshuffleEveryGame = 0;
     a.deckCount = 2;
     playerCount = cg.seatCount = tutSeatCount > 0 ? tutSeatCount : 5;
+  } else if (cg.gameId == gidRomme) {
+    // A dealer drawn at random would give the scripted hand's first turn to another seat:
+    // the last seat deals, so the user begins. (Canasta's deal starts from the seat to act.)
+    rommeArea().options.firstDealer = playerCount + 1;
   }
 }
 

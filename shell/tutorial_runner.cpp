@@ -18,6 +18,7 @@
 
 #include "core/cg.h"
 #include "core/game_areas.h"
+#include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -447,10 +448,13 @@ bool performAction(const std::string& t) {
       cg.submitAction(3, 0, numberOf(rest.substr(cut)));
       return true;
     }
-    case 'k':
+    case 'k': {
       gs.bl.cardsSelectable = 1;
-      cg.submitAction(0, 0, numberOf(rest));
+      const TGameCallbacks* game = registeredGameCallbacks(cg.gameId);
+      const int32_t source = game != nullptr && game->clickSource != nullptr ? game->clickSource() : 0;
+      cg.submitAction(0, source, numberOf(rest));
       return true;
+    }
     case 's': {
       const int32_t stack = numberOf(rest);
       if (!validStack(stack)) return false;

@@ -144,10 +144,17 @@ void drawMenuCards() {
   reducedCardDetail = 0;
   moveMenuCards(vtlInfo.fps, vtlInfo.enginePaused);
   if (gl) {
+    // In a tall window each card is depth-tested only against itself. Rather than clearing
+    // the depth buffer before every card (each clear between draws costs the software
+    // renderer a flush), each card gets a slice of the depth range of its own, the later
+    // cards the nearer ones: the same picture with one clear.
+    const bool layered = windowLayout.viewHeight >= 768;
+    if (layered) glClear(GL_DEPTH_BUFFER_BIT);
     for (int32_t i = 1; i <= kMenuCardCount; i++) {
       const TMenuCard& c = menuCards[i];
       const float b = std::sin(c.spinPhase / 180 * kPi) * float(c.bend) * 2.5f;
-      if (windowLayout.viewHeight >= 768) glClear(GL_DEPTH_BUFFER_BIT);
+      if (layered)
+        glDepthRange(double(kMenuCardCount - i) / kMenuCardCount, double(kMenuCardCount - i + 1) / kMenuCardCount);
       drawCard(c.texture, c.bowAxis, 0, c.x, c.y, c.z, 200, 350, 7, b, c.taper, c.rotX, c.rotY, c.rotZ, 0, -5, -5,
                false);
       drawCard(cardBackTexture, c.bowAxis, 1, c.x, c.y, c.z, 200, 350, 7, b, c.taper, c.rotX, c.rotY, c.rotZ, 0, -5,

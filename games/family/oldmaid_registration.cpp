@@ -106,6 +106,7 @@ const TGameCallbacks oldMaidGameCallbacks = {
     .trickLayout = oldMaidScatterTrickCard,
     .activeSeat = oldMaidActiveSeat,
     .pickSeat = oldMaidIsPickSeat,
+    .clickSource = oldMaidNextSeatWithCards,
     .stacksWalkedAsSeats = 14,
     .centreFacesInMirror = true,
     .handsTurnWithView = true,

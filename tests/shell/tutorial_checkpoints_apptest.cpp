@@ -16,6 +16,7 @@
 #include "shell/shell_state.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
+#include "tests/shell/variant_run.h"
 
 namespace {
 
@@ -66,6 +67,8 @@ TEST(TutorialScripts, EveryScriptsCheckpointsExistAndLoadAtTheirStep) {
       ASSERT_TRUE(fs::exists(file)) << file;
       EXPECT_EQ(fs::file_size(file), gameImageSize()) << file;
       cg.gs.tutorialMode = 0;
+      const TVariantRun variant(g);
+      cg.gameId = variant.runs;
       ASSERT_TRUE(cg.loadGame(tutCheckpointBase(n))) << file;
       EXPECT_EQ(cg.gs.tutorialMode, 1) << file;
       EXPECT_EQ(cg.gs.tutorialStep, n) << file;

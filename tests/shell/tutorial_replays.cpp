@@ -16,6 +16,7 @@
 #include "platform/paths.h"
 #include "shell/shell_state.h"
 #include "table/stacks.h"
+#include "tests/shell/variant_run.h"
 
 namespace {
 
@@ -98,7 +99,8 @@ TEST_P(TutorialReplay, ReachesTheEndTheSameWayWhateverTheSeed) {
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first, again) << "two runs with one seed differ";
   ASSERT_EQ(first.size(), other.size());
-  cg.gameId = game;
+  const TVariantRun variant(game);
+  cg.gameId = variant.runs;
   for (const auto& [name, bytes] : first) {
     SCOPED_TRACE(name);
     ASSERT_EQ(other.count(name), 1u);

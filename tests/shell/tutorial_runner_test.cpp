@@ -18,6 +18,7 @@
 #include "shell/tutorial_script.h"
 #include "games/casino/blackjack_state.h"
 #include "games/family/war_rules.h"
+#include "games/rummy/romme_state.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/tutorial_state.h"
@@ -348,13 +349,14 @@ TEST_F(TutorialRunnerTest, SeededFuzzOfARunnerDryRun) {
 namespace {
 
 // The tutorial's fixed options of War and Blackjack, only in tutorial mode.
-TEST_F(TutorialRunnerTest, GamePresetsFixWarsJokersAndBlackjacksTable) {
+TEST_F(TutorialRunnerTest, GamePresetsFixWarsJokersBlackjacksTableAndRommesDealer) {
   struct Case {
     TGameId game;
     uint8_t mode;
     int32_t seats;      // tutSeatCount
     int32_t wantSeats;  // playerCount after the presets
-  } cases[] = {{gidWar, 1, 0, 2}, {gidWar, 0, 0, 2}, {gidBlackjack, 1, 0, 5}, {gidBlackjack, 1, 3, 3}, {gidBlackjack, 0, 0, 2}};
+  } cases[] = {{gidWar, 1, 0, 2},       {gidWar, 0, 0, 2},   {gidBlackjack, 1, 0, 5}, {gidBlackjack, 1, 3, 3},
+               {gidBlackjack, 0, 0, 2}, {gidRomme, 1, 0, 2}, {gidRomme, 0, 0, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.game) + " mode " + std::to_string(c.mode) + " seats " + std::to_string(c.seats));
     cg.gs = TGameState{};
@@ -365,7 +367,11 @@ TEST_F(TutorialRunnerTest, GamePresetsFixWarsJokersAndBlackjacksTable) {
     warArea().jokerWars = 1;
     blackjackArea().startMoney = 800;
     blackjackArea().deckCount = 3;
+    rommeArea().options.firstDealer = 1;
     tutApplyGamePresets();
+    // Rommé's first dealer is the last seat, not one drawn at random: the user begins.
+    const int32_t dealer = c.mode ? c.wantSeats + 1 : 1;
+    if (c.game == gidRomme) EXPECT_EQ(rommeArea().options.firstDealer, dealer);
     EXPECT_EQ(playerCount, c.wantSeats);
     EXPECT_EQ(cg.seatCount, c.wantSeats);
     if (c.game == gidWar) {
