@@ -1,5 +1,6 @@
 // The window tests' report: lines written when their subject changes.
-//   SCREEN <screenMode> <topDialog> <phase> <box 0/1>, then while the engine's box shows:
+//   SCREEN <screenMode> <topDialog> <phase> <box 0/1> <the computer plays seat 1 0/1>, then
+//   while the engine's box shows:
 //   BOX <title>|<text> and BOXBUTTON <x> <y> for each of its buttons
 //   DECISION <kind> <count> <the table waits for the user's card 0/1> <cards are raised by clicks
 //   0/1> <the user's raised cards> <a hand card is accepted 0/1>, then the options shown:
@@ -131,7 +132,8 @@ std::string boxLines() {
 std::string screenBlock() {
   const bool box = vtl.boxDialog != 0 && dialogOf(vtl.boxDialog).open;
   return "SCREEN " + std::to_string(screenMode) + " " + std::to_string(vtl.topDialog) + " " +
-         std::to_string(cg.gs.phase) + " " + std::to_string(box ? 1 : 0) + "\n" + boxLines();
+         std::to_string(cg.gs.phase) + " " + std::to_string(box ? 1 : 0) + " " + (vtl.autoPlay ? "1" : "0") + "\n" +
+         boxLines();
 }
 
 // The option buttons the panel shows, with their centres as the pointer's hit test counts.

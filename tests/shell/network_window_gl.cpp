@@ -195,14 +195,23 @@ class Machine {
   }
   // The following xdotool calls go to this machine's display.
   void use() const { ::setenv("DISPLAY", display_.name.c_str(), 1); }
-  void click(Point p) const {
+  // A click at p; each step waits until the program's report shows it saw it.
+  bool click(Point p) const {
     use();
-    xdotool("mousemove --window " + window_ + " " + std::to_string(p.x) + " " + std::to_string(p.y));
-    xdotool("mousemove_relative -- 1 0");
-    ::usleep(120000);
-    xdotool("mousedown 1");
-    ::usleep(100000);
-    xdotool("mouseup 1");
+    return window_report::clickAndWait(window_, [this] { return game(); }, p);
+  }
+  // The pointer rests on the element of a network dialog where the report shows it, so that a
+  // later click there needs no move first.
+  bool hoverShown(int32_t d, int32_t e) const {
+    const NetView v = net();
+    if (!v.shows(d, e)) return false;
+    use();
+    return window_report::moveAndWait(window_, [this] { return game(); }, v.elements.at(d).at(e).at);
+  }
+  // The computer plays the user's seat from now on (the developer word "DRIVA").
+  bool driveByComputer() const {
+    typeText("driva");  // small letters: shifted ones do not reach the typed words
+    return waitFor([&] { return game().autoPlay == 1; }, 30);
   }
   // An element of the shell's model (dialogs placed as built).
   void clickModel(int32_t d, int32_t e) const {
@@ -238,10 +247,10 @@ class Machine {
     }
     return false;
   }
-  // Replaces the text of the edit field at p by text, typed.
-  void type(Point p, const std::string& text) const {
-    click(p);
-    ::usleep(200000);
+  // Replaces the text of the edit field e of dialog d by text, typed once the program saw the
+  // click that gave the field the keyboard.
+  void type(int32_t d, int32_t e, const std::string& text) const {
+    if (!clickShown(d, e)) return;
     for (int i = 0; i < 24; i++) xdotool("key --window " + window_ + " BackSpace");
     typeText(text);
   }
@@ -288,6 +297,8 @@ struct Player {
   Player(Machine* machine, bool bidding) : m(machine), bids(bidding) {}
   Machine* m;
   bool bids;  // bids and holds; else passes at once
+  bool byComputer = false;  // the computer plays the seat: only panels and lists are clicked
+  bool goesOn = true;       // a list that goes on is left with its continue button
   int lastDecisions = -1, lastHands = -1, tried = 0, cardClicks = 0;
   std::string alert;
   bool atList = false;
@@ -298,7 +309,7 @@ struct Player {
 bool playStep(Player& p) {
   const window_report::Report r = p.m->game();
   // A list that goes on is left with its continue button (its caption may carry the clock).
-  if (r.gameList && r.gameListCaption.rfind(lookupText("f_dialog_ende"), 0) != 0 &&
+  if (p.goesOn && r.gameList && r.gameListCaption.rfind(lookupText("f_dialog_ende"), 0) != 0 &&
       r.gameListCaption.find(lookupText("f_dialog_weiter")) != std::string::npos) {
     if (!p.m->clickShown(dlgGameList, elGameListContinue)) return false;
     if (waitFor([&] { return !p.m->game().gameList; }, 5)) p.listsContinued++;
@@ -321,10 +332,10 @@ bool playStep(Player& p) {
     waitFor([&] { return p.m->game().topDialog != dlgMessage; }, 5);
     return false;
   }
+  if (p.byComputer) return false;
   const bool cardKind = std::find(std::begin(kCardKinds), std::end(kCardKinds), r.decisionKind) != std::end(kCardKinds);
   if (!r.options.empty() && r.decisions != p.lastDecisions && !cardKind) {
     p.lastDecisions = r.decisions;
-    ::usleep(150000);
     const bool bidding = std::find(std::begin(kBidKinds), std::end(kBidKinds), r.decisionKind) != std::end(kBidKinds);
     const auto pass = std::find_if(r.options.begin(), r.options.end(),
                                    [](const auto& o) { return o.caption.find("Passen") != std::string::npos; });
@@ -349,8 +360,33 @@ bool playStep(Player& p) {
   return false;
 }
 
+// Every player steps until all show the game list, each without an alert.
+bool playToTheList(std::vector<Player>& players, double seconds) {
+  const bool ended = waitFor(
+      [&] {
+        bool all = true;
+        for (Player& p : players) all = (p.atList || playStep(p)) && all;
+        return all;
+      },
+      seconds);
+  for (Player& p : players) {
+    EXPECT_EQ(p.alert, "") << p.m->name;
+    EXPECT_TRUE(p.atList) << p.m->tail();
+  }
+  return ended;
+}
+
 bool anyLine(const std::vector<std::string>& lines, const std::string& part) {
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+// The rows of a waiting room: seats (names only) and rules.
+std::string seatsAndRulesOf(const Machine& m) {
+  const NetView v = m.net();
+  std::string s;
+  for (int i = 1; i <= 3; i++) s += v.text(dlgNetwork, elSeatName[i]) + ";";
+  for (int i = 1; i <= 8; i++) s += v.text(dlgNetwork, elRuleLabel[i]) + "=" + v.text(dlgNetwork, elRuleSelector[i]) + ";";
+  return s;
 }
 
 // The "not available" lines of the engine's protocol that name a part of network play.
@@ -420,12 +456,12 @@ class NetworkWindowGL : public ShellGL {
     setLength(a, games);
   }
   // Everyone ticks "Bereit zum Start"; A's seat rows show every seat ready and "Start" shows.
-  static void getReady(Machine& a, const std::vector<Machine*>& others) {
+  static void getReady(Machine& a, const std::vector<Machine*>& others, int seats = 3) {
     ASSERT_TRUE(a.clickShown(dlgNetwork, elNetReady)) << a.tail();
     for (Machine* m : others) ASSERT_TRUE(m->clickShown(dlgNetwork, elNetReady)) << m->tail();
     const auto allReady = [&] {
       const NetView v = a.net();
-      for (int i = 1; i <= 3; i++)
+      for (int i = 1; i <= seats; i++)
         if (v.text(dlgNetwork, elSeatName[i]).find('\x11') == std::string::npos) return false;
       return v.shows(dlgNetwork, elNetStart);
     };
@@ -448,29 +484,22 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlike) {
   if (HasFatalFailure()) return;
 
   // Every waiting room shows the same seats and rules.
-  const auto seatsAndRules = [](const Machine& m) {
-    const NetView v = m.net();
-    std::string s;
-    for (int i = 1; i <= 3; i++) s += v.text(dlgNetwork, elSeatName[i]) + ";";
-    for (int i = 1; i <= 8; i++) s += v.text(dlgNetwork, elRuleLabel[i]) + "=" + v.text(dlgNetwork, elRuleSelector[i]) + ";";
-    return s;
-  };
   ASSERT_TRUE(waitFor(
       [&] {
-        const std::string s = seatsAndRules(a);
+        const std::string s = seatsAndRulesOf(a);
         return s.find("Cora") != std::string::npos && s.find("1 Spiel") != std::string::npos &&
-               seatsAndRules(b) == s && seatsAndRules(c) == s;
+               seatsAndRulesOf(b) == s && seatsAndRulesOf(c) == s;
       },
       30))
-      << seatsAndRules(a) << "\n" << seatsAndRules(b) << "\n" << seatsAndRules(c);
+      << seatsAndRulesOf(a) << "\n" << seatsAndRulesOf(b) << "\n" << seatsAndRulesOf(c);
 
   // A line typed on B and sent with Enter, one on C sent with "Senden": both in every chat list.
   const auto chatHas = [](const Machine& m, const std::string& line) {
     return anyLine(m.net().list(dlgNetwork, elNetChatList), line);
   };
-  b.type(b.net().elements[dlgNetwork][elNetworkChatEdit].at, "Servus");
+  b.type(dlgNetwork, elNetworkChatEdit, "Servus");
   b.key("Return");
-  c.type(c.net().elements[dlgNetwork][elNetworkChatEdit].at, "Hallo");
+  c.type(dlgNetwork, elNetworkChatEdit, "Hallo");
   ASSERT_TRUE(c.clickShown(dlgNetwork, elNetSend));
   for (Machine* m : {&a, &b, &c})
     EXPECT_TRUE(waitFor([&] { return chatHas(*m, "Bert: Servus") && chatHas(*m, "Cora: Hallo"); }, 30)) << m->tail();
@@ -484,6 +513,8 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlike) {
     return m.net().text(dlgNetwork, elNetStatus).find(countdown) != std::string::npos;
   };
   ASSERT_TRUE(a.clickShown(dlgNetwork, elNetStart));
+  // The pointer waits on "Abbruch" meanwhile: the countdown is short beside a loaded machine's frames.
+  EXPECT_TRUE(a.hoverShown(dlgNetwork, elNetAbort)) << a.tail();
   for (Machine* m : {&a, &b, &c}) ASSERT_TRUE(waitFor([&] { return counting(*m); }, 30)) << m->tail();
   ASSERT_TRUE(a.clickShown(dlgNetwork, elNetAbort));
   for (Machine* m : {&a, &b, &c}) {
@@ -510,7 +541,7 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlike) {
     chatTried = true;
     c.key("Return");
     if (!waitFor([&] { return c.net().open[dlgChatPanel]; }, 10)) return;
-    c.type(c.net().elements[dlgChatPanel][elChatEdit].at, "Gut Blatt");
+    c.type(dlgChatPanel, elChatEdit, "Gut Blatt");
     chatTyped = waitFor([&] { return c.net().text(dlgChatPanel, elChatEdit) == "Gut Blatt"; }, 10);
     c.key("Return");
   };
@@ -542,6 +573,48 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlike) {
   EXPECT_EQ(gameListByName(c.text()), list) << c.tail();
 
   for (Machine* m : {&a, &b, &c}) {
+    const NetView v = m->net();
+    EXPECT_FALSE(anyLine(v.protocol, "Regeln verworfen")) << m->name;
+    EXPECT_FALSE(anyLine(v.protocol, "CHECKSUM-ERROR")) << m->name;
+    EXPECT_EQ(networkStandIns(m->proto3()), "") << m->name;
+    EXPECT_EQ(m->errors(), "") << m->name;
+  }
+}
+
+// Canasta between two machines ("--game canasta"), each seat played by its computer: both
+// waiting rooms show two players without teams, and the game lists after the first hand agree
+// (minutes on a loaded machine: the label long).
+TEST_F(NetworkWindowLong, TwoMachinesPlayAHandOfCanastaToEqualGameLists) {
+  Machine a("Anna", "127.0.0.189"), b("Bert", "127.0.0.190");
+  for (Machine* m : {&a, &b}) {
+    ASSERT_TRUE(m->launch({"--game", "canasta"})) << m->name << " did not start" << m->tail();
+    ASSERT_TRUE(m->driveByComputer()) << m->tail();
+  }
+  openTable(a);
+  if (HasFatalFailure()) return;
+  joinBySearch(b);
+  if (HasFatalFailure()) return;
+  const auto alike = [&] {
+    const std::string s = seatsAndRulesOf(a);
+    return s.find("Bert") != std::string::npos && seatsAndRulesOf(b) == s;
+  };
+  ASSERT_TRUE(waitFor(alike, 30)) << seatsAndRulesOf(a) << "\n" << seatsAndRulesOf(b);
+  const std::string table = seatsAndRulesOf(a);
+  EXPECT_NE(table.find("Spielerzahl=2 Spieler;"), std::string::npos) << table;
+  EXPECT_NE(table.find("Teammodus=Ohne Teams;"), std::string::npos) << table;
+  getReady(a, {&b}, 2);
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(a.clickShown(dlgNetwork, elNetStart)) << a.tail();
+  for (Machine* m : {&a, &b})
+    ASSERT_TRUE(waitFor([&] { return m->game().screenMode == 1; }, 60)) << m->tail();
+
+  std::vector<Player> players{Player(&a, true), Player(&b, true)};
+  for (Player& p : players) p.byComputer = true, p.goesOn = false;
+  ASSERT_TRUE(playToTheList(players, 600));
+  const auto list = gameListByName(a.text());
+  ASSERT_EQ(list.size(), 2u) << a.tail();
+  EXPECT_EQ(gameListByName(b.text()), list) << b.tail();
+  for (Machine* m : {&a, &b}) {
     const NetView v = m->net();
     EXPECT_FALSE(anyLine(v.protocol, "Regeln verworfen")) << m->name;
     EXPECT_FALSE(anyLine(v.protocol, "CHECKSUM-ERROR")) << m->name;
@@ -679,7 +752,7 @@ TEST_F(NetworkWindowGL, TwoMachinesMeetInTheLobbyOneOpensATableTheOtherJoinsIt) 
   ASSERT_TRUE(b.clickShown(dlgNetworkCreate, elCreatePrivate)) << b.tail();
   // The key field takes typing once the box enabled it: typed again until it holds the key.
   const auto keyTyped = [&] {
-    b.type(b.net().elements[dlgNetworkCreate][elCreatePasswordEdit].at, "ab");
+    b.type(dlgNetworkCreate, elCreatePasswordEdit, "ab");
     return waitFor([&] { return b.net().text(dlgNetworkCreate, elCreatePasswordEdit) == "ab"; }, 5);
   };
   ASSERT_TRUE(waitFor(keyTyped, 30)) << b.tail();
@@ -743,22 +816,17 @@ class NettableMachine {
   pid_t pid_ = -1;
 };
 
-// The rows of A's waiting room: seats (names only) and rules.
-std::string seatsAndRulesOf(const Machine& m) {
-  const NetView v = m.net();
-  std::string s;
-  for (int i = 1; i <= 3; i++) s += v.text(dlgNetwork, elSeatName[i]) + ";";
-  for (int i = 1; i <= 8; i++) s += v.text(dlgNetwork, elRuleLabel[i]) + "=" + v.text(dlgNetwork, elRuleSelector[i]) + ";";
-  return s;
-}
-
 }  // namespace
 
-// A and B play a game with a nettable machine on seat 3 (played by its computer), which may
-// send hostile records on the side: what A and B show of the table and the game.
+// A and B play a game with a nettable machine on seat 3, which may send hostile records on the
+// side: what A and B show of the table and the game. Every seat is played by its computer, so
+// the same seeds give the same game.
 void NetworkWindowGL::playBesideNettable(const std::vector<std::string>& addresses, bool hostile, NettableRun& run) {
   Machine a("Anna", addresses[0]), b("Bert", addresses[1]);
-  for (Machine* m : {&a, &b}) ASSERT_TRUE(m->launch()) << m->name << " did not start" << m->tail();
+  for (Machine* m : {&a, &b}) {
+    ASSERT_TRUE(m->launch()) << m->name << " did not start" << m->tail();
+    ASSERT_TRUE(m->driveByComputer()) << m->tail();
+  }
   openTable(a);
   if (HasFatalFailure()) return;
   joinBySearch(b);
@@ -780,18 +848,8 @@ void NetworkWindowGL::playBesideNettable(const std::vector<std::string>& address
     ASSERT_TRUE(waitFor([&] { return m->game().screenMode == 1; }, 60)) << m->tail();
 
   std::vector<Player> players{Player(&a, true), Player(&b, false)};
-  const bool ended = waitFor(
-      [&] {
-        bool all = true;
-        for (Player& p : players) all = (p.atList || playStep(p)) && all;
-        return all;
-      },
-      400);
-  for (Player& p : players) {
-    EXPECT_EQ(p.alert, "") << p.m->name;
-    EXPECT_TRUE(p.atList) << p.m->tail();
-  }
-  ASSERT_TRUE(ended);
+  for (Player& p : players) p.byComputer = true;
+  ASSERT_TRUE(playToTheList(players, 400));
   run.listA = gameListByName(a.text());
   run.listB = gameListByName(b.text());
   for (Machine* m : {&a, &b}) {
@@ -802,17 +860,16 @@ void NetworkWindowGL::playBesideNettable(const std::vector<std::string>& address
 }
 
 // A machine on seat 3 that sends hostile records beside its play: A's and B's game lists equal
-// each other; no box, chat row or rule change from it against the same table without it.
+// each other and those of the same table without it; no box, chat row or rule change from it.
 TEST_F(NetworkWindowLong, AHostileMachineOnSeatThreeChangesNothingTheOthersShow) {
   NettableRun honest, hostile;
   playBesideNettable({"127.0.0.183", "127.0.0.184", "127.0.0.185"}, false, honest);
   if (HasFatalFailure()) return;
   playBesideNettable({"127.0.0.186", "127.0.0.187", "127.0.0.188"}, true, hostile);
   if (HasFatalFailure()) return;
-  // The two runs' lists are not compared: which card a click plays depends on when it lands.
   ASSERT_EQ(honest.listA.size(), 3u);
   EXPECT_EQ(honest.listB, honest.listA);
-  ASSERT_EQ(hostile.listA.size(), 3u);
+  EXPECT_EQ(hostile.listA, honest.listA);
   EXPECT_EQ(hostile.listB, hostile.listA);
   EXPECT_EQ(hostile.table, honest.table);
   EXPECT_EQ(hostile.chat, honest.chat);

@@ -35,6 +35,7 @@ struct Point {
 
 struct Report {
   int screenMode = 0, topDialog = 0, phase = 0, box = 0;
+  int autoPlay = 0;  // the computer plays the user's seat (the developer word "DRIVA")
   std::string boxTitle, boxText;  // of the engine's box while it shows
   std::vector<Point> boxButtons;
   int decisionKind = 0, optionCount = 0, waitsForCard = 0, multiSelect = 0, raised = 0, cardsSelectable = 0;
@@ -109,7 +110,7 @@ struct Report {
       std::string word;
       in >> word;
       if (word == "SCREEN") {
-        in >> screenMode >> topDialog >> phase >> box;
+        in >> screenMode >> topDialog >> phase >> box >> autoPlay;
         boxTitle.clear();
         boxText.clear();
         boxButtons.clear();
