@@ -125,7 +125,9 @@ TEST_F(RummyOptionsPlayTest, TheFirstMeldMinimumDecidesWhetherA30PointMeldGoesDo
     rommeUpdateHumanControls();
     const TRommeControls& k = rommeControls();
     EXPECT_EQ(k.optionEnabled(rommeAnswerMeld), !forty);
-    if (forty) EXPECT_NE(k.text.find("40"), std::string::npos) << k.text;
+    if (forty) {
+      EXPECT_NE(k.text.find("40"), std::string::npos) << k.text;
+    }
   }
 }
 
