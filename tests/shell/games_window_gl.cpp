@@ -59,6 +59,10 @@ struct TOptionChange {
   int value = 0;
 };
 
+// A whole game through the window: War to "3 Wars" takes over seven minutes on a busy
+// machine (load 45 on eight processors).
+constexpr double kWholeGameSeconds = 900;
+
 // The seats' signs a game's run must show drawn: its marks (name plates) or its panels.
 enum TSigns { signsNone = 0, signsMarks = 1, signsPanels = 2 };
 
@@ -371,7 +375,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         pileTried = 0;
         return false;
       },
-      420);
+      kWholeGameSeconds);
   const Report last = now();
   ASSERT_TRUE(finished) << c.name << ": the game list never came up" << tail();
   EXPECT_GT(clicks, 0);
