@@ -62,6 +62,10 @@ struct TOptionChange {
   int value = 0;
 };
 
+// A whole game through the window: War to "3 Wars" takes over seven minutes on a busy
+// machine (load 45 on eight processors).
+constexpr double kWholeGameSeconds = 900;
+
 // The signs a game's run must show drawn: the seats' marks (name plates) or panels, the numbers
 // on the cards (labels), the table panel's icons (Schwimmen's pass and knock marks).
 enum TSigns { signsNone = 0, signsMarks = 1, signsPanels = 2, signsLabels = 4, signsIcons = 8 };
@@ -414,7 +418,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         pileTried = 0;
         return false;
       },
-      420);
+      kWholeGameSeconds);
   const Report last = now();
   ASSERT_TRUE(finished) << c.name << ": the game list never came up" << tail();
   EXPECT_GT(clicks, 0);

@@ -192,6 +192,21 @@ class PlayedRecordsGL : public RecordsWindowGL {
     clickElement(dlgGameOptions[gidSkat], 2);
     ASSERT_TRUE(waitFor([&] { return now().decisionKind != 0 && !now().options.empty(); }, 60)) << tail();
   }
+  // Frames until the first option button holds still (its fade-in is over).
+  bool optionsSettled() {
+    const Report r = now();
+    if (r.options.empty()) return false;
+    const Point at = r.options.front().at;
+    PpmPicture last = shot();
+    return waitFor(
+        [&] {
+          const PpmPicture next = shot();
+          const bool still = next.width > 0 && last.width == next.width && changedPixels(last, next, at, 8) == 0;
+          last = next;
+          return still;
+        },
+        30);
+  }
   void openGameMenu() {
     clickElement(dlgMenuBar, elMenuButton);
     ASSERT_TRUE(waitForTop(dlgGameMenu)) << tail();
@@ -222,8 +237,9 @@ class PlayedRecordsGL : public RecordsWindowGL {
           if (!r.options.empty() && r.decisions != lastDecisions && !cardKind) {
             lastDecisions = r.decisions;
             const bool bid = r.decisionKind == 48 || r.decisionKind == 49;
-            ::usleep(150000);
             click((bid ? r.options.back() : r.options.front()).at);
+            // A click the buttons did not take yet (still fading in) is given again.
+            if (!waitFor([&] { return now().decisions != r.decisions; }, 30)) lastDecisions = -1;
             return false;
           }
           if (r.waitsForCard && cardKind && r.handCount > 0 && int(r.cards.size()) == r.handCount) {
@@ -255,7 +271,7 @@ TEST_F(PlayedRecordsGL, ALoadedGameEndsAsTheUnsavedOneAndTheGameListOpensFromThe
   if (HasFatalFailure()) return;
   startSkat();
   if (HasFatalFailure()) return;
-  ::usleep(500000);
+  ASSERT_TRUE(optionsSettled()) << tail();
   const int decision = now().decisionKind;
 
   // Saved at that decision, message 8 confirming.
