@@ -76,6 +76,7 @@
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"
 #include "table/table_globals.h"
+#include "table/table_questions.h"
 
 namespace {
 
@@ -428,6 +429,9 @@ std::string meldsBlock() {
   meldTableMeldCounts(own, other);
   std::string block = "MELDS " + std::to_string(own) + " " + std::to_string(other) + "\n";
   const int32_t onTable = stackUsed(sp[12]);
+  // Seen from the side, Canasta's melds stand with their lower half below the table top: the
+  // point goes up into the part of the card that shows.
+  const double v = isCanastaSideView() ? 0.8 : 0.5;
   auto add = [&](int32_t n) {
     THand meld{};
     meldTableGetMeld(n, meld);
@@ -436,7 +440,7 @@ std::string meldsBlock() {
     const int32_t slot = meld.k[count].hi;
     if (slot < 1 || slot > onTable) return;
     block += "MELD " + std::to_string(n) + " " + std::to_string(meldTableOwner(n)) + " " + std::to_string(count) +
-             " " + point(card_window::cardPoint(12, slot, 0.5, 0.5)) + " ";
+             " " + point(card_window::cardPoint(12, slot, 0.5, v)) + " ";
     for (int32_t i = 1; i <= count; i++) block += std::to_string(meld.k[i].t) + " " + std::to_string(meld.k[i].f) + ";";
     block += "\n";
   };

@@ -57,13 +57,16 @@ class RummyWindowGL : public ShellGL, public ::testing::WithParamInterface<TRumm
   }
   // A click at p: the move, the press and the release each wait until the program saw them
   // (on the table, until its hover pick ran there).
-  void click(Point p) {
+  void moveTo(Point p) {
     xdotool("mousemove --window " + window + " " + std::to_string(p.x - 1) + " " + std::to_string(p.y));
     xdotool("mousemove_relative -- 1 0");
     waitFor([&] {
       const Report r = now();
       return r.pointer.x == p.x && r.pointer.y == p.y && (r.screenMode == 0 || r.picked != 0);
     }, 30);
+  }
+  void click(Point p) {
+    moveTo(p);
     xdotool("mousedown 1");
     waitFor([&] { return now().buttonDown == 1; }, 30);
     xdotool("mouseup 1");
@@ -107,6 +110,7 @@ class RummyWindowGL : public ShellGL, public ::testing::WithParamInterface<TRumm
     dump = program.root / "frame.ppm";
     program.startArgs("./skat", {"--game", c.name},
                       {{"SKAT_SEED", "7"}, {"SKAT_FRAME_DUMP", dump.string()}, {"SKAT_TEST_REPORT", report.string()}});
+    pid = program.pid;
     ASSERT_TRUE(waitFor([&] { return fs::exists(dump); }, 60)) << "no first frame";
     ASSERT_TRUE(waitForTop(dlgMainMenu)) << "the main menu did not come up" << tail();
     ASSERT_TRUE(waitFor(
@@ -152,8 +156,18 @@ class RummyWindowGL : public ShellGL, public ::testing::WithParamInterface<TRumm
         ADD_FAILURE() << name << ": " << line;
   }
 
+  // The next frame the program presents.
+  PpmPicture shot() {
+    PpmPicture p;
+    const fs::path next = dump.string() + "." + std::to_string(++shots);
+    ::kill(pid, SIGUSR1);
+    waitFor([&] { return p.read(next); }, 30);
+    return p;
+  }
   fs::path report, dump;
   std::string window;
+  pid_t pid = -1;
+  int shots = 0;
 };
 
 // The user's cards of the report's last hand block, with rank and suit.
@@ -400,6 +414,17 @@ size_t discardChoice(const Report& r) {
   return best;
 }
 
+// Pixels of a card face, white where the cloth is green, in the box of half size r around p.
+int facePixels(const PpmPicture& p, Point at, int r) {
+  int n = 0;
+  for (int y = std::max(0, at.y - r); y < std::min(p.height, at.y + r); y++)
+    for (int x = std::max(0, at.x - r); x < std::min(p.width, at.x + r); x++) {
+      const TVTLPlainColour c = p.at(x, y);
+      if (c.r > 170 && c.g > 170 && c.b > 170) n++;
+    }
+  return n;
+}
+
 const TRummyCase kCanastaHands[] = {
     {gidCanasta, "canasta", 1, "TwoSeats"},
     {gidCanasta, "canasta", 3, "FourSeatsInTeams", 0, true},
@@ -426,6 +451,35 @@ class CanastaHandGL : public RummyWindowGL {
     return now().handCount;
   }
   std::vector<Point> raisedAt;  // the cards raised last
+  // The user's first new meld of that rank: at its point the frame before shows no card face,
+  // a frame after it lies there does.
+  void lookAtNewMeld(const PpmPicture& bare, int rank) {
+    const Report::Meld* laid = nullptr;
+    Report r;
+    waitFor([&] {
+      r = now();
+      for (const Report::Meld& m : r.melds)
+        if (m.no <= 20 && !m.cards.empty() && m.cards.front().first == rank) laid = &m;
+      return laid != nullptr;
+    }, 10);
+    if (laid == nullptr) return;
+    meldAt = laid->at;
+    bareFace = facePixels(bare, meldAt, 8);
+    PpmPicture after;
+    waitFor([&] { return facePixels(after = shot(), meldAt, 8) > 150; }, 30);
+    laidFace = facePixels(after, meldAt, 8);
+  }
+  // The pointer onto a meld a raised card fits: the meld rises, the pixels around its point change.
+  void hoverOver(const Report::Meld& m) {
+    const PpmPicture resting = shot();
+    moveTo(m.at);
+    PpmPicture risen;
+    waitFor([&] { return changedPixels(resting, risen = shot(), m.at, 20) > 60; }, 15);
+    hoverChange = changedPixels(resting, risen, m.at, 20);
+    hoverAt = m.at;
+  }
+  int bareFace = -1, laidFace = -1, hoverChange = -1;
+  Point meldAt, hoverAt;
   // Lowers what is still raised with "Neu beginnen", which also takes back the turn's melds.
   void takeBack(const Report& r) {
     for (const Report::Option& o : r.options)
@@ -555,8 +609,12 @@ TEST_P(CanastaHandGL, AWholeHandIsPlayedByClicksToTheGameList) {
             meldTried.insert(rank);
             if (int(cards.size()) > r.handCount - 2) continue;
             if (!raise(r, cards)) return false;
+            const PpmPicture bare = laidFace < 0 ? shot() : PpmPicture{};
             click(option(82)->at);
-            if (handAfter(before, 10) <= before - int(cards.size())) meldedThisTurn = true;
+            if (handAfter(before, 10) <= before - int(cards.size())) {
+              meldedThisTurn = true;
+              if (laidFace < 0) lookAtNewMeld(bare, rank);
+            }
             return false;
           }
         }
@@ -573,6 +631,7 @@ TEST_P(CanastaHandGL, AWholeHandIsPlayedByClicksToTheGameList) {
             if (target == nullptr || layTried.count({rank, target->no})) continue;
             layTried.insert({rank, target->no});
             if (!raise(r, {i})) return false;
+            if (hoverChange < 0 && naturalRank(rank)) hoverOver(*target);
             click(target->at);
             if (handAfter(before, 10) == before - 1) laidOffThisTurn = true;
             return false;
@@ -609,6 +668,11 @@ TEST_P(CanastaHandGL, AWholeHandIsPlayedByClicksToTheGameList) {
   EXPECT_TRUE(laidOff) << "no card was laid off by a click on a meld";
   EXPECT_TRUE(discarded) << "no card was discarded";
   EXPECT_TRUE(wentOut) << "the hand ended without a seat going out";
+  // The pixels where the report places the first new meld and the first meld hovered.
+  EXPECT_GE(bareFace, 0) << "no new meld was seen";
+  EXPECT_LT(bareFace, 60) << "a card face lay at " << meldAt.x << "," << meldAt.y << " before the meld";
+  EXPECT_GT(laidFace, 150) << "no card face at the new meld's point " << meldAt.x << "," << meldAt.y;
+  EXPECT_GT(hoverChange, 60) << "the meld at " << hoverAt.x << "," << hoverAt.y << " did not rise";
   if (c.teams && partnerMeld) {
     EXPECT_TRUE(partnerLabel) << "seat 3's melds carry no \"3\"";
   }
