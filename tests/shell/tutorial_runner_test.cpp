@@ -371,7 +371,9 @@ TEST_F(TutorialRunnerTest, GamePresetsFixWarsJokersBlackjacksTableAndRommesDeale
     tutApplyGamePresets();
     // Rommé's first dealer is the last seat, not one drawn at random: the user begins.
     const int32_t dealer = c.mode ? c.wantSeats + 1 : 1;
-    if (c.game == gidRomme) EXPECT_EQ(rommeArea().options.firstDealer, dealer);
+    if (c.game == gidRomme) {
+      EXPECT_EQ(rommeArea().options.firstDealer, dealer);
+    }
     EXPECT_EQ(playerCount, c.wantSeats);
     EXPECT_EQ(cg.seatCount, c.wantSeats);
     if (c.game == gidWar) {

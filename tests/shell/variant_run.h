@@ -11,7 +11,7 @@
 
 class TVariantRun {
  public:
-  explicit TVariantRun(TGameId game) : runs(game == gidGinRummy ? gidRomme : game) {
+  explicit TVariantRun(TGameId game) : runs(game == gidGinRummy ? TGameId(gidRomme) : game) {
     if (runs == game) return;
     key = gameKeys[runs];
     code = gameCodes[runs];

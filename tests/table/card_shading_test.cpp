@@ -11,7 +11,7 @@ namespace {
 constexpr float kEps = 1e-5f;
 
 TVertexShadeInput pileVertex(int32_t shadeMode, float alphaBase, float b) {
-  return {gidRomme, 11, shadeMode, b, alphaBase, 0.5f, 0.5f, false, 0, false, 0, false, 0};
+  return {gidRomme, 11, shadeMode, b, alphaBase, 0.5f, 0.5f, false, 0, false, false, 0, false, 0};
 }
 
 TEST(CardShadingTest, PileCardColourByShadeMode) {
