@@ -51,13 +51,7 @@ TOutcome finishComputerHand() {
 }
 
 TEST_F(CanastaComputerPlay, AGameSavedInTheMiddleOfAPlannedMovePlaysOnToTheSameEnd) {
-  randomFixSeed(11);
-  randomSeed(11);
-  resetTable(4);
-  canastaArea() = TCanastaArea{};
-  TCanastaOptions o = publishedOptions();
-  o.teams = 1;
-  canastaArea().options = o;
+  seatTeams(11);
   bool found = false;
   for (int hand = 0; hand < 6 && !found; hand++) {
     startGame(hand == 0);

@@ -26,13 +26,7 @@ TEST_F(CanastaFirstPileCard, AWildCardAndARedThreeAreTurnedOneAfterTheOtherOnceE
   const AlertSink before = setAlertSink([&](const std::string& text) {
     if (alerts++ == 0) firstAlert = text;
   });
-  randomFixSeed(7);
-  randomSeed(7);
-  resetTable(4);
-  canastaArea() = TCanastaArea{};
-  TCanastaOptions o = publishedOptions();
-  o.teams = 1;
-  canastaArea().options = o;
+  seatTeams(7);
   startGame(true);
   for (int f = 0; f < 2000 && cg.gs.phase != 3; f++) {
     headlessFrame();

@@ -84,6 +84,18 @@ class CanastaPlayFixture : public ::testing::Test {
     return o;
   }
 
+  // Four seats in two teams with the published values, the generators seeded; the game is
+  // not started.
+  static void seatTeams(uint64_t seed) {
+    randomFixSeed(seed);
+    randomSeed(seed);
+    resetTable(4);
+    canastaArea() = TCanastaArea{};
+    TCanastaOptions o = publishedOptions();
+    o.teams = 1;
+    canastaArea().options = o;
+  }
+
   // Every seat is answered by the test.
   static void startGame(bool newList) {
     screenMode = 1;

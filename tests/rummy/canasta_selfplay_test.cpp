@@ -80,13 +80,7 @@ TOutcome finishHand() {
 
 TEST_F(CanastaSelfPlay, AGameSavedInTheMiddleOfATurnPlaysOnToTheSameEnd) {
   for (const bool afterTakeBack : {false, true}) {
-    randomFixSeed(9);
-    randomSeed(9);
-    resetTable(4);
-    canastaArea() = TCanastaArea{};
-    TCanastaOptions o = publishedOptions();
-    o.teams = 1;
-    canastaArea().options = o;
+    seatTeams(9);
     startGame(true);
     // A seat that laid cards down this turn and is asked again; with afterTakeBack, it has
     // just taken them back.

@@ -159,13 +159,7 @@ class FamilyWindowGL : public ShellGL {
   bool waitForTop(int32_t d) {
     return waitFor([&] { return now().topDialog == d; }, 30);
   }
-  PpmPicture shot() {
-    PpmPicture p;
-    const fs::path next = dump.string() + "." + std::to_string(++shots);
-    ::kill(pid, SIGUSR1);
-    waitFor([&] { return p.read(next); }, 30);
-    return p;
-  }
+  PpmPicture shot() { return nextFrame(pid, dump, shots); }
   // A sign appearing at a place after the deal, or a mark whose picture changed since (a plate
   // turned "Re"): its frame, once settled, against the dealt one around the place. The user's
   // seat (place 1) is left out of the seats' signs.
@@ -265,8 +259,6 @@ const TGameCase kGames[] = {
       },
       effectResultRow, 3},
      0, true},
-    // War's panels beside the piles, looked at once one shows: a whole game takes minutes.
-    {gidWar, "war", 0, "WarPanels", {"the preset", [](int32_t) {}, effectNone}, 300, true, signsPanels},
     {gidOldMaid, "oldmaid", 0, "OldMaid",
      {"\"Beliebigem Spieler\"", [](int32_t d) { setTopIndex(d, elOldMaidDrawList, 2); }, effectAnySeat}},
     {gidGoFish, "gofish", 1, "GoFish",

@@ -157,13 +157,7 @@ class RummyWindowGL : public ShellGL, public ::testing::WithParamInterface<TRumm
   }
 
   // The next frame the program presents.
-  PpmPicture shot() {
-    PpmPicture p;
-    const fs::path next = dump.string() + "." + std::to_string(++shots);
-    ::kill(pid, SIGUSR1);
-    waitFor([&] { return p.read(next); }, 30);
-    return p;
-  }
+  PpmPicture shot() { return nextFrame(pid, dump, shots); }
   fs::path report, dump;
   std::string window;
   pid_t pid = -1;

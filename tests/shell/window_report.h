@@ -299,6 +299,16 @@ class ReportReader {
   Report report_;
 };
 
+// The next frame the program presents: SIGUSR1 asks for it, and it is written beside the dump
+// under the next number.
+inline PpmPicture nextFrame(pid_t pid, const std::filesystem::path& dump, int& shots, double seconds = 30) {
+  PpmPicture p;
+  const std::filesystem::path next = dump.string() + "." + std::to_string(++shots);
+  ::kill(pid, SIGUSR1);
+  program_copy::waitFor([&] { return p.read(next); }, seconds);
+  return p;
+}
+
 // The number of pixels in the box of half size r around p that differ clearly between a and b.
 inline int changedPixels(const PpmPicture& a, const PpmPicture& b, Point p, int r) {
   int n = 0;
@@ -386,13 +396,7 @@ class WindowDriver : public ShellGL {
     return program_copy::waitFor([&] { return now().topDialog == d; }, seconds);
   }
   // The next frame the program presents.
-  PpmPicture shot() {
-    PpmPicture p;
-    const std::filesystem::path next = dump.string() + "." + std::to_string(++shots);
-    ::kill(pid, SIGUSR1);
-    program_copy::waitFor([&] { return p.read(next); }, 30);
-    return p;
-  }
+  PpmPicture shot() { return nextFrame(pid, dump, shots); }
 
   std::filesystem::path report, dump;
   std::string window;
@@ -475,13 +479,7 @@ class ProgramWindow {
   }
 
   // The next frame the program presents.
-  PpmPicture shot() {
-    PpmPicture p;
-    const std::filesystem::path next = dump.string() + "." + std::to_string(++shots);
-    ::kill(pid, SIGUSR1);
-    program_copy::waitFor([&] { return p.read(next); }, kPatience);
-    return p;
-  }
+  PpmPicture shot() { return nextFrame(pid, dump, shots, kPatience); }
   // Frames until one shows what done looks for; the last one when the time is over.
   PpmPicture shotWhen(const std::function<bool(const PpmPicture&)>& done) {
     PpmPicture p;
