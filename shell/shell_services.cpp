@@ -52,6 +52,9 @@ void tutApplyGamePresets() {
     a.reshuffleEveryGame = 0;
     a.deckCount = 2;
     playerCount = cg.seatCount = tutSeatCount > 0 ? tutSeatCount : 5;
+  } else if (cg.gameId == gidPoker && tutSeatCount > 0) {
+    // The scripted hand names its seats: the table has the script's size, not the options'.
+    playerCount = cg.seatCount = tutSeatCount;
   } else if (cg.gameId == gidRomme) {
     // A dealer drawn at random would give the scripted hand's first turn to another seat:
     // the last seat deals, so the user begins. (Canasta's deal starts from the seat to act.)

@@ -28,6 +28,7 @@
 #include "engine/relayout.h"
 #include "engine/text_fit.h"
 #include "engine/texts.h"
+#include "games/casino/poker_state.h"
 #include "games/family/maumau_step.h"
 #include "games/skat/skat_callbacks.h"
 #include "games/skat/skat_state.h"
@@ -571,6 +572,15 @@ void positionSetUp(const tTutAbschnitt& s) {
       gs.step = 0;
       gs.gamesPlayed = 0;
       gs.akspieler = 5;
+      if (cg.gameId == gidPoker) {
+        // Blind seats past the table: the hand's own start wraps them round to real seats,
+        // which for the script's fixed table are always the same ones. The user watches.
+        TPokerArea& a = pokerArea();
+        a.startSeatMode = 5;
+        a.smallBlindSeat = 8;
+        a.bigBlindSeat = 7;
+        a.seats[1].state = 0;
+      }
       break;
     }
     default: break;
@@ -594,6 +604,8 @@ void tableSetUp(const tTutAbschnitt& s) {
     r.chipsReset = 1;
     for (int i = 1; i <= 8; i++) r.textSlots[i].assign("");
     setTutRunState(r);
+    if (cg.gameId == gidPoker)
+      for (int32_t i = 1; i <= playerCount && i <= 6; i++) pokerArea().seats[i].action = 11;
     cg.updateDialogButtons();
     tTutAbschnitt hand = s;
     hand.param1 = 255;

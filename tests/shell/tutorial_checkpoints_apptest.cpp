@@ -12,7 +12,9 @@
 #include "core/cg.h"
 #include "core/saved_game.h"
 #include "engine/texts.h"
+#include "games/casino/poker_state.h"
 #include "platform/paths.h"
+#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
@@ -104,6 +106,30 @@ TEST(TutorialScripts, SkatsChaptersNameTheirFifthOfTheNarration) {
   ASSERT_TRUE(fs::exists(narration));
   EXPECT_EQ(bytesOf(narration).substr(0, 4), "OggS");
   EXPECT_GT(fs::file_size(narration), 20000u);
+  cg.gameId = gidNone;
+  setProgramFolder(folder);
+}
+
+// Poker's scripted hand puts its blinds past the table's last seat; the hand's own start wraps
+// them round, past the watching user's empty seat, to the seats the texts name.
+TEST(TutorialScripts, PokersHandWrapsItsBlindsOntoTheTable) {
+  const std::string folder = programFolder();
+  setProgramFolder(SKAT_APP_DIR);
+  cg.gameId = gidPoker;
+  ASSERT_TRUE(tutLoadScript(tutScriptFile()));
+  int32_t firstText = -1;
+  for (int32_t n = tutStepCount - 1; n >= 0; n--)
+    if (tutSteps[n].kind == 1 && tutSteps[n].text == "3001") firstText = n + 1;
+  ASSERT_GT(firstText, 0);
+  cg.gs.tutorialMode = 0;
+  ASSERT_TRUE(cg.loadGame(tutCheckpointBase(firstText)));
+  const TPokerArea& a = pokerArea();
+  EXPECT_EQ(playerCount, 4);
+  EXPECT_EQ(a.seats[1].state, 0);
+  EXPECT_EQ(a.smallBlindSeat, 2);
+  EXPECT_EQ(a.bigBlindSeat, 3);
+  EXPECT_EQ(a.dealerSeat, 4);
+  cg.gs.tutorialMode = 0;
   cg.gameId = gidNone;
   setProgramFolder(folder);
 }

@@ -349,14 +349,15 @@ TEST_F(TutorialRunnerTest, SeededFuzzOfARunnerDryRun) {
 namespace {
 
 // The tutorial's fixed options of War and Blackjack, only in tutorial mode.
-TEST_F(TutorialRunnerTest, GamePresetsFixWarsJokersBlackjacksTableAndRommesDealer) {
+TEST_F(TutorialRunnerTest, GamePresetsFixWarsJokersBlackjacksAndPokersTableAndRommesDealer) {
   struct Case {
     TGameId game;
     uint8_t mode;
     int32_t seats;      // tutSeatCount
     int32_t wantSeats;  // playerCount after the presets
   } cases[] = {{gidWar, 1, 0, 2},       {gidWar, 0, 0, 2},   {gidBlackjack, 1, 0, 5}, {gidBlackjack, 1, 3, 3},
-               {gidBlackjack, 0, 0, 2}, {gidRomme, 1, 0, 2}, {gidRomme, 0, 0, 2}};
+               {gidBlackjack, 0, 0, 2}, {gidRomme, 1, 0, 2}, {gidRomme, 0, 0, 2},
+               {gidPoker, 1, 4, 4},     {gidPoker, 1, 0, 2}, {gidPoker, 0, 4, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.game) + " mode " + std::to_string(c.mode) + " seats " + std::to_string(c.seats));
     cg.gs = TGameState{};
