@@ -11,7 +11,8 @@
 // [SECTION] dialog helpers (event_channel.cpp)
 
 // Opens or closes the dialog so that it is open exactly when `open` holds; an open dialog
-// is left where it is in the stack. Dialog 0 (not built) is left alone.
+// is left where it is in the stack, and one closed beneath the top leaves the top in place.
+// Dialog 0 (not built) is left alone.
 void keepDialogOpen(int32_t dialog, bool open);
 // The dialog is built and open.
 bool isDialogOpen(int32_t dialog);

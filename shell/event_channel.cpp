@@ -9,6 +9,7 @@
 // [SECTION] element clicks
 // [SECTION] the channel
 // [SECTION] callbacks and network
+#include <algorithm>
 #include <cmath>
 
 #include "core/cg.h"
@@ -71,10 +72,26 @@ void resetChannelMemory() {
 
 bool isDialogOpen(int32_t dialog) { return dialog != 0 && vtl.diags.valid(dialog) && vtl.diags[dialog].open != 0; }
 
+namespace {
+// A dialog closed beneath another open one leaves the top and the keys where they are: the
+// dialogs opened over it fall back past it. (The result panel opened in the same frame as a
+// game's last bid keeps its place over the sort menu closed with the bidding.)
+void closeBeneathTop(int32_t dialog) {
+  TVTLDialog& closed = dialogOf(dialog);
+  const int16_t beneath = std::max<int16_t>(closed.below, 0);
+  for (int32_t d = 1; d <= vtl.diags.count(); ++d)
+    if (d != dialog && vtl.diags[d].below == dialog) vtl.diags[d].below = beneath;
+  closed.below = -1;
+  hideDialog(dialog);
+}
+}  // namespace
+
 void keepDialogOpen(int32_t dialog, bool open) {
   if (dialog == 0 || !vtl.diags.valid(dialog)) return;
   if (open && !isDialogOpen(dialog)) openDialog(dialog);
-  if (!open && isDialogOpen(dialog)) closeDialog(dialog);
+  if (open || !isDialogOpen(dialog)) return;
+  if (vtl.topDialog != dialog && isDialogOpen(vtl.topDialog)) closeBeneathTop(dialog);
+  else closeDialog(dialog);
 }
 
 bool pointerRestsOn(int32_t dialog, int32_t element) {

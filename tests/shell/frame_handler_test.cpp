@@ -4,7 +4,9 @@
 
 #include <vector>
 
+#include "engine/dialogs.h"
 #include "shell/shell_services.h"
+#include "shell/shell_globals.h"
 #include "tests/shell/channel_fixture.h"
 
 namespace {
@@ -93,6 +95,27 @@ TEST_F(FrameHandlerTest, OnlyAFrameWithAGameOnCountsAndPicks) {
   screenMode = 1;
   Tglapp::main(false);
   EXPECT_EQ(cg.frameCount, 1);
+}
+
+// [SECTION] panels kept per frame
+
+// Nobody bid: the game ends in the frame the bidding ends, so the result panel opens over the
+// sort menu the next frame closes; the panel stays on top and keeps the keys.
+TEST_F(FrameHandlerTest, TheSortMenuClosedBeneathTheResultPanelLeavesThePanelOnTop) {
+  cg.gameId = gidSkat;
+  screenMode = 1;
+  cg.gs.phase = 6;
+  Tglapp::main(true);
+  ASSERT_TRUE(isDialogOpen(dlgSkatSortMenu));
+  openDialog(dlgMessage);
+  cg.gs.phase = 5;
+  Tglapp::main(true);
+  EXPECT_FALSE(isDialogOpen(dlgSkatSortMenu));
+  EXPECT_TRUE(isDialogOpen(dlgMessage));
+  EXPECT_EQ(vtl.topDialog, dlgMessage);
+  EXPECT_EQ(vtl.keyDialog, dlgMessage);
+  for (int32_t d = 1; d <= vtl.diags.count(); d++)
+    EXPECT_NE(vtl.diags[d].below, dlgSkatSortMenu) << "dialog " << d << " would fall back to the closed menu";
 }
 
 // [SECTION] hover pick
