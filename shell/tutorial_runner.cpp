@@ -242,6 +242,13 @@ void tutStartTutorial() {
   gs.step = 0;
   gs.gamesPlayed = 0;
   gs.akspieler = 1;
+  if (cg.gameId == gidPoker) {
+    // The dealer drawn at a new match, and the user's seat out until the script deals it in.
+    TPokerArea& a = pokerArea();
+    a.startSeatMode = 1;
+    a.smallBlindSeat = 4;
+    a.seats[1].state = 0;
+  }
   tutSeatCount = 0;
   if (dlgTutorialPanel != 0 && elTutorialText != 0) {
     const TGameId g = cg.gameId;
