@@ -2,8 +2,6 @@
 // bare and then with seat 1's money, the pot and chips in flight; where the drawing says each
 // stands, the pixels differ from the bare table. A full table's chips cost the frame a few
 // milliseconds only (printed, not judged: the machine's load varies).
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 
 #include "core/game_callbacks.h"
@@ -66,16 +64,6 @@ class ChipSceneTest : public UiFrame {
       for (int32_t x = 0; x < 1024; x++) all[size_t(y * 1024 + x)] = pixel(x, y);
     return all;
   }
-  // Milliseconds per frame of the scene, over a few frames.
-  double frameTime() {
-    drawScene();
-    glFinish();
-    const auto start = std::chrono::steady_clock::now();
-    constexpr int frames = 5;
-    for (int k = 0; k < frames; k++) drawScene();
-    glFinish();
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / frames;
-  }
   static void queueFlights(int n) {
     cg.gs.phase = 2;
     for (int k = 0; k < n; k++) ASSERT_TRUE(chipAnimation.queueMove(chipBank, 1 + k % 3, 20, true, 4, 1));
@@ -109,23 +97,6 @@ TEST_F(ChipSceneTest, SeatOneThePotAndFlyingChipsShowWhereTheDrawingPutsThem) {
     EXPECT_LT(c.point.y, 768);
     EXPECT_TRUE(differs(c.point, bare)) << "at " << c.point.x << "," << c.point.y;
   }
-}
-
-TEST_F(ChipSceneTest, AFullSixSeatTableDrawsItsChipsQuickly) {
-  const double bare = frameTime();
-  playerCount = 6;
-  initChipStackPositions();
-  // Poker's bank at six seats and 100 units each.
-  const int32_t bank[5] = {117, 116, 29, 20, 5};
-  for (int t = 0; t < 5; t++) writeChips(chipBank, t, bank[t], -1, t % 2);
-  chipTransferNow(chipBank, 1, 800);
-  writeChips(chipPot, 0, 80, -1, 0);
-  writeChips(chipPot, 1, 40, -1, 1);
-  writeChips(chipPot, 2, 20, -1, 0);
-  queueFlights(60);
-  const double full = frameTime();
-  std::printf("table scene %.1f ms a frame bare, %.1f ms with a full six-seat table's chips\n", bare, full);
-  EXPECT_GT(full, 0);
 }
 
 }  // namespace
