@@ -201,6 +201,9 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
   const int multiples = full ? fullFuzzChanges() : quick ? 8 : 30;
   if (full) std::printf("%s: area of %zu bytes, %d changes\n", game.name, length, singles + multiples), std::fflush(stdout);
   const TFuzzPart part = fuzzPart();
+  // The running game's image, built again only after a change loaded and played on: a refused
+  // change must leave it as it was, and rebuilding it for every change doubled the run's time.
+  std::vector<uint8_t> running = buildGameImage();
   for (int n = 0; n < singles + multiples; n++) {
     SCOPED_TRACE("change " + std::to_string(n) + " of moment " + std::to_string(seed));
     std::vector<uint8_t> bad = good;
@@ -212,19 +215,25 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
     }
     if (n % part.n != part.k) continue;  // drawn all the same, so every part meets the same changes
     writeFile(mainFile, bad);
-    const std::string damage = checkGameImage(bad);
-    if (!damage.empty()) {
-      const std::vector<uint8_t> running = buildGameImage();
-      EXPECT_FALSE(cg.loadGame(base)) << damage;
+    // The exhaustive run asks the loader alone (one decode a change); the others ask the
+    // check first, so a refusal must agree with it.
+    const std::string damage = full ? std::string() : checkGameImage(bad);
+    if (!damage.empty() || (full && !cg.loadGame(base))) {
+      if (!full) {
+        EXPECT_FALSE(cg.loadGame(base)) << damage;
+      }
       EXPECT_TRUE(buildGameImage() == running) << "refused for " << damage << ": the running game stays";
       refused++;
       continue;
     }
-    ASSERT_TRUE(cg.loadGame(base)) << "a checked image loads, change " << n;
+    if (!full) {
+      ASSERT_TRUE(cg.loadGame(base)) << "a checked image loads, change " << n;
+    }
     loaded++;
     cg.resumeGame();
     play(300);
     if (HasFailure()) break;
+    running = buildGameImage();
   }
 
   // The computer player's file beside the save, where the game writes one: cut, or bytes
