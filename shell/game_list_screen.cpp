@@ -13,6 +13,7 @@
 #include "shell/options_frame.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "shell/tutorial_runner.h"
 #include "sound/sound_events.h"
 
 namespace {
@@ -60,6 +61,8 @@ void endOfList() {
     coreShowMessage(text, coreLookupText("f_dialog_glückwunsch"), 0, "!" + coreLookupText("f_dialog_weiter"));
   }
   cg.setMenuButtonCaption(0);
+  // A tutorial's list ends the tutorial: the game menu gets its usual buttons back.
+  if (cg.gs.tutorialMode != 0) tutShowEndDialog();
   if (isNetActive()) leaveNetGame();
   // Back to where the program is entered: the start screen when every game is offered, else
   // the featured game's menu.

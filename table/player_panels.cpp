@@ -230,8 +230,17 @@ std::string playerPanelText(int32_t seat, bool& forced) {
   }
   // "Jaa" is how a doubled vowel is written for the voice; the panel shows it once.
   if (size_t jaa = text.find("Jaa"); jaa != std::string::npos) text.erase(jaa + 2, 1);
-  // A game with a panel text of its own (War) answers it; the others keep the bubble text.
-  gamePanelText(seat, text);
+  // A game with a panel text of its own (War's running score) shows it whenever the seat says
+  // nothing: an empty or hidden bubble, or the score written there before (it holds a ":"). A
+  // spoken text stays while it shows.
+  const int32_t bubble = elSpeechBubble[seat];
+  std::string own;
+  if ((text.size() <= 1 || !isElementVisible(dlgIPanel, bubble) || text.find(':') != std::string::npos) &&
+      gamePanelText(seat, own)) {
+    text = own;
+    setElementText(dlgIPanel, bubble, text, 0);
+    setElementVisible(dlgIPanel, bubble, 1);
+  }
   return text;
 }
 

@@ -126,6 +126,41 @@ TEST_F(GameListCaptionTest, TheCaptionDecidesWhatContinueDoes) {
   }
 }
 
+// The list's end leads back to where the program was entered: the featured game's "Game Menü"
+// (the current game becomes the featured one), the start screen when every game is offered. A
+// tutorial's list ends the tutorial and gives the game menu its buttons back.
+TEST_F(GameListCaptionTest, TheEndOfAListLeadsBackToWhereTheProgramWasEntered) {
+  struct Case {
+    const char* what;
+    TGameId playing, featured;
+    bool tutorial, startScreen;
+  } cases[] = {
+      {"Skat featured", gidSkat, gidSkat, false, false},
+      {"Hearts featured", gidHearts, gidHearts, false, false},
+      {"every game, Hearts played", gidHearts, gidNone, false, true},
+      {"Skat's tutorial", gidSkat, gidSkat, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cg.gameId = c.playing;
+    editionGame = c.featured;
+    playerCount = c.playing == gidSkat ? 3 : 4;
+    cg.gs.tutorialMode = c.tutorial ? 1 : 0;
+    setElementShown(dlgGameMenu, elGameMenuSave, c.tutorial ? 0 : 1);
+    if (isDialogOpen(dlgStartScreen)) closeDialog(dlgStartScreen);
+    openDialog(dlgGameList);
+    setElementText(dlgGameList, elGameListContinue, lookupText("f_dialog_ende"), 0);
+    gameListContinuePressed();
+    EXPECT_EQ(isDialogOpen(dlgStartScreen), c.startScreen);
+    EXPECT_EQ(isDialogOpen(dlgMainMenu), !c.startScreen);
+    if (!c.startScreen) EXPECT_EQ(cg.gameId, c.featured);
+    EXPECT_EQ(cg.gs.tutorialMode, 0);
+    EXPECT_TRUE(isElementVisible(dlgGameMenu, elGameMenuSave)) << "the game menu's save button";
+    if (isDialogOpen(dlgMainMenu)) closeDialog(dlgMainMenu);
+  }
+  editionGame = gidSkat;
+}
+
 // The list opened from "Spielmenü" only closes again: the game goes on.
 TEST_F(GameListCaptionTest, TheListFromTheGameMenuOnlyCloses) {
   cg.gameId = gidSkat;

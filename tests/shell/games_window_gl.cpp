@@ -9,7 +9,8 @@
 // places them; the other seats' marks (name plates) and panels that show or change after the
 // deal change the pixels at their seat plates, the numbers drawn on piles (book counts, trick
 // points) where the report places them, and the table panel's icons (knock and pass marks) at
-// theirs. Every click waits until the report shows the pointer resting on its spot.
+// theirs; War's score panels, shown from the deal on, against the same table with the interface
+// hidden. Every click waits until the report shows the pointer resting on its spot.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -68,7 +69,9 @@ constexpr double kWholeGameSeconds = 900;
 
 // The signs a game's run must show drawn: the seats' marks (name plates) or panels, the numbers
 // on the cards (labels), the table panel's icons (Schwimmen's pass and knock marks).
-enum TSigns { signsNone = 0, signsMarks = 1, signsPanels = 2, signsLabels = 4, signsIcons = 8 };
+// War's score panels show from the deal on: they are looked at against the same moment with the
+// interface hidden (the developer's switch, typed).
+enum TSigns { signsNone = 0, signsMarks = 1, signsPanels = 2, signsLabels = 4, signsIcons = 8, signsScorePanels = 16 };
 
 struct TGameCase {
   TGameId game;
@@ -177,6 +180,32 @@ class FamilyWindowGL : public ShellGL {
       seen.most = std::max(seen.most, changedPixels(dealt, settledShot(at, box), at, box));
     }
   }
+  // Both seats' score panels once reported while the table waits for the user: the frame
+  // settled around each panel's point against the same table once the interface is hidden
+  // ("KLOMP" switches developer mode on, "WEMP" the interface off; both back after). `most`
+  // keeps the fewest pixels a panel changed, so each must show.
+  void lookAtScorePanels(const std::map<int, Point>& shown, TSignsSeen& seen) {
+    if (shown.size() < 2 || !seen.looked.empty()) return;
+    PpmPicture panels = shot();
+    for (const auto& [seat, at] : shown) panels = settledShot(at, kSignBox);
+    xdotool("key --window " + window + " k l o m p w e m p");
+    PpmPicture bare;
+    waitFor(
+        [&] {
+          bare = shot();
+          for (const auto& [seat, at] : shown)
+            if (changedPixels(panels, bare, at, kSignBox) <= kSignPixels) return false;
+          return true;
+        },
+        30);
+    for (const auto& [seat, at] : shown) bare = settledShot(at, kSignBox);
+    for (const auto& [seat, at] : shown) {
+      seen.looked.push_back({seat, 0});
+      const int changed = changedPixels(panels, bare, at, kSignBox);
+      seen.most = seen.most < 0 ? changed : std::min(seen.most, changed);
+    }
+    xdotool("key --window " + window + " w e m p k l o m p");
+  }
   // The frame once the box around p holds still from one frame to the next (a mark's fade-in
   // is over); the last one taken when the time is over.
   PpmPicture settledShot(Point p, int r) {
@@ -259,6 +288,8 @@ const TGameCase kGames[] = {
       },
       effectResultRow, 3},
      0, true},
+    // The score panels beside the piles, looked at once the table first waits for the user.
+    {gidWar, "war", 0, "WarPanels", {"the preset", [](int32_t) {}, effectNone}, 20, true, signsScorePanels},
     {gidOldMaid, "oldmaid", 0, "OldMaid",
      {"\"Beliebigem Spieler\"", [](int32_t d) { setTopIndex(d, elOldMaidDrawList, 2); }, effectAnySeat}},
     {gidGoFish, "gofish", 1, "GoFish",
@@ -318,7 +349,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         if (r.gameList) return true;
         // A short case stops after its answers, or once every sign it looks for was looked at.
         const bool looked = ((c.signs & signsMarks) == 0 || marksSeen.most >= 0) &&
-                            ((c.signs & signsPanels) == 0 || panelsSeen.most >= 0) &&
+                            ((c.signs & (signsPanels | signsScorePanels)) == 0 || panelsSeen.most >= 0) &&
                             ((c.signs & signsLabels) == 0 || labelsSeen.most >= 0) &&
                             ((c.signs & signsIcons) == 0 || iconsSeen.most >= 0);
         if (c.answers > 0 && (clicks >= c.answers || looked) && !r.box) return true;
@@ -343,6 +374,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         if (!r.marks.empty()) marked = true;
         if (dealt.width > 0 && (c.signs & signsMarks) != 0) lookAtSigns(r.marks, r.markPictures, dealt, marksSeen);
         if (dealt.width > 0 && (c.signs & signsPanels) != 0) lookAtSigns(r.bubbles, {}, dealt, panelsSeen);
+        if (dealt.width > 0 && (c.signs & signsScorePanels) != 0 && r.waitsForCard) lookAtScorePanels(r.bubbles, panelsSeen);
         if (dealt.width > 0 && (c.signs & signsLabels) != 0) {
           std::map<int, Point> labels;  // by stack: a pile's first label is looked at
           for (const Report::Label& l : r.labelsAt) labels[l.stack] = l.at;
@@ -447,6 +479,10 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   }
   if ((c.signs & signsPanels) != 0) {
     EXPECT_GT(panelsSeen.most, kSignPixels) << c.name << ": no seat's panel changed the pixels at its plate";
+  }
+  if ((c.signs & signsScorePanels) != 0) {
+    EXPECT_EQ(panelsSeen.looked.size(), 2u) << c.name << ": the two seats' score panels were never reported";
+    EXPECT_GT(panelsSeen.most, kSignPixels) << c.name << ": a score panel drew nothing where the report places it";
   }
   if ((c.signs & signsLabels) != 0) {
     EXPECT_GT(labelsSeen.most, kLabelPixels) << c.name << ": no label changed the pixels where it was drawn";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -173,6 +174,45 @@ TEST_F(SeatTextsTest, PanelTextShowsADoubledVowelOnce) {
     EXPECT_EQ(playerPanelText(2, forced), c.shown);
     EXPECT_FALSE(forced);
   }
+}
+
+// A game with a panel text of its own (War's running score): the score shows whenever the
+// seat says nothing, and is written into the seat's bubble and shown there; a spoken text
+// stays while it shows. A game without one keeps the bubble as it is.
+TEST_F(SeatTextsTest, OwnPanelTextShowsWheneverTheSeatSaysNothing) {
+  dlgIPanel = createDialog(0, 0, 800, 600, false, "#ipanel", false, 0, 1.0f);
+  elSpeechBubble[2] = addSimpleElement(1, 10, 10, "");
+  TGameCallbacks own{};
+  own.panelText = [](int32_t seat) { return "Wars: " + std::to_string(seat + 1); };
+  const TGameCallbacks* before = registeredGameCallbacks(gidWar);
+  registerGameCallbacks(gidWar, &own);
+  struct Case {
+    const char* what;
+    TGameId game;
+    const char* bubble;
+    bool visible;
+    const char* shown;
+    bool visibleAfter;
+  } cases[] = {
+      {"nothing said yet", gidWar, "", false, "Wars: 3", true},
+      {"a bare question mark", gidWar, "?", true, "Wars: 3", true},
+      {"a remark showing", gidWar, "?Na warte", true, "?Na warte", true},
+      {"a remark whose time is over", gidWar, "?Na warte", false, "Wars: 3", true},
+      {"the score written before", gidWar, "Wars: 2", true, "Wars: 3", true},
+      {"a game without a panel text of its own", gidSkat, "", false, "", false},
+      {"its remark", gidSkat, "?Na warte", true, "?Na warte", true},
+  };
+  for (const Case& c : cases) {
+    cg.gameId = c.game;
+    setElementText(dlgIPanel, elSpeechBubble[2], c.bubble, 0);
+    setElementShown(dlgIPanel, elSpeechBubble[2], c.visible ? 1 : 0);
+    bool forced = true;
+    EXPECT_EQ(playerPanelText(2, forced), c.shown) << c.what;
+    EXPECT_EQ(getElementText(dlgIPanel, elSpeechBubble[2]), c.shown) << c.what;
+    EXPECT_EQ(isElementVisible(dlgIPanel, elSpeechBubble[2]), c.visibleAfter) << c.what;
+    EXPECT_FALSE(forced) << c.what;
+  }
+  registerGameCallbacks(gidWar, before);
 }
 
 }  // namespace
