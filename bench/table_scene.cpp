@@ -19,7 +19,8 @@
 // slowest frame in milliseconds and the processor time a frame took in all threads (the
 // figure to compare on a busy machine); the last line the slowest combination. --dump writes each
 // combination's last frame as a PPM picture into the folder; --unoptimised draws every pass
-// every frame (no kept background), for a comparison on the same machine.
+// every frame (no kept background, every wall of the shadow volumes, the shine's overlays over
+// their whole extent), for a comparison on the same machine.
 #include <GL/gl.h>
 
 #include <algorithm>

@@ -2,6 +2,7 @@
 // [SECTION] effect textures
 // [SECTION] shine
 // [SECTION] shine passes of the frame step
+// [SECTION] shine mark boxes
 // [SECTION] soft-shadow blur
 #include "engine/screen_effects.h"
 
@@ -23,6 +24,7 @@
 uint32_t blurTexture = 0;
 TVTLEffectTextureSize effectTextureSize;
 TVTLSceneLayerFn drawSceneLayerHook = nullptr;
+TVTLShineMarkBoxes shineMarkBoxes;
 uint32_t softShadowBuffer = GL_AUX0;
 uint32_t blurScreenCount = 0;
 
@@ -194,6 +196,20 @@ void endStencilMark() {
   glDisable(GL_STENCIL_TEST);
 }
 
+// The overlay inside the reported boxes only: the cards cover a part of the window, and the
+// renderer pays for every pixel the overlay's quad covers, marked or not.
+void drawOverlayInBoxes(int32_t texture, float alpha) {
+  glPushAttrib(GL_SCISSOR_BIT | GL_STENCIL_BUFFER_BIT);
+  glEnable(GL_SCISSOR_TEST);
+  // A pixel lit once is unmarked, so it is never lit twice.
+  glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
+  for (const TVTLWindowBox& b : shineMarkBoxes.boxes) {
+    glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    drawStencilOverlay(2, texture, alpha);
+  }
+  glPopAttrib();
+}
+
 // False when nothing was marked.
 bool markSceneLayer(int32_t layer) {
   if (drawSceneLayerHook) return drawSceneLayerHook(layer, kShinePassCode);
@@ -212,12 +228,64 @@ void drawShinePasses() {
   bool cleared = false;
   for (int32_t j = 0; j < 4; j++) {
     beginStencilMark(!cleared);
+    shineMarkBoxes = {};
     const bool marked = markSceneLayer(kShineLayers[j]);
     useStencilMark();
-    if (marked) drawStencilOverlay(2, engineTextures.shineTexture, kShineAlphas[j]);
+    const bool boxed = marked && shineMarkBoxes.reported && !shineMarkBoxes.unbounded;
+    if (boxed)
+      drawOverlayInBoxes(engineTextures.shineTexture, kShineAlphas[j]);
+    else if (marked)
+      drawStencilOverlay(2, engineTextures.shineTexture, kShineAlphas[j]);
     endStencilMark();
-    cleared = !marked;
+    // The boxed overlay unmarks what it lights, and every mark lies in a box: clearing the
+    // stencil, which costs a pass over the whole window, is then left out.
+    cleared = !marked || boxed;
   }
+}
+
+// [SECTION] shine mark boxes
+
+void addShineMarkBox(TVTLShineMarkBoxes& marks, TVTLWindowBox box) {
+  if (box.x0 >= box.x1 || box.y0 >= box.y1) return;
+  for (size_t k = 0; k < marks.boxes.size();) {
+    const TVTLWindowBox& o = marks.boxes[k];
+    if (o.x0 < box.x1 && box.x0 < o.x1 && o.y0 < box.y1 && box.y0 < o.y1) {
+      // The union may now overlap boxes already passed: look again from the start.
+      box = {std::min(box.x0, o.x0), std::min(box.y0, o.y0), std::max(box.x1, o.x1), std::max(box.y1, o.y1)};
+      marks.boxes.erase(marks.boxes.begin() + std::ptrdiff_t(k));
+      k = 0;
+    } else {
+      k++;
+    }
+  }
+  marks.boxes.push_back(box);
+}
+
+void reportShineMarkPart(const double* lo, const double* hi) {
+  shineMarkBoxes.reported = true;
+  double mv[16], pr[16];
+  GLint v[4];
+  glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+  glGetDoublev(GL_PROJECTION_MATRIX, pr);
+  glGetIntegerv(GL_VIEWPORT, v);
+  double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+  for (int32_t corner = 0; corner < 8; corner++) {
+    const double p[3] = {corner & 1 ? hi[0] : lo[0], corner & 2 ? hi[1] : lo[1], corner & 4 ? hi[2] : lo[2]};
+    double e[4], c[4];
+    for (int32_t r = 0; r < 4; r++) e[r] = mv[r] * p[0] + mv[4 + r] * p[1] + mv[8 + r] * p[2] + mv[12 + r];
+    for (int32_t r = 0; r < 4; r++) c[r] = pr[r] * e[0] + pr[4 + r] * e[1] + pr[8 + r] * e[2] + pr[12 + r] * e[3];
+    if (!(c[3] > 1e-6)) {
+      shineMarkBoxes.unbounded = true;
+      return;
+    }
+    const double wx = v[0] + (c[0] / c[3] + 1) * v[2] / 2, wy = v[1] + (c[1] / c[3] + 1) * v[3] / 2;
+    x0 = std::min(x0, wx), y0 = std::min(y0, wy), x1 = std::max(x1, wx), y1 = std::max(y1, wy);
+  }
+  // Two pixels of room for the rasteriser's rounding; no further than the viewport.
+  const auto clampX = [&](double x) { return int32_t(std::clamp(x, double(v[0]), double(v[0] + v[2]))); };
+  const auto clampY = [&](double y) { return int32_t(std::clamp(y, double(v[1]), double(v[1] + v[3]))); };
+  addShineMarkBox(shineMarkBoxes, {clampX(std::floor(x0) - 2), clampY(std::floor(y0) - 2), clampX(std::ceil(x1) + 2),
+                                   clampY(std::ceil(y1) + 2)});
 }
 
 // [SECTION] soft-shadow blur

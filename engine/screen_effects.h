@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 // [SECTION] effect textures
 
@@ -56,6 +57,25 @@ void drawShinePasses();
 // out.
 using TVTLSceneLayerFn = bool (*)(int32_t layer, int32_t passCode);
 extern TVTLSceneLayerFn drawSceneLayerHook;
+
+// Where a shine pass's mark lies: boxes in window pixels (GL's origin, x1 and y1 past the
+// last pixel) that the marking layer reports while it draws. The overlay is drawn only inside
+// them; a layer that reports none, or something it cannot bound, gets the whole overlay.
+struct TVTLWindowBox {
+  int32_t x0, y0, x1, y1;
+};
+struct TVTLShineMarkBoxes {
+  bool reported = false;
+  bool unbounded = false;
+  std::vector<TVTLWindowBox> boxes;  // none overlap
+};
+extern TVTLShineMarkBoxes shineMarkBoxes;
+// Reports the window box of the model-view frame's part from lo to hi (x, y, z) as marked,
+// through the current projection and viewport; a part reaching behind the eye leaves the
+// overlay whole.
+void reportShineMarkPart(const double* lo, const double* hi);
+// Adds a box, merged with those it overlaps.
+void addShineMarkBox(TVTLShineMarkBoxes& marks, TVTLWindowBox box);
 
 // [SECTION] soft-shadow blur
 

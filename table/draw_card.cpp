@@ -15,6 +15,7 @@
 
 #include "core/cg.h"
 #include "engine/engine_options.h"
+#include "engine/screen_effects.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
@@ -319,6 +320,15 @@ void drawMesh(const TMesh& m, const TCardSegments& n) {
   }
 }
 
+// The shine's mark of the card: its sheet, with room for the bow (the sheet's rise k / 100
+// and its sideways shift k^2 / 6400 at most, k the bend at its strongest).
+void reportShineBox(const TMesh& m) {
+  const double k = std::abs(m.bend) * std::max(1.0f, std::abs(1 - m.taper)) * std::max(1.0f, m.w / m.h);
+  const double shift = k * k / 6400, rise = k / 100;
+  const double lo[3] = {-shift, -shift, -rise}, hi[3] = {m.w / kMeshUnit + shift, m.h / kMeshUnit + shift, rise};
+  reportShineMarkPart(lo, hi);
+}
+
 bool rotatedTexture(const TCardSlot& c, int32_t stack) {
   if (cg.gameId == gidGoFish) return false;
   if (cg.gameId == gidBlackjack && stack == 13) return true;
@@ -416,6 +426,7 @@ void drawCard(int32_t texture, uint8_t poseFlag, uint8_t backSide, float x, floa
     light.highlightStrength = chain.highlightStrength;
     const TMesh mesh{mw, mh, d, pose.flag, side != 0, pose.bend, pose.taper, rotatedTexture(c, stack), pass,
                      pass == 2, colour ? &light : nullptr};
+    if (pass == 3 && sceneShortcuts) reportShineBox(mesh);
     // Only the face side casts a shadow.
     if (!(mesh.collect && side != 0)) {
       drawMesh(mesh, segments);

@@ -5,6 +5,9 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/engine_options.h"
 #include "table/camera.h"
 #include "table/scene.h"
@@ -78,6 +81,59 @@ bool shadowLightDirection(const double* mv, double* dir) {
 
 namespace {
 
+struct TWindowPoint {
+  double x, y;
+  bool seen;  // in front of the eye
+};
+
+TWindowPoint windowPoint(const double* m, const int32_t* viewport, const TShadowPoint& p) {
+  const double cx = m[0] * p.x + m[4] * p.y + m[8] * p.z + m[12];
+  const double cy = m[1] * p.x + m[5] * p.y + m[9] * p.z + m[13];
+  const double cw = m[3] * p.x + m[7] * p.y + m[11] * p.z + m[15];
+  if (!(cw > 1e-6)) return {0, 0, false};
+  return {viewport[0] + (cx / cw + 1) * viewport[2] / 2, viewport[1] + (cy / cw + 1) * viewport[3] / 2, true};
+}
+
+double segmentDistance(const TWindowPoint& p, const TWindowPoint& a, const TWindowPoint& b) {
+  const double dx = b.x - a.x, dy = b.y - a.y, len = dx * dx + dy * dy;
+  const double t = len > 0 ? std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / len, 0.0, 1.0) : 0.0;
+  return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
+}
+
+}  // namespace
+
+std::vector<TShadowPoint> simplifiedShadowRing(const std::vector<TShadowPoint>& ring, const double* dir,
+                                               const double* mvp, const int32_t* viewport, double tolerance) {
+  const size_t n = ring.size();
+  if (n < 3) return ring;
+  std::vector<TWindowPoint> nearEnd(n), farEnd(n);
+  for (size_t k = 0; k < n; k++) {
+    nearEnd[k] = windowPoint(mvp, viewport, ring[k]);
+    farEnd[k] = windowPoint(mvp, viewport, shadowFarPoint(ring[k], dir));
+    // Behind the eye the window says nothing about the wall: every point stays.
+    if (!nearEnd[k].seen || !farEnd[k].seen) return ring;
+  }
+  // The points between a and c may go when both ends of their walls stay within the tolerance
+  // of the merged wall's ends; between the ends a wall lies within its ends' deviation.
+  auto mergeable = [&](size_t a, size_t c) {
+    for (size_t k = a + 1; k < c; k++)
+      if (segmentDistance(nearEnd[k], nearEnd[a], nearEnd[c]) > tolerance ||
+          segmentDistance(farEnd[k], farEnd[a], farEnd[c]) > tolerance)
+        return false;
+    return true;
+  };
+  std::vector<TShadowPoint> kept{ring[0]};
+  for (size_t a = 0; a + 1 < n;) {
+    size_t b = a + 1;
+    while (b + 1 < n && mergeable(a, b + 1)) b++;
+    kept.push_back(ring[b]);
+    a = b;
+  }
+  return kept;
+}
+
+namespace {
+
 // The card faces the light when a step along its normal takes it towards the light.
 bool facesLight() {
   auto lightDistance = [](double dz) {
@@ -90,13 +146,47 @@ bool facesLight() {
   return d1 < d2;
 }
 
-void emit(const TShadowPoint& p, const double* dir, bool pile) {
-  if (p.x == -10) return;
-  TShadowPoint q = p;
+// The point as the volume takes it: a pile's a little shorter; the marker x = -10 is left out.
+bool volumePoint(const TShadowPoint& p, bool pile, TShadowPoint& q) {
+  if (p.x == -10) return false;
+  q = p;
   if (pile) q.y *= 0.99f;
+  return true;
+}
+
+void emitPoint(const TShadowPoint& q, const double* dir) {
   const TShadowPoint e = shadowFarPoint(q, dir);
   glVertex3f(q.x, q.y, q.z);
   glVertex3f(e.x, e.y, e.z);
+}
+
+void emit(const TShadowPoint& p, const double* dir, bool pile) {
+  TShadowPoint q;
+  if (volumePoint(p, pile, q)) emitPoint(q, dir);
+}
+
+// The ring's points. Each wall costs the renderer its whole length across the window, however
+// thin: walls that lie within a fraction of a pixel of one wall are drawn as that one.
+std::vector<TShadowPoint> volumeRing(const double* mv, const double* dir, bool pile) {
+  std::vector<TShadowPoint> ring;
+  for (const TShadowPoint& p : shadowVolumeRing(shadowOutlineA, shadowOutlineB)) {
+    TShadowPoint q;
+    if (volumePoint(p, pile, q)) ring.push_back(q);
+  }
+  if (sceneShortcuts) {
+    double projection[16], mvp[16];
+    GLint viewport[4];
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    for (int32_t c = 0; c < 4; c++)
+      for (int32_t r = 0; r < 4; r++) {
+        double sum = 0;
+        for (int32_t k = 0; k < 4; k++) sum += projection[k * 4 + r] * mv[c * 4 + k];
+        mvp[c * 4 + r] = sum;
+      }
+    ring = simplifiedShadowRing(ring, dir, mvp, viewport, shadowRingTolerance);
+  }
+  return ring;
 }
 
 }  // namespace
@@ -113,8 +203,9 @@ void drawShadowVolume(int32_t stack, int32_t index, bool resting, float restingZ
   glDisable(GL_TEXTURE_2D);
   glColor4f(1, 1, 1, 1);
   glDisable(GL_BLEND);
+  const std::vector<TShadowPoint> ring = volumeRing(mv, dir, pile);
   glBegin(GL_QUAD_STRIP);
-  for (const TShadowPoint& p : shadowVolumeRing(shadowOutlineA, shadowOutlineB)) emit(p, dir, pile);
+  for (const TShadowPoint& q : ring) emitPoint(q, dir);
   if (pile && resting && index > 1) {
     const std::vector<TShadowPoint> wall = pileWallPoints(shadowOutlinePile, restingZ);
     for (size_t k = 0; k < wall.size(); k++) {

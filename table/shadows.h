@@ -35,6 +35,14 @@ std::vector<TShadowPoint> pileWallPoints(const TShadowOutline& pile, float resti
 // The ring of the volume: A forward, B backwards, A's first again; empty without A.
 std::vector<TShadowPoint> shadowVolumeRing(const TShadowOutline& a, const TShadowOutline& b);
 
+// The ring without the points whose walls lie within `tolerance` pixels of their neighbours'
+// merged wall, at both the near and the far end (mvp: projection times model-view, viewport as
+// GL gives it). Unchanged when a point lies behind the eye. The first and last points stay.
+std::vector<TShadowPoint> simplifiedShadowRing(const std::vector<TShadowPoint>& ring, const double* dir,
+                                               const double* mvp, const int32_t* viewport, double tolerance);
+// The tolerance the scene draws the volumes with, in pixels.
+inline constexpr double shadowRingTolerance = 0.25;
+
 // Squared distance of a model-view's translation (m[12], m[13], m[14]) from the light.
 double lightDistanceSq(const double* m);
 // Face culling of the volume: true culls front faces.

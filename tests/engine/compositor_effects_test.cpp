@@ -1,8 +1,11 @@
-// Screen effects without GL: when the shine passes run, and the table-plane quads of the shine
-// and the blur on wide windows and along the blur's spiral.
+// Screen effects without GL: when the shine passes run, the boxes the shine is drawn in, and
+// the table-plane quads of the shine and the blur on wide windows and along the blur's spiral.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "engine/engine_options.h"
 #include "engine/screen_effects.h"
@@ -75,5 +78,30 @@ TEST_F(CompositorEffects, TheBlurCopiesCircleTheTruePositionWithAGrowingRadius) 
     EXPECT_NEAR(radius, 2.4 * i / 20 + 1.5, 1e-9) << "pass " << i;
     EXPECT_GT(radius, lastRadius) << "pass " << i;
     lastRadius = radius;
+  }
+}
+
+TEST_F(CompositorEffects, ShineMarkBoxesMergeWhereTheyOverlapSoNoPixelIsLitTwice) {
+  using Boxes = std::vector<std::array<int32_t, 4>>;
+  struct Case {
+    const char* what;
+    Boxes added;
+    Boxes kept;
+  } cases[] = {
+      {"apart they stay apart", {{0, 0, 10, 10}, {20, 0, 30, 10}}, {{0, 0, 10, 10}, {20, 0, 30, 10}}},
+      {"overlapping ones become their union", {{0, 0, 10, 10}, {5, 5, 15, 20}}, {{0, 0, 15, 20}}},
+      {"touching edges do not overlap", {{0, 0, 10, 10}, {10, 0, 20, 10}}, {{0, 0, 10, 10}, {10, 0, 20, 10}}},
+      {"a union that reaches an earlier box takes it in",
+       {{0, 0, 10, 10}, {30, 0, 40, 10}, {15, 0, 25, 10}, {8, 5, 32, 6}},
+       {{0, 0, 40, 10}}},
+      {"an empty box is left out", {{5, 5, 5, 9}, {0, 0, 3, 3}}, {{0, 0, 3, 3}}},
+  };
+  for (const Case& c : cases) {
+    TVTLShineMarkBoxes marks;
+    for (const auto& b : c.added) addShineMarkBox(marks, {b[0], b[1], b[2], b[3]});
+    Boxes kept;
+    for (const TVTLWindowBox& b : marks.boxes) kept.push_back({b.x0, b.y0, b.x1, b.y1});
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, c.kept) << c.what;
   }
 }

@@ -1,5 +1,5 @@
-// The shadow volume's pure helpers: facing and culling, the ring, the far points and the
-// pile's side walls.
+// The shadow volume's pure helpers: facing and culling, the ring, the far points, the
+// pile's side walls and the ring's thinning in window pixels.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -58,6 +58,42 @@ TEST(ShadowVolume, PileOutlineAndItsSideWalls) {
     EXPECT_FLOAT_EQ(wall[k].x, xs[k]) << "point " << k + 1;
     EXPECT_FLOAT_EQ(wall[k].z, zs[k]) << "point " << k + 1;
   }
+}
+
+// A window of 100 x 100 pixels looking down -z (w = -z): at z = -1 one unit is 50 pixels; the
+// far ends lie at z = -21.
+TEST(ShadowVolume, TheRingLosesOnlyPointsWithinTheToleranceOfTheirMergedWall) {
+  const double mvp[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, -1, 0, 0, 0, 0};
+  const int32_t viewport[4] = {0, 0, 100, 100};
+  const double dir[3] = {0, 0, -10};
+  using Ring = std::vector<TShadowPoint>;
+  auto xy = [](const Ring& r) {
+    std::vector<std::pair<float, float>> v;
+    for (const TShadowPoint& p : r) v.push_back({p.x, p.y});
+    return v;
+  };
+  const Ring square{{0, 0, -1}, {1, 0, -1}, {1, 1, -1}, {0, 1, -1}, {0, 0, -1}};
+  const Ring bump{{0, 0, -1}, {0.5f, 0.01f, -1}, {1, 0, -1}};  // half a pixel off the edge
+  struct Case {
+    const char* what;
+    Ring ring;
+    double tolerance;
+    Ring kept;
+  } cases[] = {
+      {"points on an edge and a repeated one go",
+       {{0, 0, -1}, {0.2f, 0, -1}, {0.2f, 0, -1}, {0.6f, 0, -1}, {1, 0, -1}, {1, 1, -1}, {0, 1, -1}, {0, 0, -1}},
+       0.25,
+       square},
+      {"a bump of half a pixel stays", bump, 0.25, bump},
+      {"within a pixel it goes", bump, 1, {{0, 0, -1}, {1, 0, -1}}},
+      {"a turn back along the edge stays", {{0, 0, -1}, {1, 0, -1}, {0.5f, 0, -1}}, 0.25,
+       {{0, 0, -1}, {1, 0, -1}, {0.5f, 0, -1}}},
+      {"a point behind the eye keeps every point", {{0, 0, -1}, {0.5f, 0, 1}, {1, 0, -1}, {2, 0, -1}}, 0.25,
+       {{0, 0, -1}, {0.5f, 0, 1}, {1, 0, -1}, {2, 0, -1}}},
+      {"two points stay two", {{0, 0, -1}, {0, 0, -1}}, 0.25, {{0, 0, -1}, {0, 0, -1}}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(xy(simplifiedShadowRing(c.ring, dir, mvp, viewport, c.tolerance)), xy(c.kept)) << c.what;
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // layers (the cards take the first pass's 0.18), and the soft shadows come back blurred from
 // their buffer once per frame, darker than the lit cloth. llvmpipe has no auxiliary buffer, so
 // the soft-shadow test names the front buffer in its place. With the shipped pictures, the kept
-// background draws what every pass drawn every frame draws.
+// background and the thinned shadow volumes draw what every pass drawn every frame draws.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -178,14 +178,25 @@ TEST_F(TableEffectsTest, TheKeptBackgroundDrawsWhatEveryPassDraws) {
       const uint32_t keptBefore = keptBackgroundFrames;
       const std::vector<unsigned char> kept = frame(mode);
       EXPECT_EQ(keptBackgroundFrames, keptBefore + 1) << "the second frame is drawn from the kept background";
-      int differing = 0, most = 0;
-      for (size_t i = 0; i < every.size(); i++) {
-        const int d = std::abs(int(every[i]) - int(kept[i]));
-        differing += d > 0;
-        most = std::max(most, d);
+      int differing = 0, most = 0, turned = 0;
+      for (size_t i = 0; i < every.size(); i += 3) {
+        int pixel = 0;
+        for (size_t c = i; c < i + 3; c++) {
+          const int d = std::abs(int(every[c]) - int(kept[c]));
+          differing += d > 0;
+          pixel = std::max(pixel, d);
+        }
+        turned += pixel > 2;
+        most = std::max(most, pixel);
       }
-      EXPECT_LE(most, 2) << differing << " channels differ";
-      EXPECT_LT(differing, 100);
+      if (appopt.shadows) {
+        // The shadow volumes are drawn with fewer walls: an edge may move by a quarter pixel,
+        // which turns a few pixels along the shadows' edges and the cards' rims.
+        EXPECT_LT(turned, 1024 * 768 / 1000) << differing << " channels differ, the most by " << most;
+      } else {
+        EXPECT_LE(most, 2) << differing << " channels differ";
+        EXPECT_LT(differing, 100);
+      }
     }
   }
 }
