@@ -184,6 +184,11 @@ void drawShadowBatch() {
     double mv[16], dir[3];
     glGetDoublev(GL_MODELVIEW_MATRIX, mv);
     if (shadowLightDirection(mv, dir)) {
+      // The volume reaches a few scene units, past the table under the highest flight; the
+      // light's full length would fill half the window per chip for nothing.
+      const double dx = 20 - mv[12], dy = 20 - mv[13], dz = 40 - mv[14];
+      const double reach = 3 / (10 * std::sqrt(dx * dx + dy * dy + dz * dz));
+      for (double& d : dir) d *= reach;
       glCullFace(shadowCullsFrontFaces(chipFacesLight(mv), stencilActive) ? GL_FRONT : GL_BACK);
       glBegin(GL_QUAD_STRIP);
       for (int32_t k = segments; k >= 0; k--) {
