@@ -48,6 +48,14 @@ struct TPanelPlace {
   float turnX = 0, turnY = 0, turnZ = 0, shiftX = 0, shiftY = 0;
 };
 
+// A chip game's player panel in motion: a shift and a turn about y before the panel takes its
+// place (the bounce while the seat talks, Blackjack's seats on their arc), a size factor, and
+// at the showdown a lift of two-line panels and a rock about z in degrees.
+struct TPanelMotion {
+  float x = 0, y = 0, z = 0, turnY = 0, size = 1;
+  float lineLift = 0, rock = 0;
+};
+
 // One game's calls by role. An empty entry means the game has no such call.
 struct TGameCallbacks {
   void (*newGame)(bool newList) = nullptr;               // NewGame: first TCG::prepareNewGame
@@ -295,9 +303,10 @@ struct TGameCallbacks {
   // first card. Without it the reflection is the table's own.
   float (*limitReflection)(float a, float v, int32_t stack, bool moving, int32_t dstStack,
                            bool firstTrickCard) = nullptr;
-  // The player panels' places: the user's seat and the other seats.
+  // The player panels' places: the user's seat and the other seats; the chip games move them.
   TPanelPlace panelFirst{0.73f, -0.1f};
   TPanelPlace panelOthers{0.7f, -0.1f};
+  void (*panelMotion)(int32_t seat, TPanelMotion& m) = nullptr;
   // The trick's cards take the light's gradient deeper (Skat, Hearts).
   bool trickDeepShade = false;
   // A move lays its card face up or down by cardFaceUp as it starts (War, Blackjack).

@@ -27,6 +27,7 @@
 #include "table/player_panels.h"
 #include "table/seat_cursor.h"
 #include "table/seat_plates.h"
+#include "table/shadows.h"
 #include "table/table_game_hooks.h"
 #include "shell/shell_state.h"
 
@@ -44,6 +45,18 @@ int32_t rimSegments(int32_t pass) {
   const int32_t d = std::clamp(appopt.detailLevel, 1, 5) - 1;
   if (pass != 4) return main[d];
   return plainChips ? mirrorPlain[d] : fewerChips ? mirrorFewer[d] : mirror[d];
+}
+
+// The chip's face turns to the light when a step along its axis takes it nearer.
+bool chipFacesLight(const double* mv) {
+  double up[16], down[16];
+  std::copy(mv, mv + 16, up);
+  std::copy(mv, mv + 16, down);
+  for (int i = 0; i < 3; i++) {
+    up[12 + i] += 0.1 * mv[8 + i];
+    down[12 + i] -= 0.1 * mv[8 + i];
+  }
+  return lightDistanceSq(up) < lightDistanceSq(down);
 }
 
 struct TChipLook {
@@ -157,6 +170,39 @@ void drawBatch(int32_t pass) {
   batch.clear();
 }
 
+// The shadow volumes of the gathered chips: each chip's top rim swept away from the light,
+// counted into the stencil as the cards' volumes are.
+void drawShadowBatch() {
+  const int32_t segments = std::min(rimSegments(2), 36);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_BLEND);
+  glColor4f(1, 1, 1, 1);
+  for (const TChipDraw& d : batch) {
+    glPushMatrix();
+    placeChip(d.at);
+    glScalef(d.look.radius, d.look.radius, d.look.thickness);
+    double mv[16], dir[3];
+    glGetDoublev(GL_MODELVIEW_MATRIX, mv);
+    if (shadowLightDirection(mv, dir)) {
+      // The volume reaches a few scene units, past the table under the highest flight; the
+      // light's full length would fill half the window per chip for nothing.
+      const double dx = 20 - mv[12], dy = 20 - mv[13], dz = 40 - mv[14];
+      const double reach = 3 / (10 * std::sqrt(dx * dx + dy * dy + dz * dz));
+      for (double& d : dir) d *= reach;
+      glCullFace(shadowCullsFrontFaces(chipFacesLight(mv), stencilActive) ? GL_FRONT : GL_BACK);
+      glBegin(GL_QUAD_STRIP);
+      for (int32_t k = segments; k >= 0; k--) {
+        const float a = 2 * pi * float(k) / float(segments), x = std::cos(a), y = std::sin(a);
+        glVertex3f(x, y, 1);
+        glVertex3d(x + dir[0], y + dir[1], 1 + dir[2]);
+      }
+      glEnd();
+    }
+    glPopMatrix();
+  }
+  batch.clear();
+}
+
 struct TDrawRules {
   int32_t pass;
   bool column;       // a pile as its top chip with a rim reaching down
@@ -168,7 +214,9 @@ TDrawRules drawRules(int32_t pass, int32_t stack) {
   const int32_t detail = appopt.detailLevel;
   const bool low = detail <= 2 || (plainChips && (detail > 3 || stack == chipBank));
   if ((pass == 0 || pass == 3) && low) r.column = true;
-  if (pass == 2 && fewerChips) r.column = true;
+  // A pile's volume is its top chip's: the volumes of the chips under it lie inside it and
+  // darken nothing more.
+  if (pass == 2) r.column = true;
   if (pass == 4 && fewerChips) r.mirrorFewer = true;
   return r;
 }
@@ -358,13 +406,6 @@ void drawChipStacks(int32_t pass) {
   if (pass == 0 || pass == 7) updateMarkers();
   compactChipStacks();
   if (pass == 7) return;
-  if (pass == 2) {
-    // The shadow volumes' pass: a chip's own shape there would darken the chip itself.
-    static bool told = false;
-    if (!told) logNotAvailable("chip shadows");
-    told = true;
-    return;
-  }
   checkChipMeshes();
   setChipGl(pass == 4);
   glMatrixMode(GL_MODELVIEW);
@@ -376,7 +417,8 @@ void drawChipStacks(int32_t pass) {
     for (int32_t s = 9; s <= 8 + seatsInUse(); s++) gatherStack(s, pass);
   for (int32_t s = 1; s <= seatsInUse(); s++) gatherStack(s, pass);
   gatherFlyingChips(pass);
-  drawBatch(pass);
+  if (pass == 2) drawShadowBatch();
+  else drawBatch(pass);
   glPopMatrix();
   glPopAttrib();
   if (pass == 0) {

@@ -246,12 +246,18 @@ std::string playerPanelText(int32_t seat, bool& forced) {
 
 namespace {
 
-void placePanel(int32_t seat) {
+TPanelMotion panelMotion(int32_t seat) {
+  TPanelMotion m;
+  if (const TGameCallbacks* t = registeredGameCallbacks(cg.gameId); t && t->panelMotion) t->panelMotion(seat, m);
+  return m;
+}
+
+void placePanel(int32_t seat, const TPanelMotion& m) {
   static const TGameCallbacks plain{};
   const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
   const TPanelPlace& p = seat == 1 ? (t ? t->panelFirst : plain.panelFirst) : (t ? t->panelOthers : plain.panelOthers);
-  // The rise with the hand and the bounce while the seat talks come with the chip games.
-  if (gameIsChipGame()) logNotAvailable("chip-game panel placement");
+  glTranslatef(m.x, m.y, m.z);
+  if (m.turnY != 0) glRotatef(m.turnY, 0, 1, 0);
   glTranslatef(0.08f, p.y, p.z);
   if (p.turnX == 0 && p.turnY == 0 && p.turnZ == 0 && p.shiftX == 0 && p.shiftY == 0) return;
   glRotatef(p.turnX, 1, 0, 0);
@@ -348,9 +354,10 @@ void drawPlayerPanel(int32_t seat) {
   const std::string text = playerPanelText(seat, forced);
   if (!(isElementVisible(dlgIPanel, elSpeechBubble[seat]) || forced) || text.empty() || text == "?") return;
   const TPanelText p = splitPanelText(text, seat);
-  float s = p.size;
+  const TPanelMotion motion = panelMotion(seat);
+  float s = p.size * motion.size;
   placeAtSeatPlate(seat);
-  placePanel(seat);
+  placePanel(seat, motion);
   float w = (width(p.line1) * 0.07f + 0.12f) * s;
   if (p.splitByLength) w = (std::max(width(p.line1), width(p.line2)) * 0.07f + 0.12f) * s;
   glDisable(GL_TEXTURE_2D);
@@ -360,7 +367,8 @@ void drawPlayerPanel(int32_t seat) {
   const float a = forced ? 1.0f : elementOpacity(dlgIPanel, elSpeechBubble[seat]);
   const float* c = vtl.labelColour;
   glColor4f(c[0], c[1], c[2], c[3] * a);
-  if (cg.gameId == gidPoker) logNotAvailable("poker showdown panels");
+  if (p.lines == 2) glTranslatef(0, motion.lineLift, 0);
+  if (motion.rock != 0) glRotatef(motion.rock, 0, 0, 1);
   if (isNetGame() && text.find('\x18') != std::string::npos) {  // the turn clock
     w *= 1.22f * 1.1f;
     s *= 1.2f * 1.1f;

@@ -7,6 +7,7 @@
 #include "games/casino/blackjack_registration.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/cg.h"
 #include "core/game_areas.h"
@@ -25,6 +26,8 @@
 #include "games/casino/poker_state.h"
 #include "games/casino/poker_registration.h"
 #include "shell/options_frame.h"
+#include "shell/shell_globals.h"
+#include "table/stacks.h"
 
 namespace {
 
@@ -33,6 +36,28 @@ namespace {
 constexpr int32_t blackjackAreaReserve = 13404;
 
 // [SECTION] calls by role
+
+// The panels stand before the seats on their arc; the user's rises in "17 und 4" as the hand
+// grows (cards still flying to it count by their progress), and a talking seat's bounces.
+void panelMotion(int32_t seat, TPanelMotion& m) {
+  m.x = -0.03f, m.y = -0.25f, m.z = -0.15f;
+  if (seat == 1) {
+    if (blackjackArea().variant17und4) {
+      float h = float(std::max(-1, sp[1].count - 3));
+      for (int32_t i = std::max(1, sp[bjShoeStack].count - 4); i <= sp[bjShoeStack].count; i++) {
+        const TCardSlot& c = sp[bjShoeStack].slots[i];
+        if (c.moving && c.dstStack == -1) h += c.t;
+      }
+      m.y += 0.08f * h;
+    } else {
+      m.x += 0.35f, m.y -= 0.2f;
+    }
+    m.size = 1.28f;
+  }
+  if (seat >= 1 && seat <= 6 && !pokerArea().seats[seat].speech.empty())
+    m.y += 0.5f * std::sin(3.14159265f * pokerArea().seats[seat].speechTimer) / 8;
+  if (seat >= 2 && seat <= playerCount) m.turnY = 40;
+}
 
 void newGame(bool newList) { blackjackNewGame(newList); }
 bool listOver(const TGameResult&) { return blackjackIsListOver(); }
@@ -165,6 +190,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .limitReflection = limitReflection,
     .panelFirst = {0.65f, 0.15f},
     .panelOthers = {0.55f, 0.12f},
+    .panelMotion = panelMotion,
     .targetsAtMoveStart = true,
     .landingHeard = landingHeard,
 };

@@ -6,6 +6,8 @@
 // [SECTION] the table
 #include "games/casino/poker_registration.h"
 
+#include <cmath>
+
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
@@ -21,6 +23,7 @@
 #include "games/casino/poker_state.h"
 #include "games/casino/poker_step.h"
 #include "shell/options_frame.h"
+#include "table/animation.h"
 
 namespace {
 
@@ -33,6 +36,21 @@ std::string resultText(const TGameResult&) { return pokerPotWinnersText(); }
 // Other seats' cards lie open from the showdown on, while two or more seats are in the hand.
 bool isSeatHandOpen(int32_t seat) {
   return seat != 1 && seatInGame(seat) && cg.gs.step > 8 && seatsInGame() >= 2;
+}
+
+// A talking seat's panel bounces (downwards over open cards) until the hand's end; from the
+// showdown on a two-line panel stands higher and a winner's rocks, a side pot's winner less.
+void panelMotion(int32_t seat, TPanelMotion& m) {
+  if (seat < 1 || seat > 6) return;
+  const TChipSeat& s = pokerArea().seats[seat];
+  if (!s.speech.empty() && (cg.gs.step < 10 || cg.gs.step > 12)) {
+    const float b = std::sin(3.14159265f * s.speechTimer) / 8;
+    m.y = 0.5f * (isSeatHandOpen(seat) ? -b : b);
+  }
+  if (s.action != 8) return;
+  m.lineLift = seat == 1 ? 0.055f : 0.05f;
+  if (s.winner)
+    m.rock = s.potRound <= 1 ? std::sin(wobblePhase / 18 * 3.14159265f) * 8 : std::sin(wobblePhase / 36 * 3.14159265f) * 3;
 }
 
 bool optionEnabled(int32_t seat, int32_t option) {
@@ -181,6 +199,7 @@ const TGameCallbacks pokerGameCallbacks = {
     .standingsKeepSummary = true,
     .panelFirst = {0.65f, 0.15f},
     .panelOthers = {0.55f, 0.12f},
+    .panelMotion = panelMotion,
 };
 
 void registerPokerGame() {

@@ -23,7 +23,6 @@ namespace {
 constexpr int boardStack = 12;
 
 TPokerFrameHook frameHook;
-TPokerRankFactors rankFactors = pokerCounterRankFactor;
 
 // The last count, kept for the next question about the same cards.
 struct TOddsCache {
@@ -53,11 +52,7 @@ bool knownCards(int32_t seat, int hole[2], int board[5], int& boardCount) {
 // A pro weighs the cards still to come by the rank factors of the betting round.
 bool proWeights(int32_t seat, int boardCount, float weight[13]) {
   if (boardCount >= 5 || seatAIStrength(seat) != 3) return false;
-  if (!rankFactors) {
-    logNotAvailable("poker: rank factors for a pro's win probability");
-    return false;
-  }
-  for (int r = 0; r < 13; r++) weight[r] = rankFactors(boardCount - 3, r);
+  for (int r = 0; r < 13; r++) weight[r] = pokerCounterRankFactor(boardCount - 3, r);
   return true;
 }
 
@@ -287,10 +282,6 @@ void pokerWinProbabilityB(int32_t seat, int32_t playersA, int32_t playersB, TPok
 }
 
 void pokerSetFrameHook(const TPokerFrameHook& hook) { frameHook = hook; }
-void pokerSetRankFactors(TPokerRankFactors source) {
-  rankFactors = source;
-  cache.valid = false;
-}
 
 std::string pokerWinProbabilityBenchmark() {
   using clock = std::chrono::steady_clock;

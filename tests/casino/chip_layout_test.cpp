@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "core/game_callbacks.h"
 #include "sound/sound_events.h"
 #include "table/seat_cursor.h"
 #include "tests/casino/blackjack_fixture.h"
@@ -271,6 +272,47 @@ TEST_F(ChipLayout, ASnapshotTakenInFlightKeepsEveryChipAndMarker) {
   EXPECT_EQ(chipStackValue(1), 65);
   EXPECT_EQ(chipStacks[1].rows[6].count, 1);
   EXPECT_EQ(chipStacks[1].rows[6].chips[0].value, 1) << "the last marker in the bank is the small blind's";
+}
+
+// The panels stand before the seats on their arc: the user's beside its hand and larger, in
+// "17 und 4" rising with the hand (a card still flying to it counts by its progress); the
+// other seats turned 40 degrees; a talking seat's bounces.
+TEST_F(ChipLayoutBlackjack, PanelsStandBeforeTheSeatsAndTheUsersRisesWithItsHand) {
+  const TGameCallbacks* t = registeredGameCallbacks(gidBlackjack);
+  ASSERT_TRUE(t && t->panelMotion);
+  struct Case {
+    bool variant;
+    int32_t seat, cards;
+    float flying;  // progress of a card on its way to seat 1's hand; 0: none
+    const char* speech;
+    float x, y, turn, size;
+  } const cases[] = {
+      {false, 1, 2, 0, "", -0.03f + 0.35f, -0.25f - 0.2f, 0, 1.28f},
+      {true, 1, 2, 0, "", -0.03f, -0.25f - 0.08f, 0, 1.28f},
+      {true, 1, 5, 0, "", -0.03f, -0.25f + 0.16f, 0, 1.28f},
+      {true, 1, 5, 0.5f, "", -0.03f, -0.25f + 0.2f, 0, 1.28f},
+      {false, 3, 2, 0, "", -0.03f, -0.25f, 40, 1},
+      {false, 3, 2, 0, "Karte", -0.03f, -0.25f + 0.0625f, 40, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("seat " + std::to_string(c.seat) + ", " + std::to_string(c.cards) + " cards");
+    setTable(4, c.variant);
+    hand(c.seat, {7, 8, 9, 10, 11});
+    sp[c.seat].count = c.cards;
+    sp[bjShoeStack].count = 10;
+    sp[bjShoeStack].slots[10].moving = c.flying > 0;
+    sp[bjShoeStack].slots[10].dstStack = -1;
+    sp[bjShoeStack].slots[10].t = c.flying;
+    pokerArea().seats[c.seat].speech = c.speech;
+    pokerArea().seats[c.seat].speechTimer = 0.5f;
+    TPanelMotion m;
+    t->panelMotion(c.seat, m);
+    EXPECT_NEAR(m.x, c.x, 1e-5);
+    EXPECT_NEAR(m.y, c.y, 1e-5);
+    EXPECT_NEAR(m.z, -0.15f, 1e-5);
+    EXPECT_EQ(m.turnY, c.turn);
+    EXPECT_FLOAT_EQ(m.size, c.size);
+  }
 }
 
 }  // namespace

@@ -2,12 +2,14 @@
 // the area in the saved image and the chip snapshot.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/game_state_image.h"
 #include "games/casino/poker_betting.h"
+#include "table/animation.h"
 #include "tests/casino/poker_table_fixture.h"
 
 using PokerRegistration = PokerTableFixture;
@@ -95,4 +97,47 @@ TEST_F(PokerRegistration, ChipSnapshotRebuildsTheStacks) {
   EXPECT_EQ(chipStackValue(8), 41);
   EXPECT_EQ(chipStacks[3].rows[6].count, 2);
   EXPECT_EQ(chipStacks[7].rows[0].count, snap.stacks[7].chips[0]);
+}
+
+// A talking seat's panel bounces, downwards over open cards and not at steps 10 to 12; from
+// the showdown two-line panels stand higher and a winner's rocks, less for a side pot.
+TEST_F(PokerRegistration, PanelsBounceWhileTalkingAndRockForTheWinners) {
+  const TGameCallbacks* t = registeredGameCallbacks(gidPoker);
+  ASSERT_TRUE(t && t->panelMotion);
+  const float bounce = 0.5f * std::sin(3.14159265f * 0.5f) / 8;
+  wobblePhase = 9;  // a quarter turn of the winner's rock
+  struct Case {
+    int32_t seat, step;
+    const char* speech;
+    uint8_t action, winner;
+    int32_t potRound;
+    float y, lineLift, rock;
+  } const cases[] = {
+      {2, 5, "Ich erhöhe", 0, 0, 0, bounce, 0, 0},
+      {2, 5, "", 0, 0, 0, 0, 0, 0},
+      {2, 9, "Ich erhöhe", 0, 0, 0, -bounce, 0, 0},  // its cards lie open
+      {1, 9, "Ich erhöhe", 0, 0, 0, bounce, 0, 0},   // the user's never do
+      {2, 11, "Ich erhöhe", 0, 0, 0, 0, 0, 0},
+      {3, 11, "", 8, 0, 0, 0, 0.05f, 0},
+      {1, 11, "", 8, 1, 1, 0, 0.055f, 8},
+      {3, 11, "", 8, 1, 2, 0, 0.05f, 3 * std::sin(3.14159265f / 4)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("seat " + std::to_string(c.seat) + " step " + std::to_string(c.step));
+    TChipSeat& s = pokerArea().seats[c.seat];
+    s.speech = c.speech;
+    s.speechTimer = 0.5f;
+    s.action = c.action;
+    s.winner = c.winner;
+    s.potRound = c.potRound;
+    cg.gs.step = c.step;
+    TPanelMotion m;
+    t->panelMotion(c.seat, m);
+    EXPECT_NEAR(m.y, c.y, 1e-5);
+    EXPECT_NEAR(m.lineLift, c.lineLift, 1e-5);
+    EXPECT_NEAR(m.rock, c.rock, 1e-4);
+    EXPECT_EQ(m.turnY, 0);
+    EXPECT_EQ(m.size, 1);
+  }
+  wobblePhase = 0;
 }

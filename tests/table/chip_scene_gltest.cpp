@@ -39,12 +39,15 @@ class ChipSceneTest : public UiFrame {
     dealt_table::clear();
     UiFrame::TearDown();
   }
-  void drawScene() {
+  void drawScene(int32_t mode = 0) {
+    appopt.shadows = mode == 2;
     glClearColor(0.5f, 0.5f, 0.5f, 0);
+    glClearStencil(0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    drawTableScene(0, false);
+    drawTableScene(mode, false);
+    appopt.shadows = false;
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     if (const char* dir = std::getenv("SKAT_SCENE_DUMP")) dump(std::string(dir) + "/chips" + std::to_string(++dumps) + ".ppm");
   }
@@ -97,6 +100,29 @@ TEST_F(ChipSceneTest, SeatOneThePotAndFlyingChipsShowWhereTheDrawingPutsThem) {
     EXPECT_LT(c.point.y, 768);
     EXPECT_TRUE(differs(c.point, bare)) << "at " << c.point.x << "," << c.point.y;
   }
+}
+
+// Seat 1's chips and the pot cast shadows: with the shadow pass, pixels beside them that the
+// bare table's shadows leave alone turn darker.
+TEST_F(ChipSceneTest, ChipsCastShadowsOnTheTable) {
+  auto brightness = [](const Rgb& c) { return c.r + c.g + c.b; };
+  drawScene(0);
+  const std::vector<Rgb> bare = grab();
+  drawScene(2);
+  const std::vector<Rgb> bareShadows = grab();
+  chipTransferNow(chipBank, 1, 400);
+  writeChips(chipPot, 0, 70, -1, 0);
+  drawScene(0);
+  const std::vector<Rgb> chips = grab();
+  drawScene(2);
+  const std::vector<Rgb> chipShadows = grab();
+  int darkened = 0;
+  for (size_t i = 0; i < chips.size(); i++) {
+    const bool tableShadow = brightness(bareShadows[i]) < brightness(bare[i]) - 30;
+    const bool onChip = !near(chips[i], bare[i], 12);
+    if (!tableShadow && !onChip && brightness(chipShadows[i]) < brightness(chips[i]) - 30) darkened++;
+  }
+  EXPECT_GT(darkened, 200);
 }
 
 }  // namespace
