@@ -8,12 +8,31 @@
 
 #include "platform/errors.h"
 
-bool readFileBytes(const std::string& fileName, std::vector<uint8_t>& out) {
-  std::ifstream in(fileName, std::ios::binary);
+namespace {
+// One read of the size the file has: byte-wise stream iteration made reading the start-up
+// pictures a tenth of the start. A file that changes size while read keeps what was read;
+// one whose size cannot be told (a pipe) is read as a stream.
+template <typename Bytes>
+bool readWhole(const std::string& fileName, Bytes& out) {
+  std::ifstream in(fileName, std::ios::binary | std::ios::ate);
   if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const std::streamoff size = in.tellg();
+  if (size < 0) {
+    in.clear();
+    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+  }
+  in.seekg(0);
+  out.resize(size_t(size));
+  in.read(reinterpret_cast<char*>(out.data()), std::streamsize(size));
+  out.resize(size_t(in.gcount()));
   return !in.bad();
 }
+}  // namespace
+
+bool readFileBytes(const std::string& fileName, std::vector<uint8_t>& out) { return readWhole(fileName, out); }
+
+bool readFileText(const std::string& fileName, std::string& out) { return readWhole(fileName, out); }
 
 void ensureParentFolder(const std::string& fileName) {
   const std::filesystem::path parent = std::filesystem::path(fileName).parent_path();
