@@ -9,20 +9,22 @@
 #include "platform/errors.h"
 
 namespace {
-// One read of the size the file has: byte-wise stream iteration made reading the start-up
-// pictures a tenth of the start. A file that changes size while read keeps what was read;
-// one whose size cannot be told (a pipe) is read as a stream.
+// One read of the size the file has: byte-wise stream iteration is several times slower, and
+// the start reads megabytes of pictures. A file that changes size while read keeps what was read;
+// a pipe, whose size cannot be told, is read as a stream; a folder is no file (the stream
+// would throw on its first read).
 template <typename Bytes>
 bool readWhole(const std::string& fileName, Bytes& out) {
-  std::ifstream in(fileName, std::ios::binary | std::ios::ate);
+  std::error_code ec;
+  if (std::filesystem::is_directory(fileName, ec)) return false;
+  const bool regular = std::filesystem::is_regular_file(fileName, ec);
+  const uintmax_t size = regular ? std::filesystem::file_size(fileName, ec) : 0;
+  std::ifstream in(fileName, std::ios::binary);
   if (!in) return false;
-  const std::streamoff size = in.tellg();
-  if (size < 0) {
-    in.clear();
+  if (!regular || ec) {
     out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();
   }
-  in.seekg(0);
   out.resize(size_t(size));
   in.read(reinterpret_cast<char*>(out.data()), std::streamsize(size));
   out.resize(size_t(in.gcount()));
