@@ -4,7 +4,9 @@
 // reads the frame times it writes (SKAT_FRAME_TIMES). Prints the time from the start to the
 // first frame that shows "Game Menü", and for the frames after the first game started until
 // its result shows: the median, 99th percentile and slowest frame, the frames over 16.7 ms
-// and over 50 ms, and what the slowest frame did.
+// and over 50 ms, and what the slowest frame did. Beside each wall-clock figure it prints the
+// processor time the program spent (all its threads), which a loaded machine does not spoil,
+// and the machine's load.
 //   build/bench/program_frames [--seed S] [--seconds N]
 // For two cores: LP_NUM_THREADS=2 taskset -c 0,1 build/bench/program_frames
 #include <signal.h>
@@ -40,6 +42,7 @@ struct TFrame {
   double start = 0, length = 0;
   int phase = 0, screenMode = 0;
   double work[kWorkKinds] = {};
+  double cpu = 0, cpuTotal = 0;  // processor time of the frame, and since the program started
 };
 
 double steadyMs() {
@@ -54,6 +57,7 @@ std::vector<TFrame> readFrames(const fs::path& file) {
     TFrame f;
     fields >> f.start >> f.length >> f.phase >> f.screenMode;
     for (double& w : f.work) fields >> w;
+    fields >> f.cpu >> f.cpuTotal;
     if (fields) frames.push_back(f);  // a line still being written is left out
   }
   return frames;
@@ -152,17 +156,22 @@ int main(int argc, char** argv) {
     std::printf("\"Game Menü\" never showed\n");
     return 1;
   }
-  std::printf("start-up to \"Game Menü\" drawn: %.0f ms\n", menu->start + menu->length - started);
+  std::printf("start-up to \"Game Menü\" drawn: %.0f ms, processor time %.0f ms\n", menu->start + menu->length - started,
+              menu->cpuTotal);
   if (!ended) std::printf("note: the first game did not end within %d s; the frames so far are counted\n", seconds);
-  std::vector<double> lengths;
-  const TFrame* slowest = nullptr;
-  int over16 = 0, over50 = 0;
+  std::vector<double> lengths, cpus;
+  const TFrame *slowest = nullptr, *busiest = nullptr;
+  int over16 = 0, over50 = 0, cpuOver16 = 0, cpuOver50 = 0;
   for (const TFrame& f : frames) {
     if (f.phase != kPhasePlaying || f.screenMode != 1) continue;
     lengths.push_back(f.length);
+    cpus.push_back(f.cpu);
     over16 += f.length > 16.7;
     over50 += f.length > 50;
+    cpuOver16 += f.cpu > 16.7;
+    cpuOver50 += f.cpu > 50;
     if (slowest == nullptr || f.length > slowest->length) slowest = &f;
+    if (busiest == nullptr || f.cpu > busiest->cpu) busiest = &f;
   }
   if (slowest == nullptr) {
     std::printf("no frame of a running game\n");
@@ -171,9 +180,22 @@ int main(int argc, char** argv) {
   std::printf("frames of the first game: %zu; median %.2f ms, 99th percentile %.2f ms, slowest %.2f ms\n",
               lengths.size(), percentile(lengths, 0.5), percentile(lengths, 0.99), slowest->length);
   std::printf("frames over 16.7 ms: %d, over 50 ms: %d\n", over16, over50);
-  std::printf("the slowest frame, %.0f ms after the start:", slowest->start - started);
-  for (int k = 0; k < kWorkKinds; k++)
-    if (slowest->work[k] >= 0.05) std::printf(" %s %.2f ms;", kWorkNames[k], slowest->work[k]);
-  std::printf("\n");
+  std::printf("processor time a frame: median %.2f ms, 99th percentile %.2f ms, most %.2f ms; over 16.7 ms: %d, "
+              "over 50 ms: %d\n",
+              percentile(cpus, 0.5), percentile(cpus, 0.99), busiest->cpu, cpuOver16, cpuOver50);
+  const auto describe = [started](const char* which, const TFrame& f) {
+    std::printf("%s, %.0f ms after the start (%.2f ms, processor %.2f ms):", which, f.start - started, f.length, f.cpu);
+    for (int k = 0; k < kWorkKinds; k++)
+      if (f.work[k] >= 0.05) std::printf(" %s %.2f ms;", kWorkNames[k], f.work[k]);
+    std::printf("\n");
+  };
+  describe("the slowest frame", *slowest);
+  describe("the busiest frame", *busiest);
+  double load[3] = {-1, -1, -1};
+  if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = load[1] = load[2] = -1;
+    std::fclose(f);
+  }
+  std::printf("machine load (1, 5, 15 min): %.2f %.2f %.2f\n", load[0], load[1], load[2]);
   return 0;
 }

@@ -1,8 +1,7 @@
 // The 24-bit BMP reader: every header field is checked against the file before it is used.
 #include "engine/bmp_reader.h"
 
-#include <fstream>
-#include <iterator>
+#include "engine/engine_files.h"
 
 namespace {
 constexpr size_t kFileHeaderBytes = 14;
@@ -53,12 +52,7 @@ bool readBmp(const uint8_t* data, size_t size, TBgrPicture& out, std::string& er
   return true;
 }
 
-bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
+bool readWholeFile(const std::string& path, std::vector<uint8_t>& bytes) { return readFileBytes(path, bytes); }
 
 bool readBmpFile(const std::string& path, TBgrPicture& out, std::string& error) {
   std::vector<uint8_t> bytes;

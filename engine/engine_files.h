@@ -8,6 +8,8 @@
 
 // The whole file; false when it cannot be opened or read.
 bool readFileBytes(const std::string& fileName, std::vector<uint8_t>& out);
+// The same into a string.
+bool readFileText(const std::string& fileName, std::string& out);
 
 // Creates the folders a file is to be written into (a fresh installation has no settings folder).
 void ensureParentFolder(const std::string& fileName);

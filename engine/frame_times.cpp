@@ -1,6 +1,8 @@
 // The frame-times file of the frame step (SKAT_FRAME_TIMES).
 #include "engine/frame_times.h"
 
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -13,6 +15,7 @@ struct TFrameTimes {
   bool asked = false;  // the variable was read
   std::FILE* file = nullptr;
   Clock::time_point frameStart;
+  double frameStartCpu = 0;
   int32_t depth = 0;  // frame steps under way, nested ones counted
   double work[fwCount] = {};
 };
@@ -27,6 +30,12 @@ void open() {
 
 double msSince(Clock::time_point from, Clock::time_point to) {
   return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
+double processCpuMs() {
+  timespec t{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0;
+  return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 }  // namespace
 
@@ -44,6 +53,7 @@ void addFrameWork(TFrameWork work, double ms) {
 namespace {
 void startRecord() {
   times.frameStart = Clock::now();
+  times.frameStartCpu = processCpuMs();
   for (double& w : times.work) w = 0;
 }
 
@@ -52,7 +62,8 @@ void writeRecord() {
   std::fprintf(times.file, "%.3f %.3f %d %d", msSince(Clock::time_point(), times.frameStart),
                msSince(times.frameStart, end), int(frameTimesPhase), int(screenMode));
   for (double w : times.work) std::fprintf(times.file, " %.3f", w);
-  std::fputc('\n', times.file);
+  const double cpu = processCpuMs();
+  std::fprintf(times.file, " %.3f %.3f\n", cpu - times.frameStartCpu, cpu);
   // Written at once: the bench reads the file while the program runs and may end it.
   std::fflush(times.file);
 }

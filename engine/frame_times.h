@@ -2,9 +2,11 @@
 // set, the frame step writes one line per frame into that file: the frame's start and length,
 // the bench's phase, and the milliseconds it spent in each kind of work named below. Without
 // the variable nothing is timed and nothing is written.
-//   <start ms> <length ms> <phase> <screenMode> <work0 ms> ... <work8 ms>
+//   <start ms> <length ms> <phase> <screenMode> <work0 ms> ... <work8 ms> <cpu ms> <cpu total ms>
 // The start is on the machine's steady clock (milliseconds since its boot), which the bench
-// that started the program reads too.
+// that started the program reads too. The last two are the processor time of the whole process
+// (every thread, the renderer's too): spent during the frame, and since the process started.
+// On a loaded machine they tell the program's own work from the time it waited for a core.
 #pragma once
 
 #include <chrono>

@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <utility>
 // jpeglib.h needs size_t and FILE first.
 #include <jpeglib.h>
 #include <jerror.h>
@@ -35,7 +36,7 @@ void outputMessage(j_common_ptr) {}
 
 // Everything that changes after setjmp lives behind pointers, so the jump leaves it valid.
 bool decode(jpeg_decompress_struct* cinfo, ErrorManager* err, const uint8_t* data, size_t size, TBgrPicture* out,
-            std::vector<uint8_t>* row, std::string* error) {
+            std::string* error) {
   if (setjmp(err->jump)) {
     *error = err->message;
     return false;
@@ -48,23 +49,26 @@ bool decode(jpeg_decompress_struct* cinfo, ErrorManager* err, const uint8_t* dat
     *error = "JPEG larger than the largest texture";
     return false;
   }
-  cinfo->out_color_space = JCS_RGB;  // grey pictures too
+#ifdef JCS_EXTENSIONS
+  cinfo->out_color_space = JCS_EXT_BGR;  // grey pictures too; the library orders the bytes
+#else
+  cinfo->out_color_space = JCS_RGB;
+#endif
   jpeg_start_decompress(cinfo);
   if (cinfo->output_components != 3) {
     *error = "JPEG not convertible to RGB";
     return false;
   }
   const size_t line = size_t(cinfo->output_width) * 3;
-  row->resize(line);
   // Rows are added as they decode: a picture that claims more than its data ends early.
   while (cinfo->output_scanline < cinfo->output_height) {
-    JSAMPROW rows[1] = {row->data()};
+    const size_t at = out->bgr.size();
+    out->bgr.resize(at + line);
+    JSAMPROW rows[1] = {out->bgr.data() + at};
     jpeg_read_scanlines(cinfo, rows, 1);
-    for (size_t i = 0; i < line; i += 3) {
-      out->bgr.push_back((*row)[i + 2]);
-      out->bgr.push_back((*row)[i + 1]);
-      out->bgr.push_back((*row)[i]);
-    }
+#ifndef JCS_EXTENSIONS
+    for (size_t i = at; i < at + line; i += 3) std::swap(out->bgr[i], out->bgr[i + 2]);
+#endif
   }
   jpeg_finish_decompress(cinfo);
   out->width = int32_t(cinfo->output_width);
@@ -85,8 +89,7 @@ bool readJpeg(const uint8_t* data, size_t size, TBgrPicture& out, std::string& e
   err.pub.error_exit = errorExit;
   err.pub.emit_message = emitMessage;
   err.pub.output_message = outputMessage;
-  std::vector<uint8_t> row;
-  const bool ok = decode(&cinfo, &err, data, size, &out, &row, &error);
+  const bool ok = decode(&cinfo, &err, data, size, &out, &error);
   jpeg_destroy_decompress(&cinfo);
   if (!ok) out = TBgrPicture();
   return ok;

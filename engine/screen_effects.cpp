@@ -62,25 +62,32 @@ void deleteEffectTexture(uint32_t& name) {
 
 bool createEffectTextures() {
   if (!engineGLReady()) return true;
-  deleteEffectTexture(blurTexture);
-  deleteEffectTexture(glassTexture);
   int32_t width = 0, height = 0;
   winClientSize(width, height);
-  if (width <= 0 || height <= 0) {
-    effectTextureSize = {};
-    return true;
-  }
-  GLint maxSize = 0;
-  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
   TVTLEffectTextureSize s;
-  s.width = std::min(width, int32_t(maxSize));
-  s.height = std::min(height, int32_t(maxSize));
-  // GL before 2.0 holds only power-of-two sizes: pad, and let the users scale their
-  // texture coordinates by width / textureWidth.
-  const bool exact = vtl.glVersion == 0 || vtl.glVersion >= 20;
-  s.textureWidth = exact ? s.width : std::min(nextPowerOfTwo(s.width), int32_t(maxSize));
-  s.textureHeight = exact ? s.height : std::min(nextPowerOfTwo(s.height), int32_t(maxSize));
+  if (width > 0 && height > 0) {
+    GLint maxSize = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSize);
+    s.width = std::min(width, int32_t(maxSize));
+    s.height = std::min(height, int32_t(maxSize));
+    // GL before 2.0 holds only power-of-two sizes: pad, and let the users scale their
+    // texture coordinates by width / textureWidth.
+    const bool exact = vtl.glVersion == 0 || vtl.glVersion >= 20;
+    s.textureWidth = exact ? s.width : std::min(nextPowerOfTwo(s.width), int32_t(maxSize));
+    s.textureHeight = exact ? s.height : std::min(nextPowerOfTwo(s.height), int32_t(maxSize));
+  }
+  // The start sets the same viewport several times: textures of the size wanted, made in this
+  // context, are kept (making them clears two window-sized pictures).
+  static uint32_t madeInContext = 0;
+  const TVTLEffectTextureSize& made = effectTextureSize;
+  if (blurTexture != 0 && glassTexture != 0 && madeInContext == winContextGeneration() && s.width == made.width &&
+      s.height == made.height && s.textureWidth == made.textureWidth && s.textureHeight == made.textureHeight)
+    return true;
+  deleteEffectTexture(blurTexture);
+  deleteEffectTexture(glassTexture);
   effectTextureSize = s;
+  if (s.width <= 0) return true;
+  madeInContext = winContextGeneration();
   makeEffectTexture(blurTexture, s.textureWidth, s.textureHeight);
   makeEffectTexture(glassTexture, s.textureWidth, s.textureHeight);
   glBindTexture(GL_TEXTURE_2D, 0);

@@ -10,8 +10,9 @@
 #include <cstring>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <utility>
 
+#include "engine/engine_files.h"
 #include "engine/error_log.h"
 #include "platform/errors.h"
 #include "platform/alert.h"
@@ -74,8 +75,12 @@ TTextFieldReader openTextTable(const char* systemPath) {
   if (!in) throw EInOutError("File not found");
   if (int64_t(in.tellg()) > textTableSizeLimit)
     throw EInOutError("File larger than " + std::to_string(textTableSizeLimit) + " bytes");
-  in.seekg(0);
-  return TTextFieldReader(std::string(std::istreambuf_iterator<char>(in), {}));
+  in.close();
+  std::string bytes;
+  if (!readFileText(programPath(systemPath), bytes)) throw EInOutError("File not found");
+  if (int64_t(bytes.size()) > textTableSizeLimit)  // grown since its size was told
+    throw EInOutError("File larger than " + std::to_string(textTableSizeLimit) + " bytes");
+  return TTextFieldReader(std::move(bytes));
 }
 
 // A damaged table goes to the error log and to an alert; the records read so far stay.

@@ -1,6 +1,7 @@
-// Screen effects in a real window: the effect textures follow the window's size, the shine
-// lights only the pixels its stencil pass marked (strongest in the first pass, faint in the
-// last), and the blur stays off without an auxiliary buffer.
+// Screen effects in a real window: the effect textures follow the window's size and are kept
+// while it and the context stay, the shine lights only the pixels its stencil pass marked
+// (strongest in the first pass, faint in the last), and the blur stays off without an
+// auxiliary buffer.
 #include <GL/gl.h>
 
 #include "engine/gl_context.h"
@@ -79,6 +80,22 @@ TEST_F(UiEffects, EffectTexturesTakeTheNewWindowSizeAtEveryViewportChange) {
   EXPECT_EQ(textureSize(glassTexture, GL_TEXTURE_WIDTH), 800);
   EXPECT_EQ(effectTextureSize.width, 800);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+// The start sets the viewport several times at one size: the textures stay, until the size or
+// the context changes.
+TEST_F(UiEffects, EffectTexturesStayWhileTheSizeAndTheContextDo) {
+  const uint32_t blur = blurTexture, glass = glassTexture;
+  resize(1024, 768);
+  EXPECT_EQ(blurTexture, blur);
+  EXPECT_EQ(glassTexture, glass);
+  winDestroyContext();
+  ASSERT_TRUE(winCreateContext()) << winLastError();
+  glSetupContextState(TVTLGLChoices(), false);
+  resize(1024, 768);
+  ASSERT_TRUE(glIsTexture(blurTexture) && glIsTexture(glassTexture)) << "the new context has no effect textures";
+  EXPECT_EQ(textureSize(blurTexture, GL_TEXTURE_WIDTH), 1024);
+  EXPECT_EQ(textureSize(glassTexture, GL_TEXTURE_HEIGHT), 768);
 }
 
 TEST_F(UiEffects, TheShineLightsOnlyTheMarkedPixelsStrongestInTheFirstPass) {

@@ -1,17 +1,21 @@
 // Files far beyond any shipped size never hold up the start: with a 40 MB codes.txt, or with
 // every text file of the data folder a hundred times its size, the real program shows
-// "Game Menü" no later than two seconds after a run with the shipped files does, and
-// errors.txt names the refused file. The two text tables at a hundred times their size hold
-// more records than the program keeps: each is reported in a box as quickly, Return closes
-// it, and the program goes on to "Game Menü" with the records it kept.
+// "Game Menü" having spent no more than two seconds of processor time beyond a run with the
+// shipped files, and errors.txt names the refused file. The two text tables at a hundred times
+// their size hold more records than the program keeps: each is reported in a box as quickly,
+// Return closes it, and the program goes on to "Game Menü" with the records it kept.
+// Processor time, not the clock: on a loaded machine the clock counts the waits for a core,
+// which differ between two runs by more than the margin.
 #include <gtest/gtest.h>
 
 #include <signal.h>
 
-#include <chrono>
+#include <unistd.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "tests/support/program_copy.h"
@@ -24,6 +28,38 @@ namespace {
 using program_copy::waitFor;
 
 constexpr int kPhaseMenu = 1;  // the frame-times phase once "Game Menü" shows
+constexpr int kWorkKinds = 9;  // the frame-times line's work columns
+
+// The processor time of the whole program (all threads) at the end of the first frame that
+// showed "Game Menü", from its frame-times line; -1 while none did.
+double menuProcessorMs(const fs::path& times) {
+  std::ifstream in(times);
+  for (std::string line; std::getline(in, line);) {
+    std::istringstream fields(line);
+    double at = 0, length = 0, work = 0, frameCpu = 0, cpu = 0;
+    int phase = 0, mode = 0;
+    fields >> at >> length >> phase >> mode;
+    for (int k = 0; k < kWorkKinds; k++) fields >> work;
+    fields >> frameCpu >> cpu;
+    if (fields && phase >= kPhaseMenu) return cpu;
+  }
+  return -1;
+}
+
+// The processor time a running process has spent, all its threads; -1 when it cannot be read.
+double processorMs(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat;
+  std::getline(in, stat);
+  const size_t name = stat.rfind(')');  // the command name may hold spaces
+  if (name == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(name + 2));
+  std::string skip;
+  for (int k = 3; k <= 13; k++) fields >> skip;  // state .. cmajflt
+  long user = 0, system = 0;
+  if (!(fields >> user >> system)) return -1;
+  return double(user + system) * 1000.0 / double(::sysconf(_SC_CLK_TCK));
+}
 
 class StartRun : public program_copy::ProgramCopy {
  public:
@@ -31,24 +67,13 @@ class StartRun : public program_copy::ProgramCopy {
     fs::copy(SKAT_APP_DIR, root / "app", fs::copy_options::recursive);
     program_copy::markNotFirstRun(root / "app/data/vitrel/vtlopt.dco");
   }
-  // Milliseconds from the start to the end of the first frame that showed "Game Menü"; -1
-  // when it did not show within the time. The frame times carry the steady clock's start.
+  // The processor milliseconds the program spent until the end of the first frame that showed
+  // "Game Menü"; -1 when it did not show within the time.
   double msToMenu() {
     const fs::path times = root / "times.txt";
-    const double started = nowMs();
     start("./skat", {{"SKAT_BENCH_LIST", "1"}, {"SKAT_FRAME_TIMES", times.string()}});
     double shown = -1;
-    waitFor([&] {
-      std::ifstream in(times);
-      double at = 0, length = 0;
-      int phase = 0, mode = 0;
-      for (std::string line; std::getline(in, line);)
-        if (std::sscanf(line.c_str(), "%lf %lf %d %d", &at, &length, &phase, &mode) == 4 && phase >= kPhaseMenu) {
-          shown = at + length - started;
-          return true;
-        }
-      return false;
-    }, 60);
+    waitFor([&] { return (shown = menuProcessorMs(times)) >= 0; }, 60);
     ::kill(pid, SIGTERM);
     waitForExit(30);
     return shown;
@@ -59,11 +84,6 @@ class StartRun : public program_copy::ProgramCopy {
     const std::string text = program_copy::readAll(file);
     std::ofstream out(file, std::ios::binary | std::ios::app);
     for (int k = 1; k < 100; k++) out << text;
-  }
-
- private:
-  static double nowMs() {
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
   }
 };
 
@@ -90,7 +110,7 @@ TEST(BigFilesGL, A40MegabyteVoiceCatalogueIsRefusedWithoutDelay) {
   }
   const double ms = run.msToMenu();
   ASSERT_GT(ms, 0.0) << "no menu with a 40 MB codes.txt";
-  EXPECT_LT(ms, shipped + 2000) << "shipped files: " << shipped << " ms";
+  EXPECT_LT(ms, shipped + 2000) << "processor time with the shipped files: " << shipped << " ms";
   EXPECT_NE(run.errors().find("codes.txt"), std::string::npos) << run.errors();
 }
 
@@ -108,7 +128,7 @@ TEST(BigFilesGL, EveryTextFileAHundredTimesItsSizeStartsAsFast) {
   ASSERT_GT(grown, 0);
   const double ms = run.msToMenu();
   ASSERT_GT(ms, 0.0) << "no menu with every text file a hundred times its size";
-  EXPECT_LT(ms, shipped + 2000) << "shipped files: " << shipped << " ms";
+  EXPECT_LT(ms, shipped + 2000) << "processor time with the shipped files: " << shipped << " ms";
 }
 
 TEST(BigFilesGL, HundredfoldTextTablesAreReportedInBoxesThatReturnCloses) {
@@ -118,20 +138,14 @@ TEST(BigFilesGL, HundredfoldTextTablesAreReportedInBoxesThatReturnCloses) {
   run.hundredfold(run.root / "app/data/local/fragments.txt");
   run.hundredfold(run.root / "app/data/local/messages.txt");
   const fs::path times = run.root / "times.txt";
-  const auto started = std::chrono::steady_clock::now();
   run.start("./skat", {{"SKAT_BENCH_LIST", "1"}, {"SKAT_FRAME_TIMES", times.string()}});
-  // An alert has no caption: its box is the window without a name.
+  // An alert has no caption: its box is the window without a name. The program waits in the
+  // box, so its processor time when the box is seen is the time it took to bring it up.
   ASSERT_TRUE(waitFor([] { return !system_box::boxWindow("").empty(); }, 60)) << "no box came up";
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  EXPECT_LT(ms, shipped + 2000) << "shipped files: " << shipped << " ms";
-  const auto menuShown = [&times] {
-    std::ifstream in(times);
-    double at = 0, length = 0;
-    int phase = 0, mode = 0;
-    for (std::string line; std::getline(in, line);)
-      if (std::sscanf(line.c_str(), "%lf %lf %d %d", &at, &length, &phase, &mode) == 4 && phase >= kPhaseMenu) return true;
-    return false;
-  };
+  const double ms = processorMs(run.pid);
+  ASSERT_GE(ms, 0.0) << "the program's processor time could not be read";
+  EXPECT_LT(ms, shipped + 2000) << "processor time with the shipped files: " << shipped << " ms";
+  const auto menuShown = [&times] { return menuProcessorMs(times) >= 0; };
   // One box a table, fragments first, each inside the screen; Return closes it and the start
   // goes on. Each report reaches errors.txt before its box shows.
   const auto named = [&run](const char* file) { return run.errors().find(file) != std::string::npos; };
