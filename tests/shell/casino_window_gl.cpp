@@ -148,6 +148,8 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
       [&] {
         const Report r = fresh();
         if (r.gameList) return true;
+        // The result box shows at the bottom while the pot lies empty after the payout.
+        if (r.chipGame) lookAtChips(r, looks);
         if (r.box) {
           if (r.boxButtons.empty()) return false;
           if (r.boxTitle != kResultTitle && alerts.find(r.boxText) == std::string::npos) alerts += r.boxText + "\n";
@@ -155,7 +157,6 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
           waitFor([&] { return fresh().box == 0; }, 3);
           return false;
         }
-        if (r.chipGame) lookAtChips(r, looks);
         if (firstMoney.empty() && r.chipGame && r.money.count(1) && r.money.at(1) > 0) {
           firstMoney = r.money;
           seats = int(std::count_if(r.money.begin(), r.money.end(),
