@@ -20,7 +20,7 @@
 //   HELP <page> <results> <lines> <panel 0/1> <"?" 0/1>  "Hilfe": the search page, the results
 //                                     and the chapter text's lines; "#helppanel" open, "?" shown
 //   NETDIALOG <dialog>, then for every shown element of an open network dialog, the highscores,
-//   the game list, "Game Menü" or Skat's options:
+//   the game list, "Game Menü" or the options of Skat, poker, Blackjack and "17 und 4":
 //   ELEMENT <element> <x> <y> <text>, and for a list's rows ROW <element> <row> <text>
 //   PROTO <line>                      a protocol line of the table transport
 //   FOCUS <dialog> <element> <text>   the element with the keyboard focus and its text
@@ -41,6 +41,8 @@
 //                                     stacks and BETBUTTON <k> <enabled> <x> <y> <caption> for the
 //                                     bet buttons shown, CHIPSTACK <stack> <x> <y> <value> where a
 //                                     stack's top chip was drawn, CHIPFLY <i> <x> <y> for flying chips
+//   POKER <blind> <max raise> <raises in the round> <street> <pot> <games played>    in poker
+//   SHOE <cards>                      in Blackjack and "17 und 4": the cards left in the shoe
 #include "shell/test_report.h"
 
 #include <algorithm>
@@ -57,6 +59,7 @@
 #include "engine/engine_form.h"
 #include "engine/window_layout.h"
 #include "platform/window.h"
+#include "shell/casino_report.h"
 #include "shell/decision_panel_input.h"
 #include "net/net_transport.h"
 #include "shell/game_dialogs.h"
@@ -510,7 +513,8 @@ void testReportFrame() {
   reportProtocolLines(path);
   for (const int32_t* dialog : {&dlgNetworkChoice, &dlgNetworkCreate, &dlgNetworkJoin, &dlgNetworkGames,
                                 &dlgInternet, &dlgLobbyProgress, &dlgNetwork, &dlgChatPanel, &dlgHighscore,
-                                &dlgGameList, &dlgMainMenu, &dlgGameOptions[gidSkat]})
+                                &dlgGameList, &dlgMainMenu, &dlgGameOptions[gidSkat], &dlgGameOptions[gidPoker],
+                                &dlgGameOptions[gidBlackjack], &dlgGameOptions[gidSiebzehnUndVier]})
     reportBlock(path, "net" + std::to_string(*dialog), netDialogBlock(*dialog));
   reportBlock(path, "screen", screenBlock());
   reportBlock(path, "decision", decisionBlock());
@@ -523,6 +527,7 @@ void testReportFrame() {
   if (screenMode == 0) return;
   reportBlock(path, "hand", handBlock());
   reportBlock(path, "chips", chipsBlock());
+  reportBlock(path, "casino", casinoReportLines());
   reportBlock(path, "picks", picksBlock());
   reportBlock(path, "piles", pilesBlock());
   const TGameCallbacks* game = registeredGameCallbacks(cg.gameId);

@@ -121,6 +121,12 @@ bool pokerTakeAnswer(int32_t seat, int32_t code, int32_t value, int16_t* sample)
   const int32_t money = chipStackValue(seat);
   const int32_t toCall = pokerAmountToCall(seat);
   int32_t pay = 0;
+  if (code == pokerRaise && value > a.maxRaise) {
+    // An answer may carry any amount (a stale button, the network): the limit holds anyway.
+    trace("poker: raise " + std::to_string(value) + " of seat " + std::to_string(seat) + " held to the limit " +
+          std::to_string(a.maxRaise));
+    value = a.maxRaise;
+  }
   s.lastRaise = value;
   if (code == pokerRaise) {
     s.action = a.betMade ? 4 : 5;

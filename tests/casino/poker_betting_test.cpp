@@ -149,6 +149,29 @@ TEST_F(PokerBetting, ARaiseBeyondTheMoneyIsTheAllIn) {
   EXPECT_TRUE(pokerArea().seats[2].allIn);
 }
 
+TEST_F(PokerBetting, ARaiseAboveTheLimitIsHeldToIt) {
+  struct Case {
+    const char* name;
+    Variant variant;
+    int32_t value, raised;
+  };
+  const Case cases[] = {
+      {"pot limit: the pot", potLimit, 60, 20},
+      {"pot limit: within", potLimit, 15, 15},
+      {"split limit: the limit bet", splitLimit, 12, 4},
+      {"no limit: as asked", noLimit, 60, 60},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    table(c.variant, 10, 4, 20);
+    seat(2, 0, 200);
+    ASSERT_TRUE(pokerTakeAnswer(2, pokerRaise, c.value));
+    EXPECT_EQ(pokerArea().betLevel, 10 + c.raised);
+    EXPECT_EQ(pokerArea().seats[2].lastRaise, c.raised);
+    EXPECT_EQ(pokerArea().pot, 20 + 10 + c.raised);
+  }
+}
+
 TEST_F(PokerBetting, ARaiseBelowTheMinimumIsTakenAndBecomesTheMinimum) {
   table(noLimit, 10, 10, 20);
   seat(2, 0, 100);

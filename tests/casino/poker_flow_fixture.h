@@ -67,8 +67,9 @@ class PokerFlowFixture : public CasinoFixture {
     for (int s = 1; s <= playerCount; s++) cg.seatRecords[s].kind = seatKindComputer;
   }
 
-  // A random answer among those the open question offers, with a legal amount for a raise;
-  // now and then one it does not offer, which must be refused.
+  // A random answer among those the open question offers, with a legal amount for a raise
+  // (now and then one above the limit); now and then one it does not offer, which must be
+  // refused.
   static void answerAtRandom(int& refused) {
     if (cg.gs.awaitingAction != 2 || cg.gs.bl.decisionKind != 98) return;
     const int32_t seat = cg.gs.akspieler;
@@ -91,6 +92,8 @@ class PokerFlowFixture : public CasinoFixture {
       const int32_t room = chipStackValue(seat) - pokerAmountToCall(seat);
       const int32_t top = std::max(a.minRaise, std::min(a.maxRaise, std::min(room, 4 * a.minRaise)));
       amount = a.minRaise + randomBelow(top - a.minRaise + 1);
+      // Now and then more than the limit allows, which must be held to it.
+      if (a.maxRaise < 1000000 && randomBelow(8) == 0) amount = a.maxRaise + 1 + randomBelow(4 * a.blind + 1);
     }
     cg.submitAction(2, amount, code);
   }

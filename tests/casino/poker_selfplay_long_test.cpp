@@ -23,15 +23,27 @@ PokerMatch randomPokerMatch() {
           blinds[randomBelow(3)]};
 }
 
-// A raise paid in full since the last frame, against what the seat was offered: at least
-// the minimum; in pot and split limit at most the maximum; in split limit at most three
-// raises before the flop and four after.
-std::string raiseFault(int32_t raisesBefore, PokerVariant v) {
+// What a raise may be, as prepared for the seat asked before the frame.
+struct RaiseLimit {
+  int32_t raises, seat, max;
+};
+RaiseLimit raiseLimitNow() {
   const TPokerArea& a = pokerArea();
-  if (a.raisesInRound != raisesBefore + 1) return {};
-  const std::string what = "raise " + std::to_string(a.raiseAmount) + " on street " + std::to_string(a.street);
-  if (a.raiseAmount < a.blind) return what + " below the blind " + std::to_string(a.blind);
-  if (v != nlPoker && a.raiseAmount > a.maxRaise) return what + " above the limit " + std::to_string(a.maxRaise);
+  return {a.raisesInRound, cg.gs.akspieler, a.maxRaise};
+}
+
+// A raise paid in full since the last frame, against what the seat was offered: at least
+// the minimum; in pot and split limit at most the maximum prepared for the seat, whoever
+// answered (the computer, the random answers, an answer above the limit); in split limit at
+// most three raises before the flop and four after.
+std::string raiseFault(const RaiseLimit& before, PokerVariant v) {
+  const TPokerArea& a = pokerArea();
+  if (a.raisesInRound != before.raises + 1 || before.seat < 1 || before.seat > 6) return {};
+  const int32_t raise = a.seats[before.seat].lastRaise;
+  const std::string what = "raise " + std::to_string(raise) + " of seat " + std::to_string(before.seat) +
+                           " on street " + std::to_string(a.street);
+  if (raise < a.blind) return what + " below the blind " + std::to_string(a.blind);
+  if (v != nlPoker && raise > before.max) return what + " above the limit " + std::to_string(before.max);
   if (v == slPoker && a.raisesInRound > (a.street == 1 ? 3 : 4))
     return what + ": raise " + std::to_string(a.raisesInRound) + " of the round";
   return {};
@@ -58,10 +70,10 @@ TEST_F(PokerSelfPlayLong, ThousandsOfHandsKeepEveryTotalAndLimit) {
       int f = 0;
       for (; f < 20000 && cg.gs.phase != 5; f++) {
         answerAtRandom(refused);
-        const int32_t raises = pokerArea().raisesInRound;
+        const RaiseLimit limit = raiseLimitNow();
         headlessFrame();
         advanceFakeTick(50);
-        if (fault.empty()) fault = raiseFault(raises, m.variant);
+        if (fault.empty()) fault = raiseFault(limit, m.variant);
         if (fault.empty()) fault = moneyFault(total);
         if (!reloaded && h >= 2 && chipAnimation.moveCount() > 0 && cg.gs.phase == 4) {
           const std::string base = folder + "/save/flying";

@@ -24,7 +24,7 @@
 #include "shell/main_window.h"
 #include "shell/menus.h"
 #include "shell/options_frame.h"
-#include "tests/shell/window_steps.h"
+#include "tests/shell/casino_window_steps.h"
 
 namespace {
 using namespace window_report;
@@ -32,6 +32,7 @@ using program_copy::readAll;
 using program_copy::waitFor;
 
 constexpr const char* kResultTitle = "Spielergebnis";
+constexpr int kDoubling = 109;  // Blackjack's answer "Verdoppeln"
 
 // What the run shows of the changed option.
 enum TEffect {
@@ -89,23 +90,8 @@ const TCasinoCase kCases[] = {
      effectPokerTerms, 4},
 };
 
-class CasinoWindowGL : public WindowSteps, public ::testing::WithParamInterface<TCasinoCase> {
+class CasinoWindowGL : public CasinoWindowSteps, public ::testing::WithParamInterface<TCasinoCase> {
  protected:
-  // The press comes once a whole frame has seen the pointer rest on the spot.
-  void press(Point p) {
-    xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y));
-    xdotool("mousemove_relative -- 1 0");
-    const bool rests = waitFor(
-        [&] {
-          const Point at = fresh().pointer;
-          return std::abs(at.x - (p.x + 1)) <= 1 && std::abs(at.y - p.y) <= 1;
-        },
-        30);
-    EXPECT_TRUE(rests) << "the pointer never rested at " << p.x << "," << p.y;
-    xdotool("mousedown 1 mouseup 1");
-  }
-  const Report& fresh() { return reader->now(); }
-
   // The stack looked at (the pot, Blackjack's bet of seat 1) at rest once empty and once holding
   // chips, and a few frames with chips in flight; compared once the game is over.
   struct TChipLooks {
@@ -128,8 +114,6 @@ class CasinoWindowGL : public WindowSteps, public ::testing::WithParamInterface<
       looks.at = point->second;
     }
   }
-
-  std::unique_ptr<ReportReader> reader;
 };
 
 bool anyShown(const std::set<std::string>& shown, const std::string& part) {
@@ -141,45 +125,20 @@ std::string joined(const std::set<std::string>& shown) {
   return out;
 }
 
-// The game's preset with the case's option changed, as the program's state of the dialog.
-void writeChangedOptions(ShellRun& program, const TCasinoCase& c) {
-  const int32_t d = dlgGameOptions[c.game];
-  const fs::path settings = program.settings(d);
-  const fs::path preset = settings.parent_path() / ("di_" + std::to_string(d) + "_def.dco");
-  ASSERT_TRUE(loadDialogState(d, preset.string(), 0)) << preset;
-  c.apply(d);
-  saveDialogState(d, settings.string());
-}
-
 }  // namespace
 
 TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
   const TCasinoCase& c = GetParam();
   ShellRun program(false);
-  ASSERT_TRUE(program.markedSecond);
-  program.writeFastDisplay();
-  writeChangedOptions(program, c);
+  openOptions(program, c.game, c.name, c.apply);
   if (HasFatalFailure()) return;
-  launch(program, c.name, {{"SKAT_SEED", "7"}});
+  startFromOptions(c.game);
   if (HasFatalFailure()) return;
-  reader = std::make_unique<ReportReader>(report);
-
-  clickElement(dlgMainMenu, elMainMenuNewGame);
-  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
-  clickElement(dlgNewGame, elNewGameSingle);
-  const int32_t options = dlgGameOptions[c.game];
-  ASSERT_TRUE(waitForTop(options)) << "\"Einzelspiel\" did not open the options of " << c.name << tail();
-  ASSERT_TRUE(waitFor(
-      [&] {
-        clickElement(options, 2);
-        return waitFor([&] { return fresh().topDialog != options; }, 5);
-      },
-      30))
-      << tail();
 
   std::string alerts;
   std::set<std::string> captions;  // of the options and bet buttons pressed
   std::set<std::string> shown;     // of every option and bet button shown
+  std::set<int> offered;           // the values of every option shown
   bool betShown = false, betEnabled = false;  // a bet button ever shown, ever enabled
   std::map<int, int> firstMoney;   // the seats' money as the chips were first reported
   int clicks = 0, optionTry = 0, betTry = 0, seats = 0;
@@ -189,6 +148,8 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
       [&] {
         const Report r = fresh();
         if (r.gameList) return true;
+        // The result box shows at the bottom while the pot lies empty after the payout.
+        if (r.chipGame) lookAtChips(r, looks);
         if (r.box) {
           if (r.boxButtons.empty()) return false;
           if (r.boxTitle != kResultTitle && alerts.find(r.boxText) == std::string::npos) alerts += r.boxText + "\n";
@@ -196,14 +157,16 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
           waitFor([&] { return fresh().box == 0; }, 3);
           return false;
         }
-        if (r.chipGame) lookAtChips(r, looks);
         if (firstMoney.empty() && r.chipGame && r.money.count(1) && r.money.at(1) > 0) {
           firstMoney = r.money;
           seats = int(std::count_if(r.money.begin(), r.money.end(),
                                     [](const auto& m) { return m.first <= 6 && m.second > 0; }));
         }
         if (!r.waitsForCard || r.options.empty()) return false;
-        for (const Report::Option& o : r.options) shown.insert(o.caption);
+        for (const Report::Option& o : r.options) {
+          shown.insert(o.caption);
+          offered.insert(o.value);
+        }
         for (const Report::BetButton& b : r.betButtons) {
           shown.insert(b.caption);
           betShown = true;
@@ -258,6 +221,8 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
     }
     case effectListEnds:
       EXPECT_EQ(last.gameListCaption.substr(0, 4), "Ende") << c.name << ": " << c.what;
+      // The preset lets Blackjack double on two cards; "17 und 4" never doubles.
+      EXPECT_EQ(offered.count(kDoubling), c.game == gidBlackjack ? 1u : 0u) << c.name << ": " << joined(shown);
       break;
     case effectPokerTerms:
       EXPECT_EQ(seats, c.value) << c.what;
@@ -268,6 +233,7 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
     case effectFixedBet:
       EXPECT_EQ(last.gameListCaption.substr(0, 4), "Ende") << c.name << ": " << c.what;
       EXPECT_FALSE(anyShown(shown, "Verdoppeln")) << c.what << ": " << joined(shown);
+      EXPECT_EQ(offered.count(kDoubling), 0u) << c.what;
       EXPECT_TRUE(anyShown(shown, "Karte")) << c.what << ": no card was offered: " << joined(shown);
       // Dollars show 25 a unit.
       EXPECT_TRUE(anyShown(shown, "$")) << c.what << ": " << joined(shown);

@@ -55,6 +55,12 @@ struct Report {
     std::string caption;
   };
   std::vector<BetButton> betButtons;
+  struct Poker {
+    int blind = 0, maxRaise = 0, raises = 0, street = 0, pot = 0, played = -1;
+  };
+  Poker poker;                    // poker's betting now
+  std::map<int, int> blindAfter;  // poker's blind by the games played before its hand
+  int shoe = -1;                  // the cards left in Blackjack's shoe
   int handCount = -1;
   std::vector<Point> cards;
   std::string firstTen;  // "rank suit;" of each card of the first hand of ten reported
@@ -154,6 +160,11 @@ struct Report {
         std::getline(in, b.caption);
         if (!b.caption.empty()) b.caption.erase(0, 1);
         betButtons.push_back(b);
+      } else if (word == "POKER") {
+        in >> poker.blind >> poker.maxRaise >> poker.raises >> poker.street >> poker.pot >> poker.played;
+        blindAfter[poker.played] = poker.blind;
+      } else if (word == "SHOE") {
+        in >> shoe;
       } else if (word == "OPTION") {
         Option o{};
         in >> o.i >> o.value >> o.at.x >> o.at.y;
@@ -249,12 +260,20 @@ struct Report {
         in >> dialog >> open;
         rows.erase(dialog);
         shown.erase(dialog);
+        texts.erase(dialog);
+        places.erase(dialog);
         if (open != 0) rows[dialog], shown[dialog];
         dialogOfBlock = dialog;
       } else if (word == "ELEMENT") {
         int element = 0;
-        in >> element;
+        Point p;
+        std::string text;
+        in >> element >> p.x >> p.y;
+        std::getline(in, text);
+        if (!text.empty()) text.erase(0, 1);
         shown[dialogOfBlock].push_back(element);
+        texts[dialogOfBlock][element] = text;
+        places[dialogOfBlock][element] = p;
       } else if (word == "ROW") {
         int element = 0, row = 0;
         std::string text;
@@ -269,6 +288,8 @@ struct Report {
   // highscores, the game list), by dialog and element, while the dialog is open.
   std::map<int, std::map<int, std::vector<std::string>>> rows;
   std::map<int, std::vector<int>> shown;  // their shown elements
+  std::map<int, std::map<int, std::string>> texts;  // and the elements' texts
+  std::map<int, std::map<int, Point>> places;       // and centres
 
  private:
   int dialogOfBlock = 0;

@@ -1,0 +1,75 @@
+// The steps the casino window tests share: the program started from a copy of its folder with
+// a fixed seed and the game's "Standardregeln" with some options changed, then "Neues Spiel",
+// "Einzelspiel" and the start button; presses that wait until a whole frame saw the pointer.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "core/game_id.h"
+#include "engine/dialog_state_files.h"
+#include "shell/game_dialogs.h"
+#include "shell/menus.h"
+#include "tests/shell/window_steps.h"
+
+class CasinoWindowSteps : public WindowSteps {
+ protected:
+  using Apply = void (*)(int32_t dialog);
+
+  // The press comes once a whole frame has seen the pointer rest on the spot.
+  void press(Point p) {
+    xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y));
+    xdotool("mousemove_relative -- 1 0");
+    const bool rests = program_copy::waitFor(
+        [&] {
+          const Point at = fresh().pointer;
+          return std::abs(at.x - (p.x + 1)) <= 1 && std::abs(at.y - p.y) <= 1;
+        },
+        30);
+    EXPECT_TRUE(rests) << "the pointer never rested at " << p.x << "," << p.y;
+    xdotool("mousedown 1 mouseup 1");
+  }
+  const Report& fresh() { return reader->now(); }
+
+  // The game's preset with `apply`'s options changed, as the program's state of the dialog.
+  static void writeChangedOptions(ShellRun& program, TGameId game, Apply apply) {
+    const int32_t d = dlgGameOptions[game];
+    const fs::path settings = program.settings(d);
+    const fs::path preset = settings.parent_path() / ("di_" + std::to_string(d) + "_def.dco");
+    ASSERT_TRUE(loadDialogState(d, preset.string(), 0)) << preset;
+    apply(d);
+    saveDialogState(d, settings.string());
+  }
+
+  // Starts `name` (as --game takes it) with the changed options and opens its options dialog
+  // through "Neues Spiel" and "Einzelspiel".
+  void openOptions(ShellRun& program, TGameId game, const char* name, Apply apply) {
+    ASSERT_TRUE(program.markedSecond);
+    program.writeFastDisplay();
+    writeChangedOptions(program, game, apply);
+    if (::testing::Test::HasFatalFailure()) return;
+    launch(program, name, {{"SKAT_SEED", "7"}});
+    if (::testing::Test::HasFatalFailure()) return;
+    reader = std::make_unique<window_report::ReportReader>(report);
+    clickElement(dlgMainMenu, elMainMenuNewGame);
+    ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+    clickElement(dlgNewGame, elNewGameSingle);
+    ASSERT_TRUE(waitForTop(dlgGameOptions[game])) << "\"Einzelspiel\" did not open the options of " << name << tail();
+  }
+  // The options dialog's start button, pressed until the dialog gives way.
+  void startFromOptions(TGameId game) {
+    const int32_t options = dlgGameOptions[game];
+    ASSERT_TRUE(program_copy::waitFor(
+        [&] {
+          clickElement(options, 2);
+          return program_copy::waitFor([&] { return fresh().topDialog != options; }, 5);
+        },
+        30))
+        << tail();
+  }
+
+  std::unique_ptr<window_report::ReportReader> reader;
+};
