@@ -52,6 +52,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
@@ -475,6 +476,15 @@ std::string iconsBlock() {
   return block;
 }
 
+// The header, then the lines sorted, each once.
+std::string sortedBlock(const std::string& header, std::vector<std::string> lines) {
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  std::string block = header + "\n";
+  for (const std::string& l : lines) block += l;
+  return block;
+}
+
 // The labels drawn since the last frame's report, each once.
 std::string labelsBlock() {
   std::vector<TDrawnLabel>& drawn = drawnCardLabels();
@@ -483,11 +493,7 @@ std::string labelsBlock() {
     lines.push_back("LABEL " + std::to_string(l.stack) + " " + std::to_string(l.index) + " " +
                     point(card_window::windowPoint(l.frame, l.middleX, l.middleY, 0)) + " " + l.text + "\n");
   drawn.clear();
-  std::sort(lines.begin(), lines.end());
-  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-  std::string block = "LABELS\n";
-  for (const std::string& l : lines) block += l;
-  return block;
+  return sortedBlock("LABELS", std::move(lines));
 }
 
 // The side view's meld plates drawn since the last frame's report, each once.
@@ -498,11 +504,7 @@ std::string platesBlock() {
     lines.push_back("PLATE " + std::to_string(p.meld) + " " + point(card_window::windowPoint(p.frame, 0, 0, 0)) + " " +
                     point(card_window::windowPoint(p.frame, 0, -0.4 * p.height, 0)) + "\n");
   drawn.clear();
-  std::sort(lines.begin(), lines.end());
-  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-  std::string block = "PLATES\n";
-  for (const std::string& l : lines) block += l;
-  return block;
+  return sortedBlock("PLATES", std::move(lines));
 }
 
 // The transport keeps no protocol of its own: its lines go into the report as they come.
