@@ -7,10 +7,14 @@
 // Needs a display:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/table_scene [--frames N] [--all]
 //       [--design D] [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]
-//       [--game NAME] [--chips]
+//       [--game NAME] [--view side|above] [--chips]
 // --game NAME (the names of the program's --game; "all" each of them in turn) draws that game's
 // own table as its start deals it with its "Standardregeln", up to the user's first decision,
-// instead of the plain-coloured Skat table.
+// instead of the plain-coloured Skat table. --game canasta --view side|above (and Canasta of
+// --game all, seen from the side) draws Canasta's meld table in that view instead, reached by
+// seeded self-play of computer seats: four seats in teams mid-hand (at least 12 melds, a closed
+// canasta, a lay-off running), then six seats with three packs and at least 121 meld cards
+// (four seats rarely lay that many before one goes out).
 // --chips draws, after the Skat table, six-seat poker with a full bank, the seats' money, the
 // pot in three piles and 60 chips in flight, and Blackjack with its bet stacks.
 // By default every design in every mode at detail 5 with the first face sheet, every detail
@@ -31,6 +35,7 @@
 #include <ctime>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "bench/duel.h"
@@ -52,6 +57,8 @@
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "engine/frame_rate.h"
+#include "table/animation.h"
 #include "table/chips.h"
 #include "table/draw_card.h"
 #include "table/scene.h"
@@ -60,6 +67,10 @@
 #include "table/table_params.h"
 #include "table/table_pictures.h"
 #include "core/game_callbacks.h"
+#include "core/seat_record.h"
+#include "platform/random.h"
+#include "shell/rummy_options_dialogs.h"
+#include "table/table_game_hooks.h"
 #include "engine/engine_dialogs.h"
 #include "engine/message_box.h"
 #include "engine/texts.h"
@@ -76,6 +87,7 @@
 #include "games/family/schwimmen_registration.h"
 #include "games/family/war_registration.h"
 #include "games/rummy/canasta_registration.h"
+#include "games/rummy/canasta_state.h"
 #include "games/rummy/romme_registration.h"
 #include "games/skat/doppelkopf_registration.h"
 #include "games/skat/schafkopf_registration.h"
@@ -227,6 +239,84 @@ void fillChipTable(bool poker) {
               int(chipStackValue(chipPot)), int(chipAnimation.moveCount()));
 }
 
+// [SECTION] Canasta's meld table
+
+struct TMeldScene {
+  const char* name;
+  int32_t seats, packs;  // packs: the entry of "Kartensätze"
+  int32_t melds, cards;  // at least, on the table
+};
+
+// The melds on the table: their number, the cards in them, whether one is a closed canasta.
+void countMelds(int32_t& melds, int32_t& cards, bool& canasta) {
+  int32_t own = 0, other = 0;
+  meldTableMeldCounts(own, other);
+  melds = cards = 0;
+  canasta = false;
+  for (int32_t n = 1; n <= 20 + other; n++) {
+    if (n > own && n <= 20) continue;
+    THand meld{};
+    meldTableGetMeld(n, meld);
+    if (handUsed(meld) == 0) continue;
+    melds++;
+    cards += handUsed(meld);
+    canasta = canasta || handUsed(meld) >= 7;
+  }
+}
+
+// The scene's hand played by computer seats from fixed seeds, cards landing at once, until the
+// table holds what the scene asks; then at a window's pace up to the middle of the next lay-off,
+// where the play stops. False when no seed's hand got there.
+bool playMeldScene(const TMeldScene& scene) {
+  const int32_t d = dlgGameOptions[gidCanasta];
+  writeRummyPreset(gidCanasta);
+  setTopIndex(d, elPlayerCountList[gidCanasta], scene.seats - 1);
+  setTopIndex(d, elCanastaDeckList, scene.packs);
+  setElementChecked(d, elCanastaTeams, scene.seats == 4 ? 1 : 0);
+  useFakeTick(1000);
+  int32_t mostCards = 0;  // the most meld cards a hand reached, for the message
+  for (uint64_t seed = 1; seed <= 30; seed++) {
+    resetHeadlessSkat(1, skatDefaultOptions);
+    randomSeed(seed);
+    cg.gameId = gidCanasta;
+    cg.startGame(gidCanasta, 0);
+    for (int32_t s = 1; s <= 8; s++) cg.seatRecords[s].kind = s <= scene.seats ? seatKindComputer : seatKindUser;
+    // The bench answers no box: the partner is not announced, and a hand that ends is left
+    // before its result shows.
+    canastaArea().partnerAnnounced = 1;
+    tableLandsAtOnce = true;
+    bool ready = false;
+    int32_t melds = 0, cards = 0;
+    for (int f = 0; f < 200000 && cg.gs.phase != 5 && !(cg.gs.phase == 4 && cg.gs.step >= 9); f++) {
+      headlessFrame();
+      advanceFakeTick(ready ? 16 : 50);
+      if (!ready) {
+        bool canasta = false;
+        countMelds(melds, cards, canasta);
+        mostCards = std::max(mostCards, cards);
+        if (melds < scene.melds || cards < scene.cards || !canasta) continue;
+        ready = true;
+        tableLandsAtOnce = false;
+        envParam.animSpeed = 1;
+        vtlInfo.fps = 60;
+        continue;
+      }
+      const TMeldLayOffView v = meldTableLayOff();
+      if (!v.running || v.t < 0.3f) continue;
+      countMelds(melds, cards, ready);
+      std::printf("table_scene: canasta %s: seed %d, %d melds, %d meld cards, a lay-off at %.2f\n", scene.name,
+                  int(seed), int(melds), int(cards), double(v.t));
+      useRealTick();
+      return true;
+    }
+    tableLandsAtOnce = false;
+  }
+  useRealTick();
+  std::printf("table_scene: canasta %s: no hand of 30 seeds reached %d melds with %d cards and a canasta (%d cards at most)\n",
+              scene.name, int(scene.melds), int(scene.cards), int(mostCards));
+  return false;
+}
+
 // One display combination.
 struct TCombination {
   int32_t design;  // table design and room 1..5
@@ -373,10 +463,17 @@ bool hasFlag(int argc, char** argv, const char* name) {
 int main(int argc, char** argv) {
   checkBenchArgs(argc, argv,
                  "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" table_scene [--frames N] [--all] [--design D]\n"
-                 "       [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]\n",
+                 "       [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]\n"
+                 "       [--game NAME] [--view side|above] [--chips]\n",
                  {"--all", "--unoptimised", "--chips"},
-                 {"--frames", "--design", "--mode", "--detail", "--face", "--texture", "--dump", "--game"});
+                 {"--frames", "--design", "--mode", "--detail", "--face", "--texture", "--dump", "--game", "--view"});
+  const char* view = optionText(argc, argv, "--view");
+  if (view != nullptr && std::strcmp(view, "side") != 0 && std::strcmp(view, "above") != 0) {
+    std::printf("--view takes side or above\n");
+    return 2;
+  }
   std::vector<std::pair<std::string, TGameId>> games;
+  bool allGames = false;
   if (const char* name = optionText(argc, argv, "--game")) {
     TGameId id = gidNone;
     if (!gameOfOptionName(name, id)) {
@@ -386,6 +483,7 @@ int main(int argc, char** argv) {
     if (id != gidNone) {
       games.emplace_back(name, id);
     } else {
+      allGames = true;
       for (const char* each : {"skat", "doppelkopf", "schafkopf", "canasta", "romme", "gin", "poker", "blackjack",
                                "17und4", "hearts", "jass", "schnapsen", "66", "maumau", "schwimmen", "war", "gofish",
                                "oldmaid"})
@@ -425,20 +523,34 @@ int main(int argc, char** argv) {
     status = 1;
   } else {
     if (!games.empty()) buildProgramDialogs();
-
-    // Without --game one pass over the plain-coloured Skat table; with it one pass per game.
+    // Without --game one pass over the plain-coloured Skat table; with it one pass per game;
+    // Canasta with --view, or among all games, one pass per meld scene.
     if (games.empty()) games.emplace_back("", gidNone);
+    static const TMeldScene kMeldScenes[] = {{"four seats in teams", 4, 2, 12, 0}, {"six seats, three packs", 6, 3, 0, 121}};
+    std::vector<std::tuple<std::string, TGameId, const TMeldScene*>> passes;
     for (const auto& [name, id] : games) {
+      if (id == gidCanasta && (view != nullptr || allGames))
+        for (const TMeldScene& scene : kMeldScenes) passes.emplace_back(name, id, &scene);
+      else
+        passes.emplace_back(name, id, nullptr);
+    }
+    for (const auto& [name, id, scene] : passes) {
       screenMode = 1;
       if (id == gidNone) {
         dealt_table::dealSkat();
+      } else if (scene != nullptr) {
+        if (!playMeldScene(*scene)) {
+          status = 1;
+          continue;
+        }
       } else if (!(chips && (id == gidPoker || id == gidBlackjack) ? dealChipGame(id) : dealGame(id))) {
         std::printf("table_scene: %s never reached the user's first decision\n", name.c_str());
         status = 1;
         continue;
       }
-      // The view the program starts in: "Seitlich", the user's hand whole in the window.
-      envParam.perspective = 2;
+      // The view the program starts in: "Seitlich", the user's hand whole in the window;
+      // --view's for the meld scenes.
+      envParam.perspective = view != nullptr && std::strcmp(view, "above") == 0 ? 1 : 2;
       buildTableLayout(false);
       envParam.tableDesign = envParam.cardStyle = 0;
       envParam.cardBack = 1;
@@ -457,7 +569,8 @@ int main(int argc, char** argv) {
         apply(c);
         const TFigures f = measure(c.mode, frames);
         if (const char* folder = optionText(argc, argv, "--dump"))
-          dumpFrame(c.mode, std::string(folder) + "/" + (id == gidNone ? std::string() : name + "_") + "design" +
+          dumpFrame(c.mode, std::string(folder) + "/" + (id == gidNone ? std::string() : name + "_") +
+                                (scene != nullptr ? std::to_string(scene->packs) + "packs_" : std::string()) + "design" +
                                 std::to_string(c.design) + "_mode" + std::to_string(c.mode) + "_detail" +
                                 std::to_string(c.detail) + "_face" + std::to_string(c.face) + ".ppm");
         std::printf(

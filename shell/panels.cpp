@@ -17,6 +17,7 @@
 #include "games/casino/poker_cases.h"
 #include "games/casino/poker_winprob.h"
 #include "games/rummy/canasta_ai.h"
+#include "games/rummy/canasta_state.h"
 #include "net/net_transport.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
@@ -117,7 +118,9 @@ void skatCheat() {
   for (int i = 1; i <= stackCount; i++) syncSlotsFromHand(sp[i]);
 }
 
-// The meld games' developer hand: eleven fixed cards for the user.
+// The meld games' developer hand: eleven fixed cards for the user, among them five kings and
+// two twos (a canasta of 90 card points). Canasta also puts the turn's first-meld minimum at
+// its highest step, 120, so the hand shows that a canasta alone does not reach it.
 void rummyCheat() {
   static constexpr int8_t kCards[11][2] = {{12, 2}, {5, 2}, {12, 3}, {8, 3}, {9, 2}, {9, 1},
                                            {6, 2}, {6, 2}, {6, 4}, {6, 3}, {6, 1}};
@@ -125,6 +128,7 @@ void rummyCheat() {
   clearHand(hand);
   for (const auto& c : kCards) handaddk(hand, TCard{c[0], c[1], 0});
   syncSlotsFromHand(sp[1]);
+  if (cg.gameId == gidCanasta) canastaArea().meldMinimum = 120;
 }
 
 // Poker: the pot's 20-chip row starts afresh with fifteen chips. While a chip of that row or

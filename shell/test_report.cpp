@@ -36,6 +36,9 @@
 //   HANDS <count of seat 1> <of seat 2> ...   the seats' cards
 //   LABELS, then LABEL <stack> <slot> <x> <y> <text>  the numbers the table drew on cards; the
 //                                    middle of the plate
+//   PLATES, then PLATE <meld> <x> <y> <front x> <front y>  the plates the melds stand on in the
+//                                    side view: the plate's middle and the middle of its edge
+//                                    toward the viewer
 //   ICONS, then ICON <element> <picture> <x> <y>  the table panel's round and suit icons shown
 //   CHIPS <0/1>                       a chip game runs; then MONEY <stack> <value> for the 16 chip
 //                                     stacks and BETBUTTON <k> <enabled> <x> <y> <caption> for the
@@ -51,6 +54,7 @@
 #include <cstdlib>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
@@ -475,6 +479,15 @@ std::string iconsBlock() {
   return block;
 }
 
+// The header, then the lines sorted, each once.
+std::string sortedBlock(const std::string& header, std::vector<std::string> lines) {
+  std::sort(lines.begin(), lines.end());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  std::string block = header + "\n";
+  for (const std::string& l : lines) block += l;
+  return block;
+}
+
 // The labels drawn since the last frame's report, each once.
 std::string labelsBlock() {
   std::vector<TDrawnLabel>& drawn = drawnCardLabels();
@@ -483,11 +496,18 @@ std::string labelsBlock() {
     lines.push_back("LABEL " + std::to_string(l.stack) + " " + std::to_string(l.index) + " " +
                     point(card_window::windowPoint(l.frame, l.middleX, l.middleY, 0)) + " " + l.text + "\n");
   drawn.clear();
-  std::sort(lines.begin(), lines.end());
-  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
-  std::string block = "LABELS\n";
-  for (const std::string& l : lines) block += l;
-  return block;
+  return sortedBlock("LABELS", std::move(lines));
+}
+
+// The side view's meld plates drawn since the last frame's report, each once.
+std::string platesBlock() {
+  std::vector<TDrawnPlate>& drawn = drawnMeldPlates();
+  std::vector<std::string> lines;
+  for (const TDrawnPlate& p : drawn)
+    lines.push_back("PLATE " + std::to_string(p.meld) + " " + point(card_window::windowPoint(p.frame, 0, 0, 0)) + " " +
+                    point(card_window::windowPoint(p.frame, 0, -0.4 * p.height, 0)) + "\n");
+  drawn.clear();
+  return sortedBlock("PLATES", std::move(lines));
 }
 
 // The transport keeps no protocol of its own: its lines go into the report as they come.
@@ -533,6 +553,7 @@ void testReportFrame() {
   const TGameCallbacks* game = registeredGameCallbacks(cg.gameId);
   if (game != nullptr && game->meldTable != nullptr) reportBlock(path, "melds", meldsBlock());
   reportBlock(path, "labels", labelsBlock());
+  reportBlock(path, "plates", platesBlock());
   reportBlock(path, "icons", iconsBlock());
   const int32_t seats = std::min<int32_t>(cg.gameId == gidSkat ? 3 : playerCount, kMaxSeats);
   for (int32_t seat = 1; seat <= seats; seat++) reportBlock(path, "seat" + std::to_string(seat), seatBlock(seat));

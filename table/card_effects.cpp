@@ -16,6 +16,7 @@
 #include "core/meld_table_calls.h"
 #include "core/seat_markers.h"
 #include "engine/engine_form.h"
+#include "engine/skins.h"
 #include "engine/text_width.h"
 #include "shell/env_param.h"
 #include "shell/shell_state.h"
@@ -263,11 +264,58 @@ void applyCardHighlight(int32_t stack, int32_t index, bool plate, bool& highligh
   }
 }
 
-// [SECTION] labels
+// [SECTION] labels and plates
 
 namespace {
 constexpr float kPixel = 1.0f / 639.0f;
 }  // namespace
+
+// [SECTION] the side view's meld plate
+
+bool meldPlateIteration(int32_t stack, int32_t index, bool backSide, int32_t pass, int32_t texture) {
+  return pass == 0 && !backSide && texture != 0 && isViewFromSide() && meldTableSlot(stack, index) &&
+         sp[12].slots[index].meldPos == 1;
+}
+
+std::vector<TDrawnPlate>& drawnMeldPlates() {
+  static std::vector<TDrawnPlate> plates;
+  return plates;
+}
+
+void drawMeldPlate(int32_t index) {
+  const float s = cg.gs.tableScale > 0 ? cg.gs.tableScale : 1;
+  const TCardSlot& c = sp[12].slots[index];
+  float a = 35 * s;
+  glTranslatef(-8 * s * kPixel, (0.7f * cardModelHeight * s + 3 * s) * kPixel, -0.7f * a * kPixel);
+  glRotatef(-90, 1, 0, 0);
+  float b = (0.88f * cardModelWidth + 11) * s;
+  // The plate reaches to the meld's last card that stays: at rest or on its way in.
+  THand meld{};
+  meldTableGetMeld(c.meldNo, meld);
+  int32_t j = 1, m = index;
+  for (int32_t p = handUsed(meld); p >= 2 && j == 1; p--) {
+    const int32_t slot = meld.k[p].hi;
+    if (slot < 1 || slot > sp[12].count) continue;
+    const TCardSlot& e = sp[12].slots[slot];
+    if (!e.moving || e.dstStack == 12) j = p, m = slot;
+  }
+  TCardSlot last = c, first = c;
+  meldTableCardTarget(c.meldNo, j, m, 0, last);
+  meldTableCardTarget(c.meldNo, 1, index, 0, first);
+  b += 0.86f * (last.pose.x - first.pose.x);
+  a += 0.86f * (last.pose.z - first.pose.z);
+  glDisable(GL_LIGHTING);
+  std::vector<TDrawnPlate>& plates = drawnMeldPlates();
+  if (plates.size() < 64) {
+    const float unit = backgroundUnit(11, 0);
+    TDrawnPlate plate{c.meldNo, {}, b * unit, a * unit};
+    glGetDoublev(GL_MODELVIEW_MATRIX, plate.frame.data());
+    plates.push_back(plate);
+  }
+  drawDialogBackground(11, 30, 30, 0, 0, b, a, 1.0f, 0, 0);
+}
+
+// [SECTION] labels
 
 // A pile's label from its game (pileLabel), in the card's frame: Go Fish's book counts beside
 // the book piles from 15 on, the won-pile points of Schnapsen and Jass on the top card.

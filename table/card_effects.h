@@ -54,6 +54,23 @@ float sideViewMeldHop(const TCardSlot& c);
 // lifted is marked with animType 4 and unmarked when the lift ends.
 void applyCardHighlight(int32_t stack, int32_t index, bool plate, bool& highlight, float& strength);
 
+// [SECTION] the side view's meld plate
+
+// Seen from the side each meld stands on a plate: drawn in pass 0 in place of the face of the
+// meld's first card, before the card itself (texture: the card's, 0 draws no plate).
+bool meldPlateIteration(int32_t stack, int32_t index, bool backSide, int32_t pass, int32_t texture);
+// The plate of the meld whose first card is stack 12's slot `index`, in that card's frame
+// after its corner translation; leaves the plate's own frame on the matrix.
+void drawMeldPlate(int32_t index);
+// The plates drawn since the window tests' report took them last: the meld, the model-view
+// matrix of the plate's middle and its size in GL units; at most 64 kept.
+struct TDrawnPlate {
+  int32_t meld;
+  TMatrix16 frame;
+  float width, height;
+};
+std::vector<TDrawnPlate>& drawnMeldPlates();
+
 // [SECTION] labels
 
 // The numbers written on cards (Go Fish books, Canasta's stock and meld owners, Schnapsen's

@@ -398,17 +398,25 @@ void drawCard(int32_t texture, uint8_t poseFlag, uint8_t backSide, float x, floa
   const TCardSegments segments = cardSegments(stack, resting, resting || c.animType == 1, stockBelowTop);
 
   // Iteration 1 names a moving card at its resting place too, so a rising card keeps its
-  // name under the pointer.
+  // name under the pointer; seen from the side it draws the plate a meld stands on.
+  const bool plateFirst = meldPlateIteration(stack, index, backSide != 0, pass, texture);
   for (int32_t k = 1; k <= 2; k++) {
-    if (k == 1 && !(c.moving && pickNamesMode)) continue;
+    if (k == 1 && !plateFirst && !(c.moving && pickNamesMode)) continue;
     takeMeldTablePlace(stack, index);
     TCardDraw pose = cardPose(rest, c, stack, index, k, flightTilt);
     TChainOut chain;
+    chain.plate = k == 1 && plateFirst;
     blendMeldTablePlace(stack, index, chain.plate, pose.stackPose, pose.pose);
     uint8_t side = backSide;
     glMatrixMode(GL_MODELVIEW);
     glPushMatrix();
     transformChain(pose, c, stack, index, pass, w, h, side, chain);
+    if (chain.plate) {
+      drawMeldPlate(index);
+      glPopMatrix();
+      texture = bindCardTexture(texture, stack, pass);
+      continue;
+    }
     float mw = w, mh = h;
     if (pass == 4) {
       glDisable(GL_LIGHTING);

@@ -168,3 +168,29 @@ TEST_F(MeldDrawingTest, OtherSeatsMeldsCarryTheirOwnersNumber) {
 }
 
 }  // namespace
+
+TEST_F(MeldDrawingTest, OnlyTheFaceOfAMeldsFirstCardSeenFromTheSideDrawsItsPlate) {
+  lay(1, "c7 h7 d7");
+  struct Case {
+    const char* what;
+    int32_t perspective, pass, slot;
+    bool backSide;
+    int32_t texture;
+    bool inUse, plate;
+  } cases[] = {
+      {"first card, side view", 2, 0, 1, false, 5, true, true},
+      {"second card", 2, 0, 2, false, 5, true, false},
+      {"view from above", 1, 0, 1, false, 5, true, false},
+      {"mirror pass", 2, 4, 1, false, 5, true, false},
+      {"pick pass", 2, 1, 1, false, 5, true, false},
+      {"back side", 2, 0, 1, true, 5, true, false},
+      {"no texture", 2, 0, 1, false, 0, true, false},
+      {"meld table not in use", 2, 0, 1, false, 5, false, false},
+  };
+  for (const Case& c : cases) {
+    envParam.perspective = c.perspective;
+    cg.gs.meldTableInUse = c.inUse ? 1 : 0;
+    EXPECT_EQ(meldPlateIteration(12, c.slot, c.backSide, c.pass, c.texture), c.plate) << c.what;
+  }
+  EXPECT_FALSE(meldPlateIteration(11, 1, false, 0, 5)) << "the stock";
+}

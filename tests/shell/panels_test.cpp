@@ -11,6 +11,7 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "games/rummy/canasta_registration.h"
+#include "games/rummy/canasta_state.h"
 #include "games/casino/poker_cases.h"
 #include "platform/window.h"
 #include "shell/env_param.h"
@@ -300,4 +301,21 @@ TEST_F(PanelsTest, CanastasXSetsUpItsComputerPlayersTestSituation) {
   deal(1, {makeCard(rankAce, 1)});
   EXPECT_TRUE(panelClick(dlgInfoPanel, 10));
   EXPECT_EQ(slotCards(1), (std::vector<std::pair<int, int>>{{rankAce, 1}}));
+}
+
+TEST_F(PanelsTest, TheMeldGamesCheatDealsTheFixedHandAndCanastaTheHighestFirstMeldMinimum) {
+  const std::vector<std::pair<int, int>> fixed{{rank5, 2},    {rankQueen, 2}, {rank5, 3},    {rankAce, 3},
+                                               {rank2, 2},    {rank2, 1},     {rankKing, 2}, {rankKing, 2},
+                                               {rankKing, 4}, {rankKing, 3},  {rankKing, 1}};
+  for (const TGameId game : {gidCanasta, gidRomme}) {
+    cg.gameId = game;
+    playerCount = 2;
+    canastaArea() = TCanastaArea{};
+    canastaArea().meldMinimum = 50;
+    deal(1, {makeCard(rankAce, 1), makeCard(rank7, 4)});
+    EXPECT_TRUE(panelClick(dlgInfoPanel, 9));
+    EXPECT_EQ(slotCards(1), fixed) << game;
+    EXPECT_EQ(canastaArea().meldMinimum, game == gidCanasta ? 120 : 50) << game;
+  }
+  canastaArea() = TCanastaArea{};
 }

@@ -419,6 +419,22 @@ int facePixels(const PpmPicture& p, Point at, int r) {
   return n;
 }
 
+// Pixels of a meld's plate in the box of half size r around p: its dark green middle or its
+// light green rim, neither the cloth (far more green than red) nor a card face. Seen from the
+// user's seat the plate lies almost edge-on: a band of a few rows.
+int platePixels(const PpmPicture& p, Point at, int r) {
+  int n = 0;
+  for (int y = std::max(0, at.y - r); y < std::min(p.height, at.y + r); y++)
+    for (int x = std::max(0, at.x - r); x < std::min(p.width, at.x + r); x++) {
+      const TVTLPlainColour c = p.at(x, y);
+      const int greener = c.g - c.r;
+      const bool middle = c.r > 35 && c.g >= 70 && c.g <= 115 && greener >= 25 && greener <= 60;
+      const bool rim = c.r >= 90 && c.r <= 200 && c.g > 150 && c.b < 200 && greener >= 40 && greener <= 70;
+      if (middle || rim) n++;
+    }
+  return n;
+}
+
 const TRummyCase kCanastaHands[] = {
     {gidCanasta, "canasta", 1, "TwoSeats"},
     {gidCanasta, "canasta", 3, "FourSeatsInTeams", 0, true},
@@ -462,7 +478,24 @@ class CanastaHandGL : public RummyWindowGL {
     PpmPicture after;
     waitFor([&] { return facePixels(after = shot(), meldAt, 8) > 150; }, 30);
     laidFace = facePixels(after, meldAt, 8);
+    // Seen from the side the meld stands on its plate, reported with the meld's number.
+    const int no = laid->no;
+    const Report::Plate* plate = nullptr;
+    waitFor([&] {
+      r = now();
+      plate = nullptr;
+      for (const Report::Plate& p : r.plates)
+        if (p.meld == no) plate = &p;
+      return plate != nullptr;
+    }, 10);
+    if (plate == nullptr) return;
+    plateAt = plate->at;
+    barePlate = platePixels(bare, plateAt, 12);
+    waitFor([&] { return platePixels(after = shot(), plateAt, 12) > 12; }, 30);
+    laidPlate = platePixels(after, plateAt, 12);
   }
+  int barePlate = -1, laidPlate = -1;
+  Point plateAt;
   // The pointer onto a meld a raised card fits: the meld rises, the pixels around its point change.
   void hoverOver(const Report::Meld& m) {
     const PpmPicture resting = shot();
@@ -667,6 +700,9 @@ TEST_P(CanastaHandGL, AWholeHandIsPlayedByClicksToTheGameList) {
   EXPECT_LT(bareFace, 60) << "a card face lay at " << meldAt.x << "," << meldAt.y << " before the meld";
   EXPECT_GT(laidFace, 150) << "no card face at the new meld's point " << meldAt.x << "," << meldAt.y;
   EXPECT_GT(hoverChange, 60) << "the meld at " << hoverAt.x << "," << hoverAt.y << " did not rise";
+  EXPECT_GE(barePlate, 0) << "the new meld's plate was not reported";
+  EXPECT_LT(barePlate, 10) << "plate colours at " << plateAt.x << "," << plateAt.y << " before the meld";
+  EXPECT_GT(laidPlate, 12) << "no plate at " << plateAt.x << "," << plateAt.y << " under the new meld";
   if (c.teams && partnerMeld) {
     EXPECT_TRUE(partnerLabel) << "seat 3's melds carry no \"3\"";
   }

@@ -103,6 +103,11 @@ struct Report {
     std::string text;
   };
   std::vector<Label> labelsAt;  // the same labels with their places
+  struct Plate {
+    int meld;
+    Point at, front;  // its middle, the middle of its edge toward the viewer
+  };
+  std::vector<Plate> plates;  // the plates the melds stand on, seen from the side
   std::map<int, std::pair<int, Point>> icons;  // the table panel's icons shown: element -> picture, middle
 
   Report() = default;
@@ -248,6 +253,12 @@ struct Report {
         if (!l.text.empty()) l.text.erase(0, 1);
         labels.push_back(std::to_string(l.stack) + " " + std::to_string(l.slot) + " " + l.text);
         labelsAt.push_back(l);
+      } else if (word == "PLATES") {
+        plates.clear();
+      } else if (word == "PLATE") {
+        Plate p{};
+        in >> p.meld >> p.at.x >> p.at.y >> p.front.x >> p.front.y;
+        plates.push_back(p);
       } else if (word == "ICONS") {
         icons.clear();
       } else if (word == "ICON") {
