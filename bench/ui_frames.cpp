@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -130,8 +131,20 @@ void buildNetworkDialogs() {
   vtl.diags[dlgInternet].popup = 0;
 }
 
-double framesPerSecond(int32_t frames) {
+// Wall-clock rate and the process's processor time a frame (llvmpipe's threads included): on a
+// shared machine the second says more.
+struct FrameRate {
+  double fps = 0;
+  double cpuMs = 0;
+};
+double processCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+FrameRate framesPerSecond(int32_t frames) {
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = processCpuMs();
   for (int32_t i = 0; i < frames; i++) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     updateDialogAnimations();
@@ -140,7 +153,7 @@ double framesPerSecond(int32_t frames) {
   }
   glFinish();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return seconds > 0 ? frames / seconds : 0;
+  return {seconds > 0 ? frames / seconds : 0, (processCpuMs() - cpuStart) / frames};
 }
 // The start screen: the background picture and the ten flying cards (plain-coloured faces),
 // the median and slowest of drawMenuCards' time a frame with the frame finished.
@@ -197,15 +210,17 @@ int main(int argc, char** argv) {
     for (int32_t detail : {2, 5}) {
       appopt.windowStyle = style;
       appopt.detailLevel = detail;
-      const double fps = framesPerSecond(frames);
-      std::printf("style %d %-8s detail %d (glass %s): %.1f fps\n", int(style), kStyles[style], int(detail),
-                  detail >= 3 ? "on" : "off", fps);
+      const FrameRate r = framesPerSecond(frames);
+      std::printf("style %d %-8s detail %d (glass %s): %.1f fps, %.2f ms processor time a frame\n", int(style),
+                  kStyles[style], int(detail), detail >= 3 ? "on" : "off", r.fps, r.cpuMs);
     }
   buildNetworkDialogs();
   framesPerSecond(30);
   appopt.windowStyle = 1;
   appopt.detailLevel = 2;
-  std::printf("network waiting room and lobby (201 rows): %.1f fps\n", framesPerSecond(frames));
+  const FrameRate net = framesPerSecond(frames);
+  std::printf("network waiting room and lobby (201 rows): %.1f fps, %.2f ms processor time a frame\n", net.fps,
+              net.cpuMs);
   lobbyClient.reset();
   startScreenRun(frames);
   winClose();
