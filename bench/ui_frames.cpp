@@ -155,6 +155,23 @@ FrameRate framesPerSecond(int32_t frames) {
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return {seconds > 0 ? frames / seconds : 0, (processCpuMs() - cpuStart) / frames};
 }
+// The waiting room and the lobby, each alone and both at once, at the plain window style.
+void networkRuns(int32_t frames) {
+  buildNetworkDialogs();
+  appopt.windowStyle = 1;
+  appopt.detailLevel = 2;
+  const auto row = [&](const char* what, std::initializer_list<int32_t> shown) {
+    for (int32_t d : {dlgNetwork, dlgInternet}) vtl.diags[d].open = 0;
+    for (int32_t d : shown) vtl.diags[d].open = 1;
+    framesPerSecond(30);
+    const FrameRate r = framesPerSecond(frames);
+    std::printf("%s: %.1f fps, %.2f ms processor time a frame\n", what, r.fps, r.cpuMs);
+  };
+  row("network waiting room (8 seats, full chat)", {dlgNetwork});
+  row("internet lobby (201 rows)", {dlgInternet});
+  row("network waiting room and lobby together", {dlgNetwork, dlgInternet});
+}
+
 // The start screen: the background picture and the ten flying cards (plain-coloured faces),
 // the median and slowest of drawMenuCards' time a frame with the frame finished.
 void startScreenRun(int32_t frames) {
@@ -185,11 +202,17 @@ void startScreenRun(int32_t frames) {
 
 int main(int argc, char** argv) {
   checkBenchArgs(argc, argv,
-                 "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" ui_frames [--frames N]   (default 100)\n", {},
+                 "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" ui_frames [--frames N] [--network]\n"
+                 "  --frames N  frames per row (default 100)\n"
+                 "  --network   only the waiting room and the lobby\n",
+                 {"--network"},
                  {"--frames"});
   int32_t frames = 100;
-  for (int i = 1; i + 1 < argc; i++)
-    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
+  bool networkOnly = false;
+  for (int i = 1; i < argc; i++) {
+    if (std::strcmp(argv[i], "--network") == 0) networkOnly = true;
+    if (i + 1 < argc && std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
+  }
   winSetBackend(WindowBackend::sdl);
   if (!winOpen("Skat", kWidth, kHeight) || !winCreateContext()) {
     std::printf("no window: %s (run under xvfb-run)\n", winLastError().c_str());
@@ -205,6 +228,11 @@ int main(int argc, char** argv) {
   buildDialogs();
   framesPerSecond(30);  // the dialogs fade in
   std::printf("ui_frames: %d frames per row, %dx%d, GL %d\n", int(frames), kWidth, kHeight, int(vtl.glVersion));
+  if (networkOnly) {
+    networkRuns(frames);
+    winClose();
+    return 0;
+  }
   static const char* const kStyles[] = {"", "Default", "Rounded", "Curved", "Texture"};
   for (int32_t style = 1; style <= 4; style++)
     for (int32_t detail : {2, 5}) {
@@ -214,13 +242,7 @@ int main(int argc, char** argv) {
       std::printf("style %d %-8s detail %d (glass %s): %.1f fps, %.2f ms processor time a frame\n", int(style),
                   kStyles[style], int(detail), detail >= 3 ? "on" : "off", r.fps, r.cpuMs);
     }
-  buildNetworkDialogs();
-  framesPerSecond(30);
-  appopt.windowStyle = 1;
-  appopt.detailLevel = 2;
-  const FrameRate net = framesPerSecond(frames);
-  std::printf("network waiting room and lobby (201 rows): %.1f fps, %.2f ms processor time a frame\n", net.fps,
-              net.cpuMs);
+  networkRuns(frames);
   lobbyClient.reset();
   startScreenRun(frames);
   winClose();
