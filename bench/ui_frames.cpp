@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -130,8 +131,20 @@ void buildNetworkDialogs() {
   vtl.diags[dlgInternet].popup = 0;
 }
 
-double framesPerSecond(int32_t frames) {
+// Wall-clock rate and the process's processor time a frame (llvmpipe's threads included): on a
+// shared machine the second says more.
+struct FrameRate {
+  double fps = 0;
+  double cpuMs = 0;
+};
+double processCpuMs() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
+}
+FrameRate framesPerSecond(int32_t frames) {
   const auto start = std::chrono::steady_clock::now();
+  const double cpuStart = processCpuMs();
   for (int32_t i = 0; i < frames; i++) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     updateDialogAnimations();
@@ -140,8 +153,25 @@ double framesPerSecond(int32_t frames) {
   }
   glFinish();
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return seconds > 0 ? frames / seconds : 0;
+  return {seconds > 0 ? frames / seconds : 0, (processCpuMs() - cpuStart) / frames};
 }
+// The waiting room and the lobby, each alone and both at once, at the plain window style.
+void networkRuns(int32_t frames) {
+  buildNetworkDialogs();
+  appopt.windowStyle = 1;
+  appopt.detailLevel = 2;
+  const auto row = [&](const char* what, std::initializer_list<int32_t> shown) {
+    for (int32_t d : {dlgNetwork, dlgInternet}) vtl.diags[d].open = 0;
+    for (int32_t d : shown) vtl.diags[d].open = 1;
+    framesPerSecond(30);
+    const FrameRate r = framesPerSecond(frames);
+    std::printf("%s: %.1f fps, %.2f ms processor time a frame\n", what, r.fps, r.cpuMs);
+  };
+  row("network waiting room (8 seats, full chat)", {dlgNetwork});
+  row("internet lobby (201 rows)", {dlgInternet});
+  row("network waiting room and lobby together", {dlgNetwork, dlgInternet});
+}
+
 // The start screen: the background picture and the ten flying cards (plain-coloured faces),
 // the median and slowest of drawMenuCards' time a frame with the frame finished.
 void startScreenRun(int32_t frames) {
@@ -172,11 +202,17 @@ void startScreenRun(int32_t frames) {
 
 int main(int argc, char** argv) {
   checkBenchArgs(argc, argv,
-                 "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" ui_frames [--frames N]   (default 100)\n", {},
+                 "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" ui_frames [--frames N] [--network]\n"
+                 "  --frames N  frames per row (default 100)\n"
+                 "  --network   only the waiting room and the lobby\n",
+                 {"--network"},
                  {"--frames"});
   int32_t frames = 100;
-  for (int i = 1; i + 1 < argc; i++)
-    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
+  bool networkOnly = false;
+  for (int i = 1; i < argc; i++) {
+    if (std::strcmp(argv[i], "--network") == 0) networkOnly = true;
+    if (i + 1 < argc && std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
+  }
   winSetBackend(WindowBackend::sdl);
   if (!winOpen("Skat", kWidth, kHeight) || !winCreateContext()) {
     std::printf("no window: %s (run under xvfb-run)\n", winLastError().c_str());
@@ -192,20 +228,21 @@ int main(int argc, char** argv) {
   buildDialogs();
   framesPerSecond(30);  // the dialogs fade in
   std::printf("ui_frames: %d frames per row, %dx%d, GL %d\n", int(frames), kWidth, kHeight, int(vtl.glVersion));
+  if (networkOnly) {
+    networkRuns(frames);
+    winClose();
+    return 0;
+  }
   static const char* const kStyles[] = {"", "Default", "Rounded", "Curved", "Texture"};
   for (int32_t style = 1; style <= 4; style++)
     for (int32_t detail : {2, 5}) {
       appopt.windowStyle = style;
       appopt.detailLevel = detail;
-      const double fps = framesPerSecond(frames);
-      std::printf("style %d %-8s detail %d (glass %s): %.1f fps\n", int(style), kStyles[style], int(detail),
-                  detail >= 3 ? "on" : "off", fps);
+      const FrameRate r = framesPerSecond(frames);
+      std::printf("style %d %-8s detail %d (glass %s): %.1f fps, %.2f ms processor time a frame\n", int(style),
+                  kStyles[style], int(detail), detail >= 3 ? "on" : "off", r.fps, r.cpuMs);
     }
-  buildNetworkDialogs();
-  framesPerSecond(30);
-  appopt.windowStyle = 1;
-  appopt.detailLevel = 2;
-  std::printf("network waiting room and lobby (201 rows): %.1f fps\n", framesPerSecond(frames));
+  networkRuns(frames);
   lobbyClient.reset();
   startScreenRun(frames);
   winClose();

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/dialogs.h"
 #include "engine/engine_form.h"
@@ -40,7 +41,63 @@ constexpr float kScreenRight43 = 807.0f;
 
 // [SECTION] surfaces
 
+namespace {
+// A surface drawn twice over itself at rest, the second time at a share f of its alpha, gives
+// per texel what one pass with alpha 1 - (1 - A)(1 - fA) gives: the panels then fill their
+// pixels once, which on a software renderer is most of a dialog's frame.
+struct TMergedSurface {
+  int32_t surface;
+  float share;
+  GLuint texture;
+};
+std::vector<TMergedSurface> mergedSurfaces;
+
+GLuint makeMergedSurface(GLuint source, float share) {
+  glBindTexture(GL_TEXTURE_2D, source);
+  GLint w = 0, h = 0;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
+  if (w <= 0 || h <= 0) return 0;
+  std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
+  GLint pack = 4, unpack = 4;
+  glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpack);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  for (size_t i = 3; i < rgba.size(); i += 4) {
+    const float a = rgba[i] / 255.0f;
+    rgba[i] = uint8_t(std::lround(255.0f * (1 - (1 - a) * (1 - share * a))));
+  }
+  GLuint made = 0;
+  glGenTextures(1, &made);
+  glBindTexture(GL_TEXTURE_2D, made);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glPixelStorei(GL_PACK_ALIGNMENT, pack);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, unpack);
+  return made;
+}
+
+// 0 when the surface has no picture.
+GLuint mergedSurfaceTexture(int32_t surface, float share) {
+  for (const TMergedSurface& m : mergedSurfaces)
+    if (m.surface == surface && m.share == share) return m.texture;
+  const GLuint source = GLuint(surfaceTextures[surface]);
+  const GLuint made = source != 0 ? makeMergedSurface(source, share) : 0;
+  mergedSurfaces.push_back({surface, share, made});
+  return made;
+}
+}  // namespace
+
 bool loadSurfaces() {
+  // Pictures loaded anew (a new context, say) make the merged ones stale.
+  for (const TMergedSurface& m : mergedSurfaces)
+    if (m.texture != 0 && engineGLReady()) glDeleteTextures(1, &m.texture);
+  mergedSurfaces.clear();
   for (int n = 0; n < kSurfaceCount; ++n) {
     const std::string file = programPath("\\data\\vitrel\\surface" + std::to_string(n) + ".bmp");
     std::error_code ec;
@@ -189,11 +246,15 @@ bool drawDialogBackground(int32_t surface, int32_t a, int32_t b, float x, float 
   glEnable(GL_TEXTURE_2D);
   if (!blendDisabled) glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glBindTexture(GL_TEXTURE_2D, GLuint(surfaceTextures[p.surface]));
   const int32_t detail = appopt.detailLevel;
-  for (int pass = 1; pass <= passes; ++pass) {
-    const float passAlpha = pass == 1 ? alpha : alpha * (detail <= 2 ? 0.4f : detail == 3 ? 0.2f : 0.1f);
-    drawNinePatch(p, d, passAlpha);
+  const float share = detail <= 2 ? 0.4f : detail == 3 ? 0.2f : 0.1f;
+  const GLuint merged = passes == 2 && alpha >= 1 && !blendDisabled ? mergedSurfaceTexture(p.surface, share) : 0;
+  if (merged != 0) {
+    glBindTexture(GL_TEXTURE_2D, merged);
+    drawNinePatch(p, d, alpha);
+  } else {
+    glBindTexture(GL_TEXTURE_2D, GLuint(surfaceTextures[p.surface]));
+    for (int pass = 1; pass <= passes; ++pass) drawNinePatch(p, d, pass == 1 ? alpha : alpha * share);
   }
   if (bigDialog) glTranslatef(-width / 2 * d, height / 2 * d, 0);
   return true;

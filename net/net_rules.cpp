@@ -225,10 +225,16 @@ void formatRulesDescription(const std::string& text, std::string& line) {
           optionValueText(2, r.options[2]) + ", " + optionValueText(3, r.options[3]) + ")";
 }
 
+bool canastaTeamsPossible() {
+  const int32_t players = parseLeadingNumber(optionValueText(1, std::max(waitingRoom.option[1], 1)));
+  return players > 2 && players % 2 == 0;
+}
+
+// Two players cannot form teams either: the locked row then says so instead of keeping a
+// "2er Teams" that the game would not play.
 void refreshWaitingRoomSeat() {
   if (cg.gameId != gidCanasta || !isGameMaster(netTransport)) return;
-  const int32_t players = parseLeadingNumber(optionValueText(1, std::max(waitingRoom.option[1], 1)));
-  if (players > 2 && players % 2 == 1) waitingRoom.option[4] = 1;
+  if (!canastaTeamsPossible()) waitingRoom.option[4] = 1;
 }
 
 void getGameIdText(std::string& text) {
@@ -278,6 +284,7 @@ TOptionRow optionRowLayout(int32_t option, bool settingUp) {
   const int32_t count = getNetOptionCount(option);
   row.visible = count >= 2 && !lobbyHasFlagB(option);
   row.locked = !(count >= 2 && !lobbyHasFlagD(option));
+  if (cg.gameId == gidCanasta && option == 4 && !canastaTeamsPossible()) row.locked = true;
   const int32_t r = option - countLobbyFlagB(option);
   row.labelY = 70 + 33 * r;
   row.controlY = 74 + 33 * r;

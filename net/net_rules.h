@@ -37,6 +37,8 @@ void buildRulesString(std::string& text);
 bool parseRulesString(const std::string& text, struct tUniRegelStruktur& record);
 int32_t applyRulesString(const std::string& text, int32_t senderSeat);
 void formatRulesDescription(const std::string& text, std::string& line);
+// Canasta's teams need four or six players (option 1 of the waiting room).
+bool canastaTeamsPossible();
 void refreshWaitingRoomSeat();
 void getGameIdText(std::string& text);
 uint16_t getUdpPort(bool sending);

@@ -21,7 +21,8 @@
 //                                     and the chapter text's lines; "#helppanel" open, "?" shown
 //   NETDIALOG <dialog>, then for every shown element of an open network dialog, the highscores,
 //   the game list, "Game Menü" or the options of Skat, poker, Blackjack and "17 und 4":
-//   ELEMENT <element> <x> <y> <text>, and for a list's rows ROW <element> <row> <text>
+//   ELEMENT <element> <x> <y> <text>, then DISABLED <element> when it takes no input, and for
+//   a list's rows ROW <element> <row> <text>
 //   PROTO <line>                      a protocol line of the table transport
 //   FOCUS <dialog> <element> <text>   the element with the keyboard focus and its text
 //   POINTER <x> <y> <left button 0/1> <picked 0/1>  where the pointer rested a whole frame
@@ -379,6 +380,7 @@ std::string netDialogBlock(int32_t dialog) {
     const TVTLElement& el = d.elements[e];
     if (!el.visible) continue;
     block += "ELEMENT " + std::to_string(e) + " " + elementCentre(dialog, e) + " " + lineText(getElementText(dialog, e)) + "\n";
+    if (!el.enabled) block += "DISABLED " + std::to_string(e) + "\n";
     if (el.kind != ekListBox && el.kind != ekTable) continue;
     for (int32_t row = 1; row <= el.Stringscount; row++)
       block += "ROW " + std::to_string(e) + " " + std::to_string(row) + " " + lineText(getItem(dialog, e, row)) + "\n";

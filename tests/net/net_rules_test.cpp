@@ -206,15 +206,33 @@ TEST_F(NetRules, LobbyLettersAndOptionRows) {
   EXPECT_EQ(optionRowLayout(3, false).value, 2);
 }
 
+// Teams need four or six players: otherwise the row is locked at "Ohne Teams" at the
+// leading machine; elsewhere it is locked too and keeps what the table sent.
 TEST_F(NetRules, CanastaTeamsFollowThePlayerCount) {
   cg.gameId = gidCanasta;
-  netTransport.isHost = true;
-  for (int players = 2; players <= 6; players++) {
-    waitingRoom.option[1] = players - 1;
+  struct Case {
+    bool leads;
+    int players;
+    int teams;  // option 4 after the redraw, from "2er Teams"
+    bool locked;
+  };
+  const Case cases[] = {
+      {true, 2, 1, true},  {true, 3, 1, true},  {true, 4, 2, false},  {true, 5, 1, true},   {true, 6, 2, false},
+      {false, 2, 2, true}, {false, 4, 2, false}, {false, 5, 2, true},
+  };
+  for (const Case& c : cases) {
+    netTransport.isHost = c.leads;
+    netTransport.isClient = !c.leads;
+    netTransport.ownSeat = c.leads ? 1 : 2;
+    waitingRoom.option[1] = c.players - 1;
     waitingRoom.option[4] = 2;
-    refreshWaitingRoomSeat();
-    EXPECT_EQ(waitingRoom.option[4], players == 3 || players == 5 ? 1 : 2) << players;
-    EXPECT_EQ(isForcedOptionValue(players), true);
+    drawOptionRows(false);
+    const std::string at = std::to_string(c.players) + (c.leads ? " players, leading" : " players, joined");
+    EXPECT_EQ(waitingRoom.option[4], c.teams) << at;
+    EXPECT_EQ(optionRowLayout(4, false).locked, c.locked) << at;
+    EXPECT_EQ(optionRowLayout(4, false).visible, true) << at;
+    EXPECT_EQ(optionRowLayout(5, false).locked, false) << at << ": no other row is locked";
+    EXPECT_EQ(isForcedOptionValue(c.players), true) << at;
   }
 }
 

@@ -338,6 +338,53 @@ TEST_F(WaitingRoomTest, TheStartClosesEveryDialogThatLedToTheTable) {
     EXPECT_FALSE(open(d)) << dialogOf(d).title.str();
 }
 
+// Canasta's team row at the host for every player count, then at a guest of a two-seat table:
+// teams need four or six players, so otherwise the row and its arrows are locked at
+// "Ohne Teams", whatever the host chose before.
+TEST_F(NetworkDialogsTest, CanastasTeamRowIsLockedWithoutFourOrSixPlayersAtTheHostAndTheGuest) {
+  cg.gameId = gidCanasta;
+  cg.gs.optionsGameId = gidCanasta;
+  const auto locked = [] {
+    const TVTLElement& sel = elementOf(dlgNetwork, elRuleSelector[4]);
+    bool anyEnabled = sel.enabled != 0;
+    for (int k = 1; k <= sel.childCount; k++) anyEnabled = anyEnabled || elementOf(dlgNetwork, sel.children[k]).enabled != 0;
+    return !anyEnabled;
+  };
+  send(dlgNewGame, elNewGameNetwork);
+  send(dlgNetworkChoice, elNetChoiceCreate);
+  send(dlgNetworkCreate, elCreateOk);
+  ASSERT_TRUE(netTransport.isHost);
+  ASSERT_TRUE(shown(dlgNetwork, elRuleSelector[4]));
+  for (int players : {4, 2, 6, 3, 4, 5, 6}) {
+    setTopIndex(dlgNetwork, elRuleSelector[1], players - 1);
+    setTopIndex(dlgNetwork, elRuleSelector[4], 2);
+    send(dlgNetwork, elRuleSelector[1]);
+    const bool teams = players == 4 || players == 6;
+    const std::string at = std::to_string(players) + " players";
+    EXPECT_EQ(getTopIndex(dlgNetwork, elRuleSelector[4]), teams ? 2 : 1) << at;
+    EXPECT_EQ(locked(), !teams) << at;
+    EXPECT_FALSE(elementOf(dlgNetwork, elRuleSelector[2]).enabled == 0) << at << ": the time limit stays free";
+  }
+  send(dlgNetwork, elNetAbort);
+  ASSERT_FALSE(netTransport.isHost);
+
+  Machine host(kOtherAddress, 48480, "Hanna");
+  host.t->hooks.buildRulesString = [&host] { return "12111111" + buildSeatDigits(*host.t) + "Zu zweit"; };
+  host.t->hooks.gameTag = [] { return std::string("canas"); };
+  host.host();
+  host.t->seats[1].state = 2;
+  host.t->seats[2].state = 3;
+  for (int s = 3; s <= 8; s++) host.t->seats[s].state = 5;
+  setElementText(dlgNetworkJoin, elJoinHostEdit, kOtherAddress, 0);
+  send(dlgNetworkJoin, elJoinConnect);
+  ASSERT_TRUE(pumpUntil([] { return open(dlgNetwork) && waitingRoom.option[1] == 1; }, 5000));
+  EXPECT_FALSE(isGameMaster(netTransport));
+  EXPECT_TRUE(shown(dlgNetwork, elRuleSelector[4]));
+  EXPECT_EQ(getTopIndex(dlgNetwork, elRuleSelector[4]), 1);
+  EXPECT_TRUE(locked());
+  host.t->closeHost();
+}
+
 TEST_F(WaitingRoomTest, AbbruchInACountdownOnlyCancelsItASecondLeaves) {
   ASSERT_TRUE(netTransport.isHost);
   netTransport.startStartCountdown(1, 3000);

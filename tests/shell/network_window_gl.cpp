@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -49,6 +50,7 @@ struct NetView {
   };
   std::map<int, bool> open;
   std::map<int, std::map<int, Element>> elements;
+  std::map<int, std::set<int>> disabled;
   std::map<int, std::map<int, std::vector<std::string>>> rows;
   std::vector<std::string> protocol;
 
@@ -64,6 +66,7 @@ struct NetView {
         in >> dialog >> shown;
         open[dialog] = shown != 0;
         elements[dialog].clear();
+        disabled[dialog].clear();
         rows[dialog].clear();
       } else if (word == "ELEMENT") {
         int e = 0;
@@ -72,6 +75,10 @@ struct NetView {
         std::getline(in, el.text);
         if (!el.text.empty()) el.text.erase(0, 1);
         elements[dialog][e] = el;
+      } else if (word == "DISABLED") {
+        int e = 0;
+        in >> e;
+        disabled[dialog].insert(e);
       } else if (word == "ROW") {
         int e = 0, row = 0;
         in >> e >> row;
@@ -89,6 +96,7 @@ struct NetView {
     return it != elements.end() && it->second.count(e) != 0;
   }
   std::string text(int d, int e) const { return shows(d, e) ? elements.at(d).at(e).text : std::string(); }
+  bool takesInput(int d, int e) const { return shows(d, e) && !(disabled.count(d) != 0 && disabled.at(d).count(e) != 0); }
   std::vector<std::string> list(int d, int e) const {
     auto it = rows.find(d);
     if (it == rows.end() || it->second.count(e) == 0) return {};
@@ -582,8 +590,8 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlike) {
 }
 
 // Canasta between two machines ("--game canasta"), each seat played by its computer: both
-// waiting rooms show two players without teams, and the game lists after the first hand agree
-// (minutes on a loaded machine: the label long).
+// waiting rooms show two players without teams and the team row locked, and the game lists
+// after the first hand agree (minutes on a loaded machine: the label long).
 TEST_F(NetworkWindowLong, TwoMachinesPlayAHandOfCanastaToEqualGameLists) {
   Machine a("Anna", "127.0.0.189"), b("Bert", "127.0.0.190");
   for (Machine* m : {&a, &b}) {
@@ -602,6 +610,8 @@ TEST_F(NetworkWindowLong, TwoMachinesPlayAHandOfCanastaToEqualGameLists) {
   const std::string table = seatsAndRulesOf(a);
   EXPECT_NE(table.find("Spielerzahl=2 Spieler;"), std::string::npos) << table;
   EXPECT_NE(table.find("Teammodus=Ohne Teams;"), std::string::npos) << table;
+  EXPECT_TRUE(a.net().takesInput(dlgNetwork, elRuleSelector[2])) << "the host chooses the rules";
+  for (Machine* m : {&a, &b}) EXPECT_FALSE(m->net().takesInput(dlgNetwork, elRuleSelector[4])) << m->name << ": teams of two players";
   getReady(a, {&b}, 2);
   if (HasFatalFailure()) return;
   ASSERT_TRUE(a.clickShown(dlgNetwork, elNetStart)) << a.tail();
