@@ -33,12 +33,12 @@ class ChipWindowLong : public CasinoFixture {
     loadPreflopTable(std::string(CASINO_BINARY_DIR) + "/app");
     resetWindowLayout();
     winSetBackend(WindowBackend::sdl);
-    ASSERT_TRUE(winOpen("Skat", 640, 480)) << winLastError();
+    ASSERT_TRUE(winOpen("Skat", 320, 240)) << winLastError();
     ASSERT_TRUE(winCreateContext()) << winLastError();
     glSetupContextState(TVTLGLChoices(), false);
-    winSetSize(640, 480);
-    classifyAspect(640, 480);
-    setViewport(640, 480);
+    winSetSize(320, 240);
+    classifyAspect(320, 240);
+    setViewport(320, 240);
     // The table's and cards' pictures as the build made them; a missing one fails the test
     // instead of waiting on a message box.
     for (const char* made : {"bilder", "vitrel", "sound"})
