@@ -1,6 +1,8 @@
 // Single glyphs of a text: font glyphs from the current slot's texture, symbol glyphs from the
 // symbol texture "font.bmp", underlines and bars, and the progress disc of a marked character.
-// Each call draws at the pen (the current matrix) and moves the pen by translating the matrix.
+// Each call draws at the pen (the current matrix) and moves the pen by translating the matrix;
+// inside a glyph batch the pen is an offset and the quads are gathered.
+// [SECTION] glyph batch
 // [SECTION] symbol table and texture windows
 // [SECTION] font glyphs
 // [SECTION] symbol glyphs
@@ -8,6 +10,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/cg.h"
 #include "engine/engine_form.h"
@@ -56,37 +59,129 @@ uint8_t upperCase(uint8_t c) {
   return uint8_t(c - 32);
 }
 
-void texturedQuad(const TVTLGlyphWindow& t, float qw, float qh) {
+// The batch of a text block: its glyph quads, gathered with the pen's offset from the matrix,
+// go to GL in one glBegin/glEnd per texture run instead of one each with a translation.
+struct GlyphVertex {
+  float r, g, b, a, u, v, x, y;
+};
+struct GlyphBatch {
+  bool on = false;
+  GLuint texture = 0;  // bound for the gathered quads; 0 after a flush, so the next binds
+  float penX = 0, penY = 0;
+  float colour[4] = {1, 1, 1, 1};
+  std::vector<GlyphVertex> vertices;
+};
+GlyphBatch batch;
+
+void flushGlyphBatch() {
+  if (batch.vertices.empty()) return;
   glBegin(GL_QUADS);
-  glTexCoord2f(t.u0, t.v0);
-  glVertex2f(0, 0);
-  glTexCoord2f(t.u1, t.v0);
-  glVertex2f(qw, 0);
-  glTexCoord2f(t.u1, t.v1);
-  glVertex2f(qw, qh);
-  glTexCoord2f(t.u0, t.v1);
-  glVertex2f(0, qh);
+  for (const GlyphVertex& p : batch.vertices) {
+    glColor4f(p.r, p.g, p.b, p.a);
+    glTexCoord2f(p.u, p.v);
+    glVertex2f(p.x, p.y);
+  }
   glEnd();
+  batch.vertices.clear();
+  glColor4fv(batch.colour);  // the colour last set, as if each glyph had been drawn at once
+}
+
+void movePen(float dx, float dy) {
+  if (batch.on) {
+    batch.penX += dx;
+    batch.penY += dy;
+  } else {
+    glTranslatef(dx, dy, 0);
+  }
+}
+
+void setGlyphColour(float r, float g, float b, float a) {
+  glColor4f(r, g, b, a);
+  if (batch.on) {
+    batch.colour[0] = r;
+    batch.colour[1] = g;
+    batch.colour[2] = b;
+    batch.colour[3] = a;
+  }
+}
+
+void bindGlyphTexture(GLuint texture) {
+  if (!batch.on) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    return;
+  }
+  if (texture == batch.texture) return;
+  flushGlyphBatch();
+  glBindTexture(GL_TEXTURE_2D, texture);
+  batch.texture = texture;
+}
+
+// Corners in drawing order: texture window corner and place, with the colour of each.
+struct Corner {
+  float u, v, x, y;
+  const float* colour;
+};
+void glyphQuad(const Corner (&corners)[4]) {
+  if (batch.on) {
+    for (const Corner& c : corners)
+      batch.vertices.push_back({c.colour[0], c.colour[1], c.colour[2], c.colour[3], c.u, c.v, c.x + batch.penX,
+                                c.y + batch.penY});
+    return;
+  }
+  glBegin(GL_QUADS);
+  for (const Corner& c : corners) {
+    if (c.colour != nullptr) glColor4fv(c.colour);
+    glTexCoord2f(c.u, c.v);
+    glVertex2f(c.x, c.y);
+  }
+  glEnd();
+}
+
+void texturedQuad(const TVTLGlyphWindow& t, float qw, float qh) {
+  // Outside a batch the current colour stands; inside, the batch's (the same colour).
+  const float* c = batch.on ? batch.colour : nullptr;
+  glyphQuad({{t.u0, t.v0, 0, 0, c}, {t.u1, t.v0, qw, 0, c}, {t.u1, t.v1, qw, qh, c}, {t.u0, t.v1, 0, qh, c}});
 }
 
 // The slanted, fading copy of the "Schatten" look: white, transparent at the foot.
 void shadowQuad(const TVTLGlyphWindow& t, float qw, float qh) {
   qh *= 1.2f;
   const float top = 0.7f + 0.3f * pulseSine();
-  glBegin(GL_QUADS);
-  glColor4f(1, 1, 1, 0);
-  glTexCoord2f(t.u0, t.v0);
-  glVertex2f(0.001f, 0.011f);
-  glTexCoord2f(t.u1, t.v0);
-  glVertex2f(qw + 0.001f, 0.011f);
-  glColor4f(1, 1, 1, top);
-  glTexCoord2f(t.u1, t.v1);
-  glVertex2f(qw - 0.048f, qh + 0.011f);
-  glTexCoord2f(t.u0, t.v1);
-  glVertex2f(-0.048f, qh + 0.011f);
-  glEnd();
+  const float foot[4] = {1, 1, 1, 0}, head[4] = {1, 1, 1, top};
+  glyphQuad({{t.u0, t.v0, 0.001f, 0.011f, foot},
+             {t.u1, t.v0, qw + 0.001f, 0.011f, foot},
+             {t.u1, t.v1, qw - 0.048f, qh + 0.011f, head},
+             {t.u0, t.v1, -0.048f, qh + 0.011f, head}});
+  setGlyphColour(1, 1, 1, top);  // the colour the quad leaves set
 }
 }  // namespace
+
+// [SECTION] glyph batch
+
+bool glyphBatching = true;
+
+void beginGlyphBatch(const float* colour) {
+  batch = GlyphBatch{};
+  batch.on = glyphBatching;
+  setGlyphColour(colour[0], colour[1], colour[2], colour[3]);
+}
+
+void settleGlyphPen() {
+  if (!batch.on) return;
+  flushGlyphBatch();
+  batch.texture = 0;
+  if (batch.penX != 0 || batch.penY != 0) glTranslatef(batch.penX, batch.penY, 0);
+  batch.penX = batch.penY = 0;
+}
+
+void endGlyphBatch() {
+  settleGlyphPen();
+  batch.on = false;
+}
+
+void moveGlyphPen(float dx, float dy) { movePen(dx, dy); }
+
+void setGlyphColour(const float* colour) { setGlyphColour(colour[0], colour[1], colour[2], colour[3]); }
 
 // [SECTION] symbol table and texture windows
 
@@ -142,8 +237,8 @@ void drawFontGlyph(uint8_t character, int32_t effect, float alpha, float scale) 
   if (f.texture < 0 || f.textureFile[0] == 0 || !engineGLReady()) return;
   const TVTLFontGlyph g = fontGlyph(currentFont, character, scale);
   const float s = scale * 0.91f * 1.22f * g.sizeFactor;
-  glBindTexture(GL_TEXTURE_2D, GLuint(f.texture));
-  glColor4f(f.glyphColour[0], f.glyphColour[1], f.glyphColour[2], alpha);
+  bindGlyphTexture(GLuint(f.texture));
+  setGlyphColour(f.glyphColour[0], f.glyphColour[1], f.glyphColour[2], alpha);
   float dx = 0.03f * s - 0.002f;
   float dy = 0.006f * s;
   if (g.sizeFactor != 1) {
@@ -151,15 +246,15 @@ void drawFontGlyph(uint8_t character, int32_t effect, float alpha, float scale) 
     dy += 0.0035f * s;
   }
   dy -= f.baselineShift / 639.0f * s * 0.8f;
-  glTranslatef(dx, dy, 0);
-  glTranslatef(-0.056f * g.quadWidth, 0, 0);
+  movePen(dx, dy);
+  movePen(-0.056f * g.quadWidth, 0);
   if (effect == kGlyphShadow)
     shadowQuad(g.window, g.quadWidth, g.quadHeight);
   else
     texturedQuad(g.window, g.quadWidth, g.quadHeight);
-  glTranslatef(-dx, -dy, 0);
-  glTranslatef(0.756f * g.quadWidth, 0, 0);
-  glTranslatef(0.046368f * s * vtl.textFactor * f.letterSpacing, 0, 0);
+  movePen(-dx, -dy);
+  movePen(0.756f * g.quadWidth, 0);
+  movePen(0.046368f * s * vtl.textFactor * f.letterSpacing, 0);
 }
 
 // [SECTION] symbol glyphs
@@ -183,7 +278,7 @@ void drawChar(uint8_t character, float alpha, int32_t effect, float scale) {
   }
   if (!engineGLReady()) return;
   const TVTLGlyphWindow window = symbolGlyphWindow(symbolGlyphCell(iconGlyph(character)));
-  glBindTexture(GL_TEXTURE_2D, GLuint(engineTextures.fontTexture));
+  bindGlyphTexture(GLuint(engineTextures.fontTexture));
   const float w0 = symbolHalfWidth(character);
   float qh = 0.1f * scale;
   float qw = 0.1f * scale * 0.8f * vtl.textFactor;
@@ -192,8 +287,8 @@ void drawChar(uint8_t character, float alpha, int32_t effect, float scale) {
     qw = 0.84f * scale;  // a long flat bar
     qh = 0.05f;
   } else {
-    if (effect > 0) glTranslatef(scale * w0 / 60, 0, 0);
-    glTranslatef(scale * w0 / 15, 0, 0);
+    if (effect > 0) movePen(scale * w0 / 60, 0);
+    movePen(scale * w0 / 15, 0);
     qw *= 0.95f;
   }
   if (effect == kGlyphShadow)
@@ -201,9 +296,9 @@ void drawChar(uint8_t character, float alpha, int32_t effect, float scale) {
   else
     texturedQuad(window, qw, qh);
   if (effect > 0)
-    glTranslatef(-scale * w0 / 12, 0, 0);
+    movePen(-scale * w0 / 12, 0);
   else
-    glTranslatef(scale * w0 / 15, 0, 0);
+    movePen(scale * w0 / 15, 0);
 }
 
 // [SECTION] marked characters
@@ -229,6 +324,7 @@ void discFan(float cx, float cy, float qw, float qh, float ox, float oy, float r
 
 void drawMarkedChar(uint8_t character, float alpha, int32_t effect, float scale) {
   if (effect < 0 || !engineGLReady()) return;
+  settleGlyphPen();  // the disc is drawn at the matrix, with its own states
   const int32_t filled = int32_t(character) - 100;  // rim points k <= this lie in the sector
   const float qh = 0.1f * scale;
   const float qw = 0.1f * scale * 0.8f * vtl.textFactor / 1.18f;
@@ -243,6 +339,6 @@ void drawMarkedChar(uint8_t character, float alpha, int32_t effect, float scale)
   discFan(cx, cy, qw, qh, ox, oy, 0.95f, filled, false, 1, alpha, 0.6f * alpha);
   glTranslatef(0, 0, -0.002f);
   glEnable(GL_TEXTURE_2D);
-  glColor4f(1, 1, 1, alpha);
+  setGlyphColour(1, 1, 1, alpha);
   bindFontTexture();
 }

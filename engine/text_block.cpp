@@ -281,6 +281,7 @@ void drawTextBlock(std::string_view text, int32_t look, float scale, float x, fl
                               d.a * (mode == kTextModePulseGlow ? alpha * (0.7f + 0.3f * pulseSine()) : alpha)};
   const std::vector<TVTLGlyphStep> steps = textGlyphSteps(t, mask, lk.effect);
   const int32_t fontAfterText = currentFont;  // an escape after the last drawn character counts too
+  beginGlyphBatch(lk.colour);
   for (size_t i = 0; i < steps.size(); ++i) {
     const TVTLGlyphStep& st = steps[i];
     currentFont = st.font;
@@ -292,18 +293,19 @@ void drawTextBlock(std::string_view text, int32_t look, float scale, float x, fl
         drawMarkedChar(st.character, alpha, st.effect, glyphScale);
         break;
       case TVTLGlyphStepKind::underline:
-        glTranslatef(0.036f * scale, 0.011f * scale, 0);
+        moveGlyphPen(0.036f * scale, 0.011f * scale);
         if (st.marked)
           drawMarkedChar(st.character, alpha, st.effect, glyphScale);
         else
           drawChar(st.character, alpha, st.effect, glyphScale * 1.08f);
-        glTranslatef(-0.036f * scale, -0.011f * scale, 0);
+        moveGlyphPen(-0.036f * scale, -0.011f * scale);
         break;
     }
     const bool underlineFollows = i + 1 < steps.size() && steps[i + 1].kind == TVTLGlyphStepKind::underline;
     const bool wasMarked = st.kind == TVTLGlyphStepKind::marked || (st.kind == TVTLGlyphStepKind::underline && st.marked);
-    if (wasMarked && !underlineFollows) setColour(afterMark);
+    if (wasMarked && !underlineFollows) setGlyphColour(afterMark);
   }
+  endGlyphBatch();
   currentFont = fontAfterText;
   finishTextState();
 }

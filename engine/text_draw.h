@@ -97,6 +97,22 @@ struct TVTLGlyphStep {
 // measures only the characters that exist). `effect` is the glyph effect of the look.
 std::vector<TVTLGlyphStep> textGlyphSteps(std::string_view text, std::string_view mask, int32_t effect);
 
+// [SECTION] glyph batch
+
+// While a batch is on, the glyph calls below gather their quads and keep the pen as an offset
+// from the matrix; the quads go to GL in one call per texture run. Begin sets the colour.
+// settleGlyphPen draws what is gathered and moves the matrix to the pen (before anything that
+// draws at the matrix itself); end settles and switches the batch off. Text blocks use it.
+void beginGlyphBatch(const float* colour);
+// Off: begin only sets the colour and every glyph goes to GL at once (tests compare the two).
+extern bool glyphBatching;
+void settleGlyphPen();
+void endGlyphBatch();
+// Moves the pen (the matrix outside a batch).
+void moveGlyphPen(float dx, float dy);
+// The current colour for the glyphs that follow (glColor4fv outside a batch).
+void setGlyphColour(const float* colour);
+
 // [SECTION] glyphs
 
 // Glyph effects.

@@ -1,9 +1,10 @@
 // Text on a real window with the generated fonts: the red slot, white slots whatever colour the
 // caller set, glow passes by highlight style, line codes and the hidden part that draw nothing,
-// font escapes, and small capitals. Pixels are counted over the whole window, so the checks do
-// not depend on where a rasteriser puts an edge.
+// font escapes, small capitals, and gathered glyphs drawing as single ones. Pixels are counted
+// over the whole window, so the checks do not depend on where a rasteriser puts an edge.
 #include <GL/gl.h>
 
+#include <cstdlib>
 #include <vector>
 
 #include "engine/fonts.h"
@@ -35,14 +36,14 @@ class TextDraw : public UiFrame {
   }
 
   // One text block alone in a cleared frame, big enough to count pixels.
-  std::vector<unsigned char> draw(const std::string& text, int32_t font, uint8_t mode = 0) {
+  std::vector<unsigned char> draw(const std::string& text, int32_t font, uint8_t mode = 0, const std::string& mask = "") {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_TEXTURE_2D);
     currentFont = font;
     std::string rest;
-    drawTextBlock(text, kTextLookNormal, 4.0f, 100, 200, 0, mode, 0, 1.0f, 0, false, "", -1, rest);
+    drawTextBlock(text, kTextLookNormal, 4.0f, 100, 200, 0, mode, 0, 1.0f, 0, false, mask, -1, rest);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "after drawing a text";
     int32_t w = 0, h = 0;
     winClientSize(w, h);
@@ -113,4 +114,42 @@ TEST_F(TextDraw, SmallCapitalsAreSmallerCapitals) {
   ASSERT_GT(capitals, 0);
   EXPECT_GT(small / capitals, 0.6);
   EXPECT_LT(small / capitals, 0.95);
+}
+
+// Text blocks gather their glyphs and draw them in one call per texture run; the frame is the
+// one drawing each glyph at once gives: letters, symbols, a font escape, a marked character
+// with its disc, an underline mask, small capitals, and the glow passes.
+TEST_F(TextDraw, AGatheredTextLooksAsGlyphByGlyph) {
+  struct Case {
+    const char* what;
+    std::string text;
+    int32_t font;
+    uint8_t mode;
+    int32_t highlight;
+    std::string mask;
+  };
+  const std::string escape(1, char(25)), mark(1, char(24));
+  const std::vector<Case> cases = {
+      {"letters", "Spieler 3: gut", 2, 0, 1, ""},
+      {"symbols between letters", "Client: A " + std::string(1, char(17)) + std::string(1, char(4)) + "B", 0, 0, 1, ""},
+      {"font escape", "ab" + escape + "1cd", 2, 0, 1, ""},
+      {"marked character", "x" + mark + char(150) + "y z", 2, 0, 1, ""},
+      {"underlined run", "Optionen", 2, 0, 1, "#  "},
+      {"small capitals", "Weiter", 0, 0, 1, ""},
+      {"shining glow", "Start", 2, kTextModeGlow, 1, ""},
+      {"shadow glow", "Start", 2, kTextModePulseGlow, 4, ""},
+  };
+  for (const Case& c : cases) {
+    appopt.highlightStyle = c.highlight;
+    glyphBatching = false;
+    const std::vector<unsigned char> single = draw(c.text, c.font, c.mode, c.mask);
+    glyphBatching = true;
+    const std::vector<unsigned char> gathered = draw(c.text, c.font, c.mode, c.mask);
+    ASSERT_EQ(single.size(), gathered.size());
+    ASSERT_GT(ink(single).count, 50) << c.what << ": nothing drawn";
+    size_t off = 0;
+    for (size_t i = 0; i < single.size(); i++)
+      if (std::abs(int(single[i]) - int(gathered[i])) > 2) off++;
+    EXPECT_EQ(off, 0u) << c.what;
+  }
 }
