@@ -160,11 +160,17 @@ void buildProgramDialogs() {
   loadOptionPresets();
 }
 
+// The deal's frames draw nothing: the chips' departed slots, which the drawing compacts once
+// a scene was measured, are compacted by the frames themselves again. Else the game waits
+// for them for ever at the first chips that leave a stack.
+void dealWithoutDrawing() { chipsDrawnByWindow = false; }
+
 // The game started as "Spiel Starten" starts it, its moves run to rest, up to the user's
 // first decision with every card at rest, or (a game that asks the user in another way) the
 // user's hand dealt and at rest after a few minutes of the game's clock. False when neither.
 bool dealGame(TGameId id, int32_t seats = 0) {
   resetHeadlessSkat(1, skatDefaultOptions);
+  dealWithoutDrawing();
   // The game's clock moves by the frames below, so chips fly at their pace however fast the
   // frames come.
   useFakeTick(1000);
@@ -190,6 +196,7 @@ bool dealChipGame(TGameId id) {
     setTopIndex(dlgGameOptions[gidPoker], elPlayerCountList[gidPoker], 5);
   if (id != gidBlackjack) return dealGame(id, id == gidPoker ? 6 : 0);
   resetHeadlessSkat(1, skatDefaultOptions);
+  dealWithoutDrawing();
   useFakeTick(1000);
   cg.gameId = id;
   cg.startGame(id, 0);

@@ -98,8 +98,15 @@ struct TGameCallbacks {
   // layout, its steps at the end of the table layout, and the text of a seat's player panel.
   bool (*cardFaceUp)(int32_t stack, int32_t slot) = nullptr;
   // The other seats' resting cards show the side cardFaceUp names (the face when it is up, else
-  // the back) instead of being held face toward their owner (Blackjack's open table).
+  // the back) instead of being held face toward their owner (Blackjack's open table). On such
+  // a table the user's cards and the cards in flight draw both sides (their pose turns the
+  // right one up), the user's face-down cards show their faces in the table's mirror, and a
+  // card dealt face down shows the plain picture on its way.
   bool seatCardsShowFaceUp = false;
+  // On an open table: the stacks whose cards lie face down (bit n for stack n; the shoe, the
+  // played-out pile), and the played-out pile, whose cards stay closed even on their way to it.
+  uint32_t closedStacks = 0;
+  int32_t discardPile = 0;
   void (*placeSeat)(TSpieler& stack) = nullptr;
   void (*tableLayout)() = nullptr;
   std::string (*panelText)(int32_t seat) = nullptr;

@@ -6,6 +6,7 @@
 // [SECTION] front texture
 // [SECTION] sides of pile cards
 // [SECTION] sides of seat cards
+// [SECTION] the open table
 // [SECTION] the request
 // [SECTION] the walk
 #include "table/draw_stacks.h"
@@ -97,6 +98,26 @@ int32_t faceTexture(const TCard& card) {
   return cardFaceTextures[card.f][card.t];
 }
 
+// [SECTION] the open table
+
+// Blackjack's table: every card lies as the game says, face up or down, for all to see.
+bool openTable() { return tableFacts().seatCardsShowFaceUp; }
+bool closedStack(int32_t stack) {
+  return stack >= 0 && stack < 32 && ((tableFacts().closedStacks >> stack) & 1u) != 0;
+}
+// A card of the played-out pile, or one on its way there.
+bool discardBound(int32_t stack, const TCardSlot& c) {
+  const int32_t pile = tableFacts().discardPile;
+  return pile > 0 && (stack == pile || (c.moving && c.dstStack == pile));
+}
+// The place a card flies to takes it face down.
+bool landsFaceDown(const TCardSlot& c) { return !gameCardFaceUp(c.dstStack, c.dstIndex); }
+// At the low effect levels a closed stack's resting middle cards, hidden under their
+// neighbours, are drawn only at every third index. A card in flight is always drawn.
+bool thinnedOut(int32_t index, int32_t count, const TCardSlot& c) {
+  return effectsLow() && !c.moving && index != 1 && index != count && index % 3 != 0;
+}
+
 }  // namespace
 
 // [SECTION] order
@@ -140,22 +161,29 @@ namespace {
 int32_t pileFrontTexture(int32_t stack, int32_t index, const TCardSlot& c) {
   int32_t tex = faceTexture(c.card);
   const int32_t pass = drawPass;
+  const bool open = openTable();
   if (c.moving) {
-    if (c.dstStack >= -10 && c.dstStack <= -2 && c.srcStack != 12 && c.srcStack != 13 && c.srcStack != 16 &&
-        cg.gameId != gidBlackjack)
+    if (c.dstStack >= -10 && c.dstStack <= -2 && c.srcStack != 12 && c.srcStack != 13 && c.srcStack != 16 && !open)
       tex = plainCardTexture;
+    // On the open table a card shows its face on its way only when it lands face up.
+    if (open && c.dstStack >= -10 && c.dstStack <= -1 && landsFaceDown(c)) tex = plainCardTexture;
     auto closed = [](int32_t s) { return s == 11 || s == 15; };
     if (cg.gameId == gidSkat && pass == 4 && closed(c.dstStack) && closed(c.srcStack)) tex = plainCardTexture;
-    if (c.dstStack == c.srcStack && c.dstStack != 12 && c.dstStack != 13) tex = plainCardTexture;
+    if (c.dstStack == c.srcStack && c.dstStack != 12 && c.dstStack != 13 && (!open || landsFaceDown(c)))
+      tex = plainCardTexture;
   }
   if (pass == 4) {
     // The mirror must not show the underside of a closed card: a plain card, and the stock's
     // bottom card nothing at all while the user is to act (but with a trump turned up under
-    // the stock, which the mirror shows lying there).
+    // the stock, which the mirror shows lying there, or a card the open table shows).
     const bool trumpShown = tableFacts().trumpShown != nullptr && tableFacts().trumpShown();
-    if (stack == 11 && !decisionOpen() && inputState == 1 && !trumpShown)
+    const bool shownOpen = open && !landsFaceDown(c);
+    if (stack == 11 && !decisionOpen() && inputState == 1 && !trumpShown && !shownOpen)
       tex = index == 1 ? 0 : plainCardTexture;
-    else if (!c.moving)
+    else if (!c.moving && !shownOpen)
+      tex = plainCardTexture;
+    // The shoe and the played-out pile hold closed cards, and so do the cards going there.
+    if (open && ((closedStack(stack) && (!c.moving || discardBound(stack, c))) || (c.moving && closedStack(c.dstStack))))
       tex = plainCardTexture;
     if (tableFacts().centreFacesInMirror && stack == 12) tex = faceTexture(c.card);
     if ((cg.gameId == gidSkat || cg.gameId == gidCanasta) && isViewFromSide() && (stack == 12 || c.dstStack == 12))
@@ -180,6 +208,7 @@ int32_t seatFrontTexture(int32_t stack, int32_t index, const TCardSlot& c, TDraw
   }
   if (pass == 4 && (cg.gameId == gidSkat || cg.gameId == gidCanasta) && isViewFromSide() && c.dstStack == 12)
     tex = faceTexture(c.card);
+  if (openTable() && c.moving && c.dstStack >= -10 && c.dstStack <= -2 && landsFaceDown(c)) tex = plainCardTexture;
   return tex;
 }
 
@@ -204,6 +233,23 @@ void meldTableSides(int32_t index, int32_t sweep, const TCardSlot& c, TDrawReque
   if (effectsLowest() && canasta && !c.moving && !meldFacts.layOff && cg.gs.pendingMove == 0) {
     const int32_t m = meldFacts.size[n], p = c.meldPos;
     if (m >= 7 && (m - p) % 2 != 0) r.front = r.back = false;
+  }
+}
+
+// The open table's shoe and played-out pile: their resting cards, and every card of or for
+// the played-out pile, show the back; the mirror shows the backs of resting cards in the
+// first sweep and the (plain) faces in the second.
+void closedPileSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, TDrawRequest& r) {
+  const int32_t count = stackUsed(sp[stack]);
+  if (drawPass == 0) {
+    r.front = r.back = true;
+    if (!c.moving || discardBound(stack, c)) {
+      r.front = false;
+      r.back = !thinnedOut(index, count, c);
+    }
+  } else if (drawPass == 4) {
+    if (!c.moving) r.back = sweep == 1;
+    r.front = sweep == 2 && !thinnedOut(index, count, c);
   }
 }
 
@@ -254,6 +300,7 @@ void pileSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
   if (stack == 12 && tableFacts().centreBothSides && !effectsLowest() && (pass == 2 || pass == 4)) r.front = r.back = true;
   if (stack == 12 && tableFacts().centreFacesInMirror && pass == 4) r.front = true;
   if (stack == 12 && meldTableShown()) meldTableSides(index, sweep, c, r);
+  if (openTable() && closedStack(stack)) closedPileSides(stack, index, sweep, c, r);
   if (pass == 3 && stack == 12) r.front = false;
   if (pass == 4 && isViewFromSide() && c.moving && c.dstStack == -1 && c.t > 0.9f) r.front = r.back = false;
   if (pass == 4 && cg.gameId == gidSkat && isViewFromSide() && (stack == 12 || c.dstStack == 12))
@@ -279,6 +326,30 @@ void faceDownPileSides(int32_t stack, int32_t index, const TCardSlot& c, TDrawRe
   if ((pass == 2 || pass == 4) && !c.moving && r.front) {
     if (effectsLowest()) r.front = index % 3 == 0;
     else if (effectsLow()) r.front = index % 2 == 0;
+  }
+}
+
+// The open table's seats. The user's face-down cards lie face to the cloth, so the mirror
+// shows their faces (in "17 und 4" only the first card's). In the visible pass the user's
+// cards and the cards in flight draw both sides, their pose turning the right one up; the
+// other seats' resting cards, and cards for the played-out pile, show the side the game
+// names: a face-up card held toward its owner would turn its back to the viewer and vanish.
+void openSeatSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, TDrawRequest& r) {
+  const int32_t pass = drawPass;
+  if (pass == 4 && stack == 1 && !gameCardFaceUp(1, index) && (index == 1 || !blackjackIs17und4())) {
+    r.front = sweep == 2;
+    r.back = false;
+  }
+  if (pass != 0 || sp[stack].gliding) return;
+  r.front = r.back = true;
+  const bool resting = !c.moving || c.animType == 1;
+  if (stack == 1 || !(resting || discardBound(stack, c))) return;
+  if (closedStack(stack)) {
+    r.front = false;
+    r.back = !thinnedOut(index, stackUsed(sp[stack]), c);
+  } else {
+    r.front = gameCardFaceUp(stack, index);
+    r.back = !r.front;
   }
 }
 
@@ -325,12 +396,7 @@ void seatSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
         index % 2 == 1)
       r.front = r.back = false;
   }
-  // An open table's face-up cards show their faces to everyone: a face-up card of another seat
-  // would otherwise turn its back to the viewer and vanish.
-  if (pass == 0 && stack != 1 && still && !sp[stack].gliding && gameSeatCardsShowFaceUp()) {
-    r.front = gameCardFaceUp(stack, index);
-    r.back = !r.front;
-  }
+  if (openTable()) openSeatSides(stack, index, sweep, c, r);
   if (tableFacts().seatPilesFaceDown) faceDownPileSides(stack, index, c, r);
   if (pass == 4 && isViewFromSide() && stack == 1) r.front = r.back = false;
   if (stack == 14 && index == 1 && pass == 2) r.front = r.back = false;

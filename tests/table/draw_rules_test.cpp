@@ -1,5 +1,8 @@
 // The face rules of the stack drawing (which side and texture each card gets per pass), the
 // card mesh's segment counts, the table styles' segment counts and the scene's effect choice.
+#include <cstdlib>
+
+#include "core/game_callbacks.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "shell/shell_state.h"
@@ -186,6 +189,123 @@ TEST_F(FaceRulesTest, HeartsHidesPassedCards) {
   EXPECT_TRUE(hidesPassedCardFace(4, 2));
   cg.gs.step = 99;
   EXPECT_FALSE(hidesPassedCardFace(4, 2)) << "the game's end shows every card";
+}
+
+// An open table (Blackjack's record): the shoe 11, the played-out pile 13 and stack 7 lie
+// closed; every seat's card 2 (in the variant's case card 1) lies face down.
+int32_t faceDownSlot = 2;
+bool variant17und4 = false;
+const TGameCallbacks openTableRecord = {
+    .cardFaceUp = [](int32_t stack, int32_t slot) { return stack != 0 && std::abs(stack) <= 6 && slot != faceDownSlot; },
+    .seatCardsShowFaceUp = true,
+    .closedStacks = (1u << 7) | (1u << 11) | (1u << 13),
+    .discardPile = 13,
+    .variant17und4 = [] { return variant17und4; },
+};
+
+class OpenTableTest : public FaceRulesTest {
+ protected:
+  void SetUp() override {
+    FaceRulesTest::SetUp();
+    before = registeredGameCallbacks(gidBlackjack);
+    registerGameCallbacks(gidBlackjack, &openTableRecord);
+    setGame(gidBlackjack, 4);
+    cg.seatCount = 4;
+    fill(7, 9);
+    fill(11, 9);
+    fill(13, 9);
+  }
+  void TearDown() override {
+    registerGameCallbacks(gidBlackjack, before);
+    faceDownSlot = 2;
+    variant17und4 = false;
+    FaceRulesTest::TearDown();
+  }
+  const TGameCallbacks* before = nullptr;
+};
+
+struct OpenCase {
+  const char* what;
+  int pass, stack, index, sweep;
+  int dstStack;  // 0: the card rests; else it flies there (to slot dstIndex)
+  int dstIndex;
+  bool front, back;
+  int texture;  // expected front texture when front is drawn; -1 the card's face
+};
+
+TEST_F(OpenTableTest, EachCardShowsTheSideTheGameNames) {
+  const OpenCase cases[] = {
+      {"user's face-up card", 0, 1, 1, 2, 0, 0, true, true, -1},
+      {"user's face-down card: its pose turns the back up", 0, 1, 2, 2, 0, 0, true, true, -1},
+      {"user's face-down card in the mirror", 4, 1, 2, 2, 0, 0, true, false, -1},
+      {"user's face-down card, mirror's first sweep", 4, 1, 2, 1, 0, 0, false, false, 0},
+      {"user's face-up card in the mirror", 4, 1, 1, 2, 0, 0, false, false, 0},
+      {"another seat's face-up card", 0, 2, 1, 2, 0, 0, true, false, -1},
+      {"another seat's face-down card", 0, 2, 2, 2, 0, 0, false, true, 0},
+      {"a seat's face-up card on its way out", 0, 3, 1, 2, 13, 10, true, false, -1},
+      {"a seat's face-down card on its way out", 0, 3, 2, 2, 13, 10, false, true, 0},
+      {"a seat's card sliding along its hand", 0, 3, 1, 2, -3, 2, true, true, kPlain},
+      {"stack 7", 0, 7, 3, 2, 0, 0, false, true, 0},
+      {"the shoe", 0, 11, 4, 2, 0, 0, false, true, 0},
+      {"the shoe, mirror's first sweep", 4, 11, 4, 1, 0, 0, false, true, 0},
+      {"the shoe, mirror's second sweep", 4, 11, 4, 2, 0, 0, true, false, kPlain},
+      {"the played-out pile", 0, 13, 4, 2, 0, 0, false, true, 0},
+      {"the played-out pile in the mirror", 4, 13, 4, 2, 0, 0, true, false, kPlain},
+      {"dealt face up", 0, 11, 9, 2, -2, 1, true, true, -1},
+      {"dealt face down", 0, 11, 9, 2, -2, 2, true, true, kPlain},
+      {"dealt face down to the user", 0, 11, 9, 2, -1, 2, true, true, kPlain},
+      {"from the shoe to the played-out pile", 0, 11, 9, 2, 13, 10, false, true, 0},
+      {"the same in the mirror", 4, 11, 9, 2, 13, 10, true, false, kPlain},
+  };
+  for (const OpenCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TCardSlot& slot = sp[c.stack].slots[c.index];
+    const TCardSlot kept = slot;
+    if (c.dstStack != 0) {
+      slot.moving = 1;
+      slot.animType = 2;
+      slot.srcStack = c.stack;
+      slot.dstStack = c.dstStack;
+      slot.dstIndex = c.dstIndex;
+    }
+    drawPass = c.pass;
+    const TDrawRequest r = cardDrawRequest(c.stack, c.index, c.sweep);
+    EXPECT_EQ(r.front, c.front);
+    EXPECT_EQ(r.back, c.back);
+    if (c.front) {
+      EXPECT_EQ(r.frontTexture, c.texture < 0 ? face(slot.card.f, slot.card.t) : c.texture);
+    }
+    slot = kept;
+  }
+}
+
+// At the low effect levels the closed stacks' hidden middle cards are thinned out; the ends
+// and every third card stay, and a card in flight is never dropped.
+TEST_F(OpenTableTest, ClosedStacksThinOutAtLowEffects) {
+  appopt.effectLevelMedium = true;
+  drawPass = 0;
+  for (int stack : {7, 11, 13}) {
+    const int count = sp[stack].count;
+    for (int index : {1, 3, 6, count}) EXPECT_TRUE(cardDrawRequest(stack, index, 2).back) << stack << "/" << index;
+    for (int index : {2, 4}) {
+      EXPECT_FALSE(cardDrawRequest(stack, index, 2).back) << stack << "/" << index;
+      sp[stack].slots[index].moving = 1;
+      sp[stack].slots[index].dstStack = 13;
+      EXPECT_TRUE(cardDrawRequest(stack, index, 2).back) << "in flight " << stack << "/" << index;
+    }
+  }
+  drawPass = 4;
+  EXPECT_FALSE(cardDrawRequest(11, 5, 2).front);
+  EXPECT_TRUE(cardDrawRequest(11, 6, 2).front);
+}
+
+// "17 und 4": of the user's face-down cards only the first shows its face in the mirror.
+TEST_F(OpenTableTest, TheVariantMirrorsOnlyAFaceDownFirstCard) {
+  variant17und4 = true;
+  drawPass = 4;
+  EXPECT_FALSE(cardDrawRequest(1, 2, 2).front);
+  faceDownSlot = 1;
+  EXPECT_TRUE(cardDrawRequest(1, 1, 2).front);
 }
 
 TEST_F(FaceRulesTest, MeshSegments) {
