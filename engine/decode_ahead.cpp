@@ -33,13 +33,6 @@ FileStamp stampOf(const std::string& fileName) {
   return s;
 }
 
-// The alpha companion TTexture looks for: "xa.bmp" beside "x.jpg", alphaCompanionName otherwise.
-std::string companionOf(const std::string& name) {
-  const bool jpeg = name.size() >= 4 && (name.compare(name.size() - 4, 4, ".jpg") == 0 ||
-                                         name.compare(name.size() - 4, 4, ".JPG") == 0);
-  return jpeg ? name.substr(0, name.size() - 4) + "a.bmp" : alphaCompanionName(name);
-}
-
 struct Ahead {
   std::string name;       // as loadTextureFile names it after the quality folder fallback
   bool alpha = false;     // as loadTextureFile decides it for a call without alpha arguments
@@ -89,7 +82,7 @@ struct Loader {
         if (a == nullptr) return;
       }
       a->main = stampOf(a->name);
-      a->companion = stampOf(companionOf(a->name));
+      a->companion = stampOf(textureCompanionName(a->name));
       const bool decoded = decodeTextureQuietly(a->name, a->alpha, "", a->texture);
       {
         std::lock_guard<std::mutex> guard(lock);
@@ -134,7 +127,7 @@ bool takeDecodedAhead(const std::string& fileName, bool alpha, const std::string
   Ahead a = std::move(*it);
   loader.queue.erase(it);
   guard.unlock();
-  if (!a.decoded || stampOf(a.name) != a.main || stampOf(companionOf(a.name)) != a.companion) return false;
+  if (!a.decoded || stampOf(a.name) != a.main || stampOf(textureCompanionName(a.name)) != a.companion) return false;
   out = std::move(a.texture);
   return true;
 }

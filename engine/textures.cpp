@@ -129,6 +129,11 @@ std::string alphaCompanionName(const std::string& fileName) {
   return fileName.substr(0, fileName.size() - 4) + "a" + fileName.substr(fileName.size() - 4);
 }
 
+std::string textureCompanionName(const std::string& fileName) {
+  return upperExtension(fileName) == ".JPG" ? fileName.substr(0, fileName.size() - 4) + "a.bmp"
+                                            : alphaCompanionName(fileName);
+}
+
 TTexture::TTexture(int32_t number, const std::string& fileName, bool alpha, const std::string& alphaFileName)
     : textureNumber(number) {
   if (!fileExists(fileName)) {
@@ -160,7 +165,7 @@ TTexture::TTexture(int32_t number, const std::string& fileName, bool alpha, cons
     return;
   }
   if (!bmp && !jpeg) return;
-  std::string companion = jpeg ? fileName.substr(0, fileName.size() - 4) + "a.bmp" : alphaCompanionName(fileName);
+  std::string companion = textureCompanionName(fileName);
   if (!alphaFileName.empty()) {
     companion = alphaFileName;
     alpha = true;
@@ -181,7 +186,7 @@ bool decodeTextureQuietly(const std::string& fileName, bool alpha, const std::st
   const std::string ext = upperExtension(fileName);
   const bool jpeg = ext == ".JPG";
   if ((!jpeg && ext != ".BMP") || !fileExists(fileName)) return false;
-  std::string companion = jpeg ? fileName.substr(0, fileName.size() - 4) + "a.bmp" : alphaCompanionName(fileName);
+  std::string companion = textureCompanionName(fileName);
   if (!alphaFileName.empty()) {
     companion = alphaFileName;
     alpha = true;

@@ -45,6 +45,9 @@ bool decodeTextureQuietly(const std::string& fileName, bool alpha, const std::st
 // The alpha companion's name: "back.bmp" -> "backa.bmp", "logo.jpg" -> "logoa.bmp".
 std::string alphaCompanionName(const std::string& fileName);
 
+// The companion TTexture looks for: "logoa.bmp" beside "logo.jpg", alphaCompanionName otherwise.
+std::string textureCompanionName(const std::string& fileName);
+
 // [SECTION] uploads
 
 // TVTLApplication.loadTextureFile: decodes the file and uploads it into the variable's texture.
