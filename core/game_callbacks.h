@@ -97,6 +97,9 @@ struct TGameCallbacks {
   // War's card table hooks: the face-up test of a card, its own seat pile after the table's
   // layout, its steps at the end of the table layout, and the text of a seat's player panel.
   bool (*cardFaceUp)(int32_t stack, int32_t slot) = nullptr;
+  // The other seats' resting cards show the side cardFaceUp names (the face when it is up, else
+  // the back) instead of being held face toward their owner (Blackjack's open table).
+  bool seatCardsShowFaceUp = false;
   void (*placeSeat)(TSpieler& stack) = nullptr;
   void (*tableLayout)() = nullptr;
   std::string (*panelText)(int32_t seat) = nullptr;

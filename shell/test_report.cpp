@@ -48,6 +48,8 @@
 //                                     stack's top chip was drawn, CHIPFLY <i> <x> <y> for flying chips
 //   POKER <blind> <max raise> <raises in the round> <street> <pot> <games played>    in poker
 //   SHOE <cards>                      in Blackjack and "17 und 4": the cards left in the shoe
+//   HOUSE <seat> <count>, then HOUSECARD <slot> <face up 0/1> <x> <y>   in Blackjack and "17 und
+//                                     4": the dealer's cards at rest, a point of each that shows
 #include "shell/test_report.h"
 
 #include <algorithm>
@@ -59,6 +61,7 @@
 #include <utility>
 
 #include "core/cg.h"
+#include "core/chip_games.h"
 #include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
@@ -252,6 +255,24 @@ std::string handBlock() {
     block += "CARD " + std::to_string(i) + " " + std::to_string(c.t) + " " + std::to_string(c.f) + " " +
              point(uncoveredPoint(i, count)) + "\n";
   }
+  return block;
+}
+
+// The house's cards (Blackjack's dealer) at rest: each one's face-up flag and the point of it
+// least covered by the cards lying on it.
+std::string houseBlock() {
+  const std::string& last = lastBlock["house"];
+  const int32_t seat = chipGames.houseSeat;
+  if (!(cg.gameId == gidBlackjack || cg.gameId == gidSiebzehnUndVier) || seat < 2 || seat > kMaxSeats) return {};
+  const TSpieler& s = sp[seat];
+  if (s.gliding || pendingMoveCount > 0) return last;
+  const int32_t count = stackUsed(s);
+  for (int32_t i = 1; i <= count; i++)
+    if (s.slots[i].moving) return last;
+  std::string block = "HOUSE " + std::to_string(seat) + " " + std::to_string(count) + "\n";
+  for (int32_t i = 1; i <= count; i++)
+    block += "HOUSECARD " + std::to_string(i) + " " + (gameCardFaceUp(seat, i) ? "1 " : "0 ") +
+             point(uncoveredPoint(i, count, seat)) + "\n";
   return block;
 }
 
@@ -552,6 +573,7 @@ void testReportFrame() {
   reportBlock(path, "hand", handBlock());
   reportBlock(path, "chips", chipsBlock());
   reportBlock(path, "casino", casinoReportLines());
+  reportBlock(path, "house", houseBlock());
   reportBlock(path, "picks", picksBlock());
   reportBlock(path, "piles", pilesBlock());
   const TGameCallbacks* game = registeredGameCallbacks(cg.gameId);

@@ -325,6 +325,12 @@ void seatSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
         index % 2 == 1)
       r.front = r.back = false;
   }
+  // An open table's face-up cards show their faces to everyone: a face-up card of another seat
+  // would otherwise turn its back to the viewer and vanish.
+  if (pass == 0 && stack != 1 && still && !sp[stack].gliding && gameSeatCardsShowFaceUp()) {
+    r.front = gameCardFaceUp(stack, index);
+    r.back = !r.front;
+  }
   if (tableFacts().seatPilesFaceDown) faceDownPileSides(stack, index, c, r);
   if (pass == 4 && isViewFromSide() && stack == 1) r.front = r.back = false;
   if (stack == 14 && index == 1 && pass == 2) r.front = r.back = false;

@@ -26,6 +26,10 @@ bool gameCardFaceUp(int32_t stack, int32_t index) {
   const TGameCallbacks* t = calls();
   return !t || !t->cardFaceUp || t->cardFaceUp(stack, index);
 }
+bool gameSeatCardsShowFaceUp() {
+  const TGameCallbacks* t = calls();
+  return t && t->seatCardsShowFaceUp;
+}
 int32_t gameSeatOffset(int32_t stack) {
   const TGameCallbacks* t = calls();
   return t && t->seatOffset ? t->seatOffset(stack) : 0;

@@ -29,6 +29,7 @@ const TGameCallbacks& tableFacts();
 
 // Blackjack's and War's face-up test for card `index` of a seat (true: face up).
 bool gameCardFaceUp(int32_t stack, int32_t index);
+bool gameSeatCardsShowFaceUp();
 // Blackjack's signed offset of a seat from the middle seat (0 without the game), and its
 // angle on the arc in degrees (95 without the game).
 int32_t gameSeatOffset(int32_t stack);

@@ -161,6 +161,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .areaImageIo = areaImageIo,
     .checkArea = blackjackCheckArea,
     .cardFaceUp = cardFaceUp,
+    .seatCardsShowFaceUp = true,
     .placeSeat = blackjackPlaceSeat,
     .formatMoney = formatMoney,
     .seatOffset = blackjackSeatOffset,

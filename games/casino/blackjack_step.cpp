@@ -111,6 +111,9 @@ bool blackjackNewGame(bool newList) {
   if (newList) {
     a.cardsCollected = 0;
     blackjackReadOptions();
+    // Known before the common start lays the table out: the dealer's seat stands apart from
+    // the players' arc, and a stale number would put his cards among them.
+    a.dealerSeat = seats() / 2 + 1;
   }
   cg.prepareNewGame();
   a.keepShoe = !a.reshuffleEveryGame && a.cardsCollected < 39;
@@ -132,7 +135,6 @@ bool blackjackNewGame(bool newList) {
   }
   if (newList) {
     a.lastBet = a.minBet;
-    a.dealerSeat = seats() / 2 + 1;
     a.shoeLifted = 0;
     a.pendingResultSeat = 0;
     chipAnimation.reset();

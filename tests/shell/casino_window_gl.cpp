@@ -114,6 +114,20 @@ class CasinoWindowGL : public CasinoWindowSteps, public ::testing::WithParamInte
       looks.at = point->second;
     }
   }
+  // Blackjack's dealer while the game waits for the user: once before his cards are dealt, once
+  // with his first two cards at rest.
+  struct TDealerLooks {
+    PpmPicture bare, dealt;
+    std::vector<Report::HouseCard> cards;
+  };
+  void lookAtDealer(const Report& r, TDealerLooks& looks) {
+    if (r.house.seat == 0 || !r.waitsForCard || r.options.empty()) return;
+    if (r.house.cards.empty() && looks.bare.width == 0) looks.bare = shot();
+    if (r.house.cards.size() == 2 && looks.dealt.width == 0 && looks.bare.width > 0) {
+      looks.dealt = shot();
+      looks.cards = r.house.cards;
+    }
+  }
 };
 
 bool anyShown(const std::set<std::string>& shown, const std::string& part) {
@@ -143,6 +157,7 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
   std::map<int, int> firstMoney;   // the seats' money as the chips were first reported
   int clicks = 0, optionTry = 0, betTry = 0, seats = 0;
   TChipLooks looks;
+  TDealerLooks dealer;
   looks.stack = c.game == gidPoker ? 8 : 9;  // the pot, seat 1's bet
   const bool finished = waitFor(
       [&] {
@@ -162,6 +177,7 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
           seats = int(std::count_if(r.money.begin(), r.money.end(),
                                     [](const auto& m) { return m.first <= 6 && m.second > 0; }));
         }
+        if (c.game == gidBlackjack) lookAtDealer(r, dealer);
         if (!r.waitsForCard || r.options.empty()) return false;
         for (const Report::Option& o : r.options) {
           shown.insert(o.caption);
@@ -209,6 +225,17 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
   for (const auto& [picture, at] : looks.flying) flyingChanged = std::max(flyingChanged, changedPixels(looks.empty, picture, at, 10));
   EXPECT_GT(flyingChanged, 0) << c.name << ": no flying chip showed where the report put it (" << looks.flying.size()
                               << " frames)";
+  if (c.game == gidBlackjack) {
+    // The dealer's two cards show where the report puts them: card 1 face up, card 2 face down
+    // ("Zweite Karte" "Bei Dealer verdeckt" in the preset).
+    ASSERT_GT(dealer.dealt.width, 0) << c.name << ": the dealer's two cards never lay at a question" << tail();
+    ASSERT_EQ(dealer.cards.size(), 2u);
+    for (const Report::HouseCard& card : dealer.cards) {
+      EXPECT_EQ(card.faceUp, card.slot == 1 ? 1 : 0) << c.name << ": dealer's card " << card.slot;
+      EXPECT_GT(changedPixels(dealer.bare, dealer.dealt, card.at, 3), 0)
+          << c.name << ": the dealer's card " << card.slot << " does not show at " << card.at.x << ", " << card.at.y;
+    }
+  }
   switch (c.effect) {
     case effectStartMoney: {
       // The blinds may already lie in the pot: seats and pot hold the seats' start money.

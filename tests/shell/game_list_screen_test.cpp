@@ -153,7 +153,9 @@ TEST_F(GameListCaptionTest, TheEndOfAListLeadsBackToWhereTheProgramWasEntered) {
     gameListContinuePressed();
     EXPECT_EQ(isDialogOpen(dlgStartScreen), c.startScreen);
     EXPECT_EQ(isDialogOpen(dlgMainMenu), !c.startScreen);
-    if (!c.startScreen) EXPECT_EQ(cg.gameId, c.featured);
+    if (!c.startScreen) {
+      EXPECT_EQ(cg.gameId, c.featured);
+    }
     EXPECT_EQ(cg.gs.tutorialMode, 0);
     EXPECT_TRUE(isElementVisible(dlgGameMenu, elGameMenuSave)) << "the game menu's save button";
     if (isDialogOpen(dlgMainMenu)) closeDialog(dlgMainMenu);

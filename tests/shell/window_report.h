@@ -61,6 +61,15 @@ struct Report {
   Poker poker;                    // poker's betting now
   std::map<int, int> blindAfter;  // poker's blind by the games played before its hand
   int shoe = -1;                  // the cards left in Blackjack's shoe
+  struct HouseCard {
+    int slot, faceUp;
+    Point at;  // a point of the card that shows
+  };
+  struct House {
+    int seat = 0;
+    std::vector<HouseCard> cards;
+  };
+  House house;  // Blackjack's dealer and his cards at rest
   int handCount = -1;
   std::vector<Point> cards;
   std::string firstTen;  // "rank suit;" of each card of the first hand of ten reported
@@ -173,6 +182,13 @@ struct Report {
         blindAfter[poker.played] = poker.blind;
       } else if (word == "SHOE") {
         in >> shoe;
+      } else if (word == "HOUSE") {
+        in >> house.seat;
+        house.cards.clear();
+      } else if (word == "HOUSECARD") {
+        HouseCard c{};
+        in >> c.slot >> c.faceUp >> c.at.x >> c.at.y;
+        house.cards.push_back(c);
       } else if (word == "OPTION") {
         Option o{};
         in >> o.i >> o.value >> o.at.x >> o.at.y;
