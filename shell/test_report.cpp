@@ -40,6 +40,7 @@
 //   PLATES, then PLATE <meld> <x> <y> <front x> <front y>  the plates the melds stand on in the
 //                                    side view: the plate's middle and the middle of its edge
 //                                    toward the viewer
+//   SCENE <mirror 0/1> <shadows 0/1>  the effects the table's last frame was drawn with
 //   ICONS, then ICON <element> <picture> <x> <y>  the table panel's round and suit icons shown
 //   CHIPS <0/1>                       a chip game runs; then MONEY <stack> <value> for the 16 chip
 //                                     stacks and BETBUTTON <k> <enabled> <x> <y> <caption> for the
@@ -83,6 +84,7 @@
 #include "table/menu_cards.h"
 #include "table/move_queue.h"
 #include "table/player_panels.h"
+#include "table/scene.h"
 #include "table/seat_plates.h"
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"
@@ -578,6 +580,8 @@ void testReportFrame() {
   if (game != nullptr && game->meldTable != nullptr) reportBlock(path, "melds", meldsBlock());
   reportBlock(path, "labels", labelsBlock());
   reportBlock(path, "plates", platesBlock());
+  reportBlock(path, "scene", "SCENE " + std::to_string(drawnSceneEffects.mirror ? 1 : 0) + " " +
+                                 std::to_string(drawnSceneEffects.shadows ? 1 : 0) + "\n");
   reportBlock(path, "icons", iconsBlock());
   const int32_t seats = std::min<int32_t>(cg.gameId == gidSkat ? 3 : playerCount, kMaxSeats);
   for (int32_t seat = 1; seat <= seats; seat++) reportBlock(path, "seat" + std::to_string(seat), seatBlock(seat));

@@ -44,6 +44,7 @@
 
 bool sceneShortcuts = true;
 uint32_t keptBackgroundFrames = 0;
+TSceneEffects drawnSceneEffects{};
 
 void enableGlCap(uint32_t cap) {
   if (cap == GL_LIGHTING && appopt.noLighting)
@@ -453,6 +454,7 @@ bool markShineLayer(int32_t layer, int32_t passCode) {
 void drawTableScene(int32_t mode, bool benchmark) {
   drawSceneLayerHook = markShineLayer;
   const TSceneEffects effects = sceneEffects(mode);
+  if (!benchmark) drawnSceneEffects = mode == 1 ? TSceneEffects{} : effects;
   if (mode == 1) {
     drawSceneLayer(2, 7, false, benchmark);
     return;

@@ -24,3 +24,5 @@ struct TSceneEffects {
   bool shadows;  // stencil shadow volumes
 };
 TSceneEffects sceneEffects(int32_t mode);
+// The effects the last table frame was drawn with (the window tests' report names them).
+extern TSceneEffects drawnSceneEffects;

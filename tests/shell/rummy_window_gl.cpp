@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -19,6 +20,7 @@
 
 #include "core/game_id.h"
 #include "engine/dialog_state_files.h"
+#include "engine/engine_options.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
@@ -33,6 +35,7 @@ using program_copy::waitFor;
 
 constexpr int kFastestSpeed = 6;  // "Blitzschnell"
 constexpr int kShortTime = 5;     // "Sehr kurz"
+constexpr int kMirroringTable = 2;  // "Tisch 2": the first table whose top mirrors the cards
 
 struct TRummyCase {
   TGameId game;
@@ -45,6 +48,7 @@ struct TRummyCase {
   bool teams = false;  // Canasta: "Teams"
   int deal = 0, draw = 0;  // Canasta: entries of "Karten geben" and "Karten ziehen" (0: the preset's)
   int scoring = 0;         // Rommé: the entry of "Wertung" (2 "Negativ"; 0: the preset's)
+  bool effects = false;    // "Spiegelung" and "Schatteneffekt" on, on a table that mirrors
 };
 
 class RummyWindowGL : public ShellGL, public ::testing::WithParamInterface<TRummyCase> {
@@ -87,6 +91,7 @@ class RummyWindowGL : public ShellGL, public ::testing::WithParamInterface<TRumm
     loadDialogState(dlgDisplay, display, 0);
     setTopIndex(dlgDisplay, elDisplaySpeedList, kFastestSpeed);
     setTopIndex(dlgDisplay, elDisplayTimeList, kShortTime);
+    if (c.effects) setTopIndex(dlgDisplay, elDisplayTableList, kMirroringTable);
     saveDialogState(dlgDisplay, display);
     const int32_t d = dlgGameOptions[c.game];
     writeRummyPreset(c.game);
@@ -100,6 +105,14 @@ class RummyWindowGL : public ShellGL, public ::testing::WithParamInterface<TRumm
     if (c.game == gidRomme) setTopIndex(d, elRommeFirstMeldList, 1);  // "0 Punkte": any meld goes down
     if (c.scoring != 0) setTopIndex(d, elRommeScoringList, c.scoring);
     saveDialogState(d, program.settings(d).string());
+    if (c.effects) {
+      const std::string graphics = (program.root / "app/data/vitrel/vtlgraph.dco").string();
+      const int32_t g = appopt.di_vtlgrafik;
+      loadDialogState(g, graphics, 0);
+      setElementChecked(g, appopt.graf.reflectionCheck, 1);
+      setElementChecked(g, appopt.graf.shadowCheck, 1);
+      saveDialogState(g, graphics);
+    }
   }
 
   // The program on the game's first decision: started with the fixed seed, "Neues Spiel",
@@ -419,18 +432,19 @@ int facePixels(const PpmPicture& p, Point at, int r) {
   return n;
 }
 
-// Pixels of a meld's plate in the box of half size r around p: its dark green middle or its
-// light green rim, neither the cloth (far more green than red) nor a card face. Seen from the
-// user's seat the plate lies almost edge-on: a band of a few rows.
-int platePixels(const PpmPicture& p, Point at, int r) {
+// Pixels of a meld's plate in the box of half size r around p. The plate lets a tenth of what
+// lies under it through, so its own colour is taken back out of the blend with the same pixel of
+// `under` (a frame before it lay there): a dark green whose green and blue stand a fixed step
+// above its red, on any table's cloth. Where `under` is the frame itself, only pixels already of
+// the plate's colour count. Seen from the user's seat the plate lies almost edge-on, mostly
+// under the standing cards: a few rows beside the meld's first card.
+int platePixels(const PpmPicture& p, const PpmPicture& under, Point at, int r) {
   int n = 0;
   for (int y = std::max(0, at.y - r); y < std::min(p.height, at.y + r); y++)
     for (int x = std::max(0, at.x - r); x < std::min(p.width, at.x + r); x++) {
-      const TVTLPlainColour c = p.at(x, y);
-      const int greener = c.g - c.r;
-      const bool middle = c.r > 35 && c.g >= 70 && c.g <= 115 && greener >= 25 && greener <= 60;
-      const bool rim = c.r >= 90 && c.r <= 200 && c.g > 150 && c.b < 200 && greener >= 40 && greener <= 70;
-      if (middle || rim) n++;
+      const TVTLPlainColour c = p.at(x, y), u = under.at(x, y);
+      const double red = (c.r - 0.1 * u.r) / 0.9, green = (c.g - 0.1 * u.g) / 0.9, blue = (c.b - 0.1 * u.b) / 0.9;
+      if (red >= 22 && red <= 72 && std::abs(green - red - 38) <= 8 && std::abs(blue - red - 13) <= 8) n++;
     }
   return n;
 }
@@ -438,6 +452,7 @@ int platePixels(const PpmPicture& p, Point at, int r) {
 const TRummyCase kCanastaHands[] = {
     {gidCanasta, "canasta", 1, "TwoSeats"},
     {gidCanasta, "canasta", 3, "FourSeatsInTeams", 0, true},
+    {gidCanasta, "canasta", 1, "TwoSeatsMirrorAndShadows", 0, false, 0, 0, 0, true},
 };
 
 }  // namespace
@@ -490,9 +505,9 @@ class CanastaHandGL : public RummyWindowGL {
     }, 10);
     if (plate == nullptr) return;
     plateAt = plate->at;
-    barePlate = platePixels(bare, plateAt, 12);
-    waitFor([&] { return platePixels(after = shot(), plateAt, 12) > 12; }, 30);
-    laidPlate = platePixels(after, plateAt, 12);
+    barePlate = platePixels(bare, bare, plateAt, 12);
+    waitFor([&] { return platePixels(after = shot(), bare, plateAt, 12) > 12; }, 30);
+    laidPlate = platePixels(after, bare, plateAt, 12);
   }
   int barePlate = -1, laidPlate = -1;
   Point plateAt;
@@ -531,11 +546,16 @@ TEST_P(CanastaHandGL, AWholeHandIsPlayedByClicksToTheGameList) {
   std::set<int> meldTried;                  // ranks tried as a new meld this turn
   std::set<std::pair<int, int>> layTried;   // (rank, meld) tried as a lay-off this turn
   bool pileTried = false, tookBackThisTurn = false, meldedThisTurn = false, laidOffThisTurn = false, sideMelded = false;
+  int mirror = -1, shadows = -1;  // the effects of the table frames while the hand ran
   const bool finished = waitFor(
       [&] {
         const Report r = now();
         const bool anyEmpty = std::count(r.seatCards.begin(), r.seatCards.end(), 0) > 0;
         if (!r.seatCards.empty() && !anyEmpty) dealt = true;
+        if (dealt && mirror < 0) {
+          mirror = r.sceneMirror;
+          shadows = r.sceneShadows;
+        }
         if (dealt && anyEmpty && r.phase == 4 && !r.box) wentOut = true;
         for (const Report::Meld& m : r.melds)
           if (m.owner == 3 && c.teams) {
@@ -703,6 +723,9 @@ TEST_P(CanastaHandGL, AWholeHandIsPlayedByClicksToTheGameList) {
   EXPECT_GE(barePlate, 0) << "the new meld's plate was not reported";
   EXPECT_LT(barePlate, 10) << "plate colours at " << plateAt.x << "," << plateAt.y << " before the meld";
   EXPECT_GT(laidPlate, 12) << "no plate at " << plateAt.x << "," << plateAt.y << " under the new meld";
+  // The table was drawn with the graphics dialog's effects, and the checks above held with them.
+  EXPECT_EQ(mirror, c.effects ? 1 : 0) << "the table's mirror image";
+  EXPECT_EQ(shadows, c.effects ? 1 : 0) << "the table's shadows";
   if (c.teams && partnerMeld) {
     EXPECT_TRUE(partnerLabel) << "seat 3's melds carry no \"3\"";
   }

@@ -117,6 +117,7 @@ struct Report {
     Point at, front;  // its middle, the middle of its edge toward the viewer
   };
   std::vector<Plate> plates;  // the plates the melds stand on, seen from the side
+  int sceneMirror = -1, sceneShadows = -1;  // the effects the table's last frame was drawn with
   std::map<int, std::pair<int, Point>> icons;  // the table panel's icons shown: element -> picture, middle
 
   Report() = default;
@@ -129,7 +130,9 @@ struct Report {
       std::istringstream in(line);
       std::string word;
       in >> word;
-      if (word == "SCREEN") {
+      if (word == "SCENE") {
+        in >> sceneMirror >> sceneShadows;
+      } else if (word == "SCREEN") {
         in >> screenMode >> topDialog >> phase >> box >> autoPlay;
         boxTitle.clear();
         boxText.clear();
