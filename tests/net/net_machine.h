@@ -16,9 +16,10 @@
 
 inline namespace net_machine {
 
-// Polls the sockets until done() or the time is up; true when done.
+// Polls the sockets until done() or the time is up; true when done. The default time is long:
+// on a loaded machine a record sent byte by byte took more than three seconds to arrive.
 template <class F>
-bool pumpUntil(F done, int ms = 3000) {
+bool pumpUntil(F done, int ms = 10000) {
   const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
   while (std::chrono::steady_clock::now() < end) {
     netPoll();
