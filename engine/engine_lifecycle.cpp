@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "engine/window_shape.h"
-#include "engine/decode_ahead.h"
 #include "engine/display_modes.h"
 #include "engine/engine_dialogs.h"
 #include "engine/engine_events.h"
@@ -102,8 +101,6 @@ void engineCreate() {
   vtl.inFullScreen = false;
   vtl.helpSlots = {};
   createEngineDialogs();
-  // The start-up pictures decode on a loader thread while the window and its context are made.
-  decodeAhead(engineStartPictures(appopt.vitrelFolder));
   openForm();
   applyStoredWindowOptions();
   refillFullScreenModes();
@@ -190,7 +187,6 @@ void closingStep(Step step) {
 }  // namespace
 
 void engineDestroy() {
-  dropDecodedAhead();
   closingStep([] { sendEngineEvent(evClose, evClose); });
   closingStep(saveEngineDialogs);
   vtl.diags.clear();
