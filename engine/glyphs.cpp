@@ -86,15 +86,6 @@ void flushGlyphBatch() {
   glColor4fv(batch.colour);  // the colour last set, as if each glyph had been drawn at once
 }
 
-void movePen(float dx, float dy) {
-  if (batch.on) {
-    batch.penX += dx;
-    batch.penY += dy;
-  } else {
-    glTranslatef(dx, dy, 0);
-  }
-}
-
 void setGlyphColour(float r, float g, float b, float a) {
   glColor4f(r, g, b, a);
   if (batch.on) {
@@ -179,7 +170,14 @@ void endGlyphBatch() {
   batch.on = false;
 }
 
-void moveGlyphPen(float dx, float dy) { movePen(dx, dy); }
+void moveGlyphPen(float dx, float dy) {
+  if (batch.on) {
+    batch.penX += dx;
+    batch.penY += dy;
+  } else {
+    glTranslatef(dx, dy, 0);
+  }
+}
 
 void setGlyphColour(const float* colour) { setGlyphColour(colour[0], colour[1], colour[2], colour[3]); }
 
@@ -246,15 +244,15 @@ void drawFontGlyph(uint8_t character, int32_t effect, float alpha, float scale) 
     dy += 0.0035f * s;
   }
   dy -= f.baselineShift / 639.0f * s * 0.8f;
-  movePen(dx, dy);
-  movePen(-0.056f * g.quadWidth, 0);
+  moveGlyphPen(dx, dy);
+  moveGlyphPen(-0.056f * g.quadWidth, 0);
   if (effect == kGlyphShadow)
     shadowQuad(g.window, g.quadWidth, g.quadHeight);
   else
     texturedQuad(g.window, g.quadWidth, g.quadHeight);
-  movePen(-dx, -dy);
-  movePen(0.756f * g.quadWidth, 0);
-  movePen(0.046368f * s * vtl.textFactor * f.letterSpacing, 0);
+  moveGlyphPen(-dx, -dy);
+  moveGlyphPen(0.756f * g.quadWidth, 0);
+  moveGlyphPen(0.046368f * s * vtl.textFactor * f.letterSpacing, 0);
 }
 
 // [SECTION] symbol glyphs
@@ -287,8 +285,8 @@ void drawChar(uint8_t character, float alpha, int32_t effect, float scale) {
     qw = 0.84f * scale;  // a long flat bar
     qh = 0.05f;
   } else {
-    if (effect > 0) movePen(scale * w0 / 60, 0);
-    movePen(scale * w0 / 15, 0);
+    if (effect > 0) moveGlyphPen(scale * w0 / 60, 0);
+    moveGlyphPen(scale * w0 / 15, 0);
     qw *= 0.95f;
   }
   if (effect == kGlyphShadow)
@@ -296,9 +294,9 @@ void drawChar(uint8_t character, float alpha, int32_t effect, float scale) {
   else
     texturedQuad(window, qw, qh);
   if (effect > 0)
-    movePen(-scale * w0 / 12, 0);
+    moveGlyphPen(-scale * w0 / 12, 0);
   else
-    movePen(scale * w0 / 15, 0);
+    moveGlyphPen(scale * w0 / 15, 0);
 }
 
 // [SECTION] marked characters
