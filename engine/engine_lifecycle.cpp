@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "engine/window_shape.h"
+#include "engine/decode_ahead.h"
 #include "engine/display_modes.h"
 #include "engine/engine_dialogs.h"
 #include "engine/engine_events.h"
@@ -101,6 +102,8 @@ void engineCreate() {
   vtl.inFullScreen = false;
   vtl.helpSlots = {};
   createEngineDialogs();
+  // The start-up pictures decode on a loader thread while the window and its context are made.
+  decodeAhead(engineStartPictures(appopt.vitrelFolder));
   openForm();
   applyStoredWindowOptions();
   refillFullScreenModes();
@@ -187,6 +190,7 @@ void closingStep(Step step) {
 }  // namespace
 
 void engineDestroy() {
+  dropDecodedAhead();
   closingStep([] { sendEngineEvent(evClose, evClose); });
   closingStep(saveEngineDialogs);
   vtl.diags.clear();

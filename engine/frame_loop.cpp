@@ -12,6 +12,7 @@
 
 #include "core/cg.h"
 #include "engine/window_shape.h"
+#include "engine/decode_ahead.h"
 #include "engine/display_modes.h"
 #include "engine/compositor.h"
 #include "engine/elements.h"
@@ -300,6 +301,7 @@ void formPaint() {
   addMessageBoxButtons(skinIcons.plainButton);
   relayoutDialogs(true, -1, false);
   frameClock.loopStartTick = getTickCount();
+  dropDecodedAhead();  // what the start did not take is not asked for again
   runMainLoop();
   if (appopt.fullScreen) restoreDisplay();
   formClose();

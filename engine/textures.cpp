@@ -14,6 +14,7 @@
 #include <fstream>
 
 #include "engine/bmp_reader.h"
+#include "engine/decode_ahead.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
@@ -128,6 +129,11 @@ std::string alphaCompanionName(const std::string& fileName) {
   return fileName.substr(0, fileName.size() - 4) + "a" + fileName.substr(fileName.size() - 4);
 }
 
+std::string textureCompanionName(const std::string& fileName) {
+  return upperExtension(fileName) == ".JPG" ? fileName.substr(0, fileName.size() - 4) + "a.bmp"
+                                            : alphaCompanionName(fileName);
+}
+
 TTexture::TTexture(int32_t number, const std::string& fileName, bool alpha, const std::string& alphaFileName)
     : textureNumber(number) {
   if (!fileExists(fileName)) {
@@ -159,7 +165,7 @@ TTexture::TTexture(int32_t number, const std::string& fileName, bool alpha, cons
     return;
   }
   if (!bmp && !jpeg) return;
-  std::string companion = jpeg ? fileName.substr(0, fileName.size() - 4) + "a.bmp" : alphaCompanionName(fileName);
+  std::string companion = textureCompanionName(fileName);
   if (!alphaFileName.empty()) {
     companion = alphaFileName;
     alpha = true;
@@ -174,6 +180,42 @@ TTexture::TTexture(int32_t number, const std::string& fileName, bool alpha, cons
   TBgrPicture alphaPicture;
   const bool useCompanion = fileExists(companion) && decodeCompanion(fileName, companion, picture, alphaPicture);
   convertRgba(picture, useCompanion ? &alphaPicture : nullptr, rgba);
+}
+
+bool decodeTextureQuietly(const std::string& fileName, bool alpha, const std::string& alphaFileName, TTexture& out) {
+  const std::string ext = upperExtension(fileName);
+  const bool jpeg = ext == ".JPG";
+  if ((!jpeg && ext != ".BMP") || !fileExists(fileName)) return false;
+  std::string companion = textureCompanionName(fileName);
+  if (!alphaFileName.empty()) {
+    companion = alphaFileName;
+    alpha = true;
+  }
+  std::vector<uint8_t> bytes;
+  TBgrPicture picture;
+  std::string error;
+  if (!readWholeFile(toLocalPath(fileName), bytes)) return false;
+  if (!(jpeg ? readJpeg(bytes.data(), bytes.size(), picture, error) : readBmp(bytes.data(), bytes.size(), picture, error)))
+    return false;
+  out.width = picture.width;
+  out.height = picture.height;
+  if (!alpha) {
+    convertRgb(picture, out.rgb);
+    return true;
+  }
+  if (!fileExists(companion)) {
+    convertRgba(picture, nullptr, out.rgba);
+    return true;
+  }
+  // A companion the header repair would write to, or one that fails, is left to the constructor.
+  constexpr size_t kSizeLow = 2, kImageSizeLow = 34;
+  TBgrPicture alphaPicture;
+  if (!readWholeFile(toLocalPath(companion), bytes) || (bytes.size() > kImageSizeLow && bytes[kSizeLow] == 0x38) ||
+      !readBmp(bytes.data(), bytes.size(), alphaPicture, error) || alphaPicture.width != picture.width ||
+      alphaPicture.height != picture.height)
+    return false;
+  convertRgba(picture, &alphaPicture, out.rgba);
+  return true;
 }
 
 void fixBitmapHeader(const std::string& fileName) {
@@ -279,7 +321,10 @@ int32_t loadTextureFile(int32_t& number, const std::string& fileName, const std:
   const std::string name = qualityFolderFallback(fileName);
   const bool withAlpha = alpha || !alphaFileName.empty() ||
                          (name.size() >= 4 && fileExists(name.substr(0, name.size() - 4) + "a.bmp"));
-  const TTexture texture(number, name, withAlpha, withAlpha ? alphaFileName : std::string());
+  const std::string alphaName = withAlpha ? alphaFileName : std::string();
+  TTexture texture;
+  if (!takeDecodedAhead(name, withAlpha, alphaName, texture)) texture = TTexture(number, name, withAlpha, alphaName);
+  texture.textureNumber = number;
   upload(texture, name, mipmap);
   return number;
 }

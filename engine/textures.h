@@ -37,8 +37,16 @@ struct TTexture {
   bool hasAlpha() const { return !rgba.empty(); }
 };
 
+// The same pixels as TTexture(number, fileName, alpha, alphaFileName), but safe on any thread:
+// no report, no message, no file written. False (out unspecified) wherever the constructor
+// would report, repair a companion's header or take a TGA file: the caller then constructs.
+bool decodeTextureQuietly(const std::string& fileName, bool alpha, const std::string& alphaFileName, TTexture& out);
+
 // The alpha companion's name: "back.bmp" -> "backa.bmp", "logo.jpg" -> "logoa.bmp".
 std::string alphaCompanionName(const std::string& fileName);
+
+// The companion TTexture looks for: "logoa.bmp" beside "logo.jpg", alphaCompanionName otherwise.
+std::string textureCompanionName(const std::string& fileName);
 
 // [SECTION] uploads
 
