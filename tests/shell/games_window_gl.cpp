@@ -105,12 +105,17 @@ constexpr int kLabelPixels = 12;
 
 // The signs of one kind seen after the deal, by place (a seat, a stack, an icon): the picture
 // each place showed at the deal (0 for a panel or label), the places and pictures looked at
-// since, and the most pixels a sign new to its place changed against the dealt frame.
+// since, and the most pixels a sign new to its place changed against the dealt frame. A sign
+// that changed too few pixels is looked at again on later turns (it may not be drawn yet when
+// the report first names it, on a busy machine), a few times; `faint` lists those looks.
 struct TSignsSeen {
   std::map<int, int> atDeal;
   std::vector<std::pair<int, int>> looked;
+  std::map<std::pair<int, int>, int> tries;
+  std::string faint;
   int most = -1;
 };
+constexpr int kSignTries = 6;
 
 class FamilyWindowGL : public ShellGL {
  protected:
@@ -167,7 +172,7 @@ class FamilyWindowGL : public ShellGL {
   // turned "Re"): its frame, once settled, against the dealt one around the place. The user's
   // seat (place 1) is left out of the seats' signs.
   void lookAtSigns(const std::map<int, Point>& shown, const std::map<int, int>& pictures, const PpmPicture& dealt,
-                   TSignsSeen& seen, int box = kSignBox, bool seats = true) {
+                   TSignsSeen& seen, int enough, int box = kSignBox, bool seats = true) {
     for (const auto& [place, at] : shown) {
       const auto found = pictures.find(place);
       const int picture = found != pictures.end() ? found->second : 0;
@@ -176,8 +181,14 @@ class FamilyWindowGL : public ShellGL {
         continue;
       const auto before = seen.atDeal.find(place);
       if (before != seen.atDeal.end() && before->second == picture) continue;
+      const int changed = changedPixels(dealt, settledShot(at, box), at, box);
+      seen.most = std::max(seen.most, changed);
+      if (changed <= enough) {
+        seen.faint += " place " + std::to_string(place) + " picture " + std::to_string(picture) + " at " +
+                      std::to_string(at.x) + "," + std::to_string(at.y) + ": " + std::to_string(changed) + ";";
+        if (++seen.tries[sign] < kSignTries) continue;
+      }
       seen.looked.push_back(sign);
-      seen.most = std::max(seen.most, changedPixels(dealt, settledShot(at, box), at, box));
     }
   }
   // Both seats' score panels once reported while the table waits for the user: the frame
@@ -348,9 +359,10 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         const Report r = now();
         if (r.gameList) return true;
         // A short case stops after its answers, or once every sign it looks for was looked at.
-        const bool looked = ((c.signs & signsMarks) == 0 || marksSeen.most >= 0) &&
-                            ((c.signs & (signsPanels | signsScorePanels)) == 0 || panelsSeen.most >= 0) &&
-                            ((c.signs & signsLabels) == 0 || labelsSeen.most >= 0) &&
+        const bool looked = ((c.signs & signsMarks) == 0 || marksSeen.most > kMarkPixels) &&
+                            ((c.signs & signsPanels) == 0 || panelsSeen.most > kSignPixels) &&
+                            ((c.signs & signsScorePanels) == 0 || panelsSeen.most >= 0) &&
+                            ((c.signs & signsLabels) == 0 || labelsSeen.most > kLabelPixels) &&
                             ((c.signs & signsIcons) == 0 || iconsSeen.most >= 0);
         if (c.answers > 0 && (clicks >= c.answers || looked) && !r.box) return true;
         if (r.box) {
@@ -372,13 +384,13 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
           for (const auto& [element, icon] : r.icons) iconsSeen.atDeal[element] = icon.first;
         }
         if (!r.marks.empty()) marked = true;
-        if (dealt.width > 0 && (c.signs & signsMarks) != 0) lookAtSigns(r.marks, r.markPictures, dealt, marksSeen);
-        if (dealt.width > 0 && (c.signs & signsPanels) != 0) lookAtSigns(r.bubbles, {}, dealt, panelsSeen);
+        if (dealt.width > 0 && (c.signs & signsMarks) != 0) lookAtSigns(r.marks, r.markPictures, dealt, marksSeen, kMarkPixels);
+        if (dealt.width > 0 && (c.signs & signsPanels) != 0) lookAtSigns(r.bubbles, {}, dealt, panelsSeen, kSignPixels);
         if (dealt.width > 0 && (c.signs & signsScorePanels) != 0 && r.waitsForCard) lookAtScorePanels(r.bubbles, panelsSeen);
         if (dealt.width > 0 && (c.signs & signsLabels) != 0) {
           std::map<int, Point> labels;  // by stack: a pile's first label is looked at
           for (const Report::Label& l : r.labelsAt) labels[l.stack] = l.at;
-          lookAtSigns(labels, {}, dealt, labelsSeen, kLabelBox, false);
+          lookAtSigns(labels, {}, dealt, labelsSeen, kLabelPixels, kLabelBox, false);
         }
         if (dealt.width > 0 && (c.signs & signsIcons) != 0) {
           std::map<int, Point> icons;
@@ -387,7 +399,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
             icons[element] = icon.second;
             pictures[element] = icon.first;
           }
-          lookAtSigns(icons, pictures, dealt, iconsSeen, kIconBox, false);
+          lookAtSigns(icons, pictures, dealt, iconsSeen, kSignPixels, kIconBox, false);
         }
         for (const Report::Pick& k : r.picks)
           if (std::find(pickSeats.begin(), pickSeats.end(), k.seat) == pickSeats.end()) pickSeats.push_back(k.seat);
@@ -475,17 +487,17 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   }
   // Pixels: the marks and panels that showed after the deal are drawn at their seats.
   if ((c.signs & signsMarks) != 0) {
-    EXPECT_GT(marksSeen.most, kMarkPixels) << c.name << ": no seat's mark changed the pixels at its plate";
+    EXPECT_GT(marksSeen.most, kMarkPixels) << c.name << ": no seat's mark changed the pixels at its plate; faint looks:" << marksSeen.faint;
   }
   if ((c.signs & signsPanels) != 0) {
-    EXPECT_GT(panelsSeen.most, kSignPixels) << c.name << ": no seat's panel changed the pixels at its plate";
+    EXPECT_GT(panelsSeen.most, kSignPixels) << c.name << ": no seat's panel changed the pixels at its plate; faint looks:" << panelsSeen.faint;
   }
   if ((c.signs & signsScorePanels) != 0) {
     EXPECT_EQ(panelsSeen.looked.size(), 2u) << c.name << ": the two seats' score panels were never reported";
     EXPECT_GT(panelsSeen.most, kSignPixels) << c.name << ": a score panel drew nothing where the report places it";
   }
   if ((c.signs & signsLabels) != 0) {
-    EXPECT_GT(labelsSeen.most, kLabelPixels) << c.name << ": no label changed the pixels where it was drawn";
+    EXPECT_GT(labelsSeen.most, kLabelPixels) << c.name << ": no label changed the pixels where it was drawn; faint looks:" << labelsSeen.faint;
   }
   if ((c.signs & signsIcons) != 0) {
     EXPECT_GT(iconsSeen.most, kSignPixels) << c.name << ": no icon changed the pixels where it shows" << tail();
