@@ -244,6 +244,9 @@ struct TGameCallbacks {
   // 7.. draw in the seats' order as well (War's piles beside the seats).
   bool handsTurnWithView = false;
   bool wonPilesInSeatOrder = false;
+  // Every seat's hand draws first to last, not the user's alone (Blackjack's hands, whose
+  // cards fan out toward the dealer).
+  bool seatHandsInOrder = false;
   // The won-trick piles 7 to 10 are stacked like the stock (drawn thinned out at low detail).
   bool wonPilesStacked = false;
   // The resting cards of the centre pile 12 show their faces at the lowest effects level.

@@ -213,7 +213,7 @@ std::string chipsBlock() {
 }
 
 // A card's point to click: the spot of its face deepest inside the window and the card, and
-// least covered by the cards lying on it.
+// least covered by the cards lying on it, and its rank and suit.
 card_window::TPoint uncoveredPoint(int32_t index, int32_t count, int32_t stack = kUserSeat) {
   int32_t width = 0, height = 0;
   winClientSize(width, height);
@@ -258,8 +258,8 @@ std::string handBlock() {
   return block;
 }
 
-// The house's cards (Blackjack's dealer) at rest: each one's face-up flag and the point of it
-// least covered by the cards lying on it.
+// The house's cards (Blackjack's dealer) at rest: each one's face-up flag, the point of it
+// least covered by the cards lying on it, and its rank and suit.
 std::string houseBlock() {
   const std::string& last = lastBlock["house"];
   const int32_t seat = chipGames.houseSeat;
@@ -272,7 +272,8 @@ std::string houseBlock() {
   std::string block = "HOUSE " + std::to_string(seat) + " " + std::to_string(count) + "\n";
   for (int32_t i = 1; i <= count; i++)
     block += "HOUSECARD " + std::to_string(i) + " " + (gameCardFaceUp(seat, i) ? "1 " : "0 ") +
-             point(uncoveredPoint(i, count, seat)) + "\n";
+             point(uncoveredPoint(i, count, seat)) + " " + std::to_string(s.slots[i].card.t) + " " +
+             std::to_string(s.slots[i].card.f) + "\n";
   return block;
 }
 

@@ -128,7 +128,7 @@ bool drawsStackReversed(int32_t stack, int32_t sweep) {
     reversed = false;
   else if (tableFacts().wonPilesInSeatOrder)
     reversed = !((stack >= 1 && stack <= playerCount) || (stack >= 7 && stack <= playerCount + 6));
-  else if (cg.gameId == gidBlackjack)
+  else if (tableFacts().seatHandsInOrder)
     reversed = !(stack >= 1 && stack <= playerCount);
   else
     reversed = stack != 1;

@@ -175,6 +175,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .allPlayersDone = blackjackAllPlayersDone,
     .observeCard = blackjackAIObserveCard,
     .stacksWalkedAsSeats = 6,
+    .seatHandsInOrder = true,
     .chipGame = true,
     .chipSeat = chipGameSeat,
     .bankSupply = blackjackBankSupply,

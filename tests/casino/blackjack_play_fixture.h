@@ -48,7 +48,8 @@ class BlackjackPlayFixture : public CasinoFixture {
   }
 
   // A new match: options into Blackjack's area, every seat played by the computer.
-  static void startMatch(const BlackjackMatch& m) {
+  // `beforeStart` runs just before the game starts (the generator as a caller wants it then).
+  static void startMatch(const BlackjackMatch& m, void (*beforeStart)() = nullptr) {
     resetHeadlessSkat(m.dealMode, skatDefaultOptions);
     setTopIndex(dlgDisplay, elSeatOrderList, m.direction);
     soundRandomSeed(1);
@@ -69,6 +70,7 @@ class BlackjackPlayFixture : public CasinoFixture {
     playerCount = cg.seatCount = m.seats;
     screenMode = 1;
     gameAreas.setVariantFlag(gidSiebzehnUndVier, false);
+    if (beforeStart) beforeStart();
     cg.startGame(m.variant ? gidSiebzehnUndVier : gidBlackjack, 0);
     for (int s = 1; s <= m.seats; s++) cg.seatRecords[s].kind = seatKindComputer;
   }

@@ -2,7 +2,7 @@
 // a few options in the dialog's saved state (or brings the preset back with the dialog's
 // "Standardregeln"), starts a single game and answers as the case needs until what the option
 // changes shows: the blind of the eighth hand, the seats' start money, the cards in the shoe
-// game by game and the game list's end.
+// game by game and the game list's end, the dealer's draw on an ace and a six.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,10 +15,12 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
+#include "tests/casino/blackjack_deal_seeds.h"
 #include "tests/shell/casino_window_steps.h"
 
 namespace {
 using namespace window_report;
+using namespace blackjack_deal_seeds;
 
 constexpr int kFold = 43;  // poker's answer "Passen"
 
@@ -27,7 +29,9 @@ enum TWatch {
   watchBlindRise,   // two seats, the user folds: the blind of hand 8 is `value` times that of hand 1
   watchPreset,      // the preset's start money (`value` units a seat) at the start
   watchShoe,        // the shoe holds `value` cards when filled, again in game 2; the list ends after 2
+  watchSoft17,      // the dealer, dealt an ace and a six, draws a third card (`value` 1) or stands (0)
 };
+
 
 struct TOptionCase {
   TGameId game;
@@ -37,6 +41,7 @@ struct TOptionCase {
   void (*apply)(int32_t dialog);
   TWatch watch;
   int value;
+  int seed = 7;
 };
 
 void headsUp(int32_t d, int32_t rise) {
@@ -45,6 +50,8 @@ void headsUp(int32_t d, int32_t rise) {
   setTopIndex(d, elPokerBlindsList, 1);
   setTopIndex(d, elPokerBlindRiseList, rise);
 }
+// The dealer stands on a soft 17 with the check set, else draws to it.
+void soft17(int32_t d, bool stands) { setElementChecked(d, blackjackElements(gidBlackjack).soft17Check, stands ? 1 : 0); }
 void twoRounds(int32_t d) { setTopIndex(d, Tglapp::getRundenElem(optionsGameOf(d)), 2); }
 void shoe(int32_t d, int32_t decks) {
   const TBlackjackElements& e = blackjackElements(optionsGameOf(d));
@@ -69,6 +76,10 @@ const TOptionCase kCases[] = {
      [](int32_t d) { shoe(d, 1); }, watchShoe, 52},
     {gidBlackjack, "blackjack", "ThreeDecksShuffledEveryGame",
      "\"Kartenblatt\" 3 decks, shuffled every game, 2 rounds", [](int32_t d) { shoe(d, 3); }, watchShoe, 156},
+    {gidBlackjack, "blackjack", "DealerStandsOnSoft17", "\"Soft 17\" set: the dealer stands on an ace and a six",
+     [](int32_t d) { soft17(d, true); }, watchSoft17, 0, int(kSoft17)},
+    {gidBlackjack, "blackjack", "DealerDrawsOnSoft17", "\"Soft 17\" cleared: the dealer draws to an ace and a six",
+     [](int32_t d) { soft17(d, false); }, watchSoft17, 1, int(kSoft17)},
     {gidSiebzehnUndVier, "17und4", "SiebzehnUndVierTwoDecks", "\"Kartenblatt\" 2 decks, shuffled every game, 2 rounds",
      [](int32_t d) { shoe(d, 2); }, watchShoe, 64},
 };
@@ -95,7 +106,7 @@ TEST_P(CasinoOptionsWindowGL, TheOptionShowsInTheGame) {
   const TOptionCase& c = GetParam();
   SCOPED_TRACE(c.what);
   ShellRun program(false);
-  openOptions(program, c.game, c.name, c.apply);
+  openOptions(program, c.game, c.name, c.apply, c.seed);
   if (HasFatalFailure()) return;
   const int32_t options = dlgGameOptions[c.game];
   if (c.watch == watchPreset) {
@@ -135,6 +146,7 @@ TEST_P(CasinoOptionsWindowGL, TheOptionShowsInTheGame) {
       case watchBlindRise: return r.poker.played >= 8;
       case watchPreset: return !firstMoney.empty();
       case watchShoe: return false;
+      case watchSoft17: return r.gameList;
     }
     return false;
   };
@@ -148,6 +160,7 @@ TEST_P(CasinoOptionsWindowGL, TheOptionShowsInTheGame) {
         }
         if (r.shoe >= 0 && games <= 2) shoeMost[size_t(games)] = std::max(shoeMost[size_t(games)], r.shoe);
         if (r.gameList) {
+          if (done(r)) return true;
           if (listCaptions.size() < size_t(games)) listCaptions.push_back(r.gameListCaption);
           if (r.gameListCaption.rfind("Ende", 0) == 0) return true;
           const auto list = r.places.find(dlgGameList);
@@ -186,6 +199,16 @@ TEST_P(CasinoOptionsWindowGL, TheOptionShowsInTheGame) {
       // The preset comes back on the rules page only: the seats stay as saved.
       EXPECT_EQ(seats, 3);
       EXPECT_EQ(total, seats * c.value);
+      break;
+    }
+    case watchSoft17: {
+      const Report& r = fresh();
+      ASSERT_EQ(r.houseOpening.size(), 2u) << "the dealer's two cards were never seen" << tail();
+      const std::vector<int> aceSix{kRankAce, kRankSix}, sixAce{kRankSix, kRankAce};
+      ASSERT_TRUE(r.houseOpening == aceSix || r.houseOpening == sixAce)
+          << "seed " << c.seed << " dealt the dealer ranks " << r.houseOpening[0] << " and " << r.houseOpening[1]
+          << ", not an ace and a six: the deal changed, BlackjackDealSeed finds a seed that fits";
+      EXPECT_EQ(r.houseMost > 2, c.value == 1) << "the dealer ended the game with " << r.houseMost << " cards";
       break;
     }
     case watchShoe:

@@ -44,14 +44,14 @@ class CasinoWindowSteps : public WindowSteps {
     saveDialogState(d, settings.string());
   }
 
-  // Starts `name` (as --game takes it) with the changed options and opens its options dialog
-  // through "Neues Spiel" and "Einzelspiel".
-  void openOptions(ShellRun& program, TGameId game, const char* name, Apply apply) {
+  // Starts `name` (as --game takes it) with the changed options and the deals of `seed`, and
+  // opens its options dialog through "Neues Spiel" and "Einzelspiel".
+  void openOptions(ShellRun& program, TGameId game, const char* name, Apply apply, int seed = 7) {
     ASSERT_TRUE(program.markedSecond);
     program.writeFastDisplay();
     writeChangedOptions(program, game, apply);
     if (::testing::Test::HasFatalFailure()) return;
-    launch(program, name, {{"SKAT_SEED", "7"}});
+    launch(program, name, {{"SKAT_SEED", std::to_string(seed)}});
     if (::testing::Test::HasFatalFailure()) return;
     reader = std::make_unique<window_report::ReportReader>(report);
     clickElement(dlgMainMenu, elMainMenuNewGame);

@@ -64,12 +64,15 @@ struct Report {
   struct HouseCard {
     int slot, faceUp;
     Point at;  // a point of the card that shows
+    int rank = 0, suit = 0;
   };
   struct House {
     int seat = 0;
     std::vector<HouseCard> cards;
   };
   House house;  // Blackjack's dealer and his cards at rest
+  int houseMost = 0;                        // the most cards the dealer was seen holding
+  std::vector<int> houseOpening;            // the ranks of the first two cards he was seen with
   int handCount = -1;
   std::vector<Point> cards;
   std::string firstTen;  // "rank suit;" of each card of the first hand of ten reported
@@ -187,8 +190,10 @@ struct Report {
         house.cards.clear();
       } else if (word == "HOUSECARD") {
         HouseCard c{};
-        in >> c.slot >> c.faceUp >> c.at.x >> c.at.y;
+        in >> c.slot >> c.faceUp >> c.at.x >> c.at.y >> c.rank >> c.suit;
         house.cards.push_back(c);
+        houseMost = std::max(houseMost, c.slot);
+        if (c.slot == 2 && houseOpening.empty()) houseOpening = {house.cards.front().rank, c.rank};
       } else if (word == "OPTION") {
         Option o{};
         in >> o.i >> o.value >> o.at.x >> o.at.y;

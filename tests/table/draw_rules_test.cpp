@@ -157,7 +157,8 @@ TEST_F(FaceRulesTest, DrawingOrderOfSkatHands) {
 }
 
 // The order each game's registration gives its stacks: hands that turn with the view (Hearts),
-// hands that turn only in the mirror's second sweep (Jass), War's piles by the seats in order.
+// hands that turn only in the mirror's second sweep (Jass), War's piles by the seats in order,
+// every seat's hand in order (Blackjack).
 TEST_F(FaceRulesTest, DrawingOrderFollowsTheGamesRecord) {
   struct Case {
     TGameId game;
@@ -168,6 +169,8 @@ TEST_F(FaceRulesTest, DrawingOrderFollowsTheGamesRecord) {
       {gidWar, 2, 0, 3, 1, true},     {gidHearts, 4, 0, 2, 1, true},  {gidHearts, 4, 4, 2, 1, false},
       {gidHearts, 4, 4, 2, 2, false}, {gidHearts, 4, 4, 7, 2, false}, {gidJass, 4, 4, 2, 1, true},
       {gidJass, 4, 4, 2, 2, false},   {gidJass, 4, 0, 2, 2, true},    {gidMauMau, 3, 4, 1, 1, true},
+      {gidBlackjack, 4, 0, 1, 2, false}, {gidBlackjack, 4, 0, 3, 2, false}, {gidBlackjack, 4, 0, 5, 2, true},
+      {gidBlackjack, 4, 0, 8, 2, true},
   };
   for (const Case& c : cases) {
     setGame(c.game, c.players);
