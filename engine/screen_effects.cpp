@@ -288,6 +288,14 @@ void reportShineMarkPart(const double* lo, const double* hi) {
     const double wx = v[0] + (c[0] / c[3] + 1) * v[2] / 2, wy = v[1] + (c[1] / c[3] + 1) * v[3] / 2;
     x0 = std::min(x0, wx), y0 = std::min(y0, wy), x1 = std::max(x1, wx), y1 = std::max(y1, wy);
   }
+  reportShineMarkExtent(x0, y0, x1, y1);
+}
+
+void reportShineMarkExtent(double x0, double y0, double x1, double y1) {
+  shineMarkBoxes.reported = true;
+  if (x0 > x1 || y0 > y1) return;
+  GLint v[4];
+  glGetIntegerv(GL_VIEWPORT, v);
   // Two pixels of room for the rasteriser's rounding; no further than the viewport.
   const auto clampX = [&](double x) { return int32_t(std::clamp(x, double(v[0]), double(v[0] + v[2]))); };
   const auto clampY = [&](double y) { return int32_t(std::clamp(y, double(v[1]), double(v[1] + v[3]))); };

@@ -74,6 +74,8 @@ extern TVTLShineMarkBoxes shineMarkBoxes;
 // through the current projection and viewport; a part reaching behind the eye leaves the
 // overlay whole.
 void reportShineMarkPart(const double* lo, const double* hi);
+// Reports the window points from (x0, y0) to (x1, y1) as marked; none where x0 > x1.
+void reportShineMarkExtent(double x0, double y0, double x1, double y1);
 // Adds a box, merged with those it overlaps.
 void addShineMarkBox(TVTLShineMarkBoxes& marks, TVTLWindowBox box);
 

@@ -14,8 +14,10 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "core/cg.h"
 #include "engine/engine_form.h"
@@ -441,10 +443,38 @@ void drawShadows(bool benchmark) {
   if (soft) blurScreen(true);
 }
 
+// Reports the window box of everything a layer draws as the shine's mark, from a feedback
+// pass (the GL's own clipped window points, no pixels touched). Points that do not fit the
+// buffer report nothing: the whole overlay is drawn.
+void reportLayerWindowBox(int32_t layer, int32_t passCode) {
+  static std::vector<GLfloat> buffer(1 << 16);
+  glFeedbackBuffer(GLsizei(buffer.size()), GL_2D, buffer.data());
+  glRenderMode(GL_FEEDBACK);
+  drawSceneLayer(layer, passCode, false, false);
+  const GLint used = glRenderMode(GL_RENDER);
+  if (used < 0) return;
+  double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+  for (size_t i = 0; i < size_t(used);) {
+    const GLint token = GLint(buffer[i++]);
+    size_t points = 0;
+    if (token == GL_POLYGON_TOKEN) points = size_t(buffer[i++]);
+    else if (token == GL_LINE_TOKEN || token == GL_LINE_RESET_TOKEN) points = 2;
+    else if (token == GL_PASS_THROUGH_TOKEN) i++;
+    else points = 1;  // a point, bitmap or pixel rectangle's place
+    for (size_t k = 0; k < points && i + 1 < size_t(used); k++, i += 2) {
+      x0 = std::min(x0, double(buffer[i])), x1 = std::max(x1, double(buffer[i]));
+      y0 = std::min(y0, double(buffer[i + 1])), y1 = std::max(y1, double(buffer[i + 1]));
+    }
+  }
+  reportShineMarkExtent(x0, y0, x1, y1);
+}
+
 // The engine's shine passes mark the table's layers (cards, chips, the table top) with this;
-// a game without chips has nothing to mark in layer 3.
+// a game without chips has nothing to mark in layer 3. The table top reports the window box
+// it covers, so the shine is not drawn over the room around it.
 bool markShineLayer(int32_t layer, int32_t passCode) {
   if (layer == 3 && !isChipGame()) return false;
+  if (layer == 1 && sceneShortcuts) reportLayerWindowBox(layer, passCode);
   drawSceneLayer(layer, passCode, false, false);
   return true;
 }

@@ -70,6 +70,15 @@ class TableEffectsTest : public UiFrame {
     glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, px.data());
     return px;
   }
+  // A plain white shine picture: each pass adds its alpha's share of white.
+  static void useWhiteShine() {
+    GLuint white = 0;
+    glGenTextures(1, &white);
+    glBindTexture(GL_TEXTURE_2D, white);
+    const unsigned char texels[12] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+    engineTextures.shineTexture = int32_t(white);
+  }
   static Rgb at(const std::vector<unsigned char>& f, int32_t x, int32_t y) {
     if (x < 0 || x >= 1024 || y < 0 || y >= 768) {
       ADD_FAILURE() << x << ", " << y << " lies outside the window";
@@ -83,12 +92,7 @@ class TableEffectsTest : public UiFrame {
 };
 
 TEST_F(TableEffectsTest, TheShineAddsTheFirstPassToTheCardsAndIsTracedNever) {
-  GLuint white = 0;
-  glGenTextures(1, &white);
-  glBindTexture(GL_TEXTURE_2D, white);
-  const unsigned char texels[12] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
-  engineTextures.shineTexture = int32_t(white);
+  useWhiteShine();
   drawSceneLayerHook = nullptr;
   for (int32_t mode : {4, 5}) {
     SCOPED_TRACE(testing::Message() << "mode " << mode);
@@ -108,6 +112,41 @@ TEST_F(TableEffectsTest, TheShineAddsTheFirstPassToTheCardsAndIsTracedNever) {
     // The room behind the table is never marked.
     EXPECT_TRUE(near(at(dull, 8, 8), at(shiny, 8, 8), 0)) << at(dull, 8, 8) << " -> " << at(shiny, 8, 8);
   }
+}
+
+// The table top's shine is drawn only inside the window box the table covers: in every table
+// style, seen from the side and from above, the frame is the one the whole overlay draws, and
+// the box is bounded (from the side it leaves out the room above the table).
+TEST_F(TableEffectsTest, TheTableTopShineInItsWindowBoxDrawsWhatTheWholeOverlayDraws) {
+  useWhiteShine();
+  appopt.reflection = true;
+  struct Case {
+    int32_t perspective;  // 2 from the side, 1 from above
+    int32_t detail;
+  };
+  for (const Case c : {Case{2, 3}, Case{2, 5}, Case{1, 3}, Case{1, 5}})
+    for (int32_t style = 0; style <= 6; style++) {
+      SCOPED_TRACE(testing::Message() << "view " << c.perspective << " detail " << c.detail << " style " << style);
+      envParam.perspective = c.perspective;
+      envParam.tableStyle = style;
+      appopt.detailLevel = c.detail;
+      buildTableLayout(false);
+      sceneShortcuts = false;
+      const std::vector<unsigned char> whole = frame(4);
+      EXPECT_TRUE(shineMarkBoxes.unbounded || !shineMarkBoxes.reported) << "the whole overlay";
+      sceneShortcuts = true;
+      const std::vector<unsigned char> boxed = frame(4);
+      // The last pass marks the table top.
+      EXPECT_TRUE(shineMarkBoxes.reported && !shineMarkBoxes.unbounded);
+      ASSERT_LE(shineMarkBoxes.boxes.size(), 1u);
+      if (style != 6 && c.perspective == 2) {
+        ASSERT_EQ(shineMarkBoxes.boxes.size(), 1u) << "the table top lies in the window";
+        EXPECT_LT(shineMarkBoxes.boxes[0].y1, 768) << "the room above the table is left out";
+      }
+      int differing = 0;
+      for (size_t i = 0; i < whole.size(); i++) differing += whole[i] != boxed[i];
+      EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(TableEffectsTest, SoftShadowsAreBlurredOncePerFrameAndStayDarkerThanTheLitCloth) {
