@@ -32,7 +32,6 @@ enum TWatch {
   watchSoft17,      // the dealer, dealt an ace and a six, draws a third card (`value` 1) or stands (0)
 };
 
-
 struct TOptionCase {
   TGameId game;
   const char* name;   // as --game takes it
