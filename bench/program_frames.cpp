@@ -191,6 +191,8 @@ int main(int argc, char** argv) {
   };
   describe("the slowest frame", *slowest);
   describe("the busiest frame", *busiest);
+  for (const TFrame& f : frames)
+    if (f.phase == kPhasePlaying && f.screenMode == 1 && f.length > 50) describe("a frame over 50 ms", f);
   double load[3] = {-1, -1, -1};
   if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
     if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = load[1] = load[2] = -1;

@@ -213,6 +213,10 @@ void drawDialogs(uint8_t) {
   if (!engineGLReady()) return;
   setWideProjection();
   glDepthFunc(GL_ALWAYS);
+  // With GL_ALWAYS the depth test changes no colour; off, the dialogs draw in the same state
+  // over the menu as over the table, so the menu's frames ready the renderer for the game's.
+  const GLboolean depthTest = glIsEnabled(GL_DEPTH_TEST);
+  glDisable(GL_DEPTH_TEST);
   for (int32_t pass = 1; pass <= 3; pass++)
     for (int32_t d : dialogsOfPass(pass)) {
       const float slide = setUpDialog(d);
@@ -222,5 +226,6 @@ void drawDialogs(uint8_t) {
   vtl.drawingPopup = 0;
   if (windowLayout.screenFrame) drawFrameGlow(-2, -1, 813, 609, true, false, true, 1.0f);
   glDepthFunc(GL_LEQUAL);
+  if (depthTest) glEnable(GL_DEPTH_TEST);
   setWideViewport();
 }

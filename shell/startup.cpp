@@ -14,6 +14,7 @@
 #include "engine/engine_services.h"
 #include "engine/error_log.h"
 #include "engine/loading_screen.h"
+#include "engine/renderer_warm_up.h"
 #include "engine/texts.h"
 #include "games/casino/poker_cases.h"
 #include "shell/game_dialogs.h"
@@ -125,6 +126,7 @@ void Tglapp::startup() {
   cg.loadHighscores();  // Tglapp.loadsettz
   setLoadingText("Einstellungen laden..");
   showLoadingProgress(22, 1);
+  warmRendererCopy();
   excludeStateDialogs();
   excludeOldOptionLayouts();
   loadOptionPresets();

@@ -163,3 +163,17 @@ TEST_F(UiFrame, GlowFramesAroundADialogAndTheScreen) {
   EXPECT_GT(withFrame, withoutFrame + 255 * 100) << "the top rows of the window";
   EXPECT_PRED3(near, pixel(512, 384), kBlack, 0);
 }
+
+// The dialogs draw with the depth test off whatever the scene left (the colour is the same
+// under GL_ALWAYS), and hand the scene's choice back: the menu's cards are drawn with it.
+TEST_F(UiFrame, TheDialogsLeaveTheDepthTestAsTheyFoundIt) {
+  plainDialog(200, 150, 400, 300, false);
+  frameAfter(0);
+  for (const bool on : {true, false}) {
+    if (on) glEnable(GL_DEPTH_TEST);
+    else glDisable(GL_DEPTH_TEST);
+    frameAfter(kAnimationMs);
+    EXPECT_PRED3(near, at(400, 300), kDefaultFrame, 3) << "depth test " << on << ": " << at(400, 300);
+    EXPECT_EQ(bool(glIsEnabled(GL_DEPTH_TEST)), on) << "depth test " << on;
+  }
+}
