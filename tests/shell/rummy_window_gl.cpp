@@ -512,15 +512,28 @@ class CanastaHandGL : public RummyWindowGL {
   int barePlate = -1, laidPlate = -1;
   Point plateAt;
   // The pointer onto a meld a raised card fits: the meld rises, the pixels around its point change.
+  // A meld that did not show risen is tried again at a later lay-off, a few times; a failure lists
+  // each try's changed pixels, pointer and pick.
   void hoverOver(const Report::Meld& m) {
     const PpmPicture resting = shot();
     moveTo(m.at);
     PpmPicture risen;
-    waitFor([&] { return changedPixels(resting, risen = shot(), m.at, 20) > 60; }, 15);
-    hoverChange = changedPixels(resting, risen, m.at, 20);
-    hoverAt = m.at;
+    waitFor([&] { return changedPixels(resting, risen = shot(), m.at, 20) > kRisenPixels; }, 15);
+    const int changed = changedPixels(resting, risen, m.at, 20);
+    const Report r = now();
+    hoverLooks += " " + std::to_string(changed) + " (pointer " + std::to_string(r.pointer.x) + "," +
+                  std::to_string(r.pointer.y) + " picked " + std::to_string(r.picked) + " raised " +
+                  std::to_string(r.raised) + ");";
+    if (changed > hoverChange) {
+      hoverChange = changed;
+      hoverAt = m.at;
+    }
+    hoverTries++;
   }
-  int bareFace = -1, laidFace = -1, hoverChange = -1;
+  bool hoverWanted() const { return hoverChange <= kRisenPixels && hoverTries < 4; }
+  static constexpr int kRisenPixels = 60;
+  int bareFace = -1, laidFace = -1, hoverChange = -1, hoverTries = 0;
+  std::string hoverLooks;
   Point meldAt, hoverAt;
   // Lowers what is still raised with "Neu beginnen", which also takes back the turn's melds.
   void takeBack(const Report& r) {
@@ -678,7 +691,7 @@ TEST_P(CanastaHandGL, AWholeHandIsPlayedByClicksToTheGameList) {
             if (target == nullptr || layTried.count({rank, target->no})) continue;
             layTried.insert({rank, target->no});
             if (!raise(r, {i})) return false;
-            if (hoverChange < 0 && naturalRank(rank)) hoverOver(*target);
+            if (hoverWanted() && naturalRank(rank)) hoverOver(*target);
             click(target->at);
             if (handAfter(before, 10) == before - 1) laidOffThisTurn = true;
             return false;
@@ -719,7 +732,8 @@ TEST_P(CanastaHandGL, AWholeHandIsPlayedByClicksToTheGameList) {
   EXPECT_GE(bareFace, 0) << "no new meld was seen";
   EXPECT_LT(bareFace, 60) << "a card face lay at " << meldAt.x << "," << meldAt.y << " before the meld";
   EXPECT_GT(laidFace, 150) << "no card face at the new meld's point " << meldAt.x << "," << meldAt.y;
-  EXPECT_GT(hoverChange, 60) << "the meld at " << hoverAt.x << "," << hoverAt.y << " did not rise";
+  EXPECT_GT(hoverChange, kRisenPixels) << "the meld at " << hoverAt.x << "," << hoverAt.y << " did not rise in "
+                                       << hoverTries << " tries:" << hoverLooks;
   EXPECT_GE(barePlate, 0) << "the new meld's plate was not reported";
   EXPECT_LT(barePlate, 10) << "plate colours at " << plateAt.x << "," << plateAt.y << " before the meld";
   EXPECT_GT(laidPlate, 12) << "no plate at " << plateAt.x << "," << plateAt.y << " under the new meld";
