@@ -22,6 +22,7 @@
 
 #include "bench/duel.h"
 #include "engine/compositor.h"
+#include "engine/dialog_pictures.h"
 #include "engine/dialogs.h"
 #include "engine/display_modes.h"
 #include "engine/elements.h"
@@ -204,13 +205,15 @@ int main(int argc, char** argv) {
   checkBenchArgs(argc, argv,
                  "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" ui_frames [--frames N] [--network]\n"
                  "  --frames N  frames per row (default 100)\n"
-                 "  --network   only the waiting room and the lobby\n",
-                 {"--network"},
+                 "  --network   only the waiting room and the lobby\n"
+                 "  --live      every dialog drawn element by element, none from a kept picture\n",
+                 {"--network", "--live"},
                  {"--frames"});
   int32_t frames = 100;
   bool networkOnly = false;
   for (int i = 1; i < argc; i++) {
     if (std::strcmp(argv[i], "--network") == 0) networkOnly = true;
+    if (std::strcmp(argv[i], "--live") == 0) dialogPictures = false;
     if (i + 1 < argc && std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
   }
   winSetBackend(WindowBackend::sdl);
