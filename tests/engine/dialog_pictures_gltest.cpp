@@ -63,7 +63,8 @@ class DialogPictures : public UiFrame {
     return pixels;
   }
 
-  static void drawGround() {
+  // The ground: colour bands, or (second ground) the bands turned the other way.
+  void drawGround() const {
     glPushAttrib(GL_ALL_ATTRIB_BITS);
     glMatrixMode(GL_PROJECTION);
     glPushMatrix();
@@ -75,15 +76,14 @@ class DialogPictures : public UiFrame {
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_LIGHTING);
     glDisable(GL_DEPTH_TEST);
+    static const float kColours[4][3] = {{1, 0.9f, 0.2f}, {0.1f, 0.8f, 1}, {1, 1, 1}, {0.6f, 0.1f, 0.3f}};
+    static const float kCorners[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     glBegin(GL_QUADS);
-    glColor3f(1, 0.9f, 0.2f);
-    glVertex2f(0, 0);
-    glColor3f(0.1f, 0.8f, 1);
-    glVertex2f(1, 0);
-    glColor3f(1, 1, 1);
-    glVertex2f(1, 1);
-    glColor3f(0.6f, 0.1f, 0.3f);
-    glVertex2f(0, 1);
+    for (int i = 0; i < 4; i++) {
+      const float* c = kColours[(i + ground) % 4];
+      glColor3f(c[0], c[1], c[2]);
+      glVertex2f(kCorners[i][0], kCorners[i][1]);
+    }
     glEnd();
     glPopMatrix();
     glMatrixMode(GL_PROJECTION);
@@ -122,6 +122,7 @@ class DialogPictures : public UiFrame {
     return off;
   }
 
+  int ground = 0;
   int32_t dialog = 0, label = 0, selector = 0, chat = 0, check = 0, button = 0, disabled = 0;
 };
 }  // namespace
@@ -139,6 +140,19 @@ TEST_F(DialogPictures, APictureLooksAsTheLiveDialogInEveryWindowStyle) {
     const std::vector<unsigned char> drawn = live();
     const std::vector<unsigned char> kept = fromPicture();
     EXPECT_EQ(differing(drawn, kept), 0) << "window style " << c.style << ", detail " << c.detail;
+  }
+}
+
+// The scene behind changes every frame; the picture was made once and must let the new ground
+// through as the live dialog does.
+TEST_F(DialogPictures, TheGroundBehindAPictureShowsThroughAsItChanges) {
+  for (int next : {1, 2, 3}) {
+    ground = 0;
+    fromPicture();
+    ground = next;
+    const std::vector<unsigned char> kept = frame();
+    EXPECT_TRUE(dialogDrawnFromPicture(dialog)) << "the ground is not part of the dialog's look";
+    EXPECT_EQ(differing(kept, live()), 0) << "ground " << next;
   }
 }
 
