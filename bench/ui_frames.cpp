@@ -16,6 +16,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -143,10 +144,11 @@ double processCpuMs() {
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
-FrameRate framesPerSecond(int32_t frames) {
+FrameRate framesPerSecond(int32_t frames, const std::function<void(int32_t)>& beforeFrame = {}) {
   const auto start = std::chrono::steady_clock::now();
   const double cpuStart = processCpuMs();
   for (int32_t i = 0; i < frames; i++) {
+    if (beforeFrame) beforeFrame(i);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     updateDialogAnimations();
     drawUI();
@@ -169,6 +171,12 @@ void networkRuns(int32_t frames) {
     std::printf("%s: %.1f fps, %.2f ms processor time a frame\n", what, r.fps, r.cpuMs);
   };
   row("network waiting room (8 seats, full chat)", {dlgNetwork});
+  // A chat line every tenth frame: the room changes, so its kept picture is made anew.
+  const FrameRate chat = framesPerSecond(frames, [](int32_t i) {
+    if (i % 10 == 0) addChatLine("Spieler 2: Zeile " + std::to_string(i));
+  });
+  std::printf("network waiting room, a chat line every 10th frame: %.1f fps, %.2f ms processor time a frame\n",
+              chat.fps, chat.cpuMs);
   row("internet lobby (201 rows)", {dlgInternet});
   row("network waiting room and lobby together", {dlgNetwork, dlgInternet});
 }

@@ -185,7 +185,7 @@ std::vector<unsigned char> readWindow(WindowSize s) {
   std::vector<unsigned char> pixels(size_t(s.width) * size_t(s.height) * 4);
   glReadBuffer(GL_BACK);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(0, 0, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glReadPixels(0, 0, s.width, s.height, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
   return pixels;
 }
 
@@ -210,7 +210,7 @@ void putBack(WindowSize s, const std::vector<unsigned char>& pixels) {
   pushWindowPixels(s);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glRasterPos2i(0, 0);
-  glDrawPixels(s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  glDrawPixels(s.width, s.height, GL_BGRA, GL_UNSIGNED_BYTE, pixels.data());
   popWindowPixels();
 }
 
@@ -274,7 +274,7 @@ bool makePicture(KeptDialog& k, WindowSize s, const std::vector<unsigned char>& 
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, k.textureWidth, k.textureHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, k.textureWidth, k.textureHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                texels.data());
   return true;
 }
