@@ -195,7 +195,7 @@ struct TPlannedElement {
   int32_t element = 0;
   bool ownerDrawn = false;
   int32_t font = 0;
-  bool adds = false;  // adds light (a glow): drawn live over the picture
+  bool live = false;  // drawn live over the picture
   TLookPlan plan;
 };
 
@@ -218,11 +218,11 @@ std::vector<TPlannedElement> planElements(int32_t d, float slide) {
   return planned;
 }
 
-// Draws the planned elements: all, those that add light, or the others.
-enum class TWhich { all, adding, others };
+// Draws the planned elements: all, those drawn live over the picture, or the others.
+enum class TWhich { all, live, others };
 void drawPlannedElements(int32_t d, const std::vector<TPlannedElement>& planned, TWhich which = TWhich::all) {
   for (const TPlannedElement& p : planned) {
-    if ((which == TWhich::adding && !p.adds) || (which == TWhich::others && p.adds)) continue;
+    if ((which == TWhich::live && !p.live) || (which == TWhich::others && p.live)) continue;
     currentFont = p.font;
     if (p.ownerDrawn) {
       const TVTLElement& el = vtl.diags[d].elements[p.element];
@@ -235,29 +235,30 @@ void drawPlannedElements(int32_t d, const std::vector<TPlannedElement>& planned,
 
 void drawElements(int32_t d, float slide) { drawPlannedElements(d, planElements(d, slide)); }
 
-// A glow adds light and is cut at white, which a picture cannot hold: such elements are drawn
-// live over the picture. That is the same as in their place only when nothing drawn after them
-// comes near (rows apart; text may run past an element's width, not its height). Marks them;
-// false when one has a later neighbour.
+// Elements drawn live over the picture: those that add light (a glow is cut at white, which a
+// picture cannot hold) and a focused edit field (its caret blinks: as part of the picture every
+// blink would remake it). Drawn after the picture they are in their place only when nothing the
+// picture holds from later in the walk comes near, so every later element near a live one is
+// drawn live too (rows apart: text may run past an element's width, not its height).
 constexpr int32_t kGlowMargin = 24;  // units around an element its glow and text may reach
-bool markAddingElements(int32_t d, std::vector<TPlannedElement>& planned) {
-  for (TPlannedElement& p : planned)
-    p.adds = std::any_of(p.plan.steps.begin(), p.plan.steps.end(), [](const TLookStep& s) {
-      return (s.kind == lsText && s.mode == kTextModeGlow) || (s.kind == lsPicture && s.blend == -7.0f);
-    });
+void markLiveElements(int32_t d, std::vector<TPlannedElement>& planned) {
   const auto rows = [&](const TPlannedElement& p) {
     const TVTLElement& el = vtl.diags[d].elements[p.element];
     return std::pair<int32_t, int32_t>{el.y - kGlowMargin, el.y + std::max(el.height, 0) + kGlowMargin};
   };
   for (size_t i = 0; i < planned.size(); i++) {
-    if (!planned[i].adds) continue;
-    const auto [top, bottom] = rows(planned[i]);
-    for (size_t j = i + 1; j < planned.size(); j++) {
+    TPlannedElement& p = planned[i];
+    const TVTLElement& el = vtl.diags[d].elements[p.element];
+    p.live = (el.kind == ekEdit && el.focused != 0) ||
+             std::any_of(p.plan.steps.begin(), p.plan.steps.end(), [](const TLookStep& s) {
+               return (s.kind == lsText && s.mode == kTextModeGlow) || (s.kind == lsPicture && s.blend == -7.0f);
+             });
+    const auto [top, bottom] = rows(p);
+    for (size_t j = 0; j < i && !p.live; j++) {
       const auto [t, b] = rows(planned[j]);
-      if (t < bottom && b > top) return false;
+      p.live = planned[j].live && t < bottom && b > top;
     }
   }
-  return true;
 }
 
 // What a fully shown dialog will draw, summed up for its picture: 0 while anything in it moves.
@@ -276,8 +277,12 @@ uint64_t dialogStamp(int32_t d, const std::vector<TPlannedElement>& planned) {
   addStamp(stamp, dialog.title.view().data(), dialog.title.view().size());
   const TVTLColour c = dialogFrameColour(d);
   addStamp(stamp, &c, sizeof c);
-  for (const TPlannedElement& p : planned)
+  for (const TPlannedElement& p : planned) {
+    addStamp(stamp, &p.element, sizeof p.element);
+    addStamp(stamp, &p.live, sizeof p.live);
+    if (p.live) continue;  // drawn live every frame, not part of the picture
     if (p.ownerDrawn || !addLookPlanStamp(p.plan, p.font, stamp)) return 0;
+  }
   return stamp == 0 ? 1 : stamp;
 }
 
@@ -291,7 +296,8 @@ void drawKeptDialog(int32_t d) {
   }
   // Fully shown: nothing slides.
   std::vector<TPlannedElement> planned = planElements(d, 0.0f);
-  const uint64_t stamp = markAddingElements(d, planned) ? dialogStamp(d, planned) : 0;
+  markLiveElements(d, planned);
+  const uint64_t stamp = dialogStamp(d, planned);
   drawDialogThroughPicture(d, stamp, [&] {
     setUpDialog(d);
     drawPlannedElements(d, planned, stamp == 0 ? TWhich::all : TWhich::others);
@@ -299,7 +305,7 @@ void drawKeptDialog(int32_t d) {
   if (stamp == 0) return;
   placeDialogPlane(dialog);
   setElementStates();
-  drawPlannedElements(d, planned, TWhich::adding);
+  drawPlannedElements(d, planned, TWhich::live);
 }
 }  // namespace
 

@@ -1,10 +1,12 @@
 // Dialogs kept as pictures, in a real window with the generated pictures and fonts: a dialog
 // with frames, lists, texts and buttons over a coloured ground looks the same drawn from its
 // picture as drawn live, in every window style; any change inside it shows in the very next
-// frame; and the picture is made only for a look that held for two frames.
+// frame; a focused edit field's blinking caret is drawn over the picture without remaking it;
+// and the picture is made only for a look that held for two frames.
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -39,6 +41,9 @@ class DialogPictures : public UiFrame {
     button = addElement(ekButton, 36, 482, "Start", 131, 43, 0.0f, 1.3f);
     disabled = addElement(ekButton, 178, 482, "Abbruch", 129, 43, 0.0f, 1.3f);
     setElementEnabled(dialog, disabled, 0);
+    // The chat line: an edit field with a button beside it, on the same rows.
+    edit = addElement(ekEdit, 341, 483, "Nachricht", 250, ifAny, 64.0f, 1.0f);
+    send = addElement(ekButton, 597, 480, "Senden", 86, 31, 0.0f, 1.0f);
     openDialog(dialog);
     keepDialogAsPicture(dialog, true);
     frame(0);
@@ -48,6 +53,10 @@ class DialogPictures : public UiFrame {
   // A frame as the frame step draws it, over a ground of colour bands (the scene stands in).
   std::vector<unsigned char> frame(uint32_t ms = 16) {
     advanceFakeTick(ms);
+    if (caret >= 0) {
+      vtl.caretOn = uint8_t(caret);
+      vtl.caretClock = INT32_MIN / 2;  // far from its next blink
+    }
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     drawGround();
@@ -122,8 +131,17 @@ class DialogPictures : public UiFrame {
     return off;
   }
 
+  // The edit field focused, holding `text` with the caret after `at` characters.
+  void focusEdit(const std::string& text, int32_t at) {
+    setElementText(dialog, edit, text, 0);
+    TVTLElement& el = vtl.diags[dialog].elements[edit];
+    el.focused = 1;
+    el.SelIndex = int16_t(at);
+  }
+
   int ground = 0;
-  int32_t dialog = 0, label = 0, selector = 0, chat = 0, check = 0, button = 0, disabled = 0;
+  int caret = -1;  // the caret held on (1) or off (0); -1 blinking with the clock
+  int32_t dialog = 0, label = 0, selector = 0, chat = 0, check = 0, button = 0, disabled = 0, edit = 0, send = 0;
 };
 }  // namespace
 
@@ -174,6 +192,10 @@ TEST_F(DialogPictures, AChangeInsideTheDialogShowsInTheNextFrame) {
       {"a pressed button", [&] { vtl.diags[dialog].elements[button].look = 2; }},
       {"the text colour", [&] { appopt.textColour = {1, 0.8f, 0.2f, 1}; }},
       {"the frame colour", [&] { appopt.frameColours[2] = {0.5f, 0.1f, 0.1f, 0.6f}; }},
+      {"the edit field focused, caret on", [&] { caret = 1, focusEdit("Hallo", 5); }},
+      {"the caret off", [&] { caret = 0; }},
+      {"a letter typed", [&] { caret = 1, focusEdit("Hallo!", 6); }},
+      {"the edit field left", [&] { vtl.diags[dialog].elements[edit].focused = 0; }},
       {"the window style", [&] { appopt.windowStyle = 3; }},
   };
   for (const Case& c : cases) {
@@ -185,6 +207,46 @@ TEST_F(DialogPictures, AChangeInsideTheDialogShowsInTheNextFrame) {
     EXPECT_EQ(differing(next, drawn), 0) << c.what << ": the frame after the change";
     EXPECT_EQ(differing(after, drawn), 0) << c.what << ": the frame after that";
   }
+}
+
+// The caret blinks about three times a second while the user types in the chat line: each blink
+// drawn over the picture, not remaking it, and looking as the live drawing, wherever the caret
+// stands and in every window style.
+TEST_F(DialogPictures, AFocusedEditFieldsCaretBlinksOverThePicture) {
+  struct Case {
+    int32_t style;
+    const char* text;
+    int32_t at;
+  };
+  for (const Case& c : std::vector<Case>{{1, "", 0}, {1, "Hallo", 5}, {1, "Hallo", 2}, {3, "noch eine?", 4}, {4, "ja", 2}}) {
+    appopt.windowStyle = c.style;
+    focusEdit(c.text, c.at);
+    caret = 1;
+    fromPicture();
+    for (int on : {0, 1, 0, 1}) {
+      caret = on;
+      const std::vector<unsigned char> kept = frame();
+      EXPECT_TRUE(dialogDrawnFromPicture(dialog)) << "style " << c.style << ", \"" << c.text << "\": caret " << on
+                                                  << " remade the picture";
+      EXPECT_EQ(differing(kept, live()), 0) << "style " << c.style << ", \"" << c.text << "\", caret " << on;
+    }
+  }
+}
+
+// With the caret left to blink on the clock, the frames over two seconds are all drawn from one
+// picture.
+TEST_F(DialogPictures, ABlinkingCaretKeepsThePicture) {
+  focusEdit("Hallo", 5);
+  fromPicture();
+  int blinks = 0, fromLive = 0;
+  uint8_t was = vtl.caretOn;
+  for (int i = 0; i < 125; i++) {
+    frame();
+    if (vtl.caretOn != was) blinks++, was = vtl.caretOn;
+    if (!dialogDrawnFromPicture(dialog)) fromLive++;
+  }
+  EXPECT_GE(blinks, 4) << "the caret blinks on the clock";
+  EXPECT_EQ(fromLive, 0) << "frames drawn live while the caret blinked";
 }
 
 TEST_F(DialogPictures, ThePictureIsMadeForALookThatHeldTwoFramesAndDrawsNothingLive) {
