@@ -16,12 +16,14 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/duel.h"
 #include "engine/compositor.h"
+#include "engine/dialog_pictures.h"
 #include "engine/dialogs.h"
 #include "engine/display_modes.h"
 #include "engine/elements.h"
@@ -132,28 +134,66 @@ void buildNetworkDialogs() {
 }
 
 // Wall-clock rate and the process's processor time a frame (llvmpipe's threads included): on a
-// shared machine the second says more.
+// shared machine the second says more. Each frame is finished before the next, so its own
+// processor time is known: the slowest frame, and for a kept waiting room the frames that made
+// its picture (drawn from it after a frame drawn live) apart from the others.
 struct FrameRate {
   double fps = 0;
   double cpuMs = 0;
+  double slowestMs = 0;     // wall clock
+  double slowestCpuMs = 0;  // the slowest frame's processor time
+  int32_t making = 0, live = 0;
+  double makingCpuMs = 0, liveCpuMs = 0, keptCpuMs = 0;  // averages over those frames
 };
 double processCpuMs() {
   timespec ts{};
   clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
   return ts.tv_sec * 1000.0 + ts.tv_nsec / 1e6;
 }
-FrameRate framesPerSecond(int32_t frames) {
+// `frames` frames, or (seconds > 0) as many as fit in that time.
+FrameRate framesPerSecond(int32_t frames, const std::function<void(int32_t)>& beforeFrame = {},
+                          double seconds = 0) {
+  FrameRate r;
   const auto start = std::chrono::steady_clock::now();
   const double cpuStart = processCpuMs();
-  for (int32_t i = 0; i < frames; i++) {
+  const auto elapsed = [&] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
+  bool wasKept = false;
+  int32_t n = 0;
+  for (; seconds > 0 ? elapsed() < seconds : n < frames; n++) {
+    if (beforeFrame) beforeFrame(n);
+    const auto frameStart = std::chrono::steady_clock::now();
+    const double cpu = processCpuMs();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     updateDialogAnimations();
     drawUI();
     winSwapBuffers();
+    glFinish();
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frameStart).count();
+    const double cpuMs = processCpuMs() - cpu;
+    if (ms > r.slowestMs) r.slowestMs = ms, r.slowestCpuMs = cpuMs;
+    const bool kept = dialogDrawnFromPicture(dlgNetwork);
+    if (kept && !wasKept && n > 0) r.making++, r.makingCpuMs += cpuMs;
+    else if (!kept) r.live++, r.liveCpuMs += cpuMs;
+    else r.keptCpuMs += cpuMs;
+    wasKept = kept;
   }
-  glFinish();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return {seconds > 0 ? frames / seconds : 0, (processCpuMs() - cpuStart) / frames};
+  const double total = elapsed();
+  const int32_t keptFrames = n - r.making - r.live;
+  r.fps = total > 0 ? n / total : 0;
+  r.cpuMs = (processCpuMs() - cpuStart) / std::max(n, 1);
+  r.makingCpuMs /= std::max(r.making, 1);
+  r.liveCpuMs /= std::max(r.live, 1);
+  r.keptCpuMs /= std::max(keptFrames, 1);
+  return r;
+}
+void printRate(const std::string& what, const FrameRate& r) {
+  std::printf("%s: %.1f fps, %.2f ms processor time a frame, slowest %.1f ms (%.1f ms processor time)\n",
+              what.c_str(), r.fps, r.cpuMs, r.slowestMs, r.slowestCpuMs);
+}
+void printWaitingRoomFrames(const FrameRate& r) {
+  std::printf("  frames that made the picture: %d, %.2f ms processor time each; drawn live: %d, %.2f ms; "
+              "from the picture: %.2f ms\n",
+              r.making, r.makingCpuMs, r.live, r.liveCpuMs, r.keptCpuMs);
 }
 // The waiting room and the lobby, each alone and both at once, at the plain window style.
 void networkRuns(int32_t frames) {
@@ -164,10 +204,27 @@ void networkRuns(int32_t frames) {
     for (int32_t d : {dlgNetwork, dlgInternet}) vtl.diags[d].open = 0;
     for (int32_t d : shown) vtl.diags[d].open = 1;
     framesPerSecond(30);
-    const FrameRate r = framesPerSecond(frames);
-    std::printf("%s: %.1f fps, %.2f ms processor time a frame\n", what, r.fps, r.cpuMs);
+    printRate(what, framesPerSecond(frames));
   };
   row("network waiting room (8 seats, full chat)", {dlgNetwork});
+  // A chat line every tenth frame: the room changes, so its kept picture is made anew.
+  const FrameRate chat = framesPerSecond(frames, [](int32_t i) {
+    if (i % 10 == 0) addChatLine("Spieler 2: Zeile " + std::to_string(i));
+  });
+  printRate("network waiting room, a chat line every 10th frame", chat);
+  printWaitingRoomFrames(chat);
+  // The chat line focused for three seconds: its caret blinks (500 ms on, 300 ms off).
+  TVTLElement& edit = vtl.diags[dlgNetwork].elements[elNetworkChatEdit];
+  edit.focused = 1;
+  int32_t blinks = 0;
+  uint8_t caretWas = vtl.caretOn;
+  const FrameRate typing = framesPerSecond(0, [&](int32_t) {
+    if (vtl.caretOn != caretWas) blinks++, caretWas = vtl.caretOn;
+  }, 3.0);
+  edit.focused = 0;
+  printRate("network waiting room, chat line focused, caret blinking " + std::to_string(blinks) + " times in 3 s",
+            typing);
+  printWaitingRoomFrames(typing);
   row("internet lobby (201 rows)", {dlgInternet});
   row("network waiting room and lobby together", {dlgNetwork, dlgInternet});
 }
@@ -204,13 +261,15 @@ int main(int argc, char** argv) {
   checkBenchArgs(argc, argv,
                  "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" ui_frames [--frames N] [--network]\n"
                  "  --frames N  frames per row (default 100)\n"
-                 "  --network   only the waiting room and the lobby\n",
-                 {"--network"},
+                 "  --network   only the waiting room and the lobby\n"
+                 "  --live      every dialog drawn element by element, none from a kept picture\n",
+                 {"--network", "--live"},
                  {"--frames"});
   int32_t frames = 100;
   bool networkOnly = false;
   for (int i = 1; i < argc; i++) {
     if (std::strcmp(argv[i], "--network") == 0) networkOnly = true;
+    if (std::strcmp(argv[i], "--live") == 0) dialogPictures = false;
     if (i + 1 < argc && std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
   }
   winSetBackend(WindowBackend::sdl);

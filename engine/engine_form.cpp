@@ -1,6 +1,7 @@
 // The engine form's program-wide state.
 #include "engine/engine_form.h"
 
+#include "engine/dialog_pictures.h"
 #include "engine/engine_options.h"
 
 TVTLApplication vtl;
@@ -8,4 +9,5 @@ TVTLApplication vtl;
 void resetEngineModel() {
   vtl = TVTLApplication();
   resetEngineOptions();
+  resetDialogPictures();
 }

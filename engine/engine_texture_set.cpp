@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "engine/dialog_pictures.h"
 #include "engine/dialog_records.h"
 #include "engine/elements.h"
 #include "engine/engine_events.h"
@@ -156,4 +157,5 @@ void resetEngineTextures() {
   skinIcons = TVTLSkinIcons();
   customTextures.clear();
   resetLoadingScreen();
+  resetDialogPictures();  // their textures went with the context
 }

@@ -3,6 +3,7 @@
 // the join dialog, the table list, the internet lobby and the create dialog.
 #include <string>
 
+#include "engine/dialog_pictures.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/texts.h"
@@ -105,6 +106,8 @@ void buildWaitingRoom() {
   elNetIp = addButton(223, 425, "IP", 55, 30, 1.0f);
   elNetStatus = addLabel(24, 447, "Info");
   elNetInfoText = addLabel(34, 292, lookupText("f_multiplayerinfo1") + "\r\n" + lookupText("f_multiplayerinfo2"));
+  // Most frames the room looks the same; drawn live it costs most of a frame.
+  keepDialogAsPicture(dlgNetwork, true);
 }
 
 void buildNetworkChoice() {
@@ -145,6 +148,7 @@ void buildInternetDialog() {
   elementOf(dlgInternet, elInternetButton[2]).y = 700;
   elInternetButton[3] = addMenuButton(396 + 40, 400, 192 - 40, "Button3");
   for (int b = 1; b <= 3; b++) setElementShown(dlgInternet, elInternetButton[b], 0);
+  keepDialogAsPicture(dlgInternet, true);
 }
 
 void buildNetworkCreate() {
