@@ -154,6 +154,10 @@ void checkupdownmoves(int flag) {
       centrePile();
     }
     if (cg.gs.bl.meldingMode == 0) handCards(seat);
+    // This pick is handled. Below the every-frame pick rate a resting pointer is not picked
+    // again, and a pile card's lift started anew each frame would never leave its start.
+    prevPickedPile = pickedPile;
+    prevPickedPileIndex = pickedPileIndex;
   } else {
     lowerAllLifted(seat);
   }

@@ -234,6 +234,34 @@ TEST_F(FrameHandlerTest, TheHoveredHandCardGoesUpAndTheOneLeftComesDown) {
   EXPECT_EQ(prevHoveredCard, 0);
 }
 
+// A slow frame rate picks only when the pointer moves: the frames after a pile card's lift
+// began, with no new pick, leave the lift running instead of starting it again.
+TEST_F(FrameHandlerTest, APileCardLiftedUnderARestingPointerKeepsRisingWithoutANewPick) {
+  struct Case {
+    const char* what;
+    int32_t pile, index;
+  };
+  for (const Case c : {Case{"the centre pile's card", 12, 2}, Case{"the stock's top card", 11, 3}}) {
+    SCOPED_TRACE(c.what);
+    cg.gs.bl.pileA = c.pile;
+    deal(c.pile, 3);
+    inputState = 1;
+    prevPickedPile = prevPickedPileIndex = 0;
+    pickedPile = c.pile;
+    pickedPileIndex = c.index;
+    sounds.clear();
+    checkupdownmoves(0);
+    TCardSlot& slot = sp[c.pile].slots[c.index];
+    ASSERT_EQ(slot.moving, 1);
+    ASSERT_EQ(slot.liftState, 0);
+    slot.t = 0.5f;  // the animation's step between the frames
+    checkupdownmoves(0);
+    checkupdownmoves(0);
+    EXPECT_FLOAT_EQ(slot.t, 0.5f) << "the lift started again";
+    EXPECT_EQ(sounds.size(), 1u);
+  }
+}
+
 TEST_F(FrameHandlerTest, StaleSlotsBeyondTheStacksCountAreNeitherReadNorMoved) {
   cg.gs.bl.cardsSelectable = 1;
   cg.gs.bl.pileA = 12;
