@@ -63,13 +63,7 @@ class DialogPictures : public UiFrame {
     updateDialogAnimations();
     drawUI();
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    int32_t w = 0, h = 0;
-    winClientSize(w, h);
-    std::vector<unsigned char> pixels(size_t(w) * size_t(h) * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
+    return backBufferRgba();
   }
 
   // The ground: colour bands, or (second ground) the bands turned the other way.

@@ -45,13 +45,7 @@ class TextDraw : public UiFrame {
     std::string rest;
     drawTextBlock(text, kTextLookNormal, 4.0f, 100, 200, 0, mode, 0, 1.0f, 0, false, mask, -1, rest);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "after drawing a text";
-    int32_t w = 0, h = 0;
-    winClientSize(w, h);
-    std::vector<unsigned char> pixels(size_t(w) * size_t(h) * 4);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    return pixels;
+    return backBufferRgba();
   }
 
   static InkStats ink(const std::vector<unsigned char>& p) {

@@ -49,6 +49,17 @@ inline bool near(const Rgb& a, const Rgb& b, int tolerance) {
 
 // The generated pictures of this build: <build>/app/data/vitrel beside the test program's
 // <build>/tests/engine folder; empty when they are not there.
+// The back buffer's pixels over the whole window, four bytes a pixel, bottom row first.
+inline std::vector<unsigned char> backBufferRgba() {
+  int32_t w = 0, h = 0;
+  winClientSize(w, h);
+  std::vector<unsigned char> pixels(size_t(w) * size_t(h) * 4);
+  glReadBuffer(GL_BACK);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  return pixels;
+}
+
 inline std::filesystem::path builtVitrelFolder() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
