@@ -27,6 +27,12 @@ void registerGameCallbacks(TGameId id, const TGameCallbacks* table) {
   if (table && table->areaAnswers) table->areaAnswers(gameAreas);
 }
 
+const TGameCallbacks& gameFactsOf(TGameId id) {
+  static const TGameCallbacks none;
+  const TGameCallbacks* t = registeredGameCallbacks(id);
+  return t != nullptr ? *t : none;
+}
+
 void applyRegisteredAreaAnswers(TGameAreaQueries& q) {
   for (const TGameCallbacks* t : registeredGameTables)
     if (t && t->areaAnswers) t->areaAnswers(q);

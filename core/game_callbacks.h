@@ -56,6 +56,12 @@ struct TPanelMotion {
   float lineLift = 0, rock = 0;
 };
 
+// How the table's light falls on the cards: the even gradient of the seats; a softer one (the
+// meld games' wide hands); Blackjack's, whose seat cards face the dealer (the gradient turned
+// as they move to or from the shoe, deeper on the seats, the user's face-down card lit by its
+// corner); poker's, whose gradient curves with the table's gray level.
+enum TCardLightRule : uint8_t { cardLightEven, cardLightSoft, cardLightFacingDealer, cardLightCurved };
+
 // One game's calls by role. An empty entry means the game has no such call.
 struct TGameCallbacks {
   void (*newGame)(bool newList) = nullptr;               // NewGame: first TCG::prepareNewGame
@@ -331,6 +337,52 @@ struct TGameCallbacks {
   // Whether a card landing past the seats is heard (Schwimmen's middle, Blackjack's shoe);
   // without it every such landing is.
   bool (*landingHeard)(int32_t srcStack, int32_t dstStack, int32_t dstIndex) = nullptr;
+  // How the table's light falls on the cards in pass 0 (TCardLightRule).
+  TCardLightRule cardLightRule = cardLightEven;
+  // The shade request shows through the cards' alpha (1.28 A - 0.22) outside the tutorial
+  // (Skat); elsewhere a card's output alpha is 1.
+  bool shadeThroughAlpha = false;
+  // The user's hand never takes the shade request (Canasta marks its cards otherwise).
+  bool userHandUnshaded = false;
+  // A shaded card reads the panel button of its seat, not the one of its slot (poker's hands).
+  bool shadeBySeatButton = false;
+  // The current trick's led card keeps its own mirror image (Skat's limitReflection reads it).
+  bool ledCardReflects = false;
+  // Face-down cards of a seat tilt up while their player looks at them, and a face-down card
+  // on its way to or from a seat tilts with its flight (Blackjack).
+  bool faceDownCardsPeeked = false;
+  // Chips moving to or from the bank outside the deal glide evenly and land unheard (poker's
+  // bank off the table); without it they fly and land like any chip (Blackjack's bank).
+  bool bankChipsGlide = false;
+  // Poker marks its seats with the chips' own plate and cursor markers: the frame leaves the
+  // table panel's seat markers alone, and nothing on the table lifts under the pointer.
+  bool seatMarkersByChips = false;
+  bool cardsStayDownUnderPointer = false;
+  // The seats carry no name label beside their plate (the chip games label them with their
+  // money), and no announcement over the turn marker (Blackjack).
+  bool seatLabelsHidden = false;
+  bool noSeatAnnouncements = false;
+  // A player panel's spoken text carries the seat's stake: a text ending in ")" breaks at its
+  // last space, seat 2 of five or more seats breaks from 22 characters on, and a timed bubble
+  // on one line keeps the full size (poker).
+  bool panelTextsWithStakes = false;
+  // The frame of the panel over an open hand lies further toward the viewer (Rommé, Canasta,
+  // poker).
+  bool openHandPanelForward = false;
+  // The seat plates stand on the arc the seats' angles give (Blackjack, the dealer's a little
+  // aside); otherwise the other seats' plates face the viewer from behind the cards.
+  bool seatPlatesOnArc = false;
+  // The text plates lie tilted back like the table (poker's money labels), not only when the
+  // caller asks.
+  bool textPlatesTilted = false;
+  // The voice setting "Nur Kommentare" lets these codes through (bit n: code n); 0: the
+  // remarks 27 to 41.
+  uint64_t remarkCodes = 0;
+  // A computer seat makes at most one comment per move (games whose moves are many).
+  bool oneCommentPerMove = false;
+  // A voice sample starting with "X" of at most four letters is a silent mark: no bubble, no
+  // voice (War).
+  bool silentMarkSamples = false;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.
@@ -343,6 +395,9 @@ extern const TGameCallbacks* registeredGameTables[gidNone + 1];
 inline const TGameCallbacks* registeredGameCallbacks(TGameId id) {
   return id <= gidNone ? registeredGameTables[id] : nullptr;
 }
+// The facts of the id's record; a game without a record has none of them (every field at its
+// default).
+const TGameCallbacks& gameFactsOf(TGameId id);
 // The area answers of every registered table into `q` (resetGameAreaQueries, after the
 // neutral ones).
 void applyRegisteredAreaAnswers(TGameAreaQueries& q);

@@ -41,7 +41,7 @@ float dialogProgress(int32_t d) { return vtl.diags.valid(d) ? dialogOf(d).showAn
 }  // namespace
 
 float seatLabelAlpha(int32_t seat) {
-  if (cg.gameId == gidPoker || seat < 2 || seat > cg.seatCount) return 0;
+  if (tableFacts().seatLabelsHidden || seat < 2 || seat > cg.seatCount) return 0;
   const float marker = seatLabelScale(seat);
   const float list = dialogProgress(dlgGameList);
   const float box = dialogProgress(vtl.boxDialog);

@@ -168,7 +168,7 @@ void Tglapp::main(bool nested) {
     setElementVisible(vtl.overlayPanel, elEngineInfoText, 0);
   }
   // Schnapsen's search for the computer's next move continues here once Schnapsen is built.
-  if (cg.gameId != gidPoker) updateSeatMarkers();
+  if (!gameFactsOf(cg.gameId).seatMarkersByChips) updateSeatMarkers();
   // The chip games' markers and the compaction of their stacks, every frame.
   if (isChipGame()) drawChipStacks(7);
   keepDialogOpen(dlgIPanel, screenMode != 0);
@@ -181,7 +181,7 @@ void Tglapp::main(bool nested) {
   }
   hoverPick();
   fillDeveloperPanels();
-  if (cg.gameId != gidPoker) checkupdownmoves(0);
+  if (!gameFactsOf(cg.gameId).cardsStayDownUnderPointer) checkupdownmoves(0);
   cg.frameCount++;
   drawScene();
 }

@@ -134,7 +134,7 @@ std::string sayCatalogue(const std::string& text, int32_t seat, int32_t code, st
                          std::string& subtitle, bool& noBubble) {
   std::string pick;
   scReader.pickSample(code, seatVoiceOf(seat), pick);
-  if (cg.gameId == gidWar && !pick.empty() && pick[0] == 'X' && pick.size() <= 4) {
+  if (gameFactsOf(cg.gameId).silentMarkSamples && !pick.empty() && pick[0] == 'X' && pick.size() <= 4) {
     noBubble = true;
     pick.clear();
   }
@@ -216,7 +216,8 @@ void TSoundContainer::queueVoice(const std::string& path, std::string& subtitle,
   if (envParam.voiceMode < 2) return;
   if (envParam.voiceMode == 2) {
     // "Nur Kommentare": the remarks only.
-    const bool comment = cg.gameId == gidBlackjack ? (code >= 27 && code <= 33) || code == 39 : code >= 27 && code <= 41;
+    const uint64_t remarks = gameFactsOf(cg.gameId).remarkCodes;
+    const bool comment = remarks != 0 ? code >= 0 && code < 64 && (remarks >> code & 1) != 0 : code >= 27 && code <= 41;
     if (!comment) return;
   }
   queueCount++;
@@ -292,8 +293,6 @@ double commentThreshold(int32_t chance) {
   return 0.8;
 }
 
-bool oneCommentPerMove(TGameId id) { return id == gidMauMau || id == gidRomme || id == gidCanasta || id == gidDoppelkopf; }
-
 }  // namespace
 
 bool TSoundContainer::sayComment(int32_t seat, int32_t kind, int32_t firstCode, int32_t secondCode, int32_t chance) {
@@ -304,7 +303,7 @@ bool TSoundContainer::sayComment(int32_t seat, int32_t kind, int32_t firstCode, 
   bool allowed = envParam.commentLevel != 1 && cg.gs.tutorialMode == 0 && soundRandomUnit() > commentThreshold(chance);
   if (seat <= 1 || seat > 8 || (isNetGame() && isSeatLostInGame(seat))) allowed = false;
   const int32_t toAct = cg.gs.akspieler;
-  if (oneCommentPerMove(cg.gameId)) {
+  if (gameFactsOf(cg.gameId).oneCommentPerMove) {
     if (toAct < 1 || toAct > 6) {
       allowed = false;  // no record for such a seat
     } else {

@@ -76,7 +76,7 @@ bool pendingKindArcOrFan(const TCardSlot& c) {
 
 TBlackjackTilt blackjackHandTilt(int32_t stack, int32_t index) {
   TBlackjackTilt r;
-  if (cg.gameId != gidBlackjack || stack < 1 || stack > stackCount || index < 1 || index > sp[stack].count)
+  if (!tableFacts().faceDownCardsPeeked || stack < 1 || stack > stackCount || index < 1 || index > sp[stack].count)
     return r;
   const TCardSlot& c = sp[stack].slots[index];
   // The card on its way: the seat it leaves or reaches, and how far it is.

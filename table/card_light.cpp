@@ -45,9 +45,10 @@ float meldTableAlpha(int32_t index, bool shadeRequest, int32_t pass, bool& doubl
 float alphaBase(int32_t pass, int32_t stack, int32_t index, bool shadeRequest, bool& doubleReflection) {
   if (stack == kTrick && cg.gs.meldTableInUse != 0 && cg.gs.phase == 4 && shadesUnplayableCards(kTrick))
     return meldTableAlpha(index, shadeRequest, pass, doubleReflection);
-  if (!shadeRequest || (stack == 1 && cg.gameId == gidCanasta)) return 1;
+  const TGameCallbacks& facts = tableFacts();
+  if (!shadeRequest || (stack == 1 && facts.userHandUnshaded)) return 1;
   int32_t e;
-  if (cg.gameId == gidPoker) e = handCardElement(stack);
+  if (facts.shadeBySeatButton) e = handCardElement(stack);
   else if (stack == kStock) e = elTableHotspot;
   else if (index > 0) e = handCardElement(index);
   else return 1;
@@ -72,7 +73,7 @@ TCardLight cardLight(int32_t pass, int32_t stack, int32_t index, bool backSide, 
   if (pass == 4) {
     l.reflection = cardReflectionAlphas(
         {pose.z, pose.y, envParam.reflectionOff, stack, c.moving != 0, c.dstStack, c.t, c.animType});
-    if (cg.gameId == gidSkat) l.firstTrickCard = !isNoCard(c.card) && cardsEqual(c.card, gameLedTrickCard());
+    if (tableFacts().ledCardReflects) l.firstTrickCard = !isNoCard(c.card) && cardsEqual(c.card, gameLedTrickCard());
   }
   return l;
 }
@@ -98,7 +99,8 @@ TShadeColour cardVertexColour(const TCardLight& l, float u, float v) {
   b.light = l.light;
   b.u = u;
   b.v = v;
-  if (cg.gameId == gidBlackjack && l.stack >= 1 && l.stack <= playerCount &&
+  const bool facingDealer = tableFacts().cardLightRule == cardLightFacingDealer;
+  if (facingDealer && l.stack >= 1 && l.stack <= playerCount &&
       blackjackFlipsShade(l.stack, movesTo(c, kStock))) {
     b.u = 1 - u;
     b.v = 1 - v;
@@ -107,7 +109,7 @@ TShadeColour cardVertexColour(const TCardLight& l, float u, float v) {
   b.effectsOff = vtl.developerSwitch4;
   b.fullBrightness = vtl.developerSwitch5;
   b.grayLevel = envParam.grayLevel;
-  b.blackjackHoleCard = cg.gameId == gidBlackjack && l.stack == 1 && !gameCardFaceUp(1, l.index);
+  b.blackjackHoleCard = facingDealer && l.stack == 1 && !gameCardFaceUp(1, l.index);
   b.backSide = l.backSide;
   b.index = l.index;
   TVertexShadeInput s{};

@@ -16,11 +16,11 @@ constexpr int32_t kTrick = 12;
 constexpr int32_t kLastSeatStack = 6;  // the reflection's seats
 constexpr float kGradientTop = 1.08f;  // v at which the light gradient would reach full light
 
-// Light-gradient strength by game with shadows off and on.
-float gradientStrength(TGameId game, bool shadowsOn) {
-  const bool rummy = game == gidRomme || game == gidCanasta;
-  if (!shadowsOn) return rummy ? 0.15f : 0.25f;
-  return rummy ? 0.12f : 0.2f;
+// Light-gradient strength by the game's light rule with shadows off and on.
+float gradientStrength(TCardLightRule rule, bool shadowsOn) {
+  const bool soft = rule == cardLightSoft;
+  if (!shadowsOn) return soft ? 0.15f : 0.25f;
+  return soft ? 0.12f : 0.2f;
 }
 
 float gradient(float v, float light, float strength) { return 1 - (kGradientTop - v) * light * strength; }
@@ -59,8 +59,9 @@ bool blackjackFlipsShade(int32_t stack, bool movesToStock) { return stack == 1 ?
 
 float vertexBrightness(const TBrightnessInput& in) {
   if (in.fullBrightness) return 1;
-  if (!in.shadowsOn || in.effectsOff) return gradient(in.v, in.light, gradientStrength(in.game, false));
-  if (in.game == gidBlackjack && in.stack <= in.playerCount) {
+  const TCardLightRule rule = gameFactsOf(in.game).cardLightRule;
+  if (!in.shadowsOn || in.effectsOff) return gradient(in.v, in.light, gradientStrength(rule, false));
+  if (rule == cardLightFacingDealer && in.stack <= in.playerCount) {
     if (in.stack == 1 && in.blackjackHoleCard) {
       if (in.backSide) return gradient(in.v, in.light, 0.22f);
       // The hole card's face is lit by its corner, not by the gradient.
@@ -68,16 +69,16 @@ float vertexBrightness(const TBrightnessInput& in) {
     }
     return gradient(in.v, in.light, 0.3f);
   }
-  if (in.game == gidPoker) {
+  if (rule == cardLightCurved) {
     const float c = (kGradientTop - in.v) * in.light;
     const float strength = in.stack == 1 ? 0.3f : 0.22f;
     return 1 - c * c * strength / 38 * (in.grayLevel - 12);
   }
-  return gradient(in.v, in.light, gradientStrength(in.game, true));
+  return gradient(in.v, in.light, gradientStrength(rule, true));
 }
 
 float cardOutputAlpha(TGameId game, bool tutorial, float alphaBase) {
-  return game == gidSkat && !tutorial ? 1.28f * alphaBase - 0.22f : 1.0f;
+  return gameFactsOf(game).shadeThroughAlpha && !tutorial ? 1.28f * alphaBase - 0.22f : 1.0f;
 }
 
 TShadeColour vertexShade(const TVertexShadeInput& in) {

@@ -59,8 +59,8 @@ float vertexBrightness(const TBrightnessInput& in);
 // 1's card moving to the stock, any other seat's card not moving there.
 bool blackjackFlipsShade(int32_t stack, bool movesToStock);
 
-// Output alpha of a vertex: Skat outside the tutorial shows the shade request on the user's
-// hand through it (1.28 A - 0.22); 1 elsewhere.
+// Output alpha of a vertex: a game whose record shows the shade request through the alpha
+// (Skat) does so outside the tutorial (1.28 A - 0.22); 1 elsewhere.
 float cardOutputAlpha(TGameId game, bool tutorial, float alphaBase);
 
 struct TVertexShadeInput {

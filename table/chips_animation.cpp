@@ -13,6 +13,7 @@
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
 #include "sound/sound_events.h"
+#include "table/table_game_hooks.h"
 
 TChipAnimationHandler chipAnimation;
 
@@ -160,7 +161,7 @@ bool TChipAnimationHandler::planSingle(const TChipTransfer& t) {
     }
   }
   const bool withBank = t.fromStack == bank || t.toStack == bank;
-  const uint8_t kind = type == 6 ? 5 : (withBank && cg.gs.phase != 2 && cg.gameId != gidBlackjack) ? 6 : 1;
+  const uint8_t kind = type == 6 ? 5 : (withBank && cg.gs.phase != 2 && tableFacts().bankChipsGlide) ? 6 : 1;
   const float speed = float(std::max(4, envParam.animSpeed)) * 1.5f * (type == 6 ? 0.7f : 1.0f);
   TChipRecord& chip = src.at(from);
   chip.state = chipMoving;

@@ -109,7 +109,7 @@ void drawMarkHighlight(float alpha) {
 }
 
 void drawSeatAnnouncement(int32_t seat, int32_t xShift) {
-  if (!validSeat(seat) || seat > stackCount || cg.gameId == gidBlackjack) return;
+  if (!validSeat(seat) || seat > stackCount || tableFacts().noSeatAnnouncements) return;
   const int32_t el = elTurnMarker[seat];
   if (el < 1) return;
   const TGameCallbacks* facts = registeredGameCallbacks(cg.gameId);
@@ -177,7 +177,7 @@ size_t splitSearchStart(const std::string& text, int32_t seat) {
   const size_t n = text.size();
   const int32_t slot = seatSlot(seat);
   const bool aboveSide = isViewFromAbove() && (slot == 2 || slot == 6) && n > 19;
-  const bool split = n > 32 || (cg.gameId == gidPoker && playerCount >= 5 && seat == 2 && n > 21) || aboveSide;
+  const bool split = n > 32 || (tableFacts().panelTextsWithStakes && playerCount >= 5 && seat == 2 && n > 21) || aboveSide;
   if (!split) return std::string::npos;
   if (aboveSide) return n < 31 ? n - 12 : 19;
   return n < 32 ? n - 8 : 24;
@@ -193,7 +193,7 @@ TPanelText splitPanelText(std::string text, int32_t seat) {
     text.erase(0, 1);
     p.line1 = text;
     p.size = 0.7f;
-    if (cg.gameId == gidPoker && !text.empty() && text.back() == ')') {
+    if (tableFacts().panelTextsWithStakes && !text.empty() && text.back() == ')') {
       const size_t space = text.size() > 21 ? text.rfind(' ') : std::string::npos;
       if (space != std::string::npos) {
         p.line1 = text.substr(0, space);
@@ -211,7 +211,7 @@ TPanelText splitPanelText(std::string text, int32_t seat) {
       }
     }
   }
-  if (cg.gameId == gidPoker && seat >= 0 && seat <= bubbleSeats && cg.gs.bubbleState[seat] == 3 && p.lines == 1)
+  if (tableFacts().panelTextsWithStakes && seat >= 0 && seat <= bubbleSeats && cg.gs.bubbleState[seat] == 3 && p.lines == 1)
     p.size = 0.8f;
   return p;
 }
@@ -306,7 +306,7 @@ void drawPanelFrame(int32_t seat, const TPanelText& p, size_t length, float w, f
   if (openHand && !(isNetGame() && cg.gs.phase == 5) && !skatAbove) {
     glRotatef(180, 0, 1, 0);
     glTranslatef(-w / 2, 0, 0);
-    if (isGame({gidRomme, gidCanasta, gidPoker})) glTranslatef(0, 0, 0.4f);
+    if (tableFacts().openHandPanelForward) glTranslatef(0, 0, 0.4f);
     drawElementFrame(0, false, a, 20, frameSize(height), frameSize(497 * w));
     return;
   }
@@ -508,7 +508,7 @@ void drawSeatDecorations() {
   for (int32_t seat = 1; seat <= cg.seatCount; seat++) {
     glPushMatrix();
     drawSeatAnnouncement(seat, 0);
-    if (cg.gameId != gidBlackjack) drawSeatLabel(seat);
+    drawSeatLabel(seat);
     drawPlayerPanel(seat);
     glPopMatrix();
   }

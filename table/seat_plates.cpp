@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
 #include "engine/fonts.h"
@@ -97,7 +98,7 @@ TMatrix16 seatPlateMatrix(int32_t seat) {
     matTranslate(m, 0, -105 / 502.0, 70 / 502.0);
   else
     matTranslate(m, -10 / 502.0, -105 / 502.0, 130 / 502.0);
-  if (cg.gameId == gidBlackjack)
+  if (tableFacts().seatPlatesOnArc)
     blackjackPlate(m, seat);
   else if (seat != 1)
     matRotate(m, 180, 0, 1, 0);  // the plate faces the viewer from behind the cards
@@ -145,7 +146,7 @@ void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha
   if (!vtl.uiOverlayOn) return;
   currentFont = 2;
   glTranslatef(0.08f, 0.15f, 0.07f);
-  if (tilted || cg.gameId == gidPoker) {
+  if (tilted || tableFacts().textPlatesTilted) {
     // The pot's plate moves down while its 40-chips reach past the first pile.
     if (kind == 8 && chipPileIndex(8, 3, -1) > 0) glTranslatef(0, -0.125196f, 0);
     glRotatef(60, 1, 0, 0);

@@ -16,11 +16,7 @@ namespace {
 const TGameCallbacks* calls() { return registeredGameCallbacks(cg.gameId); }
 }  // namespace
 
-const TGameCallbacks& tableFacts() {
-  static const TGameCallbacks none;
-  const TGameCallbacks* t = calls();
-  return t != nullptr ? *t : none;
-}
+const TGameCallbacks& tableFacts() { return gameFactsOf(cg.gameId); }
 
 bool gameCardFaceUp(int32_t stack, int32_t index) {
   const TGameCallbacks* t = calls();

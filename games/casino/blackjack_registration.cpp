@@ -149,6 +149,9 @@ bool landingHeard(int32_t srcStack, int32_t dstStack, int32_t dstIndex) {
 
 // [SECTION] the table
 
+// The remarks "Nur Kommentare" lets through: codes 27 to 33 and 39.
+constexpr uint64_t kRemarkCodes = (((uint64_t(1) << 34) - 1) & ~((uint64_t(1) << 27) - 1)) | uint64_t(1) << 39;
+
 const TGameCallbacks blackjackGameCallbacks = {
     .newGame = newGame,
     .gameStep = blackjackGameStep,
@@ -197,6 +200,12 @@ const TGameCallbacks blackjackGameCallbacks = {
     .panelMotion = panelMotion,
     .targetsAtMoveStart = true,
     .landingHeard = landingHeard,
+    .cardLightRule = cardLightFacingDealer,
+    .faceDownCardsPeeked = true,
+    .seatLabelsHidden = true,
+    .noSeatAnnouncements = true,
+    .seatPlatesOnArc = true,
+    .remarkCodes = kRemarkCodes,
 };
 
 void registerBlackjackGame() {

@@ -200,6 +200,15 @@ const TGameCallbacks pokerGameCallbacks = {
     .panelFirst = {0.65f, 0.15f},
     .panelOthers = {0.55f, 0.12f},
     .panelMotion = panelMotion,
+    .cardLightRule = cardLightCurved,
+    .shadeBySeatButton = true,
+    .bankChipsGlide = true,
+    .seatMarkersByChips = true,
+    .cardsStayDownUnderPointer = true,
+    .seatLabelsHidden = true,
+    .panelTextsWithStakes = true,
+    .openHandPanelForward = true,
+    .textPlatesTilted = true,
 };
 
 void registerPokerGame() {

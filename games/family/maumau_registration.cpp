@@ -108,6 +108,7 @@ const TGameCallbacks maumauGameCallbacks = {
     .markLiftFirstY = 10,
     .standingsNow = standingsNow,
     .limitReflection = limitReflection,
+    .oneCommentPerMove = true,
 };
 
 void registerMaumauGame() {

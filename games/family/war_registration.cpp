@@ -100,6 +100,7 @@ const TGameCallbacks warGameCallbacks = {
     .targetsAtMoveStart = true,
     .wonPilesAnimate = true,
     .seatPilesAnimate = true,
+    .silentMarkSamples = true,
 };
 
 void registerWarGame() { registerGameCallbacks(gidWar, &warGameCallbacks); }

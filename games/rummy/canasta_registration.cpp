@@ -115,6 +115,10 @@ const TGameCallbacks canastaGameCallbacks = {
     .markLiftOthersY = 58,
     .panelFirst = {0.65f, 0.1f},
     .panelOthers = {0.55f, 0.1f},
+    .cardLightRule = cardLightSoft,
+    .userHandUnshaded = true,
+    .openHandPanelForward = true,
+    .oneCommentPerMove = true,
 };
 
 }  // namespace

@@ -101,6 +101,9 @@ const TGameCallbacks rommeGameCallbacks = {
     .markLiftOf = [](int32_t seat) { return seat == 1 ? 32.0f : 30.0f * float(seat) / float(std::max(playerCount, 1)) + 10; },
     .panelFirst = {0.65f, 0.15f},
     .panelOthers = {0.55f, 0.12f},
+    .cardLightRule = cardLightSoft,
+    .openHandPanelForward = true,
+    .oneCommentPerMove = true,
 };
 
 }  // namespace

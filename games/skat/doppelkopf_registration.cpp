@@ -104,6 +104,7 @@ const TGameCallbacks doppelkopfGameCallbacks = {
     .wonPilesStacked = true,
     .markLiftFirstY = 6,
     .markLiftOthersY = 4,
+    .oneCommentPerMove = true,
 };
 
 void registerDoppelkopfGame() { registerGameCallbacks(gidDoppelkopf, &doppelkopfGameCallbacks); }

@@ -118,6 +118,8 @@ const TGameCallbacks skatGameCallbacks = {
     .panelFirst = {0.75f, -0.1f},
     .panelOthers = {0.72f, -0.1f},
     .trickDeepShade = true,
+    .shadeThroughAlpha = true,
+    .ledCardReflects = true,
 };
 
 void registerSkatGame() { registerGameCallbacks(gidSkat, &skatGameCallbacks); }

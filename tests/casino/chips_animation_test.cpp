@@ -75,6 +75,34 @@ TEST_F(ChipHandler, TheIdleCheckAloneNeverMovesAChipTheTablesFramesDo) {
   EXPECT_EQ(chipStackValue(8), 40);
 }
 
+// Poker's bank lies off the table: its chips glide evenly once the deal is over. Blackjack's
+// bank behind the dealer pays and takes like any stack.
+TEST_F(ChipHandler, BankChipsGlideOnlyWhereTheGamesRecordSaysSo) {
+  struct Case {
+    TGameId game;
+    int32_t phase;
+    int from, to;
+    uint8_t kind;
+  };
+  const Case cases[] = {
+      {gidPoker, 4, 7, 1, 6},     {gidPoker, 4, 1, 7, 6},     {gidPoker, 2, 7, 1, 1},
+      {gidPoker, 4, 1, 8, 1},     {gidBlackjack, 4, 7, 1, 1}, {gidBlackjack, 4, 1, 7, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.game) + ": " + std::to_string(c.from) + " to " + std::to_string(c.to));
+    cg.gameId = c.game;
+    cg.gs.phase = c.phase;
+    chipAnimation.reset();
+    for (int s : {1, 7, 8}) resetChipStack(s, true);
+    addChipsToStack(c.from, 2, 5);
+    ASSERT_TRUE(chipAnimation.queueMove(c.from, c.to, 40, false, 1, 1));
+    chipAnimation.isIdle();
+    ASSERT_GE(chipAnimation.moveCount(), 1);
+    for (int i = 0; i < chipAnimation.moveCount(); i++) EXPECT_EQ(chipAnimation.move(i).kind, c.kind);
+  }
+  cg.gameId = gidPoker;
+}
+
 }  // namespace
 
 TEST_F(ChipHandler, AmountsSplitByStrategyAndLand) {

@@ -147,6 +147,7 @@ TEST_F(SeatMarkersTest, LabelShowsWithMarkerNamesButtonListAndResultBox) {
       {"never the user's seat", gidSkat, 1, 1, 1, 1, 0, "", 0},
       {"nor a seat beyond the game", gidSkat, 4, 1, 0, 0, 0, "", 0},
       {"nor in poker", gidPoker, 2, 1, 1, 0, 0, "", 0},
+      {"nor in Blackjack", gidBlackjack, 2, 1, 1, 0, 0, "", 0},
   };
   for (const Case& c : cases) {
     cg.gameId = c.game;

@@ -234,6 +234,29 @@ TEST_F(FrameHandlerTest, TheHoveredHandCardGoesUpAndTheOneLeftComesDown) {
   EXPECT_EQ(prevHoveredCard, 0);
 }
 
+// The frame lifts the hovered hand card unless the game's record keeps its cards down under
+// the pointer (poker).
+TEST_F(FrameHandlerTest, TheFrameLiftsTheHoveredCardUnlessTheGameKeepsItsCardsDown) {
+  struct Case {
+    TGameId game;
+    bool lifted;
+  };
+  for (const Case& c : {Case{testGame, true}, Case{gidPoker, false}}) {
+    cg.gameId = c.game;
+    for (TCardSlot& slot : sp[1].slots) slot = TCardSlot{};
+    screenMode = 1;
+    vtlInfo.fps = 60;  // d = 2: frame 1 picks nothing and keeps the hovered card
+    cg.frameCount = 1;
+    cg.gs.bl.cardsSelectable = 1;
+    deal(1, 3);
+    inputState = 1;
+    hoveredCard = 2;
+    prevHoveredCard = 0;
+    Tglapp::main(true);
+    EXPECT_EQ(sp[1].slots[2].moving == 1, c.lifted) << "game " << int(c.game);
+  }
+}
+
 // A slow frame rate picks only when the pointer moves: the frames after a pile card's lift
 // began, with no new pick, leave the lift running instead of starting it again.
 TEST_F(FrameHandlerTest, APileCardLiftedUnderARestingPointerKeepsRisingWithoutANewPick) {

@@ -50,4 +50,20 @@ TEST_F(CardEffectsTable, OnlyBlackjackTiltsAndNoCardIsHighlightedYet) {
   EXPECT_FLOAT_EQ(strength, 0);
 }
 
+// Only a game whose record says its players peek at their face-down cards tilts them: seat 1's
+// covered second card of a Blackjack hand, not the same hand in Skat.
+TEST_F(CardEffectsTable, FaceDownCardsTiltWhereTheGamesRecordSaysSo) {
+  struct Case {
+    TGameId game;
+    bool tilted;
+  };
+  for (const Case& c : {Case{gidBlackjack, true}, Case{gidSkat, false}, Case{gidPoker, false}}) {
+    setGame(c.game, 3);
+    fill(1, "cJ sA");
+    const TBlackjackTilt t = blackjackHandTilt(1, 2);
+    EXPECT_EQ(t.offsets.y != 0 || t.offsets.rotX != 0, c.tilted) << "game " << int(c.game);
+    EXPECT_FALSE(t.onFlight);
+  }
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // card is dimmer than that of the led card.
 #include <gtest/gtest.h>
 
+#include "engine/engine_options.h"
 #include "games/skat/skat_state.h"
 #include "table/card_light.h"
 #include "tests/table/table_fixture.h"
@@ -58,6 +59,47 @@ TEST_F(CardLightTest, TheLedSkatCardReflectsMoreThanTheOtherTrickCards) {
   EXPECT_NEAR(a, 0.2f, kEps);
   EXPECT_NEAR(b, 0.13f, kEps);
   EXPECT_FLOAT_EQ(cardVertexColour(led, 0.5f, 0).r, 1) << "the mirror image is white with its alpha";
+}
+
+// The shade request reaches a card as each game's record says: Canasta leaves the user's hand
+// alone, poker reads its seat's button (so a card without a slot of its own is shaded too).
+TEST_F(CardLightTest, TheShadeRequestFollowsTheGamesRecord) {
+  struct Case {
+    TGameId game;
+    int32_t stack, index;
+    float alphaBase;
+  };
+  const Case cases[] = {
+      {gidSkat, 1, 2, 0.6f}, {gidCanasta, 1, 2, 1}, {gidCanasta, 3, 2, 0.6f},
+      {gidSkat, 3, 0, 1},    {gidPoker, 3, 0, 0.6f}, {gidPoker, 1, 2, 0.6f},
+  };
+  for (const Case& c : cases) {
+    setGame(c.game, 4);
+    fill(c.stack, "cJ sA h10");
+    EXPECT_FLOAT_EQ(cardLight(0, c.stack, c.index, false, {}, true).alphaBase, c.alphaBase)
+        << "game " << int(c.game) << ", stack " << c.stack << ", slot " << c.index;
+  }
+}
+
+// Blackjack's seats face the dealer: another seat's resting card takes the light from its
+// v = 0 edge, the user's from the top as in every other game.
+TEST_F(CardLightTest, BlackjacksOtherSeatsTakeTheLightTurned) {
+  struct Case {
+    TGameId game;
+    int32_t stack;
+    bool topBrighter;
+  };
+  const Case cases[] = {{gidBlackjack, 2, false}, {gidBlackjack, 1, true}, {gidSkat, 2, true}};
+  const bool shadows = appopt.shadows;
+  appopt.shadows = true;
+  for (const Case& c : cases) {
+    setGame(c.game, 3);
+    fill(c.stack, "cJ sA");
+    const TCardLight l = cardLight(0, c.stack, 1, false, {}, false);
+    const float top = cardVertexColour(l, 0.5f, 0.9f).r, bottom = cardVertexColour(l, 0.5f, 0.1f).r;
+    EXPECT_EQ(top > bottom, c.topBrighter) << "game " << int(c.game) << ", stack " << c.stack;
+  }
+  appopt.shadows = shadows;
 }
 
 }  // namespace
