@@ -62,6 +62,12 @@ struct TPanelMotion {
 // corner); poker's, whose gradient curves with the table's gray level.
 enum TCardLightRule : uint8_t { cardLightEven, cardLightSoft, cardLightFacingDealer, cardLightCurved };
 
+// Where the table lies shifted for a game (Blackjack's, toward the dealer's side): the table
+// top's picture, and each table style by its own amount (the round, the wavy and the oval one).
+struct TTableShift {
+  float topX = 0, topY = 0, roundX = 0, wavyX = 0, wavyY = 0, ovalX = 0;
+};
+
 // One game's calls by role. An empty entry means the game has no such call.
 struct TGameCallbacks {
   void (*newGame)(bool newList) = nullptr;               // NewGame: first TCG::prepareNewGame
@@ -383,6 +389,12 @@ struct TGameCallbacks {
   // A voice sample starting with "X" of at most four letters is a silent mark: no bubble, no
   // voice (War).
   bool silentMarkSamples = false;
+  // The table's shift for the game, and the oval table's size factor (wider for the meld games).
+  TTableShift tableShift{};
+  float ovalTableScale = 1;
+  // The stacks whose cards bend in at least four strips at every detail level (bit n for
+  // stack n, stacks below 0 as stack 0): Skat's every stack, Blackjack's stacks below 10.
+  uint32_t fineStripStacks = 0;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.

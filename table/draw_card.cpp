@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/engine_options.h"
 #include "engine/screen_effects.h"
 #include "shell/env_param.h"
@@ -25,6 +26,7 @@
 #include "table/scene.h"
 #include "table/shadows.h"
 #include "table/stack_ops.h"
+#include "table/table_game_hooks.h"
 #include "table/table_globals.h"
 #include "table/table_pictures.h"
 #include "table/table_questions.h"
@@ -46,7 +48,8 @@ TCardSegments cardSegments(int32_t stack, bool resting, bool liftedOrResting, bo
 
   static constexpr int32_t kStrip[] = {1, 2, 4, 6, 8};
   int32_t strip = known ? kStrip[level - 1] : 4;
-  if (cg.gameId == gidSkat || (cg.gameId == gidBlackjack && stack < 10)) strip = std::max(strip, 4);
+  // A stack below 0 (a layout copy) counts as stack 0.
+  if ((tableFacts().fineStripStacks >> std::clamp(stack, 0, 31) & 1) != 0) strip = std::max(strip, 4);
   if (screenMode == 0) strip += 2;
   if (!(stack == 1 && drawPass == 2) && liftedOrResting && reducedCardDetail) {
     strip = std::min(strip, 3);

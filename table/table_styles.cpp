@@ -16,12 +16,14 @@
 #include <cmath>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/engine_options.h"
 #include "engine/window_layout.h"
 #include "engine/window_shape.h"
 #include "shell/env_param.h"
 #include "table/camera.h"
 #include "table/scene.h"
+#include "table/table_game_hooks.h"
 #include "table/table_layout.h"
 #include "table/table_pictures.h"
 
@@ -55,7 +57,8 @@ TMatrix16 tableTopMatrix() {
   matRotate(m, -55, 1, 0, 0);
   matTranslate(m, 0, 2.4, 0.2);
   matTranslate(m, -1.62, 3.15, -2.57);
-  if (cg.gameId == gidBlackjack) matTranslate(m, -0.08, 0.12, 0);
+  const TTableShift& shift = tableFacts().tableShift;
+  matTranslate(m, shift.topX, shift.topY, 0);
   return m;
 }
 
@@ -142,7 +145,7 @@ void drawTableRound(const TTablePass& t) {
   const float r = tableScaleFactor(false) * 1.8f;
   const float trans = float(envParam.transparency);
   const bool side = isViewFromSide();
-  if (cg.gameId == gidBlackjack) glTranslatef(0.06f, 0, 0);
+  glTranslatef(tableFacts().tableShift.roundX, 0, 0);
   glTranslatef(-0.0336f, 0, 0);
   if (side) glTranslatef(0, -0.45f, 0);
   auto angle = [n](int32_t j) { return float(j) / float(n) * 2 * 3.1406f - 2.7f; };
@@ -210,7 +213,7 @@ void drawTableWavy(const TTablePass& t) {
   glTranslatef(-1.3f, -1.12f, 0);
   glRotatef(30, 0, 0, 1);
   const int32_t n = tableSegmentCount(2, appopt.detailLevel, narrowScreen());
-  if (cg.gameId == gidBlackjack) glTranslatef(-0.25f, 0.2f, 0);
+  glTranslatef(tableFacts().tableShift.wavyX, tableFacts().tableShift.wavyY, 0);
   const float w = kW * tableScaleFactor(true), d = kD * tableScaleFactor(true);
   for (int32_t i = 0; i < n; i++) {
     const float a = float(i) / float(n), b = float(i + 1) / float(n);
@@ -342,8 +345,8 @@ void drawTableOval(const TTablePass& t, int32_t style) {
   glTranslatef(-0.0891f, 0, 0);
   glTranslatef(-0.256651f, 0, 0);
   TOval o{tableSegmentCount(style, appopt.detailLevel, narrowScreen()), 1.97f, -2.1f, tableScaleFactor(true) * 2.16f};
-  if (cg.gameId == gidBlackjack) glTranslatef(0.07f, 0, 0);
-  if (cg.gameId == gidRomme || cg.gameId == gidCanasta) o.r *= 1.05f;
+  glTranslatef(tableFacts().tableShift.ovalX, 0, 0);
+  o.r *= tableFacts().ovalTableScale;
   if (!t.markOrShine || style == 4) ovalTop(t, o, style);
   const bool ringMarks = style == 3 || style == 5;
   if (t.pass != 1 && style != 6 && (!t.markOrShine || ringMarks)) ovalRing(t, o, style);

@@ -206,6 +206,8 @@ const TGameCallbacks blackjackGameCallbacks = {
     .noSeatAnnouncements = true,
     .seatPlatesOnArc = true,
     .remarkCodes = kRemarkCodes,
+    .tableShift = {-0.08f, 0.12f, 0.06f, -0.25f, 0.2f, 0.07f},
+    .fineStripStacks = 0x3FF,
 };
 
 void registerBlackjackGame() {

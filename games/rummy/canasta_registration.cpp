@@ -119,6 +119,7 @@ const TGameCallbacks canastaGameCallbacks = {
     .userHandUnshaded = true,
     .openHandPanelForward = true,
     .oneCommentPerMove = true,
+    .ovalTableScale = 1.05f,
 };
 
 }  // namespace

@@ -104,6 +104,7 @@ const TGameCallbacks rommeGameCallbacks = {
     .cardLightRule = cardLightSoft,
     .openHandPanelForward = true,
     .oneCommentPerMove = true,
+    .ovalTableScale = 1.05f,
 };
 
 }  // namespace

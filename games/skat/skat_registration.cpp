@@ -120,6 +120,7 @@ const TGameCallbacks skatGameCallbacks = {
     .trickDeepShade = true,
     .shadeThroughAlpha = true,
     .ledCardReflects = true,
+    .fineStripStacks = 0xFFFFFFFF,
 };
 
 void registerSkatGame() { registerGameCallbacks(gidSkat, &skatGameCallbacks); }

@@ -324,6 +324,8 @@ TEST_F(FaceRulesTest, MeshSegments) {
       {gidSkat, 5, 11, true, true, 4, 1},     // a stock card below the top: 5 points, flat
       {gidSkat, 3, 12, true, false, 3, 1},    // a resting pile card is flat
       {gidSkat, 3, 12, false, false, 3, 4},
+      {gidBlackjack, 1, 2, true, false, 1, 4},  // Blackjack's seats bend like Skat's
+      {gidBlackjack, 1, 11, false, false, 1, 1},
   };
   for (const Case& c : cases) {
     cg.gameId = c.game;

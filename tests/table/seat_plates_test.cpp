@@ -1,8 +1,9 @@
-// The seat plates' place: the same seat pose gives the same plate in every game, except where
-// the game's record stands the plates on the seats' arc.
+// The seat plates' and the table top's place: the same in every game, except where the game's
+// record stands the plates on the seats' arc or shifts the table.
 #include <gtest/gtest.h>
 
 #include "table/seat_plates.h"
+#include "table/table_styles.h"
 #include "tests/table/table_fixture.h"
 
 namespace {
@@ -23,6 +24,19 @@ TEST_F(SeatPlatesTest, OnlyAnArcTableTurnsThePlatesOntoItsArc) {
     bool same = true;
     for (int i = 0; i < 16; i++) same = same && std::abs(m[i] - plain[i]) < 1e-9;
     EXPECT_EQ(!same, c.onArc) << "game " << int(c.game);
+  }
+}
+
+// Blackjack's table lies shifted toward the dealer's side; the other games' tables stay put.
+TEST_F(SeatPlatesTest, OnlyBlackjacksTableTopIsShifted) {
+  setGame(gidMauMau, 3);
+  const TMatrix16 plain = tableTopMatrix();
+  for (const TGameId game : {gidBlackjack, gidPoker, gidSkat}) {
+    setGame(game, 3);
+    const TMatrix16 m = tableTopMatrix();
+    bool same = true;
+    for (int i = 0; i < 16; i++) same = same && m[i] == plain[i];
+    EXPECT_EQ(same, game != gidBlackjack) << "game " << int(game);
   }
 }
 
