@@ -490,7 +490,8 @@ struct TKeptFrame {
   bool shineIn = false;      // this frame was drawn from the picture, its shine with it
   bool pending = false;      // drawn this frame, taken into the picture after the shine
   TSceneBox box{};           // the part drawn this frame
-  bool scissored = false;    // the part's scissor is on until then
+  bool part = false;         // only that part, the rest from the picture
+  bool scissored = false;    // the part's scissor is on
 };
 TKeptFrame keptFrame;
 std::vector<GLfloat> feedback(1 << 18);
@@ -554,16 +555,29 @@ bool sceneFeedback(const TFrameKey& key, std::vector<TScenePrimitive>& out) {
   return readSceneFeedback(feedback.data(), size_t(used), out);
 }
 
+// The scissor of a part is on only while the scene and its shine are drawn: a frame that
+// draws no shine after the scene, or anything else, is not cut to it.
+void scissorToPart(bool on) {
+  const TSceneBox& b = keptFrame.box;
+  if (on) {
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+  } else {
+    glDisable(GL_SCISSOR_TEST);
+  }
+  keptFrame.scissored = on;
+}
+
 bool shineAlreadyDrawn() {
   const bool in = keptFrame.shineIn;
   keptFrame.shineIn = false;
+  if (keptFrame.pending && keptFrame.part) scissorToPart(true);
   return in;
 }
 
 // Ends a part's scissor; a frame drawn but never finished by the shine passes is not kept.
 void closeKeptFrame() {
-  if (keptFrame.scissored) glDisable(GL_SCISSOR_TEST);
-  keptFrame.scissored = false;
+  if (keptFrame.scissored) scissorToPart(false);
   if (keptFrame.pending) keptFrame.valid = false;
   keptFrame.pending = false;
   keptFrame.shineIn = false;
@@ -624,16 +638,16 @@ void drawTableScene(int32_t mode, bool benchmark) {
     keptSceneFrames++;
     return;
   }
-  if (plan.redraw == TSceneRedraw::box) {
-    drawKeptPicture(keptFrame.picture, v);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(plan.box.x0, plan.box.y0, plan.box.x1 - plan.box.x0, plan.box.y1 - plan.box.y0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    keptFrame.scissored = true;
-    partSceneFrames++;
-  }
   keptFrame.valid = false;
   keptFrame.pending = bounded;
   keptFrame.box = plan.box;
+  keptFrame.part = plan.redraw == TSceneRedraw::box;
+  if (keptFrame.part) {
+    drawKeptPicture(keptFrame.picture, v);
+    scissorToPart(true);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    partSceneFrames++;
+  }
   drawScenePasses(effects, keep, key, benchmark);
+  if (keptFrame.scissored) scissorToPart(false);
 }

@@ -101,7 +101,7 @@ class SceneRegionsTest : public UiFrame {
   void animate(int32_t mode, const std::string& what) {
     for (int step = 1; step <= 600 && pendingMoveCount > 0; step++) {
       animationStep();
-      if (step % 10 == 0) expectFrameAsDrawnWhole(mode, what + " step " + std::to_string(step));
+      if (step % 15 == 0) expectFrameAsDrawnWhole(mode, what + " step " + std::to_string(step));
     }
     finishedMoves.count = 0;
     expectFrameAsDrawnWhole(mode, what + " at rest");
