@@ -1,15 +1,18 @@
 // The kept table frame in a real window: a frame drawn from the kept picture, or drawn again
 // only where something changed, shows what drawing every pass over the whole window shows.
 // A dealt Skat table, plain and with mirror, shine and shadows: a card flies to the trick, a
-// card turns over, a card's face changes in place, a card lifts and sinks, the view changes.
+// card turns over, the faces change in place, a card lifts and sinks, the view changes; on a
+// poker table a seat's chips and the pot change and chips fly.
 #include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "core/game_callbacks.h"
 #include "engine/engine_services.h"
 #include "engine/screen_effects.h"
 #include "table/animation.h"
+#include "table/chips.h"
 #include "table/move_queue.h"
 #include "table/scene.h"
 #include "table/table_layout.h"
@@ -57,6 +60,9 @@ class SceneRegionsTest : public UiFrame {
     drawSceneLayerHook = nullptr;
     shineAlreadyDrawnHook = shineFinishedHook = nullptr;
     tableLandsAtOnce = false;
+    chipAnimation.reset();
+    for (int32_t s = 1; s <= 16; s++) resetChipStack(s, true);
+    registerGameCallbacks(gidPoker, nullptr);
     dealt_table::clear();
     UiFrame::TearDown();
   }
@@ -167,6 +173,36 @@ TEST_F(SceneRegionsTest, EveryFrameFromTheKeptPictureShowsWhatTheWholeDrawingSho
     expectFrameAsDrawnWhole(c.mode, "the view from the side");
   }
   EXPECT_GT(frames_, 20u);
+}
+
+// The same table as a poker table: a seat's stack and the pot change at once, chips fly.
+TEST_F(SceneRegionsTest, ChipsThatChangeOrFlyShowWhatTheWholeDrawingShows) {
+  TGameCallbacks chipTable{};
+  chipTable.chipGame = true;
+  registerGameCallbacks(gidPoker, &chipTable);
+  for (const ModeCase c : {ModeCase{"mirror, shine and shadows", 5, true, true}, ModeCase{"plain", 0, false, false}}) {
+    SCOPED_TRACE(c.name);
+    deal();
+    cg.gameId = gidPoker;
+    chipAnimation.reset();
+    for (int32_t s = 1; s <= 16; s++) resetChipStack(s, true);
+    initChipStackPositions();
+    appopt.reflection = c.reflection;
+    appopt.shadows = c.shadows;
+    expectFrameAsDrawnWhole(c.mode, "the bare table");
+    chipTransferNow(chipBank, 1, 400);
+    expectFrameAsDrawnWhole(c.mode, "seat 1's money");
+    writeChips(chipPot, 0, 70, -1, 0);
+    expectFrameAsDrawnWhole(c.mode, "the pot");
+    const uint32_t partsBefore = partSceneFrames;
+    cg.gs.phase = 2;
+    for (int k = 0; k < 3; k++) ASSERT_TRUE(chipAnimation.queueMove(chipBank, 1 + k % 3, 20, true, 4, 1));
+    for (int step = 1; step <= 12 && !chipAnimation.isIdle(); step++) {
+      chipAnimation.animate(120);
+      expectFrameAsDrawnWhole(c.mode, "chips fly, step " + std::to_string(step));
+    }
+    EXPECT_GT(partSceneFrames, partsBefore) << "flying chips redraw only their part of the window";
+  }
 }
 
 }  // namespace
