@@ -46,12 +46,7 @@ class SceneRegionsTest : public UiFrame {
     envParam.animSpeed = 1;
     vtlInfo.fps = 60;
     // A white shine: each pass adds its share of white where it lies.
-    GLuint white = 0;
-    glGenTextures(1, &white);
-    glBindTexture(GL_TEXTURE_2D, white);
-    const unsigned char texels[12] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
-    engineTextures.shineTexture = int32_t(white);
+    engineTextures.shineTexture = dealt_table::solidTexture({255, 255, 255});
   }
   void TearDown() override {
     keepFinishedFrames = true;
