@@ -605,13 +605,14 @@ void drawTableScene(int32_t mode, bool benchmark) {
   drawSceneLayerHook = markShineLayer;
   shineAlreadyDrawnHook = shineAlreadyDrawn;
   shineFinishedHook = takeFinishedFrame;
-  closeKeptFrame();
   const TSceneEffects effects = sceneEffects(mode);
   if (!benchmark) drawnSceneEffects = mode == 1 ? TSceneEffects{} : effects;
   if (mode == 1) {
+    // The pick pass draws no pixels: the frame and its shine go on as they were.
     drawSceneLayer(2, 7, false, benchmark);
     return;
   }
+  closeKeptFrame();
   const bool keep = sceneShortcuts && !benchmark;
   const TBackgroundKey key = keep ? backgroundKey(effects.mirror) : TBackgroundKey{};
   // The kept picture stays what it was drawn from: a later frame compares with that.
