@@ -4,12 +4,15 @@
 //
 // The room and the table do not move while the cards do: their colour is drawn once into a
 // window-sized texture and copied back every frame while nothing it was drawn from changed.
+// The finished frame (the scene and its shine) is kept the same way: an unchanged frame is the
+// kept picture, a changed one is drawn again only in the box of what changed (scene_regions.h).
 //
 // [SECTION] GL switches
 // [SECTION] stencil set-ups
 // [SECTION] layers
 // [SECTION] the still background
 // [SECTION] the scene
+// [SECTION] the kept frame
 #include "table/scene.h"
 
 #include <GL/gl.h>
