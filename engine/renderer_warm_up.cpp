@@ -71,27 +71,41 @@ void warmRendererCopy() {
 
 void drawUnseen(const std::function<void()>& draw) {
   if (!engineGLReady()) return;
-  GLint matrixMode = GL_MODELVIEW;
+  GLint matrixMode = GL_MODELVIEW, attribs = 0, clientAttribs = 0;
   glGetIntegerv(GL_MATRIX_MODE, &matrixMode);
+  glGetIntegerv(GL_ATTRIB_STACK_DEPTH, &attribs);
+  glGetIntegerv(GL_CLIENT_ATTRIB_STACK_DEPTH, &clientAttribs);
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
-  constexpr GLenum kStacks[] = {GL_PROJECTION, GL_TEXTURE, GL_MODELVIEW};
-  for (GLenum stack : kStacks) {
-    glMatrixMode(stack);
+  struct TStack {
+    GLenum mode, depthName;
+    GLint depth;
+  };
+  TStack stacks[] = {{GL_PROJECTION, GL_PROJECTION_STACK_DEPTH, 0},
+                     {GL_TEXTURE, GL_TEXTURE_STACK_DEPTH, 0},
+                     {GL_MODELVIEW, GL_MODELVIEW_STACK_DEPTH, 0}};
+  for (TStack& s : stacks) {
+    glGetIntegerv(s.depthName, &s.depth);
+    glMatrixMode(s.mode);
     glPushMatrix();
   }
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 0, 0);
   draw();
-  // The drawing sets the scissor box of its own only where it draws for the screen: a
-  // drawing run here is not one of those.
-  for (GLenum stack : kStacks) {
-    glMatrixMode(stack);
-    glPopMatrix();
+  // Every stack down to the depth found, whatever the drawing left pushed: what was found is
+  // on top again.
+  const auto popDownTo = [](GLenum depthName, GLint found, void (*pop)()) {
+    GLint depth = 0;
+    glGetIntegerv(depthName, &depth);
+    for (; depth > found; depth--) pop();
+  };
+  for (const TStack& s : stacks) {
+    glMatrixMode(s.mode);
+    popDownTo(s.depthName, s.depth, [] { glPopMatrix(); });
   }
   glMatrixMode(GLenum(matrixMode));
-  glPopClientAttrib();
-  glPopAttrib();
+  popDownTo(GL_CLIENT_ATTRIB_STACK_DEPTH, clientAttribs, [] { glPopClientAttrib(); });
+  popDownTo(GL_ATTRIB_STACK_DEPTH, attribs, [] { glPopAttrib(); });
 }
 
 void addMenuWarmUpStep(TWarmUpStep step) { menuWarmUp.steps.push_back(std::move(step)); }
