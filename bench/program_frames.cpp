@@ -2,7 +2,8 @@
 // Xvfb of its own at 1024 x 768 when no display is set), lets it play a seeded Skat list with
 // every seat played by the computer at the fastest speed (SKAT_BENCH_LIST: no input), and
 // reads the frame times it writes (SKAT_FRAME_TIMES). Prints the time from the start to the
-// first frame that shows "Game Menü", and for the frames after the first game started until
+// first frame that shows "Game Menü", the most processor time of a menu frame while the menu's
+// idle frames ready the renderer (the list starts after them), and for the frames after the first game started until
 // its result shows: the median, 99th percentile and slowest frame, the frames over 16.7 ms
 // and over 50 ms, and what the slowest frame did. Beside each wall-clock figure it prints the
 // processor time the program spent (all its threads), which a loaded machine does not spoil,
@@ -158,6 +159,18 @@ int main(int argc, char** argv) {
   }
   std::printf("start-up to \"Game Menü\" drawn: %.0f ms, processor time %.0f ms\n", menu->start + menu->length - started,
               menu->cpuTotal);
+  // The menu's idle frames ready the renderer before the list starts: each must stay short.
+  const TFrame *busiestMenu = nullptr, *lastMenu = nullptr;
+  int menuFrames = 0;
+  for (const TFrame& f : frames)
+    if (f.phase == kPhaseMenu && &f != &*menu) {
+      menuFrames++;
+      lastMenu = &f;
+      if (busiestMenu == nullptr || f.cpu > busiestMenu->cpu) busiestMenu = &f;
+    }
+  if (busiestMenu != nullptr)
+    std::printf("menu frames readying the renderer: %d in %.0f ms; processor time a frame at most %.2f ms\n",
+                menuFrames, lastMenu->start + lastMenu->length - menu->start, busiestMenu->cpu);
   if (!ended) std::printf("note: the first game did not end within %d s; the frames so far are counted\n", seconds);
   std::vector<double> lengths, cpus;
   const TFrame *slowest = nullptr, *busiest = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/frame_times.h"
+#include "engine/renderer_warm_up.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
@@ -28,6 +29,8 @@ void benchListFrame() {
       if (dlgMainMenu != 0 && vtl.topDialog == dlgMainMenu && screenMode == 0) frameTimesPhase = bpMenu;
       break;
     case bpMenu:
+      // A user reads the menu a while: its idle frames ready the renderer first.
+      if (!menuWarmUpDone()) break;
       cg.gameId = gidSkat;
       Tglapp::CallEinzelspielDialog();
       frameTimesPhase = bpOptions;

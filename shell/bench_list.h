@@ -1,5 +1,5 @@
 // The program's own bench run (build/bench/program_frames): with SKAT_BENCH_LIST set, once
-// "Game Menü" shows, a Skat list is started as "Einzelspiel" and "Starten" start it, every
+// "Game Menü" shows and its idle frames have readied the renderer, a Skat list is started as "Einzelspiel" and "Starten" start it, every
 // seat played by the computer at the fastest speed and the shortest display time; the frame
 // times (SKAT_FRAME_TIMES) carry the run's phase. Without the variable it does nothing.
 #pragma once

@@ -15,6 +15,7 @@
 #include "engine/engine_options.h"
 #include "engine/frame_rate.h"
 #include "engine/frame_times.h"
+#include "engine/renderer_warm_up.h"
 #include "engine/texts.h"
 #include "engine/window_layout.h"
 #include "net/net_events.h"
@@ -119,6 +120,15 @@ void gameTicks(bool nested) {
   if (!vtlInfo.enginePaused) animationStep();
 }
 
+// The renderer readied a step a frame while "Game Menü" shows, from the frame after it was
+// first drawn.
+void warmRendererInMenu() {
+  static bool menuDrawn = false;
+  const bool menu = dlgMainMenu != 0 && vtl.topDialog == dlgMainMenu;
+  if (menu && menuDrawn) warmRendererStep();
+  menuDrawn = menuDrawn || menu;
+}
+
 // Step 22: the scene's mode by the graphics options.
 void drawScene() {
   // The chip games draw only their chips in fastMode; their chip stacks come with them.
@@ -176,6 +186,7 @@ void Tglapp::main(bool nested) {
   if (vtlInfo.totalFrames % 20 == 0) refreshPerspective();
   drawLobbyView();
   if (screenMode == 0) {
+    warmRendererInMenu();
     drawMenuCards();
     return;
   }

@@ -111,6 +111,20 @@ void excludeStateDialogs() {
     if (d != 0) vtl.stateExclusions.push_back(d);
 }
 
+// The table in each effect mode for the menu's warm-up, without keeping its background: the
+// copy would hold the menu's picture.
+void addTableWarmUpSteps() {
+  for (int32_t mode : {0, 2, 4, 5})
+    addMenuWarmUpStep([mode] {
+      const bool shortcuts = sceneShortcuts;
+      const TSceneEffects drawn = drawnSceneEffects;
+      sceneShortcuts = false;
+      drawTableScene(mode, false);
+      sceneShortcuts = shortcuts;
+      drawnSceneEffects = drawn;
+    });
+}
+
 }  // namespace
 
 void Tglapp::startup() {
@@ -127,6 +141,7 @@ void Tglapp::startup() {
   setLoadingText("Einstellungen laden..");
   showLoadingProgress(22, 1);
   warmRendererCopy();
+  addTableWarmUpSteps();
   excludeStateDialogs();
   excludeOldOptionLayouts();
   loadOptionPresets();

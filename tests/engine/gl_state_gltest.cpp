@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/gl_setup.h"
 #include "engine/renderer_warm_up.h"
@@ -153,4 +154,129 @@ TEST_F(GLStateTest, TheCopyWarmUpLeavesPictureBindingAndReadBuffer) {
     EXPECT_NEAR(c[2], 153, 2) << "at " << xy;
   }
   glDeleteTextures(1, &bound);
+}
+
+namespace {
+// The state a drawing run through drawUnseen may touch, read back as numbers.
+std::vector<double> drawingState() {
+  std::vector<double> s;
+  for (GLenum cap : {GL_LIGHTING, GL_FOG, GL_CULL_FACE, GL_STENCIL_TEST, GL_ALPHA_TEST, GL_BLEND, GL_TEXTURE_2D,
+                     GL_DEPTH_TEST, GL_SCISSOR_TEST, GL_COLOR_MATERIAL, GL_LIGHT0, GL_NORMALIZE})
+    s.push_back(glIsEnabled(cap));
+  for (GLenum v : {GL_BLEND_SRC, GL_BLEND_DST, GL_DEPTH_FUNC, GL_STENCIL_FUNC, GL_STENCIL_PASS_DEPTH_PASS,
+                   GL_STENCIL_REF, GL_MATRIX_MODE, GL_TEXTURE_BINDING_2D, GL_DRAW_BUFFER, GL_READ_BUFFER,
+                   GL_MODELVIEW_STACK_DEPTH, GL_PROJECTION_STACK_DEPTH, GL_TEXTURE_STACK_DEPTH,
+                   GL_ATTRIB_STACK_DEPTH, GL_CLIENT_ATTRIB_STACK_DEPTH, GL_DEPTH_WRITEMASK, GL_SHADE_MODEL}) {
+    GLint i = 0;
+    glGetIntegerv(v, &i);
+    s.push_back(i);
+  }
+  for (GLenum v : {GL_SCISSOR_BOX, GL_VIEWPORT, GL_COLOR_WRITEMASK}) {
+    GLint i[4] = {};
+    glGetIntegerv(v, i);
+    s.insert(s.end(), i, i + 4);
+  }
+  for (GLenum v : {GL_MODELVIEW_MATRIX, GL_PROJECTION_MATRIX, GL_CURRENT_COLOR, GL_COLOR_CLEAR_VALUE}) {
+    GLfloat f[16] = {};
+    glGetFloatv(v, f);
+    s.insert(s.end(), f, f + (v == GL_CURRENT_COLOR || v == GL_COLOR_CLEAR_VALUE ? 4 : 16));
+  }
+  GLint env = 0;
+  glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &env);
+  s.push_back(env);
+  return s;
+}
+
+// A drawing as the table's leaves the GL: states switched, matrices and states left pushed,
+// buffers cleared, quads drawn with a picture over the whole window.
+void drawLikeTheTable(GLuint picture) {
+  glMatrixMode(GL_PROJECTION);
+  glLoadIdentity();
+  glPushMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glTranslatef(0.1f, 0.2f, 0.3f);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, 1, 1);
+  glStencilOp(GL_REPLACE, GL_REPLACE, GL_REPLACE);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, picture);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  glClearColor(1, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  glColor4f(0, 1, 0, 1);
+  glBegin(GL_QUADS);
+  glVertex2f(-3, -3), glVertex2f(3, -3), glVertex2f(3, 3), glVertex2f(-3, 3);
+  glEnd();
+  glMatrixMode(GL_TEXTURE);
+  glScalef(2, 2, 2);
+  glPushAttrib(GL_ENABLE_BIT);
+  glDisable(GL_LIGHTING);
+}
+
+GLuint whitePicture() {
+  GLuint t = 0;
+  const unsigned char white[4 * 4 * 4] = {255};
+  glGenTextures(1, &t);
+  glBindTexture(GL_TEXTURE_2D, t);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 4, 4, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  return t;
+}
+
+// The back buffer's colours at a few points, the corner the empty scissor box sits in among them.
+std::vector<int> backPixels() {
+  std::vector<int> v;
+  glReadBuffer(GL_BACK);
+  for (const int xy : {0, 1, 3, 100, 300}) {
+    unsigned char c[4] = {};
+    glReadPixels(xy, xy, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, c);
+    v.insert(v.end(), c, c + 3);
+  }
+  return v;
+}
+}  // namespace
+
+// What the menu's idle frames draw to ready the renderer leaves the program's GL as it was and
+// no pixel changed: a drawing that clears, draws over the whole window and leaves states
+// switched and matrices pushed, run directly and as a step of the menu's warm-up with the
+// pictures before it.
+TEST_F(GLStateTest, AnUnseenDrawingLeavesTheStateAndThePicture) {
+  glSetupContextState(TVTLGLChoices(), false);
+  glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glClearColor(0, 0, 0, 0);
+  const GLuint picture = whitePicture();
+  glBindTexture(GL_TEXTURE_2D, picture);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glOrtho(0, 640, 0, 480, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glColor4f(0.5f, 0.25f, 1, 1);
+  const std::vector<double> state = drawingState();
+  const std::vector<int> pixels = backPixels();
+  ASSERT_EQ(pixels[0], 51);  // the clear colour, so a change shows
+
+  drawUnseen([picture] { drawLikeTheTable(picture); });
+  EXPECT_EQ(drawingState(), state) << "directly";
+  EXPECT_EQ(backPixels(), pixels) << "directly";
+
+  int ran = 0;
+  addMenuWarmUpStep([&ran, picture] {
+    ran++;
+    drawLikeTheTable(picture);
+  });
+  int frames = 0;
+  while (warmRendererStep() && frames < 1000) frames++;
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(menuWarmUpDone());
+  EXPECT_FALSE(warmRendererStep()) << "nothing left to run";
+  EXPECT_EQ(drawingState(), state) << "as the menu's warm-up";
+  EXPECT_EQ(backPixels(), pixels) << "as the menu's warm-up";
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  glDeleteTextures(1, &picture);
 }
