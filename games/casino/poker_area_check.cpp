@@ -12,7 +12,9 @@
 namespace {
 
 constexpr int seats = 6;
-constexpr int32_t money = 2000000000;
+// Ten times the No Limit raise cap, far above any table's money (six seats of at most 500):
+// the decisions add and double a few amounts, which then never leave the int range.
+constexpr int32_t money = 10000000;
 
 void checkSeat(TAreaCheck& c, const TChipSeat& s) {
   c.range("Spieler", s.state, 0, 2).range("Aktion", s.action, 0, 11).range("Einsatz", s.stake, 0, money);

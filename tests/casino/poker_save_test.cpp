@@ -5,6 +5,7 @@
 
 #include "core/card_ai.h"
 #include "core/card_order.h"
+#include "core/saved_game.h"
 #include "sound/sound_events.h"
 #include "tests/casino/poker_flow_fixture.h"
 
@@ -82,6 +83,26 @@ TEST_F(PokerSave, WithChipsQueuedOrFlying) {
   startMatch(6, slPoker, 1);
   ASSERT_TRUE(runTo([] { return chipAnimation.moveCount() > 0 && cg.gs.phase == 4; }));
   expectSameEnd("flying");
+}
+
+// Amounts no table reaches (six seats of at most 500) make the save damaged: one such stake
+// from a changed file overflowed the computer's reading of the table once it was loaded.
+TEST_F(PokerSave, AmountsNoTableReachesAreRefused) {
+  randomSeed(5);
+  startMatch(4, nlPoker, 1);
+  ASSERT_TRUE(runTo([] { return cg.gs.awaitingAction == 2 && pokerArea().street == 1; }));
+  ASSERT_EQ(checkGameImage(buildGameImage()), "");
+  TPokerArea& a = pokerArea();
+  int n = 0;
+  for (int32_t* field : {&a.seats[2].stake, &a.pot, &a.betLevel, &a.blind, &a.seats[3].won}) {
+    SCOPED_TRACE("field " + std::to_string(n++));
+    const int32_t kept = *field;
+    *field = 1728053250;
+    EXPECT_NE(checkGameImage(buildGameImage()), "");
+    *field = 10000000;
+    EXPECT_EQ(checkGameImage(buildGameImage()), "");
+    *field = kept;
+  }
 }
 
 // The pay-out with a change: at the hand's last step one unit of the winner's share goes back
