@@ -7,7 +7,7 @@
 // Needs a display:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/table_scene [--frames N] [--all]
 //       [--design D] [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]
-//       [--game NAME] [--view side|above] [--chips] [--whole-frames]
+//       [--game NAME] [--view side|above] [--chips]
 // --game NAME (the names of the program's --game; "all" each of them in turn) draws that game's
 // own table as its start deals it with its "Standardregeln", up to the user's first decision,
 // instead of the plain-coloured Skat table. --game canasta --view side|above (and Canasta of
@@ -24,10 +24,7 @@
 // figure to compare on a busy machine); the last line the slowest combination. --dump writes each
 // combination's last frame as a PPM picture into the folder; --unoptimised draws every pass
 // every frame (no kept background, every wall of the shadow volumes, the shine's overlays over
-// their whole extent), for a comparison on the same machine; --whole-frames keeps every other
-// shortcut but draws each frame whole instead of from the kept finished frame.
-// On the Skat table each combination has three rows: the dealt table at rest, one card flying
-// from seat 2 to the middle of the table, and a trick of three cards played there (over and over).
+// their whole extent), for a comparison on the same machine.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -64,7 +61,6 @@
 #include "table/animation.h"
 #include "table/chips.h"
 #include "table/draw_card.h"
-#include "table/move_queue.h"
 #include "table/scene.h"
 #include "table/table_globals.h"
 #include "table/table_layout.h"
@@ -412,69 +408,16 @@ double processCpuMs() {
   return double(t.tv_sec) * 1000.0 + double(t.tv_nsec) / 1e6;
 }
 
-// What moves between a row's frames: nothing (the dealt table at rest), one card flying from
-// seat 2 to the middle of the table, or a trick of three cards played there, over and over.
-enum class TMotion { none, card, trick };
-
-const char* motionName(TMotion m) {
-  switch (m) {
-    case TMotion::card: return ", a card flying";
-    case TMotion::trick: return ", a trick played";
-    default: return "";
-  }
-}
-
-// Runs a motion one frame step at a time; the dealt table comes back when it ends.
-class TMover {
- public:
-  explicit TMover(TMotion motion) : motion_(motion) {}
-  ~TMover() { restore(); }
-  void step() {
-    if (motion_ == TMotion::none) return;
-    if (!started_ || pendingMoveCount <= 0) {
-      restore();
-      start();
-    }
-    animationStep();
-  }
-
- private:
-  void start() {
-    saved_ = sp;
-    started_ = true;
-    tableLandsAtOnce = false;
-    envParam.animSpeed = 1;
-    vtlInfo.fps = 60;
-    const int32_t seats = motion_ == TMotion::trick ? 3 : 1;
-    for (int32_t k = 0; k < seats; k++) {
-      const int32_t seat = motion_ == TMotion::trick ? k + 1 : 2;
-      if (sp[seat].count > 0) movecard(seat, sp[seat].count, 11, sp[11].count + 1 + k, 0, 2, movePlay, float(k) * 0.3f, 0, 0);
-    }
-  }
-  void restore() {
-    if (!started_) return;
-    sp = saved_;
-    pendingMoveCount = 0;
-    finishedMoves.count = 0;
-    started_ = false;
-  }
-  TMotion motion_;
-  bool started_ = false;
-  LArray<TSpieler, 1, stackCount> saved_{};
-};
-
 // The first frames of a combination compile the software renderer's shaders; not counted.
 // A frame's time runs from one swap to the next (glFinish makes the swap wait for the frame).
-TFigures measure(int32_t mode, int32_t frames, TMotion motion = TMotion::none) {
-  TMover mover(motion);
-  for (int i = 0; i < 10; i++) mover.step(), drawFrame(mode);
+TFigures measure(int32_t mode, int32_t frames) {
+  for (int i = 0; i < 10; i++) drawFrame(mode);
   glFinish();
   std::vector<double> ms;
   const double cpuStart = processCpuMs();
   const auto start = std::chrono::steady_clock::now();
   auto last = start;
   for (int i = 0; i < frames; i++) {
-    mover.step();
     drawFrame(mode);
     glFinish();
     const auto now = std::chrono::steady_clock::now();
@@ -528,8 +471,8 @@ int main(int argc, char** argv) {
   checkBenchArgs(argc, argv,
                  "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" table_scene [--frames N] [--all] [--design D]\n"
                  "       [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]\n"
-                 "       [--game NAME] [--view side|above] [--chips] [--whole-frames]\n",
-                 {"--all", "--unoptimised", "--chips", "--whole-frames"},
+                 "       [--game NAME] [--view side|above] [--chips]\n",
+                 {"--all", "--unoptimised", "--chips"},
                  {"--frames", "--design", "--mode", "--detail", "--face", "--texture", "--dump", "--game", "--view"});
   const char* view = optionText(argc, argv, "--view");
   if (view != nullptr && std::strcmp(view, "side") != 0 && std::strcmp(view, "above") != 0) {
@@ -582,7 +525,6 @@ int main(int argc, char** argv) {
   appopt.vitrelFolder = programPath("\\data\\vitrel");
   appopt.textAccuracy = std::clamp(optionValue(argc, argv, "--texture", 2), 1, 3);
   sceneShortcuts = !hasFlag(argc, argv, "--unoptimised");
-  keepFinishedFrames = !hasFlag(argc, argv, "--whole-frames");
   int status = 0;
   if (!loadEnginePictures(app / "data" / "vitrel")) {
     status = 1;
@@ -632,23 +574,18 @@ int main(int argc, char** argv) {
             (onlyDetail && c.detail != onlyDetail) || (onlyFace && c.face != onlyFace))
           continue;
         apply(c);
-        for (TMotion motion : {TMotion::none, TMotion::card, TMotion::trick}) {
-          // The moving rows on the Skat table, where the cards lie as dealt.
-          if (motion != TMotion::none && id != gidNone) continue;
-          const TFigures f = measure(c.mode, frames, motion);
-          if (const char* folder = optionText(argc, argv, "--dump"); folder && motion == TMotion::none)
-            dumpFrame(c.mode, std::string(folder) + "/" + (id == gidNone ? std::string() : name + "_") +
-                                  (scene != nullptr ? std::to_string(scene->packs) + "packs_" : std::string()) +
-                                  "design" + std::to_string(c.design) + "_mode" + std::to_string(c.mode) + "_detail" +
-                                  std::to_string(c.detail) + "_face" + std::to_string(c.face) + ".ppm");
-          std::printf(
-              "design %d (style %d) %-21s detail %d face %d: %6.1f fps, median %5.2f ms, slowest %6.2f ms, cpu %5.2f "
-              "ms%s\n",
-              int(c.design), int(envParam.tableStyle), modeName(c.mode), int(c.detail), int(c.face), f.fps,
-              f.medianMs, f.slowestMs, f.cpuMs, motionName(motion));
-          std::fflush(stdout);
-          if (f.fps < slowestFps) slowestFps = f.fps, slowest = c;
-        }
+        const TFigures f = measure(c.mode, frames);
+        if (const char* folder = optionText(argc, argv, "--dump"))
+          dumpFrame(c.mode, std::string(folder) + "/" + (id == gidNone ? std::string() : name + "_") +
+                                (scene != nullptr ? std::to_string(scene->packs) + "packs_" : std::string()) + "design" +
+                                std::to_string(c.design) + "_mode" + std::to_string(c.mode) + "_detail" +
+                                std::to_string(c.detail) + "_face" + std::to_string(c.face) + ".ppm");
+        std::printf(
+            "design %d (style %d) %-21s detail %d face %d: %6.1f fps, median %5.2f ms, slowest %6.2f ms, cpu %5.2f ms\n",
+            int(c.design), int(envParam.tableStyle), modeName(c.mode), int(c.detail), int(c.face), f.fps, f.medianMs,
+            f.slowestMs, f.cpuMs);
+        std::fflush(stdout);
+        if (f.fps < slowestFps) slowestFps = f.fps, slowest = c;
       }
       if (slowestFps < 1e9)
         std::printf("slowest: design %d %s detail %d face %d: %.1f fps\n", int(slowest.design), modeName(slowest.mode),

@@ -24,8 +24,6 @@
 uint32_t blurTexture = 0;
 TVTLEffectTextureSize effectTextureSize;
 TVTLSceneLayerFn drawSceneLayerHook = nullptr;
-TVTLShineFrameFn shineAlreadyDrawnHook = nullptr;
-TVTLShineFrameFn shineFinishedHook = nullptr;
 TVTLShineMarkBoxes shineMarkBoxes;
 uint32_t softShadowBuffer = GL_AUX0;
 uint32_t blurScreenCount = 0;
@@ -208,20 +206,11 @@ void endStencilMark() {
 // The overlay inside the reported boxes only: the cards cover a part of the window, and the
 // renderer pays for every pixel the overlay's quad covers, marked or not.
 void drawOverlayInBoxes(int32_t texture, float alpha) {
-  // A frame redrawn only in a part of the window keeps its scissor: the boxes are cut to it.
-  const bool limited = glIsEnabled(GL_SCISSOR_TEST);
-  GLint limit[4] = {0, 0, 0, 0};
-  glGetIntegerv(GL_SCISSOR_BOX, limit);
   glPushAttrib(GL_SCISSOR_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
   // A pixel lit once is unmarked, so it is never lit twice.
   glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
-  for (TVTLWindowBox b : shineMarkBoxes.boxes) {
-    if (limited) {
-      b = {std::max(b.x0, limit[0]), std::max(b.y0, limit[1]), std::min(b.x1, limit[0] + limit[2]),
-           std::min(b.y1, limit[1] + limit[3])};
-      if (b.x0 >= b.x1 || b.y0 >= b.y1) continue;
-    }
+  for (const TVTLWindowBox& b : shineMarkBoxes.boxes) {
     glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
     drawStencilOverlay(2, texture, alpha);
   }
@@ -240,8 +229,7 @@ bool markSceneLayer(int32_t layer) {
 }
 }  // namespace
 
-namespace {
-void drawShinePassesNow() {
+void drawShinePasses() {
   if (!engineGLReady() || !shinePassesWanted()) return;
   // A pass that marked nothing leaves the stencil cleared for the next.
   bool cleared = false;
@@ -260,13 +248,6 @@ void drawShinePassesNow() {
     // stencil, which costs a pass over the whole window, is then left out.
     cleared = !marked || boxed;
   }
-}
-}  // namespace
-
-void drawShinePasses() {
-  if (shineAlreadyDrawnHook && shineAlreadyDrawnHook()) return;
-  drawShinePassesNow();
-  if (shineFinishedHook) shineFinishedHook();
 }
 
 // [SECTION] shine mark boxes

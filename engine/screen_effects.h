@@ -57,13 +57,6 @@ void drawShinePasses();
 // out.
 using TVTLSceneLayerFn = bool (*)(int32_t layer, int32_t passCode);
 extern TVTLSceneLayerFn drawSceneLayerHook;
-// The table may keep its finished frame (scene and shine) as a picture. Before the passes the
-// first hook says whether the frame already holds its shine (drawn from the kept picture): the
-// passes are then left out. After them the second takes the finished frame. Either may be
-// empty.
-using TVTLShineFrameFn = bool (*)();
-extern TVTLShineFrameFn shineAlreadyDrawnHook;
-extern TVTLShineFrameFn shineFinishedHook;
 
 // Where a shine pass's mark lies: boxes in window pixels (GL's origin, x1 and y1 past the
 // last pixel) that the marking layer reports while it draws. The overlay is drawn only inside

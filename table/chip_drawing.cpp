@@ -121,8 +121,6 @@ void placeChip(const TChipPose& p) {
 }
 
 void usePicture(uint32_t texture) {
-  // Seen only by a feedback pass: the kept table frame tells two chip pictures apart by it.
-  glPassThrough(GLfloat(texture));
   if (texture) {
     glEnable(GL_TEXTURE_2D);
     glBindTexture(GL_TEXTURE_2D, texture);

@@ -356,8 +356,6 @@ int32_t bindCardTexture(int32_t texture, int32_t stack, int32_t pass) {
       envParam.cardBack <= 9 && cardBackReflectionTextures[envParam.cardBack] != 0 && envParam.reflectionOff <= 55)
     texture = cardBackReflectionTextures[envParam.cardBack];
   glBindTexture(GL_TEXTURE_2D, GLuint(texture));
-  // Seen only by a feedback pass: the kept table frame tells two card sides apart by it.
-  glPassThrough(GLfloat(texture));
   return texture;
 }
 

@@ -4,15 +4,12 @@
 //
 // The room and the table do not move while the cards do: their colour is drawn once into a
 // window-sized texture and copied back every frame while nothing it was drawn from changed.
-// The finished frame (the scene and its shine) is kept the same way: an unchanged frame is the
-// kept picture, a changed one is drawn again only in the box of what changed (scene_regions.h).
 //
 // [SECTION] GL switches
 // [SECTION] stencil set-ups
 // [SECTION] layers
 // [SECTION] the still background
 // [SECTION] the scene
-// [SECTION] the kept frame
 #include "table/scene.h"
 
 #include <GL/gl.h>
@@ -26,7 +23,6 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
-#include "engine/picture_primitives.h"
 #include "engine/screen_effects.h"
 #include "engine/text_draw.h"
 #include "engine/textures.h"
@@ -40,7 +36,6 @@
 #include "table/draw_card.h"
 #include "table/draw_stacks.h"
 #include "table/player_panels.h"
-#include "table/scene_regions.h"
 #include "table/shadows.h"
 #include "table/table_globals.h"
 #include "table/table_layout.h"
@@ -257,7 +252,8 @@ struct TBackgroundKey {
 };
 
 struct TBackground {
-  TKeptPicture picture;
+  GLuint texture = 0;
+  int32_t textureWidth = 0, textureHeight = 0;
   bool valid = false;
   TBackgroundKey key{};
 };
@@ -300,11 +296,74 @@ TBackgroundKey backgroundKey(bool mirror) {
   return k;
 }
 
+int32_t powerOfTwoAtLeast(int32_t n) {
+  int32_t p = 1;
+  while (p < n && p < (1 << 30)) p <<= 1;
+  return p;
+}
+
 // Keeps the colour the backdrop and the table's coats left in the viewport.
 void keepBackground(const TBackgroundKey& key) {
   const GLint* v = key.viewport;
+  // GL before 2.0 holds only power-of-two sizes: the copy lies in the padded texture's corner.
+  const bool exact = vtl.glVersion == 0 || vtl.glVersion >= 20;
+  const int32_t tw = exact ? v[2] : powerOfTwoAtLeast(v[2]), th = exact ? v[3] : powerOfTwoAtLeast(v[3]);
+  // A texture of an earlier context went with it; its name may now be another picture's.
+  if (key.context != background.key.context) background.texture = 0, background.textureWidth = 0;
+  glPushAttrib(GL_TEXTURE_BIT);
+  if (background.texture == 0) glGenTextures(1, &background.texture);
+  glBindTexture(GL_TEXTURE_2D, background.texture);
+  if (tw != background.textureWidth || th != background.textureHeight) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, tw, th, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    background.textureWidth = tw;
+    background.textureHeight = th;
+  }
+  // Earlier errors are not the copy's.
+  while (glGetError() != GL_NO_ERROR) continue;
+  glReadBuffer(GL_BACK);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, v[0], v[1], v[2], v[3]);
+  glPopAttrib();
   background.key = key;
-  background.valid = keepPicturePart(background.picture, v, {v[0], v[1], v[0] + v[2], v[1] + v[3]});
+  background.valid = glGetError() == GL_NO_ERROR;
+}
+
+// The kept colour, one texel a pixel, over the viewport; depth and stencil untouched.
+void drawKeptBackground() {
+  const GLint* v = background.key.viewport;
+  glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
+  glDisable(GL_BLEND);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_FOG);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_ALPHA_TEST);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_TEXTURE_2D);
+  glBindTexture(GL_TEXTURE_2D, background.texture);
+  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, v[2], 0, v[3], -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  const float u = float(v[2]) / float(background.textureWidth), t = float(v[3]) / float(background.textureHeight);
+  glBegin(GL_QUADS);
+  glTexCoord2f(0, 0), glVertex2i(0, 0);
+  glTexCoord2f(u, 0), glVertex2i(v[2], 0);
+  glTexCoord2f(u, t), glVertex2i(v[2], v[3]);
+  glTexCoord2f(0, t), glVertex2i(0, v[3]);
+  glEnd();
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopAttrib();
 }
 
 // The GL state the table's shading coat leaves, which the passes after it start from.
@@ -422,12 +481,18 @@ bool markShineLayer(int32_t layer, int32_t passCode) {
 
 }  // namespace
 
-namespace {
-
-// Every pass of the scene over what the frame began with.
-void drawScenePasses(const TSceneEffects& effects, bool keep, const TBackgroundKey& key, bool benchmark) {
+void drawTableScene(int32_t mode, bool benchmark) {
+  drawSceneLayerHook = markShineLayer;
+  const TSceneEffects effects = sceneEffects(mode);
+  if (!benchmark) drawnSceneEffects = mode == 1 ? TSceneEffects{} : effects;
+  if (mode == 1) {
+    drawSceneLayer(2, 7, false, benchmark);
+    return;
+  }
+  const bool keep = sceneShortcuts && !benchmark;
+  const TBackgroundKey key = keep ? backgroundKey(effects.mirror) : TBackgroundKey{};
   if (keep && background.valid && std::memcmp(&key, &background.key, sizeof key) == 0) {
-    drawKeptPicture(background.picture, background.key.viewport);
+    drawKeptBackground();
     keptBackgroundFrames++;
     // As the drawn table leaves them, whatever the frame began with.
     glEnable(GL_DEPTH_TEST);
@@ -471,187 +536,4 @@ void drawScenePasses(const TSceneEffects& effects, bool keep, const TBackgroundK
     glDepthFunc(GL_LEQUAL);
     drawSceneLayer(7, 2, false, benchmark);
   }
-}
-
-// [SECTION] the kept frame
-
-// Everything the whole frame is drawn from beside its primitives. Compared byte by byte, the
-// padding zeroed.
-struct TFrameKey {
-  TBackgroundKey background;
-  GLfloat lightColours[2][3][4];
-  GLfloat clearColour[4];
-  int32_t mode, screen, shineTexture;
-  uint8_t mirror, shadows, overlay, shine, soft, reduced;
-};
-
-struct TKeptFrame {
-  TKeptPicture picture;
-  TFrameKey key{};
-  std::vector<TScenePrimitive> drawn;
-  bool valid = false;
-  bool shineIn = false;      // this frame was drawn from the picture, its shine with it
-  bool pending = false;      // drawn this frame, taken into the picture after the shine
-  TSceneBox box{};           // the part drawn this frame
-  bool part = false;         // only that part, the rest from the picture
-  bool scissored = false;    // the part's scissor is on
-};
-TKeptFrame keptFrame;
-std::vector<GLfloat> feedback(1 << 18);
-
-TFrameKey frameKey(int32_t mode, const TSceneEffects& effects, const TBackgroundKey& background) {
-  TFrameKey k;
-  std::memset(&k, 0, sizeof k);
-  k.background = background;
-  const GLenum lights[2] = {GL_LIGHT0, GL_LIGHT1}, parts[3] = {GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR};
-  for (int32_t l = 0; l < 2; l++)
-    for (int32_t p = 0; p < 3; p++) glGetLightfv(lights[l], parts[p], k.lightColours[l][p]);
-  glGetFloatv(GL_COLOR_CLEAR_VALUE, k.clearColour);
-  k.mode = mode;
-  k.screen = screenMode;
-  k.shineTexture = engineTextures.shineTexture;
-  k.mirror = effects.mirror;
-  k.shadows = effects.shadows;
-  k.overlay = vtl.uiOverlayOn;
-  k.shine = shinePassesWanted();
-  k.soft = softShadowsAvailable();
-  k.reduced = appopt.effectLevelMedium;
-  return k;
-}
-
-// The primitives every pass of the frame draws (and the shine passes mark), from a feedback
-// pass. False when they did not fit the buffer (it grows for the next frame) or hold something
-// that cannot be bounded.
-bool sceneFeedback(const TFrameKey& key, std::vector<TScenePrimitive>& out) {
-  glPushAttrib(GL_ALL_ATTRIB_BITS);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  leaveShadingCoatState();
-  glFeedbackBuffer(GLsizei(feedback.size()), GL_3D_COLOR_TEXTURE, feedback.data());
-  glRenderMode(GL_FEEDBACK);
-  const auto layer = [](int32_t l, int32_t pass) {
-    glPassThrough(GLfloat(-(l * 16 + pass)));
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    drawSceneLayer(l, pass, false, false);
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
-  };
-  if (key.mirror) layer(3, 4), layer(2, 4);
-  layer(2, 2);
-  layer(3, 2);
-  if (key.shadows) layer(4, 2);
-  if (key.overlay) layer(7, 2);
-  if (key.shine) layer(2, kShinePassCode), layer(3, kShinePassCode);
-  const GLint used = glRenderMode(GL_RENDER);
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopMatrix();
-  glPopAttrib();
-  if (used < 0) {
-    if (feedback.size() < (size_t(1) << 24)) feedback.resize(feedback.size() * 2);
-    return false;
-  }
-  return readSceneFeedback(feedback.data(), size_t(used), out);
-}
-
-// The scissor of a part is on only while the scene and its shine are drawn: a frame that
-// draws no shine after the scene, or anything else, is not cut to it.
-void scissorToPart(bool on) {
-  const TSceneBox& b = keptFrame.box;
-  if (on) {
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
-  } else {
-    glDisable(GL_SCISSOR_TEST);
-  }
-  keptFrame.scissored = on;
-}
-
-bool shineAlreadyDrawn() {
-  const bool in = keptFrame.shineIn;
-  keptFrame.shineIn = false;
-  if (keptFrame.pending && keptFrame.part) scissorToPart(true);
-  return in;
-}
-
-// Ends a part's scissor; a frame drawn but never finished by the shine passes is not kept.
-void closeKeptFrame() {
-  if (keptFrame.scissored) scissorToPart(false);
-  if (keptFrame.pending) keptFrame.valid = false;
-  keptFrame.pending = false;
-  keptFrame.shineIn = false;
-}
-
-// The finished frame (scene and shine) goes into the picture, the part drawn only.
-bool takeFinishedFrame() {
-  if (keptFrame.pending) {
-    keptFrame.valid = keepPicturePart(keptFrame.picture, keptFrame.key.background.viewport, keptFrame.box);
-    keptFrame.pending = false;
-  }
-  closeKeptFrame();
-  return true;
-}
-
-// A few pixels beyond every primitive's points: the rasteriser's rounding and wide lines.
-constexpr int32_t kRedrawMargin = 3;
-
-}  // namespace
-
-bool keepFinishedFrames = true;
-uint32_t keptSceneFrames = 0, partSceneFrames = 0;
-
-void drawTableScene(int32_t mode, bool benchmark) {
-  drawSceneLayerHook = markShineLayer;
-  shineAlreadyDrawnHook = shineAlreadyDrawn;
-  shineFinishedHook = takeFinishedFrame;
-  const TSceneEffects effects = sceneEffects(mode);
-  if (!benchmark) drawnSceneEffects = mode == 1 ? TSceneEffects{} : effects;
-  if (mode == 1) {
-    // The pick pass draws no pixels: the frame and its shine go on as they were.
-    drawSceneLayer(2, 7, false, benchmark);
-    return;
-  }
-  closeKeptFrame();
-  const bool keep = sceneShortcuts && !benchmark;
-  const TBackgroundKey key = keep ? backgroundKey(effects.mirror) : TBackgroundKey{};
-  // The kept picture stays what it was drawn from: a later frame compares with that.
-  if (!keep || !keepFinishedFrames) {
-    drawScenePasses(effects, keep, key, benchmark);
-    return;
-  }
-  const TFrameKey fk = frameKey(mode, effects, key);
-  std::vector<TScenePrimitive> drawn;
-  const bool bounded = sceneFeedback(fk, drawn);
-  const GLint* v = key.viewport;
-  const TSceneBox viewport{v[0], v[1], v[0] + v[2], v[1] + v[3]};
-  TScenePlan plan{TSceneRedraw::whole, viewport};
-  if (bounded && keptFrame.valid && std::memcmp(&fk, &keptFrame.key, sizeof fk) == 0)
-    plan = planSceneRedraw(keptFrame.drawn, drawn, viewport, kRedrawMargin);
-  // The blurred soft shadows reach beyond a part; the part draws on the kept background.
-  const bool backgroundKept = background.valid && std::memcmp(&key, &background.key, sizeof key) == 0;
-  if (plan.redraw == TSceneRedraw::box && (fk.soft || !backgroundKept)) plan = {TSceneRedraw::whole, viewport};
-  keptFrame.key = fk;
-  keptFrame.drawn.swap(drawn);
-  if (plan.redraw == TSceneRedraw::none) {
-    drawKeptPicture(keptFrame.picture, v);
-    keptFrame.shineIn = true;
-    keptSceneFrames++;
-    return;
-  }
-  keptFrame.valid = false;
-  keptFrame.pending = bounded;
-  keptFrame.box = plan.box;
-  keptFrame.part = plan.redraw == TSceneRedraw::box;
-  if (keptFrame.part) {
-    drawKeptPicture(keptFrame.picture, v);
-    scissorToPart(true);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-    partSceneFrames++;
-  }
-  drawScenePasses(effects, keep, key, benchmark);
-  if (keptFrame.scissored) scissorToPart(false);
 }

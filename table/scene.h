@@ -15,11 +15,6 @@ void drawSceneLayer(int32_t layer, int32_t pass, bool markTable, bool benchmark)
 extern bool sceneShortcuts;
 // Frames drawn from the kept background since the start.
 extern uint32_t keptBackgroundFrames;
-// With sceneShortcuts, the finished frame (scene and shine) is kept too; off, every frame is
-// drawn whole (the tests compare the two). Frames drawn wholly from it, and frames that drew
-// again only the part of the window where something changed.
-extern bool keepFinishedFrames;
-extern uint32_t keptSceneFrames, partSceneFrames;
 // Enables a GL capability unless a developer switch keeps it off (lighting with noLighting).
 void enableGlCap(uint32_t cap);
 

@@ -43,7 +43,6 @@ class TableEffectsTest : public UiFrame {
     vtl.noAuxBuffers = true;
     engineTextures.shineTexture = 0;
     drawSceneLayerHook = nullptr;
-    keepFinishedFrames = true;
     dealt_table::clear();
     UiFrame::TearDown();
   }
@@ -202,8 +201,6 @@ TEST_F(TableEffectsTest, TheKeptBackgroundDrawsWhatEveryPassDraws) {
   envParam.cardStyle = 1;
   envParam.cardBack = 1;
   loadCardPictures(true);
-  // The background alone: the kept finished frame would draw the unchanged frames.
-  keepFinishedFrames = false;
   for (int32_t design = 1; design <= 5; design++) {
     envParam.tableDesign = envParam.roomNo = design;
     envParam.tableDir = envParam.roomDir = "\\2\\env" + std::to_string(design);
