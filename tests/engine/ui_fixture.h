@@ -47,8 +47,6 @@ inline bool near(const Rgb& a, const Rgb& b, int tolerance) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
 
-// The generated pictures of this build: <build>/app/data/vitrel beside the test program's
-// <build>/tests/engine folder; empty when they are not there.
 // The back buffer's pixels over the whole window, four bytes a pixel, bottom row first.
 inline std::vector<unsigned char> backBufferRgba() {
   int32_t w = 0, h = 0;
@@ -60,6 +58,8 @@ inline std::vector<unsigned char> backBufferRgba() {
   return pixels;
 }
 
+// The generated pictures of this build: <build>/app/data/vitrel beside the test program's
+// <build>/tests/engine folder; empty when they are not there.
 inline std::filesystem::path builtVitrelFolder() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -198,14 +198,12 @@ class UiFrame : public EngineTest {
   void dump(const std::string& path) {
     int32_t w = 0, h = 0;
     winClientSize(w, h);
-    std::vector<unsigned char> rgb(size_t(w) * size_t(h) * 3);
-    glReadBuffer(GL_BACK);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, w, h, GL_RGB, GL_UNSIGNED_BYTE, rgb.data());
+    const std::vector<unsigned char> rgba = backBufferRgba();
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return;
     std::fprintf(f, "P6\n%d %d\n255\n", int(w), int(h));
-    for (int32_t row = h - 1; row >= 0; row--) std::fwrite(&rgb[size_t(row) * size_t(w) * 3], 1, size_t(w) * 3, f);
+    for (int32_t row = h - 1; row >= 0; row--)
+      for (int32_t x = 0; x < w; x++) std::fwrite(&rgba[(size_t(row) * size_t(w) + size_t(x)) * 4], 1, 3, f);
     std::fclose(f);
   }
 
