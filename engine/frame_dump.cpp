@@ -17,6 +17,7 @@ bool dumped = false;
 std::string requested;  // a later frame to write; empty none
 volatile std::sig_atomic_t signalled = 0;  // SIGUSR1 asked for the next frame
 int32_t signalledCount = 0;                // frames written for SIGUSR1 so far
+TFrameDumpNote frameNote = nullptr;        // what the frame showed, written beside it
 
 void onFrameSignal(int) { signalled = 1; }
 
@@ -62,9 +63,19 @@ void dumpFrameOnce() {
   signalled = 0;
   // Written under a temporary name first, so a reader never sees half a picture.
   const std::string next = std::string(path) + "." + std::to_string(++signalledCount);
+  // The note lies there before the picture, so a reader of the picture finds both.
+  if (frameNote != nullptr) {
+    if (std::FILE* f = std::fopen((next + ".txt").c_str(), "wb")) {
+      const std::string text = frameNote();
+      std::fwrite(text.data(), 1, text.size(), f);
+      std::fclose(f);
+    }
+  }
   if (readClientArea(GL_BACK, width, height, rgb) && writePpm((next + ".part").c_str(), width, height, rgb))
     std::rename((next + ".part").c_str(), next.c_str());
 }
+
+void setFrameDumpNote(TFrameDumpNote note) { frameNote = note; }
 
 void requestFrameDump(const std::string& path) { requested = path; }
 

@@ -2,7 +2,8 @@
 // the engine presents is written there as a binary PPM picture (rows from the top), so a
 // test can check what the program showed first. After that first frame each SIGUSR1 writes
 // the next frame presented to "<that file>.<n>" (n = 1, 2, ...), for tests that drive the
-// window from outside.
+// window from outside; a note set by the program is written beside each such frame as
+// "<that file>.<n>.txt".
 #pragma once
 
 #include <string>
@@ -16,3 +17,8 @@ void dumpFrameOnce();
 void requestFrameDump(const std::string& path);
 // The request has been written (or none was made).
 bool frameDumpDone();
+
+// What the frame shows that a test cannot tell from its pixels alone (e.g. where moving things
+// were drawn), taken in the same frame as the picture.
+using TFrameDumpNote = std::string (*)();
+void setFrameDumpNote(TFrameDumpNote note);

@@ -66,6 +66,7 @@
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
+#include "engine/frame_dump.h"
 #include "engine/window_layout.h"
 #include "platform/window.h"
 #include "shell/casino_report.h"
@@ -556,6 +557,9 @@ void reportProtocolLines(const std::string& path) {
 void testReportFrame() {
   static const std::string path = reportPath();
   if (path.empty()) return;
+  // A frame taken for a test tells where its chips were drawn: by the time the report's next
+  // lines are read, flying chips have moved on.
+  setFrameDumpNote(chipsBlock);
   reportProtocolLines(path);
   for (const int32_t* dialog : {&dlgNetworkChoice, &dlgNetworkCreate, &dlgNetworkJoin, &dlgNetworkGames,
                                 &dlgInternet, &dlgLobbyProgress, &dlgNetwork, &dlgChatPanel, &dlgHighscore,

@@ -108,7 +108,12 @@ class CasinoWindowGL : public CasinoWindowSteps, public ::testing::WithParamInte
     if (money->second == 0 && looks.empty.width == 0) {
       looks.empty = shot();
     } else if (!r.flyingChips.empty()) {
-      if (looks.flying.size() < 6) looks.flying.emplace_back(shot(), r.flyingChips.front());
+      if (looks.flying.size() < 6) {
+        // Where the chips were in the frame shot: by then those the report gave may have landed.
+        PpmPicture picture = shot();
+        const Report drawn = lastShotNote();
+        if (!drawn.flyingChips.empty()) looks.flying.emplace_back(std::move(picture), drawn.flyingChips.front());
+      }
     } else if (money->second > 0 && looks.full.width == 0) {
       looks.full = shot();
       looks.at = point->second;

@@ -81,6 +81,8 @@ class WindowSteps : public ShellGL {
     program_copy::waitFor([&] { return p.read(next); }, 30);
     return p;
   }
+  // What the program noted of the frame last shot, in the report's words (e.g. its chips).
+  Report lastShotNote() const { return Report(program_copy::readAll(dump.string() + "." + std::to_string(shots) + ".txt")); }
 
   fs::path report, dump;
   std::string window;
