@@ -443,16 +443,16 @@ void drawShadows(bool benchmark) {
   if (soft) blurScreen(true);
 }
 
-// Reports the window box of everything a layer draws as the shine's mark, from a feedback
-// pass (the GL's own clipped window points, no pixels touched). Points that do not fit the
-// buffer report nothing: the whole overlay is drawn.
-void reportLayerWindowBox(int32_t layer, int32_t passCode) {
+// The window box of everything a layer draws, from a feedback pass (the GL's own clipped
+// window points, no pixels touched), as (x0, y0, x1, y1); x0 > x1 when it draws nothing. False
+// when the points do not fit the buffer: the box is then unknown.
+bool layerWindowExtent(int32_t layer, int32_t passCode, double* box) {
   static std::vector<GLfloat> buffer(1 << 16);
   glFeedbackBuffer(GLsizei(buffer.size()), GL_2D, buffer.data());
   glRenderMode(GL_FEEDBACK);
   drawSceneLayer(layer, passCode, false, false);
   const GLint used = glRenderMode(GL_RENDER);
-  if (used < 0) return;
+  if (used < 0) return false;
   double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
   for (size_t i = 0; i < size_t(used);) {
     const GLint token = GLint(buffer[i++]);
@@ -466,7 +466,30 @@ void reportLayerWindowBox(int32_t layer, int32_t passCode) {
       y0 = std::min(y0, double(buffer[i + 1])), y1 = std::max(y1, double(buffer[i + 1]));
     }
   }
-  reportShineMarkExtent(x0, y0, x1, y1);
+  box[0] = x0, box[1] = y0, box[2] = x1, box[3] = y1;
+  return true;
+}
+
+// The table top's window box as the shine's mark. The table stands still while the cards
+// move: its box is measured again only when something the kept background depends on
+// changed.
+struct TTableShineBox {
+  bool known = false;
+  TBackgroundKey key{};
+  double box[4]{};
+};
+TTableShineBox tableShineBox;
+
+void reportTableWindowBox(int32_t passCode) {
+  const TBackgroundKey key = backgroundKey(drawnSceneEffects.mirror);
+  if (!tableShineBox.known || std::memcmp(&key, &tableShineBox.key, sizeof key) != 0) {
+    tableShineBox.known = layerWindowExtent(1, passCode, tableShineBox.box);
+    tableShineBox.key = key;
+  }
+  // Points that do not fit the buffer report nothing: the whole overlay is drawn.
+  if (!tableShineBox.known) return;
+  const double* b = tableShineBox.box;
+  reportShineMarkExtent(b[0], b[1], b[2], b[3]);
 }
 
 // The engine's shine passes mark the table's layers (cards, chips, the table top) with this;
@@ -474,7 +497,7 @@ void reportLayerWindowBox(int32_t layer, int32_t passCode) {
 // it covers, so the shine is not drawn over the room around it.
 bool markShineLayer(int32_t layer, int32_t passCode) {
   if (layer == 3 && !isChipGame()) return false;
-  if (layer == 1 && sceneShortcuts) reportLayerWindowBox(layer, passCode);
+  if (layer == 1 && sceneShortcuts) reportTableWindowBox(passCode);
   drawSceneLayer(layer, passCode, false, false);
   return true;
 }
