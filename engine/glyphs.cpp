@@ -23,6 +23,7 @@
 #include "engine/quads.h"
 #include "engine/text_draw.h"
 #include "engine/text_width.h"
+#include "engine/textures.h"
 #include "shell/env_param.h"
 
 namespace {
@@ -98,12 +99,12 @@ void setGlyphColour(float r, float g, float b, float a) {
 
 void bindGlyphTexture(GLuint texture) {
   if (!batch.on) {
-    glBindTexture(GL_TEXTURE_2D, texture);
+    bindPicture(texture);
     return;
   }
   if (texture == batch.texture) return;
   flushGlyphBatch();
-  glBindTexture(GL_TEXTURE_2D, texture);
+  bindPicture(texture);
   batch.texture = texture;
 }
 

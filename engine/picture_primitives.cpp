@@ -11,6 +11,7 @@
 #include "engine/frames.h"
 #include "engine/gl_context.h"
 #include "engine/gl_setup.h"
+#include "engine/textures.h"
 #include "shell/env_param.h"
 #include "shell/shell_state.h"
 
@@ -161,7 +162,7 @@ void drawPicture(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t h
   if (blendSelector == -8) {
     glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, GLuint(texture));
+    bindPicture(uint32_t(texture));
     glColor4f(a, a, a, 1);
     glBlendFunc(GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR);
     glEnable(GL_BLEND);
@@ -170,7 +171,7 @@ void drawPicture(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t h
     if (flag || picture < 0)
       glDisable(GL_TEXTURE_2D);
     else
-      glBindTexture(GL_TEXTURE_2D, GLuint(texture));
+      bindPicture(uint32_t(texture));
     specialColour(picture, a);
     if (mode == 10) {
       glDisable(GL_BLEND);
@@ -209,7 +210,7 @@ void drawBarPicture(int32_t picture, int32_t x, int32_t y, int32_t width, int32_
       glColor4f(0, 0, picture == -2 ? 1.0f : 0.0f, 0.4f * alpha);
     } else {
       glEnable(GL_TEXTURE_2D);
-      glBindTexture(GL_TEXTURE_2D, GLuint(picture == skinIcons.knob ? engineTextures.elementAtlas : picture));
+      bindPicture(uint32_t(picture == skinIcons.knob ? engineTextures.elementAtlas : picture));
       glColor4f(1, 1, 1, alpha);
     }
   }
@@ -243,7 +244,7 @@ void drawStripPicture(int32_t texture, int32_t x, int32_t y, int32_t width, int3
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, GLuint(texture));
+  bindPicture(uint32_t(texture));
   glColor4f(1, 1, 1, alpha);
   toPicturePlane(x, y, look == 2 ? -0.0025f : 0.0f);
   glTranslatef(float(width) / 2 / kPictureUnit, -float(height) / 2 / kPictureUnit, 0);

@@ -6,6 +6,7 @@
 #include "engine/engine_options.h"
 #include "engine/gl_context.h"
 #include "engine/picture_primitives.h"
+#include "engine/textures.h"
 
 namespace {
 constexpr float kPositionUnit = 497.0f;
@@ -22,7 +23,7 @@ void quad(int32_t texture, int32_t width, int32_t height, float alpha, const Qua
   glEnable(GL_TEXTURE_2D);
   glDisable(GL_LIGHTING);
   glEnable(GL_BLEND);
-  glBindTexture(GL_TEXTURE_2D, GLuint(texture));
+  bindPicture(uint32_t(texture));
   glColor4f(alpha, alpha, alpha, alpha);
   if (colourBlend)
     glBlendFunc(GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR);
@@ -68,6 +69,6 @@ void drawQuadColourBlend(int32_t texture, int32_t width, int32_t height, float a
 
 void bindFontTexture() {
   if (!engineGLReady()) return;
-  glBindTexture(GL_TEXTURE_2D, GLuint(engineTextures.fontTexture));
+  bindPicture(uint32_t(engineTextures.fontTexture));
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
@@ -229,11 +230,15 @@ bool markSceneLayer(int32_t layer) {
 }
 }  // namespace
 
+bool shineInKeptFrame = false;
+TVTLSceneFrameFn sceneFrameDoneHook = nullptr;
+
 void drawShinePasses() {
-  if (!engineGLReady() || !shinePassesWanted()) return;
+  if (!engineGLReady()) return;
+  if (std::exchange(shineInKeptFrame, false)) return;
   // A pass that marked nothing leaves the stencil cleared for the next.
   bool cleared = false;
-  for (int32_t j = 0; j < 4; j++) {
+  for (int32_t j = 0; j < 4 && shinePassesWanted(); j++) {
     beginStencilMark(!cleared);
     shineMarkBoxes = {};
     const bool marked = markSceneLayer(kShineLayers[j]);
@@ -248,6 +253,7 @@ void drawShinePasses() {
     // stencil, which costs a pass over the whole window, is then left out.
     cleared = !marked || boxed;
   }
+  if (sceneFrameDoneHook) sceneFrameDoneHook();
 }
 
 // [SECTION] shine mark boxes

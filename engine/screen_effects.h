@@ -47,8 +47,14 @@ inline constexpr int32_t kShinePassCode = 8;
 // 2) and a 3D detail of 3 or more.
 bool shinePassesWanted();
 // The frame step's four shine passes: each marks one layer of the table in the stencil buffer
-// and draws the shine through that mark.
+// and draws the shine through that mark; then the table may keep the finished frame.
 void drawShinePasses();
+// Set by the table for a frame it copied back whole, shine and all: that frame's shine passes
+// are left out. The passes clear it.
+extern bool shineInKeptFrame;
+// Called after the shine passes of every frame the table did not copy back.
+using TVTLSceneFrameFn = void (*)();
+extern TVTLSceneFrameFn sceneFrameDoneHook;
 
 // The card table's drawing of one scene layer into the stencil mark (drawSceneLayer of the
 // table, pass code 8). Set by the table's drawing; while it is empty the passes mark nothing,

@@ -42,6 +42,12 @@ TTextureNoticeFn textureNotice = defaultTextureNotice;
 // [SECTION] decoding
 
 uint32_t textureUploadCount = 0;
+bool notePicturesInFeedback = false;
+
+void bindPicture(uint32_t texture) {
+  glBindTexture(GL_TEXTURE_2D, GLuint(texture));
+  if (notePicturesInFeedback) glPassThrough(GLfloat(texture));
+}
 
 namespace {
 bool fileExists(const std::string& name) {

@@ -69,6 +69,12 @@ int32_t loadTexturePicture(int32_t& number, const TBgrPicture& picture, const st
 // (the table's still background) draws them again when this changes.
 extern uint32_t textureUploadCount;
 
+// Binds picture `texture` (GL_TEXTURE_2D). While a drawing is taken as feedback (the table's
+// kept frame compares two frames that way) the picture's number joins the feedback, so a
+// picture swapped in place counts as a change.
+void bindPicture(uint32_t texture);
+extern bool notePicturesInFeedback;
+
 // TVTLApplication.deleteTexture: deletes GL texture `number` when it is 1 or more and returns
 // it; returns 0 for a number below 1.
 int32_t deleteTexture(int32_t number);

@@ -15,6 +15,7 @@
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
 #include "engine/text_width.h"
+#include "engine/textures.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
@@ -123,7 +124,7 @@ void placeChip(const TChipPose& p) {
 void usePicture(uint32_t texture) {
   if (texture) {
     glEnable(GL_TEXTURE_2D);
-    glBindTexture(GL_TEXTURE_2D, texture);
+    bindPicture(texture);
   } else {
     glDisable(GL_TEXTURE_2D);
   }

@@ -17,6 +17,7 @@
 #include "core/game_callbacks.h"
 #include "engine/engine_options.h"
 #include "engine/screen_effects.h"
+#include "engine/textures.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
@@ -355,7 +356,7 @@ int32_t bindCardTexture(int32_t texture, int32_t stack, int32_t pass) {
   if (pass == 4 && texture == cardBackTexture && stack >= 2 && stack <= playerCount && envParam.cardBack >= 0 &&
       envParam.cardBack <= 9 && cardBackReflectionTextures[envParam.cardBack] != 0 && envParam.reflectionOff <= 55)
     texture = cardBackReflectionTextures[envParam.cardBack];
-  glBindTexture(GL_TEXTURE_2D, GLuint(texture));
+  bindPicture(uint32_t(texture));
   return texture;
 }
 

@@ -4,25 +4,31 @@
 //
 // The room and the table do not move while the cards do: their colour is drawn once into a
 // window-sized texture and copied back every frame while nothing it was drawn from changed.
+// While nothing on the table moves at all (the user thinking), the whole finished frame is
+// kept the same way: the moving layers are then only taken as feedback and compared.
 //
 // [SECTION] GL switches
 // [SECTION] stencil set-ups
 // [SECTION] layers
 // [SECTION] the still background
 // [SECTION] the scene
+// [SECTION] the still frame
 #include "table/scene.h"
 
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/cg.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
+#include "engine/picture_primitives.h"
 #include "engine/screen_effects.h"
 #include "engine/text_draw.h"
 #include "engine/textures.h"
@@ -35,17 +41,21 @@
 #include "table/chips.h"
 #include "table/draw_card.h"
 #include "table/draw_stacks.h"
+#include "table/move_queue.h"
+#include "table/moving_layers.h"
 #include "table/player_panels.h"
 #include "table/shadows.h"
 #include "table/table_globals.h"
 #include "table/table_layout.h"
 #include "table/table_pictures.h"
 #include "table/table_styles.h"
+#include "table/window_copy.h"
 
 // [SECTION] GL switches
 
 bool sceneShortcuts = true;
 uint32_t keptBackgroundFrames = 0;
+uint32_t keptSceneFrames = 0;
 TSceneEffects drawnSceneEffects{};
 
 void enableGlCap(uint32_t cap) {
@@ -252,8 +262,7 @@ struct TBackgroundKey {
 };
 
 struct TBackground {
-  GLuint texture = 0;
-  int32_t textureWidth = 0, textureHeight = 0;
+  TWindowCopy copy;
   bool valid = false;
   TBackgroundKey key{};
 };
@@ -296,74 +305,10 @@ TBackgroundKey backgroundKey(bool mirror) {
   return k;
 }
 
-int32_t powerOfTwoAtLeast(int32_t n) {
-  int32_t p = 1;
-  while (p < n && p < (1 << 30)) p <<= 1;
-  return p;
-}
-
 // Keeps the colour the backdrop and the table's coats left in the viewport.
 void keepBackground(const TBackgroundKey& key) {
-  const GLint* v = key.viewport;
-  // GL before 2.0 holds only power-of-two sizes: the copy lies in the padded texture's corner.
-  const bool exact = vtl.glVersion == 0 || vtl.glVersion >= 20;
-  const int32_t tw = exact ? v[2] : powerOfTwoAtLeast(v[2]), th = exact ? v[3] : powerOfTwoAtLeast(v[3]);
-  // A texture of an earlier context went with it; its name may now be another picture's.
-  if (key.context != background.key.context) background.texture = 0, background.textureWidth = 0;
-  glPushAttrib(GL_TEXTURE_BIT);
-  if (background.texture == 0) glGenTextures(1, &background.texture);
-  glBindTexture(GL_TEXTURE_2D, background.texture);
-  if (tw != background.textureWidth || th != background.textureHeight) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, tw, th, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-    background.textureWidth = tw;
-    background.textureHeight = th;
-  }
-  // Earlier errors are not the copy's.
-  while (glGetError() != GL_NO_ERROR) continue;
-  glReadBuffer(GL_BACK);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, v[0], v[1], v[2], v[3]);
-  glPopAttrib();
   background.key = key;
-  background.valid = glGetError() == GL_NO_ERROR;
-}
-
-// The kept colour, one texel a pixel, over the viewport; depth and stencil untouched.
-void drawKeptBackground() {
-  const GLint* v = background.key.viewport;
-  glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
-  glDisable(GL_BLEND);
-  glDisable(GL_LIGHTING);
-  glDisable(GL_FOG);
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_ALPHA_TEST);
-  glDepthMask(GL_FALSE);
-  glEnable(GL_TEXTURE_2D);
-  glBindTexture(GL_TEXTURE_2D, background.texture);
-  glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  glOrtho(0, v[2], 0, v[3], -1, 1);
-  glMatrixMode(GL_MODELVIEW);
-  glPushMatrix();
-  glLoadIdentity();
-  const float u = float(v[2]) / float(background.textureWidth), t = float(v[3]) / float(background.textureHeight);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0), glVertex2i(0, 0);
-  glTexCoord2f(u, 0), glVertex2i(v[2], 0);
-  glTexCoord2f(u, t), glVertex2i(v[2], v[3]);
-  glTexCoord2f(0, t), glVertex2i(0, v[3]);
-  glEnd();
-  glPopMatrix();
-  glMatrixMode(GL_PROJECTION);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  glPopAttrib();
+  background.valid = copyViewport(background.copy);
 }
 
 // The GL state the table's shading coat leaves, which the passes after it start from.
@@ -504,6 +449,89 @@ bool markShineLayer(int32_t layer, int32_t passCode) {
 
 }  // namespace
 
+namespace {
+
+// [SECTION] the still frame
+
+// Everything a whole frame is drawn from besides what the moving layers send. Compared byte
+// by byte, the padding zeroed.
+struct TFrameKey {
+  TBackgroundKey background;
+  int32_t mode, grayLevel, reflection, reflectionOff, screenMode, shineTexture;
+  uint8_t effectLevelMedium, shine, soft, decorations, plain;
+};
+
+// The key's bytes, so that copies keep the zeroed padding.
+using TFrameKeyBytes = std::array<unsigned char, sizeof(TFrameKey)>;
+
+TFrameKeyBytes frameKey(int32_t mode, const TSceneEffects& effects) {
+  TFrameKey k;
+  std::memset(&k, 0, sizeof k);
+  const TBackgroundKey background = backgroundKey(effects.mirror);
+  std::memcpy(&k.background, &background, sizeof background);
+  k.mode = mode;
+  k.grayLevel = envParam.grayLevel;
+  k.reflection = envParam.reflection;
+  k.reflectionOff = envParam.reflectionOff;
+  k.screenMode = screenMode;
+  k.shineTexture = engineTextures.shineTexture;
+  k.effectLevelMedium = appopt.effectLevelMedium;
+  k.shine = shinePassesWanted();
+  k.soft = softShadowsAvailable();
+  k.decorations = vtl.uiOverlayOn;
+  k.plain = vtl.developerSwitch4;
+  TFrameKeyBytes bytes;
+  std::memcpy(bytes.data(), &k, sizeof k);
+  return bytes;
+}
+
+struct TFrame {
+  bool known = false;
+  TFrameKeyBytes key{};
+  std::vector<float> moving;  // the moving layers' feedback
+
+  bool same(const TFrame& o) const { return known && o.known && key == o.key && moving == o.moving; }
+};
+
+// The frame copied back while the table stands still; the last frame drawn whole, which is
+// kept once its shine is drawn when it repeats the one before (nothing moved between them).
+struct TKeptFrame {
+  TWindowCopy copy;
+  bool valid = false;
+  TFrame frame;
+};
+TKeptFrame keptFrame;
+TFrame drawnFrame;
+bool keepAfterShine = false;
+
+void keepFinishedFrame() {
+  if (!std::exchange(keepAfterShine, false)) return;
+  keptFrame.frame = drawnFrame;
+  keptFrame.valid = copyViewport(keptFrame.copy);
+}
+
+// True when this frame is the kept one again and has been drawn from it, shine and all.
+bool drawKeptFrame(int32_t mode, const TSceneEffects& effects) {
+  TFrame frame;
+  frame.key = frameKey(mode, effects);
+  // While cards or chips fly, no two frames are alike: the feedback is not worth its time.
+  const bool flying = pendingMoveCount > 0 || chipAnimation.moveCount() > 0;
+  frame.known = !flying && movingLayersFeedback(vtl.uiOverlayOn, frame.moving);
+  if (keptFrame.valid && frame.same(keptFrame.frame)) {
+    drawWindowCopy(keptFrame.copy);
+    keptSceneFrames++;
+    shineInKeptFrame = true;
+    return true;
+  }
+  keepAfterShine = frame.same(drawnFrame);
+  drawnFrame = std::move(frame);
+  sceneFrameDoneHook = keepFinishedFrame;
+  shineInKeptFrame = false;
+  return false;
+}
+
+}  // namespace
+
 void drawTableScene(int32_t mode, bool benchmark) {
   drawSceneLayerHook = markShineLayer;
   const TSceneEffects effects = sceneEffects(mode);
@@ -513,9 +541,11 @@ void drawTableScene(int32_t mode, bool benchmark) {
     return;
   }
   const bool keep = sceneShortcuts && !benchmark;
+  keepAfterShine = false;
+  if (keep && drawKeptFrame(mode, effects)) return;
   const TBackgroundKey key = keep ? backgroundKey(effects.mirror) : TBackgroundKey{};
   if (keep && background.valid && std::memcmp(&key, &background.key, sizeof key) == 0) {
-    drawKeptBackground();
+    drawWindowCopy(background.copy);
     keptBackgroundFrames++;
     // As the drawn table leaves them, whatever the frame began with.
     glEnable(GL_DEPTH_TEST);

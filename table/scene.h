@@ -15,6 +15,9 @@ void drawSceneLayer(int32_t layer, int32_t pass, bool markTable, bool benchmark)
 extern bool sceneShortcuts;
 // Frames drawn from the kept background since the start.
 extern uint32_t keptBackgroundFrames;
+// While nothing on the table moves, the whole frame (the scene and its shine) is kept too and
+// copied back; frames drawn that way since the start.
+extern uint32_t keptSceneFrames;
 // Enables a GL capability unless a developer switch keeps it off (lighting with noLighting).
 void enableGlCap(uint32_t cap);
 

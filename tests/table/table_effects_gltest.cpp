@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine_services.h"
@@ -194,22 +195,43 @@ TEST_F(TableEffectsTest, SoftShadowsAreBlurredOncePerFrameAndStayDarkerThanTheLi
 #ifdef SKAT_BILDER_DIR
 // Every table design in every scene mode, with its shipped pictures: the frames drawn from the
 // kept room and table match the frame drawn pass by pass.
-TEST_F(TableEffectsTest, TheKeptBackgroundDrawsWhatEveryPassDraws) {
-  ASSERT_TRUE(loadPictures()) << "the build's engine pictures";
-  std::filesystem::create_directory_symlink(SKAT_BILDER_DIR, folder_ / "data" / "bilder");
-  appopt.textAccuracy = 2;
-  envParam.cardStyle = 1;
-  envParam.cardBack = 1;
-  loadCardPictures(true);
-  for (int32_t design = 1; design <= 5; design++) {
+class ShippedTableTest : public TableEffectsTest {
+ protected:
+  // The build's card faces and backs.
+  void useShippedCards() {
+    ASSERT_TRUE(loadPictures()) << "the build's engine pictures";
+    std::filesystem::create_directory_symlink(SKAT_BILDER_DIR, folder_ / "data" / "bilder");
+    appopt.textAccuracy = 2;
+    envParam.cardStyle = 1;
+    envParam.cardBack = 1;
+    loadCardPictures(true);
+  }
+  static void showDesign(int32_t design) {
     envParam.tableDesign = envParam.roomNo = design;
     envParam.tableDir = envParam.roomDir = "\\2\\env" + std::to_string(design);
     loadTableParams();
     loadTablePictures(true);
+  }
+  static void useMode(int32_t mode) {
+    appopt.reflection = mode >= 4;
+    appopt.shadows = mode == 2 || mode == 5;
+  }
+  // Pixels whose channels differ by more than 2.
+  static int turnedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+    int turned = 0;
+    for (size_t i = 0; i < a.size(); i += 3)
+      turned += std::abs(a[i] - b[i]) > 2 || std::abs(a[i + 1] - b[i + 1]) > 2 || std::abs(a[i + 2] - b[i + 2]) > 2;
+    return turned;
+  }
+};
+
+TEST_F(ShippedTableTest, TheKeptBackgroundDrawsWhatEveryPassDraws) {
+  useShippedCards();
+  for (int32_t design = 1; design <= 5; design++) {
+    showDesign(design);
     for (int32_t mode : {0, 2, 4, 5}) {
       SCOPED_TRACE(testing::Message() << "design " << design << " mode " << mode);
-      appopt.reflection = mode >= 4;
-      appopt.shadows = mode == 2 || mode == 5;
+      useMode(mode);
       sceneShortcuts = false;
       const std::vector<unsigned char> every = frame(mode);
       sceneShortcuts = true;
@@ -237,6 +259,37 @@ TEST_F(TableEffectsTest, TheKeptBackgroundDrawsWhatEveryPassDraws) {
         EXPECT_LT(differing, 100);
       }
     }
+  }
+}
+// While nothing on the table changes, the whole frame, shine and shadows included, is copied
+// back; a card changed in its place (another face, the same corners) or moved is drawn again,
+// as every pass draws it.
+TEST_F(ShippedTableTest, TheKeptFrameShowsEveryChangeOfTheTable) {
+  useShippedCards();
+  showDesign(2);
+  useMode(5);
+  const struct {
+    const char* name;
+    void (*change)();
+  } cases[] = {{"two faces swapped", [] { std::swap(sp[1].slots[1].card, sp[1].slots[2].card); }},
+               {"a card raised", [] { sp[1].slots[3].pose.z += 40; }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    frame(5);
+    const std::vector<unsigned char> still = frame(5);  // kept after its shine
+    const uint32_t keptBefore = keptSceneFrames;
+    const std::vector<unsigned char> kept = frame(5);
+    EXPECT_EQ(keptSceneFrames, keptBefore + 1) << "the third frame is copied back whole";
+    EXPECT_TRUE(kept == still);
+    c.change();
+    const std::vector<unsigned char> changed = frame(5);
+    EXPECT_EQ(keptSceneFrames, keptBefore + 1) << "the changed table is drawn";
+    EXPECT_GT(turnedPixels(changed, kept), 100);
+    sceneShortcuts = false;
+    const std::vector<unsigned char> every = frame(5);
+    sceneShortcuts = true;
+    // The thinned shadow volumes turn a few pixels along the shadows' edges.
+    EXPECT_LT(turnedPixels(changed, every), 1024 * 768 / 1000);
   }
 }
 #endif

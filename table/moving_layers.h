@@ -1,0 +1,11 @@
+// What the table's moving layers (cards, chips, seat decorations) would draw, taken without
+// drawing: the GL's feedback of every point they send (window place, colour, texture place)
+// and the pictures they bind. Two frames whose feedback and still inputs are equal look alike.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+// The feedback of layers 2 and 3 (pass 2) and, with decorations, layer 7, as the frame draws
+// them. False when it does not fit the feedback buffer: the frame is then drawn, never kept.
+bool movingLayersFeedback(bool decorations, std::vector<float>& out);

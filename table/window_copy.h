@@ -1,0 +1,18 @@
+// A copy of the viewport's colour in a window-sized texture, drawn back one texel a pixel: the
+// still background and the whole still frame are kept this way.
+#pragma once
+
+#include <cstdint>
+
+struct TWindowCopy {
+  uint32_t texture = 0;
+  int32_t textureWidth = 0, textureHeight = 0;
+  int32_t viewport[4]{};
+  uint32_t context = 0;  // the GL context the texture belongs to
+};
+
+// Copies the back buffer's viewport into the copy's texture (made or resized as needed); false
+// when the GL refused the copy.
+bool copyViewport(TWindowCopy& copy);
+// The copy over the viewport it was taken from; depth and stencil untouched.
+void drawWindowCopy(const TWindowCopy& copy);
