@@ -7,7 +7,7 @@
 // Needs a display:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/table_scene [--frames N] [--all]
 //       [--design D] [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]
-//       [--game NAME] [--view side|above] [--chips]
+//       [--game NAME] [--view side|above] [--chips] [--moving]
 // --game NAME (the names of the program's --game; "all" each of them in turn) draws that game's
 // own table as its start deals it with its "Standardregeln", up to the user's first decision,
 // instead of the plain-coloured Skat table. --game canasta --view side|above (and Canasta of
@@ -23,8 +23,10 @@
 // slowest frame in milliseconds and the processor time a frame took in all threads (the
 // figure to compare on a busy machine); the last line the slowest combination. --dump writes each
 // combination's last frame as a PPM picture into the folder; --unoptimised draws every pass
-// every frame (no kept background, every wall of the shadow volumes, the shine's overlays over
-// their whole extent), for a comparison on the same machine.
+// every frame (no kept background or frame, every wall of the shadow volumes, the shine's
+// overlays over their whole extent), for a comparison on the same machine. A table that stands
+// still is copied back whole from its kept frame; --moving raises and lowers a card of the
+// user's hand by a hair every frame, so that each frame is drawn whole as while cards fly.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -410,14 +412,19 @@ double processCpuMs() {
 
 // The first frames of a combination compile the software renderer's shaders; not counted.
 // A frame's time runs from one swap to the next (glFinish makes the swap wait for the frame).
-TFigures measure(int32_t mode, int32_t frames) {
-  for (int i = 0; i < 10; i++) drawFrame(mode);
+TFigures measure(int32_t mode, int32_t frames, bool moving) {
+  // A hair up, a hair down: the frame changes, the picture hardly.
+  auto nudge = [moving](int i) {
+    if (moving && stackUsed(sp[1]) > 0) sp[1].slots[1].pose.z += i % 2 == 0 ? 0.5f : -0.5f;
+  };
+  for (int i = 0; i < 10; i++) nudge(i), drawFrame(mode);
   glFinish();
   std::vector<double> ms;
   const double cpuStart = processCpuMs();
   const auto start = std::chrono::steady_clock::now();
   auto last = start;
   for (int i = 0; i < frames; i++) {
+    nudge(i);
     drawFrame(mode);
     glFinish();
     const auto now = std::chrono::steady_clock::now();
@@ -471,8 +478,8 @@ int main(int argc, char** argv) {
   checkBenchArgs(argc, argv,
                  "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" table_scene [--frames N] [--all] [--design D]\n"
                  "       [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]\n"
-                 "       [--game NAME] [--view side|above] [--chips]\n",
-                 {"--all", "--unoptimised", "--chips"},
+                 "       [--game NAME] [--view side|above] [--chips] [--moving]\n",
+                 {"--all", "--unoptimised", "--chips", "--moving"},
                  {"--frames", "--design", "--mode", "--detail", "--face", "--texture", "--dump", "--game", "--view"});
   const char* view = optionText(argc, argv, "--view");
   if (view != nullptr && std::strcmp(view, "side") != 0 && std::strcmp(view, "above") != 0) {
@@ -498,6 +505,7 @@ int main(int argc, char** argv) {
     }
   }
   const bool chips = hasFlag(argc, argv, "--chips");
+  const bool moving = hasFlag(argc, argv, "--moving");
   if (chips) {
     if (games.empty()) games.emplace_back("", gidNone);
     games.emplace_back("poker", gidPoker);
@@ -574,7 +582,7 @@ int main(int argc, char** argv) {
             (onlyDetail && c.detail != onlyDetail) || (onlyFace && c.face != onlyFace))
           continue;
         apply(c);
-        const TFigures f = measure(c.mode, frames);
+        const TFigures f = measure(c.mode, frames, moving);
         if (const char* folder = optionText(argc, argv, "--dump"))
           dumpFrame(c.mode, std::string(folder) + "/" + (id == gidNone ? std::string() : name + "_") +
                                 (scene != nullptr ? std::to_string(scene->packs) + "packs_" : std::string()) + "design" +
@@ -590,7 +598,7 @@ int main(int argc, char** argv) {
       if (slowestFps < 1e9)
         std::printf("slowest: design %d %s detail %d face %d: %.1f fps\n", int(slowest.design), modeName(slowest.mode),
                     int(slowest.detail), int(slowest.face), slowestFps);
-      const TFigures pick = measure(1, frames);
+      const TFigures pick = measure(1, frames, false);
       std::printf("pick pass: %.1f fps\n", pick.fps);
     }
   }
