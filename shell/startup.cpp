@@ -28,6 +28,7 @@
 #include "sound/music_control.h"
 #include "sound/sound_events.h"
 #include "table/menu_cards.h"
+#include "table/moving_layers.h"
 #include "table/scene.h"
 
 namespace {
@@ -112,7 +113,7 @@ void excludeStateDialogs() {
 }
 
 // The table in each effect mode for the menu's warm-up, without keeping its background: the
-// copy would hold the menu's picture.
+// copy would hold the menu's picture; and the feedback a still table is compared by.
 void addTableWarmUpSteps() {
   for (int32_t mode : {0, 2, 4, 5})
     addMenuWarmUpStep([mode] {
@@ -123,6 +124,7 @@ void addTableWarmUpSteps() {
       sceneShortcuts = shortcuts;
       drawnSceneEffects = drawn;
     });
+  addMenuWarmUpStep(warmMovingLayersFeedback);
 }
 
 }  // namespace

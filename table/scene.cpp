@@ -485,6 +485,9 @@ TFrameKeyBytes frameKey(int32_t mode, const TSceneEffects& effects) {
   return bytes;
 }
 
+// A table still that long (frames) is probably waiting for the user.
+constexpr int32_t kStillCallsBeforeFeedback = 8;
+
 struct TFrame {
   bool known = false;
   TFrameKeyBytes key{};
@@ -514,9 +517,11 @@ void keepFinishedFrame() {
 bool drawKeptFrame(int32_t mode, const TSceneEffects& effects) {
   TFrame frame;
   frame.key = frameKey(mode, effects);
-  // While cards or chips fly, no two frames are alike: the feedback is not worth its time.
-  const bool flying = pendingMoveCount > 0 || chipAnimation.moveCount() > 0;
-  frame.known = !flying && movingLayersFeedback(vtl.uiOverlayOn, frame.moving);
+  // While cards or chips fly, no two frames are alike; and a table still for a few frames
+  // only (the computer's moves at their fastest) moves on: the feedback is not worth its time.
+  const bool still = stacksStillCalls() >= kStillCallsBeforeFeedback && pendingMoveCount <= 0 &&
+                     chipAnimation.moveCount() == 0;
+  frame.known = still && movingLayersFeedback(vtl.uiOverlayOn, frame.moving);
   if (keptFrame.valid && frame.same(keptFrame.frame)) {
     drawWindowCopy(keptFrame.copy);
     keptSceneFrames++;

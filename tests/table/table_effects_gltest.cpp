@@ -275,11 +275,11 @@ TEST_F(ShippedTableTest, TheKeptFrameShowsEveryChangeOfTheTable) {
                {"a card raised", [] { sp[1].slots[3].pose.z += 40; }}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    frame(5);
-    const std::vector<unsigned char> still = frame(5);  // kept after its shine
+    // A table still for a few frames is kept after a frame's shine and copied back next.
+    std::vector<unsigned char> still, kept = frame(5);
     const uint32_t keptBefore = keptSceneFrames;
-    const std::vector<unsigned char> kept = frame(5);
-    EXPECT_EQ(keptSceneFrames, keptBefore + 1) << "the third frame is copied back whole";
+    for (int f = 0; f < 20 && keptSceneFrames == keptBefore; f++) still = std::move(kept), kept = frame(5);
+    ASSERT_EQ(keptSceneFrames, keptBefore + 1) << "the still table is copied back whole";
     EXPECT_TRUE(kept == still);
     c.change();
     const std::vector<unsigned char> changed = frame(5);
