@@ -12,11 +12,9 @@
 #include "table/table_pictures.h"
 
 namespace {
-// A dealt table at the highest detail sends about 400,000 values; the largest meld tables more.
-constexpr size_t kFeedbackValues = size_t(1) << 22;
-}  // namespace
 
-namespace {
+// Room for four million values (16 MB); a table that sends more is drawn whole every frame.
+constexpr size_t kFeedbackValues = size_t(1) << 22;
 
 // The drawing's feedback, in the state the table's coats leave (whatever the last frame left:
 // the colours the GL reports depend on it). False when it does not fit the buffer.
