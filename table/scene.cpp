@@ -464,10 +464,9 @@ struct TFrameKey {
 // The key's bytes, so that copies keep the zeroed padding.
 using TFrameKeyBytes = std::array<unsigned char, sizeof(TFrameKey)>;
 
-TFrameKeyBytes frameKey(int32_t mode, const TSceneEffects& effects) {
+TFrameKeyBytes frameKey(int32_t mode, const TBackgroundKey& background) {
   TFrameKey k;
   std::memset(&k, 0, sizeof k);
-  const TBackgroundKey background = backgroundKey(effects.mirror);
   std::memcpy(&k.background, &background, sizeof background);
   k.mode = mode;
   k.grayLevel = envParam.grayLevel;
@@ -514,9 +513,9 @@ void keepFinishedFrame() {
 }
 
 // True when this frame is the kept one again and has been drawn from it, shine and all.
-bool drawKeptFrame(int32_t mode, const TSceneEffects& effects) {
+bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
   TFrame frame;
-  frame.key = frameKey(mode, effects);
+  frame.key = frameKey(mode, background);
   // While cards or chips fly, no two frames are alike; and a table still for a few frames
   // only (the computer's moves at their fastest) moves on: the feedback is not worth its time.
   const bool still = stacksStillCalls() >= kStillCallsBeforeFeedback && pendingMoveCount <= 0 &&
@@ -547,8 +546,8 @@ void drawTableScene(int32_t mode, bool benchmark) {
   }
   const bool keep = sceneShortcuts && !benchmark;
   keepAfterShine = false;
-  if (keep && drawKeptFrame(mode, effects)) return;
   const TBackgroundKey key = keep ? backgroundKey(effects.mirror) : TBackgroundKey{};
+  if (keep && drawKeptFrame(mode, key)) return;
   if (keep && background.valid && std::memcmp(&key, &background.key, sizeof key) == 0) {
     drawWindowCopy(background.copy);
     keptBackgroundFrames++;
