@@ -9,7 +9,8 @@
 //   PICKS, then PICK <seat> <slot> <x> <y>    the other seats' cards the user may take (Old Maid)
 //   PILES, then PILE <pile> <count> <x> <y>   the piles a click is accepted on, their top card
 //   SEAT <seat>, then what shows at it:
-//   BUBBLE <seat> <x> <y> <text>      a seat's speech bubble shows; the corner its panel grows from
+//   BUBBLE <seat> <x> <y> <text>      a seat's speech bubble is drawn (fading out too); the corner
+//                                     its panel grows from
 //   MARK <seat> <picture> <x> <y>     a seat's mark shows; the seat plate it rises from
 //   SEATMSG <seat> <text>             in a network game, the seat's chat message at its place
 //   NETSTATUS <seat> <text>           in a network game, the seat's status its panel shows (not
@@ -337,7 +338,9 @@ std::string seatBlock(int32_t seat) {
   std::string block = "SEAT " + std::to_string(seat) + "\n";
   const int32_t bubble = elSpeechBubble[seat];
   const std::string text = bubble != 0 ? getElementText(dlgIPanel, bubble) : "";
-  if (elementShown(dlgIPanel, bubble) && text.size() > 1) {
+  // Drawn until its fade-out is over, so that a reader waiting for it to go sees it gone.
+  const bool drawn = bubble != 0 && dialogOf(dlgIPanel).open && isElementVisible(dlgIPanel, bubble);
+  if (drawn && text.size() > 1) {
     block += "BUBBLE " + std::to_string(seat) + " " + point(card_window::windowPoint(panelMatrix(seat), 0, 0, 0)) +
              " " + text + "\n";
   }

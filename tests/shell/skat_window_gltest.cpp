@@ -158,6 +158,8 @@ TEST_F(SkatWindowGL, AWholeGameRunsThroughTheWindowFromTheMenuToTheGameList) {
               last = p;
               return still || now().bubbles.count(seat) == 0;
             });
+            // A loaded machine can take the shot after the bubble went: the next one is taken.
+            if (now().bubbles.count(seat) == 0) bubbleShot = {};
           }
         if (bubbleShot.width > 0 && bubbleGone.width == 0 && r.bubbles.count(bubbleSeat) == 0 &&
             r.phase == kPhaseBidding)

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
@@ -76,9 +77,7 @@ class ProgramCopy {
     argv.push_back(nullptr);
     pid = ::fork();
     if (pid != 0) return;
-    if (::chdir((root / "app").c_str()) != 0) _exit(126);
-    ::setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
-    for (const auto& [name, value] : env) ::setenv(name, value.c_str(), 1);
+    enterCopy(env);
     ::execv(program, argv.data());
     _exit(127);
   }
@@ -87,9 +86,7 @@ class ProgramCopy {
                  const std::vector<std::pair<const char*, std::string>>& env = {}) {
     pid = ::fork();
     if (pid != 0) return;
-    if (::chdir((root / "app").c_str()) != 0) _exit(126);
-    ::setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
-    for (const auto& [name, value] : env) ::setenv(name, value.c_str(), 1);
+    enterCopy(env);
     std::vector<char*> argv{const_cast<char*>(program)};
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
@@ -106,5 +103,17 @@ class ProgramCopy {
 
   fs::path root;
   pid_t pid = -1;
+
+ private:
+  // In the forked child: the copy's folders and environment. The program's own stderr (the
+  // sound library's complaints on a machine without a sound card, a dozen lines a start) goes
+  // to root/stderr.txt, so that a failure stands out in the test log; SKAT_KEEP_TEST_COPY
+  // keeps the file.
+  void enterCopy(const std::vector<std::pair<const char*, std::string>>& env) {
+    if (::chdir((root / "app").c_str()) != 0) _exit(126);
+    if (!std::freopen((root / "stderr.txt").c_str(), "a", stderr)) _exit(126);
+    ::setenv("XDG_RUNTIME_DIR", root.c_str(), 1);
+    for (const auto& [name, value] : env) ::setenv(name, value.c_str(), 1);
+  }
 };
 }  // namespace program_copy
