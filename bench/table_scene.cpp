@@ -20,13 +20,15 @@
 // By default every design in every mode at detail 5 with the first face sheet, every detail
 // level with mirror and shadows, and the second sheet; --all runs every combination; the
 // single-value options narrow the list. Each line: frames per second and the median and
-// slowest frame in milliseconds and the processor time a frame took in all threads (the
-// figure to compare on a busy machine); the last line the slowest combination. --dump writes each
+// slowest frame in milliseconds, the processor time a frame took in all threads (the figure to
+// compare on a busy machine) and the frames copied back whole (kept) and drawn in the part that
+// changed (in part); the last line the slowest combination. --dump writes each
 // combination's last frame as a PPM picture into the folder; --unoptimised draws every pass
 // every frame (no kept background or frame, every wall of the shadow volumes, the shine's
 // overlays over their whole extent), for a comparison on the same machine. A table that stands
 // still is copied back whole from its kept frame; --moving raises and lowers a card of the
-// user's hand by a hair every frame, so that each frame is drawn whole as while cards fly.
+// user's hand by a hair every frame, so that each frame is drawn again where it changed, as
+// while a card flies.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -402,6 +404,7 @@ void dumpFrame(int32_t mode, const std::string& path) {
 struct TFigures {
   double fps, medianMs, slowestMs;
   double cpuMs;  // processor time of the process (all its threads) a frame: steadier under load
+  uint32_t kept, inPart;  // frames copied back whole, frames drawn in the part that changed
 };
 
 double processCpuMs() {
@@ -420,6 +423,7 @@ TFigures measure(int32_t mode, int32_t frames, bool moving) {
   for (int i = 0; i < 10; i++) nudge(i), drawFrame(mode);
   glFinish();
   std::vector<double> ms;
+  const uint32_t keptBefore = keptSceneFrames, partsBefore = partialSceneFrames;
   const double cpuStart = processCpuMs();
   const auto start = std::chrono::steady_clock::now();
   auto last = start;
@@ -434,7 +438,8 @@ TFigures measure(int32_t mode, int32_t frames, bool moving) {
   const double s = std::chrono::duration<double>(last - start).count();
   const double cpu = (processCpuMs() - cpuStart) / frames;
   std::sort(ms.begin(), ms.end());
-  return {s > 0 ? frames / s : 0, ms[ms.size() / 2], ms.back(), cpu};
+  return {s > 0 ? frames / s : 0, ms[ms.size() / 2], ms.back(), cpu, keptSceneFrames - keptBefore,
+          partialSceneFrames - partsBefore};
 }
 
 std::vector<TCombination> combinations(bool all) {
@@ -589,9 +594,10 @@ int main(int argc, char** argv) {
                                 std::to_string(c.design) + "_mode" + std::to_string(c.mode) + "_detail" +
                                 std::to_string(c.detail) + "_face" + std::to_string(c.face) + ".ppm");
         std::printf(
-            "design %d (style %d) %-21s detail %d face %d: %6.1f fps, median %5.2f ms, slowest %6.2f ms, cpu %5.2f ms\n",
+            "design %d (style %d) %-21s detail %d face %d: %6.1f fps, median %5.2f ms, slowest %6.2f ms, cpu %5.2f ms, "
+            "kept %u, in part %u\n",
             int(c.design), int(envParam.tableStyle), modeName(c.mode), int(c.detail), int(c.face), f.fps, f.medianMs,
-            f.slowestMs, f.cpuMs);
+            f.slowestMs, f.cpuMs, unsigned(f.kept), unsigned(f.inPart));
         std::fflush(stdout);
         if (f.fps < slowestFps) slowestFps = f.fps, slowest = c;
       }

@@ -207,12 +207,19 @@ void endStencilMark() {
 // The overlay inside the reported boxes only: the cards cover a part of the window, and the
 // renderer pays for every pixel the overlay's quad covers, marked or not.
 void drawOverlayInBoxes(int32_t texture, float alpha) {
+  // A frame that draws only a part of the window has cut its drawing to it: so is the overlay.
+  GLint outer[4] = {-(1 << 29), -(1 << 29), 1 << 30, 1 << 30};
+  if (glIsEnabled(GL_SCISSOR_TEST)) glGetIntegerv(GL_SCISSOR_BOX, outer);
   glPushAttrib(GL_SCISSOR_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
   // A pixel lit once is unmarked, so it is never lit twice.
   glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
   for (const TVTLWindowBox& b : shineMarkBoxes.boxes) {
-    glScissor(b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0);
+    const int64_t x0 = std::max<int64_t>(b.x0, outer[0]), y0 = std::max<int64_t>(b.y0, outer[1]);
+    const int64_t x1 = std::min<int64_t>(b.x1, int64_t(outer[0]) + outer[2]);
+    const int64_t y1 = std::min<int64_t>(b.y1, int64_t(outer[1]) + outer[3]);
+    if (x1 <= x0 || y1 <= y0) continue;
+    glScissor(GLint(x0), GLint(y0), GLsizei(x1 - x0), GLsizei(y1 - y0));
     drawStencilOverlay(2, texture, alpha);
   }
   glPopAttrib();

@@ -2,13 +2,13 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/textures.h"
 #include "table/camera.h"
 #include "table/draw_card.h"
 #include "table/scene.h"
-#include "table/stacks.h"
 #include "table/table_pictures.h"
 
 namespace {
@@ -16,9 +16,14 @@ namespace {
 // Room for four million values (16 MB); a table that sends more is drawn whole every frame.
 constexpr size_t kFeedbackValues = size_t(1) << 22;
 
+// The layers a feedback draws.
+struct TFeedbackLayers {
+  bool mirror, shadows, decorations;
+};
+
 // The drawing's feedback, in the state the table's coats leave (whatever the last frame left:
 // the colours the GL reports depend on it). False when it does not fit the buffer.
-bool feedbackOf(void (*draw)(bool), bool decorations, std::vector<float>& out) {
+bool feedbackOf(void (*draw)(const TFeedbackLayers&), const TFeedbackLayers& layers, std::vector<float>& out) {
   static std::vector<GLfloat> buffer(kFeedbackValues);
   glPushAttrib(GL_ALL_ATTRIB_BITS);
   glMatrixMode(GL_MODELVIEW);
@@ -26,6 +31,8 @@ bool feedbackOf(void (*draw)(bool), bool decorations, std::vector<float>& out) {
   glEnable(GL_TEXTURE_2D);
   enableGlCap(GL_LIGHTING);
   enableGlCap(GL_DEPTH_TEST);
+  // Every polygon, whichever way it faces: a box of them holds whatever a pass culls.
+  glDisable(GL_CULL_FACE);
   glColor4f(1, 1, 1, 1);
   glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
   GLint used = -1;
@@ -42,7 +49,7 @@ bool feedbackOf(void (*draw)(bool), bool decorations, std::vector<float>& out) {
         used = glRenderMode(GL_RENDER);
       }
     } pass(used);
-    draw(decorations);
+    draw(layers);
   }
   glMatrixMode(GL_MODELVIEW);
   glPopMatrix();
@@ -52,36 +59,90 @@ bool feedbackOf(void (*draw)(bool), bool decorations, std::vector<float>& out) {
   return true;
 }
 
-void drawMovingLayers(bool decorations) {
+void drawMovingLayers(const TFeedbackLayers& layers) {
+  if (layers.mirror) {
+    drawSceneLayer(3, 4, false, false);
+    drawSceneLayer(2, 4, false, false);
+  }
   drawSceneLayer(2, 2, false, false);
   drawSceneLayer(3, 2, false, false);
-  if (decorations) drawSceneLayer(7, 2, false, false);
+  if (layers.shadows) drawSceneLayer(4, 2, false, false);
+  if (layers.decorations) drawSceneLayer(7, 2, false, false);
 }
 
 // A face and a back where the menu's cards fly, drawn as the table draws its cards.
-void drawWarmUpCards(bool) {
+void drawWarmUpCards(const TFeedbackLayers&) {
   setupTableCamera();
   for (uint8_t back : {0, 1})
     drawCard(cardBackTexture, 0, back, 0, 0, 0, 200, 350, 7, 0, 0, 0, 0, 0, 0, -5, -5, false);
 }
 
-}  // namespace
+// Values a point sends in GL_3D_COLOR_TEXTURE: x, y, z; r, g, b, a; s, t, r, q.
+constexpr size_t kPointValues = 11;
 
-bool movingLayersFeedback(bool decorations, std::vector<float>& out) {
-  return feedbackOf(drawMovingLayers, decorations, out);
+// The points of the primitive a token starts, or 0 for a token that is none.
+size_t pointsOf(GLint token) {
+  switch (token) {
+    case GL_POINT_TOKEN:
+    case GL_BITMAP_TOKEN:
+    case GL_DRAW_PIXEL_TOKEN:
+    case GL_COPY_PIXEL_TOKEN: return 1;
+    case GL_LINE_TOKEN:
+    case GL_LINE_RESET_TOKEN: return 2;
+    default: return 0;
+  }
 }
 
-int32_t stacksStillCalls() {
-  static std::vector<unsigned char> last;
-  static int32_t calls = 0;
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&sp);
-  const bool still = last.size() == sizeof sp && std::memcmp(last.data(), bytes, sizeof sp) == 0;
-  if (!still) last.assign(bytes, bytes + sizeof sp);
-  calls = still ? calls + 1 : 0;
-  return calls;
+void addPoints(const float* p, size_t points, double* box) {
+  for (size_t k = 0; k < points; k++, p += kPointValues) {
+    box[0] = std::min(box[0], double(p[0])), box[2] = std::max(box[2], double(p[0]));
+    box[1] = std::min(box[1], double(p[1])), box[3] = std::max(box[3], double(p[1]));
+  }
+}
+
+}  // namespace
+
+bool movingLayersFeedback(bool mirror, bool shadows, bool decorations, std::vector<float>& out) {
+  return feedbackOf(drawMovingLayers, {mirror, shadows, decorations}, out);
+}
+
+bool changedWindowBox(const std::vector<float>& before, const std::vector<float>& after, double* box) {
+  box[0] = box[1] = 1e30, box[2] = box[3] = -1e30;
+  const size_t n = before.size();
+  if (after.size() != n) return false;
+  const float* a = before.data();
+  const float* b = after.data();
+  // A picture bound in place of another: everything up to the next bind draws other texels.
+  bool otherPicture = false;
+  for (size_t i = 0; i < n;) {
+    const GLint token = GLint(a[i]);
+    if (GLint(b[i]) != token) return false;
+    i++;
+    if (token == GL_PASS_THROUGH_TOKEN) {
+      if (i >= n) return false;
+      otherPicture = a[i] != b[i];
+      i++;
+      continue;
+    }
+    size_t points = pointsOf(token);
+    if (token == GL_POLYGON_TOKEN) {
+      if (i >= n || a[i] != b[i]) return false;
+      points = size_t(a[i++]);
+    } else if (points == 0) {
+      return false;
+    }
+    const size_t values = points * kPointValues;
+    if (values > n - i) return false;
+    if (otherPicture || !std::equal(a + i, a + i + values, b + i)) {
+      addPoints(a + i, points, box);
+      addPoints(b + i, points, box);
+    }
+    i += values;
+  }
+  return true;
 }
 
 void warmMovingLayersFeedback() {
   std::vector<float> unused;
-  feedbackOf(drawWarmUpCards, false, unused);
+  feedbackOf(drawWarmUpCards, {}, unused);
 }

@@ -6,13 +6,16 @@
 #include <cstdint>
 #include <vector>
 
-// The feedback of layers 2 and 3 (pass 2) and, with decorations, layer 7, as the frame draws
-// them. False when it does not fit the feedback buffer: the frame is then drawn, never kept.
-bool movingLayersFeedback(bool decorations, std::vector<float>& out);
-// The calls in a row, this one included, that found the stacks' records as the call before
-// left them: 0 while the table moves. The feedback costs a frame a few milliseconds, and the
-// computer's moves at their fastest leave the table still for a frame or two only.
-int32_t stacksStillCalls();
+// The feedback of what the frame draws that may change between two frames of one still
+// background, in the frame's order: with the mirror, layers 3 and 2 in the mirror's pass; layers
+// 2 and 3 (pass 2); with shadows, the shadow volumes (layer 4); with decorations, layer 7. False
+// when it does not fit the feedback buffer: the frame is then drawn whole, never kept.
+bool movingLayersFeedback(bool mirror, bool shadows, bool decorations, std::vector<float>& out);
+// The window box (x0, y0, x1, y1) of every primitive that differs between two feedbacks, taken
+// before and after: what they drew there and what they draw now. A primitive whose picture
+// changed differs too. Empty (x0 > x1) when nothing differs; false when the two send primitives
+// of other kinds or numbers, so that no box says what changed.
+bool changedWindowBox(const std::vector<float>& before, const std::vector<float>& after, double* box);
 // One card sent through the feedback as the table's first still frame sends its cards: the
 // renderer readies that path, which costs it a good part of a second, while the menu idles.
 void warmMovingLayersFeedback();

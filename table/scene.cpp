@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -56,6 +57,8 @@
 bool sceneShortcuts = true;
 uint32_t keptBackgroundFrames = 0;
 uint32_t keptSceneFrames = 0;
+uint32_t partialSceneFrames = 0;
+bool keepFinishedFrames = true;
 TSceneEffects drawnSceneEffects{};
 
 void enableGlCap(uint32_t cap) {
@@ -484,19 +487,17 @@ TFrameKeyBytes frameKey(int32_t mode, const TBackgroundKey& background) {
   return bytes;
 }
 
-// A table still that long (frames) is probably waiting for the user.
-constexpr int32_t kStillCallsBeforeFeedback = 8;
-
 struct TFrame {
   bool known = false;
   TFrameKeyBytes key{};
-  std::vector<float> moving;  // the moving layers' feedback
+  std::vector<float> moving;  // the feedback of what may change
 
   bool same(const TFrame& o) const { return known && o.known && key == o.key && moving == o.moving; }
 };
 
-// The frame copied back while the table stands still; the last frame drawn whole, which is
-// kept once its shine is drawn when it repeats the one before (nothing moved between them).
+// The last frame kept as it finished (scene, shadows, shine), and what it was drawn from. A
+// frame that repeats it is copied back; a frame that differs from it in a small part of the
+// window is the copy with that part drawn again, every pass cut to it.
 struct TKeptFrame {
   TWindowCopy copy;
   bool valid = false;
@@ -505,29 +506,85 @@ struct TKeptFrame {
 TKeptFrame keptFrame;
 TFrame drawnFrame;
 bool keepAfterShine = false;
+// The window box this frame draws in (x, y, width, height), the rest copied back; on while set.
+struct TPartialFrame {
+  bool on = false;
+  int32_t box[4]{};
+} partialFrame;
+
+// A part larger than this share of the viewport is drawn with the rest: the copy-back would
+// cost more than the few pixels it saves.
+constexpr double kLargestPart = 0.6;
+// While most of the table changes every frame (a deal, chips raked in), the feedback saves
+// nothing: after two frames drawn whole in a row it is left out for a few frames.
+struct TFeedbackPays {
+  static constexpr int32_t kWholeInARow = 2, kFramesLeftOut = 6;
+  int32_t whole = 0, leftOut = 0;
+
+  bool wanted() {
+    if (leftOut == 0) return true;
+    leftOut--;
+    return false;
+  }
+  // A frame with the feedback: copied back or drawn in part, or drawn whole.
+  void note(bool paid) {
+    whole = paid ? 0 : whole + 1;
+    if (whole < kWholeInARow) return;
+    leftOut = kFramesLeftOut;
+    whole = kWholeInARow - 1;  // one more whole frame after the pause starts the next
+  }
+} feedbackPays;
 
 void keepFinishedFrame() {
+  const bool partial = std::exchange(partialFrame.on, false);
+  if (partial) glDisable(GL_SCISSOR_TEST);
   if (!std::exchange(keepAfterShine, false)) return;
-  keptFrame.frame = drawnFrame;
-  keptFrame.valid = copyViewport(keptFrame.copy);
+  keptFrame.frame = std::move(drawnFrame);
+  keptFrame.valid = partial ? copyViewportBox(keptFrame.copy, partialFrame.box) : copyViewport(keptFrame.copy);
 }
 
-// True when this frame is the kept one again and has been drawn from it, shine and all.
+// The window box of what changed since the kept frame, grown by a pixel for the rounding of
+// the rasteriser, as x, y, width, height inside the viewport; false when no such box is known
+// or it covers most of the viewport.
+bool changedPart(const TFrame& frame, int32_t* part) {
+  if (!keptFrame.valid || !frame.known || !keptFrame.frame.known || frame.key != keptFrame.frame.key) return false;
+  double b[4];
+  if (!changedWindowBox(keptFrame.frame.moving, frame.moving, b) || b[0] > b[2]) return false;
+  const int32_t* v = keptFrame.copy.viewport;
+  const int32_t x0 = std::max(v[0], int32_t(std::floor(b[0])) - 1), y0 = std::max(v[1], int32_t(std::floor(b[1])) - 1);
+  const int32_t x1 = std::min(v[0] + v[2], int32_t(std::ceil(b[2])) + 2);
+  const int32_t y1 = std::min(v[1] + v[3], int32_t(std::ceil(b[3])) + 2);
+  if (x1 <= x0 || y1 <= y0) return false;
+  if (double(x1 - x0) * (y1 - y0) > kLargestPart * double(v[2]) * v[3]) return false;
+  part[0] = x0, part[1] = y0, part[2] = x1 - x0, part[3] = y1 - y0;
+  return true;
+}
+
+// True when this frame is the kept one again and has been drawn from it, shine and all. Else
+// the frame is drawn, whole or in the part that changed, and kept after its shine.
 bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
   TFrame frame;
   frame.key = frameKey(mode, background);
-  // While cards or chips fly, no two frames are alike; and a table still for a few frames
-  // only (the computer's moves at their fastest) moves on: the feedback is not worth its time.
-  const bool still = stacksStillCalls() >= kStillCallsBeforeFeedback && pendingMoveCount <= 0 &&
-                     chipAnimation.moveCount() == 0;
-  frame.known = still && movingLayersFeedback(vtl.uiOverlayOn, frame.moving);
+  const TSceneEffects effects = sceneEffects(mode);
+  frame.known = feedbackPays.wanted() && movingLayersFeedback(effects.mirror, effects.shadows, vtl.uiOverlayOn, frame.moving);
   if (keptFrame.valid && frame.same(keptFrame.frame)) {
     drawWindowCopy(keptFrame.copy);
     keptSceneFrames++;
     shineInKeptFrame = true;
+    feedbackPays.note(true);
     return true;
   }
-  keepAfterShine = frame.same(drawnFrame);
+  // The blurred shadows come back over the whole window.
+  if (!softShadowsAvailable() && changedPart(frame, partialFrame.box)) {
+    drawWindowCopy(keptFrame.copy);
+    glEnable(GL_SCISSOR_TEST);
+    const int32_t* p = partialFrame.box;
+    glScissor(p[0], p[1], p[2], p[3]);
+    partialFrame.on = true;
+    partialSceneFrames++;
+  }
+  if (frame.known) feedbackPays.note(partialFrame.on);
+  keepAfterShine = frame.known;
   drawnFrame = std::move(frame);
   sceneFrameDoneHook = keepFinishedFrame;
   shineInKeptFrame = false;
@@ -545,9 +602,11 @@ void drawTableScene(int32_t mode, bool benchmark) {
     return;
   }
   const bool keep = sceneShortcuts && !benchmark;
+  // A frame cut to a part ends with its shine; one that had none ends here.
+  if (std::exchange(partialFrame.on, false)) glDisable(GL_SCISSOR_TEST);
   keepAfterShine = false;
   const TBackgroundKey key = keep ? backgroundKey(effects.mirror) : TBackgroundKey{};
-  if (keep && drawKeptFrame(mode, key)) return;
+  if (keep && keepFinishedFrames && drawKeptFrame(mode, key)) return;
   if (keep && background.valid && std::memcmp(&key, &background.key, sizeof key) == 0) {
     drawWindowCopy(background.copy);
     keptBackgroundFrames++;

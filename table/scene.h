@@ -18,6 +18,12 @@ extern uint32_t keptBackgroundFrames;
 // While nothing on the table moves, the whole frame (the scene and its shine) is kept too and
 // copied back; frames drawn that way since the start.
 extern uint32_t keptSceneFrames;
+// Off, no finished frame is kept: each frame is drawn whole (the tests compare the kept
+// background with the passes drawn one by one this way).
+extern bool keepFinishedFrames;
+// While a part of the table moves, the kept frame is copied back and only the window box of
+// what changed is drawn again; frames drawn that way since the start.
+extern uint32_t partialSceneFrames;
 // Enables a GL capability unless a developer switch keeps it off (lighting with noLighting).
 void enableGlCap(uint32_t cap);
 

@@ -46,6 +46,18 @@ bool copyViewport(TWindowCopy& copy) {
   return glGetError() == GL_NO_ERROR;
 }
 
+bool copyViewportBox(TWindowCopy& copy, const int32_t* box) {
+  if (copy.texture == 0 || copy.context != winContextGeneration()) return false;
+  glPushAttrib(GL_TEXTURE_BIT);
+  glBindTexture(GL_TEXTURE_2D, copy.texture);
+  while (glGetError() != GL_NO_ERROR) continue;
+  glReadBuffer(GL_BACK);
+  const int32_t* v = copy.viewport;
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, box[0] - v[0], box[1] - v[1], box[0], box[1], box[2], box[3]);
+  glPopAttrib();
+  return glGetError() == GL_NO_ERROR;
+}
+
 void drawWindowCopy(const TWindowCopy& copy) {
   const int32_t* v = copy.viewport;
   glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);

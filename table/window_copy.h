@@ -14,5 +14,8 @@ struct TWindowCopy {
 // Copies the back buffer's viewport into the copy's texture (made or resized as needed); false
 // when the GL refused the copy.
 bool copyViewport(TWindowCopy& copy);
+// Copies the window box (x, y, width, height; window pixels inside the copy's viewport) into
+// the copy made by copyViewport, over what it held there.
+bool copyViewportBox(TWindowCopy& copy, const int32_t* box);
 // The copy over the viewport it was taken from; depth and stencil untouched.
 void drawWindowCopy(const TWindowCopy& copy);

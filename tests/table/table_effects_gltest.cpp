@@ -235,9 +235,11 @@ TEST_F(ShippedTableTest, TheKeptBackgroundDrawsWhatEveryPassDraws) {
       sceneShortcuts = false;
       const std::vector<unsigned char> every = frame(mode);
       sceneShortcuts = true;
+      keepFinishedFrames = false;
       frame(mode);  // keeps the background
       const uint32_t keptBefore = keptBackgroundFrames;
       const std::vector<unsigned char> kept = frame(mode);
+      keepFinishedFrames = true;
       EXPECT_EQ(keptBackgroundFrames, keptBefore + 1) << "the second frame is drawn from the kept background";
       int differing = 0, most = 0, turned = 0;
       for (size_t i = 0; i < every.size(); i += 3) {
@@ -262,29 +264,45 @@ TEST_F(ShippedTableTest, TheKeptBackgroundDrawsWhatEveryPassDraws) {
   }
 }
 // While nothing on the table changes, the whole frame, shine and shadows included, is copied
-// back; a card changed in its place (another face, the same corners) or moved is drawn again,
-// as every pass draws it.
+// back; a card changed in its place (another face, the same corners), raised or slid across
+// the table step by step is drawn again in the part of the window that changed, the rest
+// copied back, and the frame is the one drawn whole.
 TEST_F(ShippedTableTest, TheKeptFrameShowsEveryChangeOfTheTable) {
   useShippedCards();
   showDesign(2);
   useMode(5);
   const struct {
     const char* name;
+    int steps;
     void (*change)();
-  } cases[] = {{"two faces swapped", [] { std::swap(sp[1].slots[1].card, sp[1].slots[2].card); }},
-               {"a card raised", [] { sp[1].slots[3].pose.z += 40; }}};
+  } cases[] = {{"two faces swapped", 1, [] { std::swap(sp[1].slots[1].card, sp[1].slots[2].card); }},
+               {"a card raised", 1, [] { sp[1].slots[3].pose.z += 40; }},
+               {"a card slid across the table", 12, [] {
+                  sp[1].slots[4].pose.x += 9;
+                  sp[1].slots[4].pose.y += 14;
+                }}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    // A table still for a few frames is kept after a frame's shine and copied back next.
+    // A table still for a frame is kept after its shine and copied back next.
     std::vector<unsigned char> still, kept = frame(5);
     const uint32_t keptBefore = keptSceneFrames;
     for (int f = 0; f < 20 && keptSceneFrames == keptBefore; f++) still = std::move(kept), kept = frame(5);
     ASSERT_EQ(keptSceneFrames, keptBefore + 1) << "the still table is copied back whole";
     EXPECT_TRUE(kept == still);
-    c.change();
-    const std::vector<unsigned char> changed = frame(5);
+    const uint32_t partsBefore = partialSceneFrames;
+    std::vector<unsigned char> changed;
+    for (int step = 0; step < c.steps; step++) {
+      c.change();
+      changed = frame(5);
+    }
     EXPECT_EQ(keptSceneFrames, keptBefore + 1) << "the changed table is drawn";
+    // A step whose shadow volumes the window's edge cuts into other polygons is drawn whole.
+    EXPECT_GE(partialSceneFrames, partsBefore + uint32_t(c.steps + 1) / 2) << "the steps are drawn in their part";
     EXPECT_GT(turnedPixels(changed, kept), 100);
+    keepFinishedFrames = false;
+    const std::vector<unsigned char> whole = frame(5);
+    keepFinishedFrames = true;
+    EXPECT_TRUE(changed == whole) << turnedPixels(changed, whole) << " pixels differ from the frame drawn whole";
     sceneShortcuts = false;
     const std::vector<unsigned char> every = frame(5);
     sceneShortcuts = true;

@@ -1,0 +1,106 @@
+// The window box of what changed between two frames' feedback: the part a frame draws again.
+#include "table/moving_layers.h"
+
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace {
+
+// A feedback stream as the GL writes it in GL_3D_COLOR_TEXTURE: tokens, counts and points of
+// eleven values (x, y, z, colour, texture place).
+struct TStream {
+  std::vector<float> v;
+
+  TStream& picture(float id) {
+    v.push_back(float(GL_PASS_THROUGH_TOKEN));
+    v.push_back(id);
+    return *this;
+  }
+  TStream& polygon(std::initializer_list<std::pair<float, float>> points, float colour = 1) {
+    v.push_back(float(GL_POLYGON_TOKEN));
+    v.push_back(float(points.size()));
+    for (const auto& [x, y] : points) v.insert(v.end(), {x, y, 0.5f, colour, colour, colour, 1, 0, 0, 0, 1});
+    return *this;
+  }
+  TStream& line(float x0, float y0, float x1, float y1) {
+    v.push_back(float(GL_LINE_TOKEN));
+    v.insert(v.end(), {x0, y0, 0.5f, 1, 1, 1, 1, 0, 0, 0, 1});
+    v.insert(v.end(), {x1, y1, 0.5f, 1, 1, 1, 1, 0, 0, 0, 1});
+    return *this;
+  }
+};
+
+// Two cards (pictures 7 and 8) and a line of a decoration.
+TStream table(float cardX = 100, float colour = 1, float secondPicture = 8) {
+  TStream s;
+  s.picture(7).polygon({{cardX, 10}, {cardX + 50, 10}, {cardX + 50, 90}}, colour);
+  s.picture(secondPicture).polygon({{300, 200}, {360, 200}, {360, 280}});
+  s.line(500, 500, 520, 510);
+  return s;
+}
+
+struct TBox {
+  bool known;
+  double b[4];
+};
+
+TBox boxOf(const TStream& before, const TStream& after) {
+  TBox r{};
+  r.known = changedWindowBox(before.v, after.v, r.b);
+  return r;
+}
+
+TEST(ChangedWindowBox, HoldsWhatMovedOrTurnedWhereItWasAndWhereItIs) {
+  const struct {
+    const char* name;
+    TStream after;
+    double box[4];  // x0, y0, x1, y1
+  } cases[] = {
+      {"a card moved: its old and new place", table(160), {100, 10, 210, 90}},
+      {"a card lit otherwise in its place", table(100, 0.5f), {100, 10, 150, 90}},
+      // The line after the second card draws with its picture too.
+      {"another picture in the same corners", table(100, 1, 9), {300, 200, 520, 510}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TBox r = boxOf(table(), c.after);
+    ASSERT_TRUE(r.known);
+    for (int k = 0; k < 4; k++) EXPECT_DOUBLE_EQ(r.b[k], c.box[k]) << k;
+  }
+}
+
+TEST(ChangedWindowBox, NothingChangedIsAnEmptyBox) {
+  const TBox r = boxOf(table(), table());
+  ASSERT_TRUE(r.known);
+  EXPECT_GT(r.b[0], r.b[2]);
+  EXPECT_GT(r.b[1], r.b[3]);
+}
+
+// Streams that cannot be laid side by side say nothing about where they differ.
+TEST(ChangedWindowBox, OtherPrimitivesGiveNoBox) {
+  TStream corner = table();
+  corner.polygon({{0, 0}, {1, 0}, {1, 1}});
+  TStream lineFirst;
+  lineFirst.line(500, 500, 520, 510).picture(7).polygon({{100, 10}, {150, 10}, {150, 90}});
+  TStream cut = table();
+  cut.v.pop_back();
+  TStream unknownToken = table();
+  unknownToken.v[0] = -12345;
+  // As many values, other primitives: a triangle where a line and a point were.
+  TStream triangle;
+  triangle.polygon({{100, 10}, {150, 10}, {150, 90}});
+  TStream lineAndPoint;
+  lineAndPoint.line(100, 10, 150, 10);
+  lineAndPoint.v.insert(lineAndPoint.v.end(), {float(GL_POINT_TOKEN), 150, 90, 0.5f, 1, 1, 1, 1, 0, 0, 0, 1});
+  ASSERT_EQ(triangle.v.size(), lineAndPoint.v.size());
+  EXPECT_FALSE(boxOf(triangle, lineAndPoint).known);
+  for (const TStream* after : {&corner, &lineFirst, &cut, &unknownToken}) {
+    EXPECT_FALSE(boxOf(table(), *after).known);
+    EXPECT_FALSE(boxOf(*after, table()).known);
+  }
+}
+
+}  // namespace
