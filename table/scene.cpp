@@ -42,7 +42,6 @@
 #include "table/chips.h"
 #include "table/draw_card.h"
 #include "table/draw_stacks.h"
-#include "table/move_queue.h"
 #include "table/moving_layers.h"
 #include "table/player_panels.h"
 #include "table/shadows.h"
