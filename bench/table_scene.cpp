@@ -181,6 +181,8 @@ bool dealGame(TGameId id, int32_t seats = 0) {
   cg.gameId = id;
   if (seats > 0) cg.seatCount = seats;
   cg.startGame(id, 0);
+  // The bench answers no box: Canasta's partner is not announced.
+  if (id == gidCanasta) canastaArea().partnerAnnounced = 1;
   const auto dealt = [] { return pendingMoveCount <= 0 && finishedMoves.count == 0 && stackUsed(sp[1]) > 0; };
   for (int frame = 0; frame < 3000; frame++) {
     headlessFrame();
@@ -194,11 +196,11 @@ bool dealGame(TGameId id, int32_t seats = 0) {
 
 // The chip games of --chips as their start deals them, up to the user's first decision with
 // cards in hand: poker with six seats (its dialog's seat count, which its start reads), and
-// Blackjack past the user's bet (its first question comes before the cards).
+// Blackjack and 17 und 4 past the user's bet (their first question comes before the cards).
 bool dealChipGame(TGameId id) {
   if (id == gidPoker && dlgGameOptions[gidPoker] != 0 && elPlayerCountList[gidPoker] != 0)
     setTopIndex(dlgGameOptions[gidPoker], elPlayerCountList[gidPoker], 5);
-  if (id != gidBlackjack) return dealGame(id, id == gidPoker ? 6 : 0);
+  if (id != gidBlackjack && id != gidSiebzehnUndVier) return dealGame(id, id == gidPoker ? 6 : 0);
   resetHeadlessSkat(1, skatDefaultOptions);
   dealWithoutDrawing();
   useFakeTick(1000);
@@ -563,7 +565,8 @@ int main(int argc, char** argv) {
           status = 1;
           continue;
         }
-      } else if (!(chips && (id == gidPoker || id == gidBlackjack) ? dealChipGame(id) : dealGame(id))) {
+      } else if (!((chips && id == gidPoker) || id == gidBlackjack || id == gidSiebzehnUndVier ? dealChipGame(id)
+                                                                                               : dealGame(id))) {
         std::printf("table_scene: %s never reached the user's first decision\n", name.c_str());
         status = 1;
         continue;
