@@ -560,6 +560,9 @@ void reportProtocolLines(const std::string& path) {
 void testReportFrame() {
   static const std::string path = reportPath();
   if (path.empty()) return;
+  // A test's program checks every still frame's state against the feedback: the report
+  // names each frame where the state missed a change.
+  stillFrameCheckEvery = 0;
   // A frame taken for a test tells where its chips were drawn: by the time the report's next
   // lines are read, flying chips have moved on.
   setFrameDumpNote(chipsBlock);
@@ -589,7 +592,8 @@ void testReportFrame() {
   reportBlock(path, "labels", labelsBlock());
   reportBlock(path, "plates", platesBlock());
   reportBlock(path, "scene", "SCENE " + std::to_string(drawnSceneEffects.mirror ? 1 : 0) + " " +
-                                 std::to_string(drawnSceneEffects.shadows ? 1 : 0) + "\n");
+                                 std::to_string(drawnSceneEffects.shadows ? 1 : 0) + " " +
+                                 std::to_string(stillStateMisses) + "\n");
   reportBlock(path, "icons", iconsBlock());
   const int32_t seats = std::min<int32_t>(cg.gameId == gidSkat ? 3 : playerCount, kMaxSeats);
   for (int32_t seat = 1; seat <= seats; seat++) reportBlock(path, "seat" + std::to_string(seat), seatBlock(seat));

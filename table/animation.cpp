@@ -30,6 +30,7 @@ bool tableCardLifted = false;
 bool tableStackGlided = false;
 float frameStep = 0;
 float wobblePhase = 0;
+bool wobblePhaseDrawn = false;
 
 namespace {
 constexpr double pi = 3.14159;

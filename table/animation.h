@@ -19,6 +19,8 @@ extern bool tableStackGlided;
 
 extern float frameStep;    // 1 / fps / 10, set by every animationStep
 extern float wobblePhase;  // degrees, 30 per second, back to 0 past 360; rocks raised cards
+// Set by a drawing that rocked a card by wobblePhase; the drawing of a kept frame clears it.
+extern bool wobblePhaseDrawn;
 
 // Once per frame, after the core's tick: glides, then every animating slot of the seats (and
 // their layout copies) and of the piles.

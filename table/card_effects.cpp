@@ -242,6 +242,7 @@ void applyCardHighlight(int32_t stack, int32_t index, bool plate, bool& highligh
     if (h <= 0) return;
     if (stack == 12) glTranslatef(0, 0, 16 * h / 502);
     glRotatef(2.2f * h * std::sin(float(M_PI) * wobblePhase / 18), 1, 0, 0);
+    wobblePhaseDrawn = true;
     return;
   }
   if (!meldTableSlot(stack, index)) return;
@@ -258,6 +259,7 @@ void applyCardHighlight(int32_t stack, int32_t index, bool plate, bool& highligh
     if (canastaSideView()) glTranslatef(0, 16 * h / 502, 0);
     else glTranslatef(0, 0, 16 * h / 502);
     glRotatef(2.2f * h * std::sin(float(M_PI) * wobblePhase / 18), 1, 0, 0);
+    wobblePhaseDrawn = true;
     c.animType = 4;
   } else if (c.animType == 4) {
     c.animType = 0;

@@ -18,6 +18,7 @@ constexpr size_t kFeedbackValues = size_t(1) << 22;
 // The layers a feedback draws.
 struct TFeedbackLayers {
   bool mirror, shadows, decorations;
+  bool cardsAndChips = true;
 };
 
 // The drawing's feedback, in the state the table's coats leave (whatever the last frame left:
@@ -63,8 +64,10 @@ void drawMovingLayers(const TFeedbackLayers& layers) {
     drawSceneLayer(3, 4, false, false);
     drawSceneLayer(2, 4, false, false);
   }
-  drawSceneLayer(2, 2, false, false);
-  drawSceneLayer(3, 2, false, false);
+  if (layers.cardsAndChips) {
+    drawSceneLayer(2, 2, false, false);
+    drawSceneLayer(3, 2, false, false);
+  }
   if (layers.shadows) drawSceneLayer(4, 2, false, false);
   if (layers.decorations) drawSceneLayer(7, 2, false, false);
 }
@@ -103,6 +106,10 @@ void addPoints(const float* p, size_t points, double* box) {
 
 bool movingLayersFeedback(bool mirror, bool shadows, bool decorations, std::vector<float>& out) {
   return feedbackOf(drawMovingLayers, {mirror, shadows, decorations}, out);
+}
+
+bool decorationsFeedback(std::vector<float>& out) {
+  return feedbackOf(drawMovingLayers, {false, false, true, false}, out);
 }
 
 bool changedWindowBox(const std::vector<float>& before, const std::vector<float>& after, double* box) {

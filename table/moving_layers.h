@@ -11,6 +11,8 @@
 // 2 and 3 (pass 2); with shadows, the shadow volumes (layer 4); with decorations, layer 7. False
 // when it does not fit the feedback buffer: the frame is then drawn whole, never kept.
 bool movingLayersFeedback(bool mirror, bool shadows, bool decorations, std::vector<float>& out);
+// The feedback of the seat decorations alone (layer 7), as the whole feedback ends with it.
+bool decorationsFeedback(std::vector<float>& out);
 // The window box (x0, y0, x1, y1) of every primitive that differs between two feedbacks, taken
 // before and after: what they drew there and what they draw now. A primitive whose picture
 // changed differs too. Empty (x0 > x1) when nothing differs; false when the two send primitives

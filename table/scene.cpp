@@ -37,6 +37,7 @@
 #include "platform/window.h"
 #include "shell/env_param.h"
 #include "shell/shell_state.h"
+#include "table/animation.h"
 #include "table/camera.h"
 #include "table/chip_drawing.h"
 #include "table/chips.h"
@@ -48,6 +49,7 @@
 #include "table/table_globals.h"
 #include "table/table_layout.h"
 #include "table/table_pictures.h"
+#include "table/table_state_key.h"
 #include "table/table_styles.h"
 #include "table/window_copy.h"
 
@@ -56,6 +58,8 @@
 bool sceneShortcuts = true;
 uint32_t keptBackgroundFrames = 0;
 uint32_t keptSceneFrames = 0;
+int32_t stillFrameCheckEvery = 8;
+uint32_t stillStateMisses = 0;
 uint32_t partialSceneFrames = 0;
 bool keepFinishedFrames = true;
 TSceneEffects drawnSceneEffects{};
@@ -490,8 +494,16 @@ struct TFrame {
   bool known = false;
   TFrameKeyBytes key{};
   std::vector<float> moving;  // the feedback of what may change
+  std::vector<unsigned char> state;  // what the cards and chips are drawn from
+  bool decorationsKnown = false;
+  std::vector<float> decorations;  // the feedback of the seat decorations alone
 
   bool same(const TFrame& o) const { return known && o.known && key == o.key && moving == o.moving; }
+  // The same key, table state and decorations: the same picture unless the state misses an
+  // input of the drawing, which the feedback finds.
+  bool sameState(const TFrame& o) const {
+    return decorationsKnown && o.decorationsKnown && key == o.key && state == o.state && decorations == o.decorations;
+  }
 };
 
 // The last frame kept as it finished (scene, shadows, shine), and what it was drawn from. A
@@ -525,6 +537,8 @@ struct TFeedbackPays {
     leftOut--;
     return false;
   }
+  // A frame copied back on its state: the table stands still, the pause ends.
+  void still() { whole = leftOut = 0; }
   // A frame with the feedback: copied back or drawn in part, or drawn whole.
   void note(bool paid) {
     whole = paid ? 0 : whole + 1;
@@ -533,6 +547,14 @@ struct TFeedbackPays {
     whole = kWholeInARow - 1;  // one more whole frame after the pause starts the next
   }
 } feedbackPays;
+
+// A still table is known by its state; every few frames, and whenever the state differs, the
+// feedback is taken as well. A state that looked the same where the feedback differed missed
+// an input: from then on the feedback alone decides.
+struct TStillByState {
+  int32_t unchecked = 0;  // frames copied back on the state alone since the last feedback
+  bool trusted = true;
+} stillByState;
 
 void keepFinishedFrame() {
   const bool partial = std::exchange(partialFrame.on, false);
@@ -559,19 +581,43 @@ bool changedPart(const TFrame& frame, int32_t* part) {
   return true;
 }
 
+void drawKeptCopy() {
+  drawWindowCopy(keptFrame.copy);
+  keptSceneFrames++;
+  shineInKeptFrame = true;
+}
+
 // True when this frame is the kept one again and has been drawn from it, shine and all. Else
 // the frame is drawn, whole or in the part that changed, and kept after its shine.
+
 bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
   TFrame frame;
   frame.key = frameKey(mode, background);
+  tableStateKey(frame.state);
+  frame.decorationsKnown = !vtl.uiOverlayOn || decorationsFeedback(frame.decorations);
+  const bool sameState = keptFrame.valid && frame.sameState(keptFrame.frame);
+  if (sameState && stillByState.trusted && stillByState.unchecked < stillFrameCheckEvery) {
+    stillByState.unchecked++;
+    drawKeptCopy();
+    feedbackPays.still();
+    return true;
+  }
+  stillByState.unchecked = 0;
   const TSceneEffects effects = sceneEffects(mode);
   frame.known = feedbackPays.wanted() && movingLayersFeedback(effects.mirror, effects.shadows, vtl.uiOverlayOn, frame.moving);
   if (keptFrame.valid && frame.same(keptFrame.frame)) {
-    drawWindowCopy(keptFrame.copy);
-    keptSceneFrames++;
-    shineInKeptFrame = true;
+    // The kept picture is this state's too (a drawing may have settled what it draws from).
+    keptFrame.frame.state = std::move(frame.state);
+    keptFrame.frame.decorations = std::move(frame.decorations);
+    keptFrame.frame.decorationsKnown = frame.decorationsKnown;
+    drawKeptCopy();
     feedbackPays.note(true);
     return true;
+  }
+  if (sameState && frame.known && keptFrame.frame.known) {
+    stillStateMisses++;
+    if (std::exchange(stillByState.trusted, false))
+      trace("table: the state of a still table missed a change of its cards or chips; the feedback alone decides now");
   }
   // The blurred shadows come back over the whole window.
   if (!softShadowsAvailable() && changedPart(frame, partialFrame.box)) {
@@ -584,6 +630,7 @@ bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
   }
   if (frame.known) feedbackPays.note(partialFrame.on);
   keepAfterShine = frame.known;
+  wobblePhaseDrawn = false;
   drawnFrame = std::move(frame);
   sceneFrameDoneHook = keepFinishedFrame;
   shineInKeptFrame = false;

@@ -18,6 +18,11 @@ extern uint32_t keptBackgroundFrames;
 // While nothing on the table moves, the whole frame (the scene and its shine) is kept too and
 // copied back; frames drawn that way since the start.
 extern uint32_t keptSceneFrames;
+// A still table is copied back on the word of its state (table/table_state_key.h); every this
+// many such frames the feedback of its layers checks it (0: every frame, as the tests do).
+extern int32_t stillFrameCheckEvery;
+// Frames whose state said still where the feedback found a change: each is a flaw of the state.
+extern uint32_t stillStateMisses;
 // Off, no finished frame is kept: each frame is drawn whole (the tests compare the kept
 // background with the passes drawn one by one this way).
 extern bool keepFinishedFrames;

@@ -215,6 +215,7 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
   const Report last = fresh();
   ASSERT_TRUE(finished) << c.name << ": the game list never came up" << tail();
   EXPECT_GT(clicks, 0);
+  EXPECT_EQ(last.stillMisses, 0) << c.name << ": frames where the table state said still where the drawing changed";
   EXPECT_EQ(alerts, "") << c.name << ": boxes other than the result showed";
   std::string pressed;
   for (const std::string& s : captions) pressed += s + "; ";

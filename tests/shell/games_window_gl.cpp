@@ -458,6 +458,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   const Report last = now();
   ASSERT_TRUE(finished) << c.name << ": the game list never came up" << tail();
   EXPECT_GT(clicks, 0);
+  EXPECT_EQ(last.stillMisses, 0) << c.name << ": frames where the table state said still where the drawing changed";
   EXPECT_EQ(alerts, "") << c.name << ": boxes other than the result showed";
   if (c.answers == 0) {
     EXPECT_TRUE(last.gameList);

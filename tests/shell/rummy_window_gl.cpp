@@ -348,6 +348,7 @@ TEST_P(RummyWindowGL, AWholeHandRunsThroughTheWindowToTheGameList) {
       400);
   ASSERT_TRUE(finished) << c.name << ": the game list never came up" << tail();
   EXPECT_GT(clicks, 0);
+  EXPECT_EQ(now().stillMisses, 0) << c.name << ": frames where the table state said still where the drawing changed";
   EXPECT_TRUE(drewStock) << c.name << ": no card came from the stock";
   EXPECT_TRUE(discarded) << c.name << ": no card was discarded by a click" << tail();
   if (c.game == gidRomme) {
@@ -720,6 +721,7 @@ TEST_P(CanastaHandGL, AWholeHandIsPlayedByClicksToTheGameList) {
       },
       1800);
   ASSERT_TRUE(finished) << c.label << ": the game list never came up" << tail();
+  EXPECT_EQ(now().stillMisses, 0) << c.label << ": frames where the table state said still where the drawing changed";
   EXPECT_TRUE(drewStock) << "no card came from the stock";
   if (!c.teams) {
     EXPECT_TRUE(tookPile) << "the pile was never taken";

@@ -208,6 +208,7 @@ TEST_F(SkatWindowGL, AWholeGameRunsThroughTheWindowFromTheMenuToTheGameList) {
   EXPECT_EQ(last.box, 0) << "an alert opened: " << last.boxTitle << "|" << last.boxText;
   EXPECT_FALSE(resultText.empty()) << "the game's result was never shown";
   EXPECT_TRUE(last.gameList);
+  EXPECT_EQ(last.stillMisses, 0) << "frames where the table state said still where the drawing changed" ;
   EXPECT_GE(cardClicks, 10);
 
   ASSERT_GT(decisionShot.width, 0) << "no bidding row was shown";

@@ -121,6 +121,7 @@ struct Report {
   };
   std::vector<Plate> plates;  // the plates the melds stand on, seen from the side
   int sceneMirror = -1, sceneShadows = -1;  // the effects the table's last frame was drawn with
+  int stillMisses = 0;  // frames whose table state said still where the table changed
   std::map<int, std::pair<int, Point>> icons;  // the table panel's icons shown: element -> picture, middle
 
   Report() = default;
@@ -134,7 +135,7 @@ struct Report {
       std::string word;
       in >> word;
       if (word == "SCENE") {
-        in >> sceneMirror >> sceneShadows;
+        in >> sceneMirror >> sceneShadows >> stillMisses;
       } else if (word == "SCREEN") {
         in >> screenMode >> topDialog >> phase >> box >> autoPlay;
         boxTitle.clear();

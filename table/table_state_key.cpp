@@ -1,0 +1,93 @@
+#include "table/table_state_key.h"
+
+#include <algorithm>
+
+#include "core/cg.h"
+#include "core/seat_markers.h"
+#include "engine/engine_form.h"
+#include "engine/engine_options.h"
+#include "shell/env_param.h"
+#include "shell/shell_globals.h"
+#include "shell/shell_state.h"
+#include "table/animation.h"
+#include "table/chip_drawing.h"
+#include "table/chips.h"
+#include "table/draw_card.h"
+#include "table/seat_cursor.h"
+#include "table/stacks.h"
+#include "table/table_globals.h"
+#include "table/table_pictures.h"
+
+namespace {
+
+template <class T>
+void add(std::vector<unsigned char>& out, const T& value) {
+  const auto* p = reinterpret_cast<const unsigned char*>(&value);
+  out.insert(out.end(), p, p + sizeof value);
+}
+
+// The stack's own fields and the slots in use (those above are never drawn).
+void addStack(std::vector<unsigned char>& out, const TSpieler& s) {
+  const auto* begin = reinterpret_cast<const unsigned char*>(&s.count);
+  out.insert(out.end(), begin, reinterpret_cast<const unsigned char*>(&s) + sizeof s);
+  const auto* slots = reinterpret_cast<const unsigned char*>(&s.slots[1]);
+  out.insert(out.end(), slots, slots + sizeof(TCardSlot) * size_t(stackUsed(s)));
+}
+
+void addChips(std::vector<unsigned char>& out) {
+  add(out, fewerChips);
+  add(out, plainChips);
+  for (const TChipStack& s : chipStacks) {
+    add(out, s.pileLayout);
+    add(out, s.basePose);
+    add(out, s.anchorPose);
+    add(out, s.departedCount);
+    for (const TChipRow& row : s.rows) {
+      add(out, row.count);
+      add(out, row.incomingCount);
+      add(out, row.pilePose);
+      // The slots in use and those kept for chips on their way.
+      const size_t used = std::min(row.chips.size(), size_t(std::max(0, row.count + std::max(0, row.incomingCount))));
+      add(out, used);
+      for (size_t k = 0; k < used; k++) add(out, row.chips[k]);
+    }
+  }
+  add(out, chipAnimation.moveCount());
+  for (int32_t i = 0; i < chipAnimation.moveCount(); i++) add(out, chipAnimation.move(i));
+  add(out, chipAnimation.transferCount());
+}
+
+}  // namespace
+
+void tableStateKey(std::vector<unsigned char>& out) {
+  out.clear();
+  for (const TSpieler& s : sp) addStack(out, s);
+  for (const TSpieler& s : spLayout) addStack(out, s);
+  add(out, cg.gameId);
+  add(out, cg.seatCount);
+  add(out, cg.gs);
+  add(out, playerCount);
+  add(out, pileCount);
+  add(out, envParam);
+  add(out, appopt);
+  add(out, screenMode);
+  add(out, vtl.developerSwitch7);
+  // Where the pointer is: hovered cards rise, a poker seat's best hand rocks.
+  for (int32_t v : {int32_t(inputState), hoveredCard, pickedPile, pickedPileIndex, seatUnderPointer, lastPickedCard,
+                    pendingHoverCard, seatAtCursor(true)})
+    add(out, v);
+  for (int32_t seat = 0; seat <= 8; seat++) {
+    add(out, seatHoverOpacity(seat));
+    add(out, seatMarkerOpacity(seat));
+    add(out, seatLabelScale(seat));
+  }
+  add(out, standingsFade());
+  // The rocking of raised cards turns with the phase only where a drawing read it.
+  if (wobblePhaseDrawn) add(out, wobblePhase);
+  add(out, cardFaceTextures);
+  add(out, cardBackTextures);
+  add(out, cardBackReflectionTextures);
+  add(out, cardBackTexture);
+  add(out, plainCardTexture);
+  addChips(out);
+}
