@@ -12,7 +12,6 @@
 #include "table/animation.h"
 #include "table/chip_drawing.h"
 #include "table/chips.h"
-#include "table/draw_card.h"
 #include "table/seat_cursor.h"
 #include "table/stacks.h"
 #include "table/table_globals.h"
