@@ -1,9 +1,6 @@
 #include "table/table_state_key.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <cstring>
-#include <utility>
 
 #include "core/cg.h"
 #include "core/seat_markers.h"
@@ -34,17 +31,6 @@ void addStack(std::vector<unsigned char>& out, const TSpieler& s) {
   out.insert(out.end(), begin, reinterpret_cast<const unsigned char*>(&s) + sizeof s);
   const auto* slots = reinterpret_cast<const unsigned char*>(&s.slots[1]);
   out.insert(out.end(), slots, slots + sizeof(TCardSlot) * size_t(stackUsed(s)));
-}
-
-// The game state but its step clock and sound flag, which the driver sets again every tick:
-// nothing on the table is drawn from them.
-void addGameState(std::vector<unsigned char>& out) {
-  const size_t at = out.size();
-  add(out, cg.gs);
-  for (const auto& [offset, size] : {std::pair{offsetof(TGameState, lastStepTick), sizeof cg.gs.lastStepTick},
-                                     std::pair{offsetof(TGameState, msSinceStep), sizeof cg.gs.msSinceStep},
-                                     std::pair{offsetof(TGameState, voicePlaying), sizeof cg.gs.voicePlaying}})
-    std::memset(out.data() + at + offset, 0, size);
 }
 
 void addChips(std::vector<unsigned char>& out) {
@@ -78,7 +64,7 @@ void tableStateKey(std::vector<unsigned char>& out) {
   for (const TSpieler& s : spLayout) addStack(out, s);
   add(out, cg.gameId);
   add(out, cg.seatCount);
-  addGameState(out);
+  add(out, cg.gs);
   add(out, playerCount);
   add(out, pileCount);
   add(out, envParam);
