@@ -23,7 +23,8 @@
 //   NETDIALOG <dialog>, then for every shown element of an open network dialog, the highscores,
 //   the game list, "Game Menü" or the options of Skat, poker, Blackjack and "17 und 4":
 //   ELEMENT <element> <x> <y> <text>, then DISABLED <element> when it takes no input, and for
-//   a list's rows ROW <element> <row> <text>
+//   a list's rows ROW <element> <row> <text>; FADING <element> for every element still fading
+//   in or out (a page switch cross-fades its elements), FADING 0 while the dialog itself fades
 //   PROTO <line>                      a protocol line of the table transport
 //   FOCUS <dialog> <element> <text>   the element with the keyboard focus and its text
 //   POINTER <x> <y> <left button 0/1> <picked 0/1>  where the pointer rested a whole frame
@@ -404,8 +405,10 @@ std::string netDialogBlock(int32_t dialog) {
   if (dialog == 0 || !dialogOf(dialog).open) return "NETDIALOG " + std::to_string(dialog) + " 0\n";
   const TVTLDialog& d = dialogOf(dialog);
   std::string block = "NETDIALOG " + std::to_string(dialog) + " 1\n";
+  if (d.showAnim.state != 0) block += "FADING 0\n";
   for (int32_t e = 1; e <= d.count; e++) {
     const TVTLElement& el = d.elements[e];
+    if (el.showAnim.state != 0) block += "FADING " + std::to_string(e) + "\n";
     if (!el.visible) continue;
     block += "ELEMENT " + std::to_string(e) + " " + elementCentre(dialog, e) + " " + lineText(getElementText(dialog, e)) + "\n";
     if (!el.enabled) block += "DISABLED " + std::to_string(e) + "\n";

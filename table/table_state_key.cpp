@@ -1,12 +1,18 @@
 #include "table/table_state_key.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstring>
+#include <utility>
 
 #include "core/cg.h"
 #include "core/seat_markers.h"
+#include "engine/dialogs.h"
+#include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "shell/env_param.h"
+#include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "table/animation.h"
@@ -31,6 +37,27 @@ void addStack(std::vector<unsigned char>& out, const TSpieler& s) {
   out.insert(out.end(), begin, reinterpret_cast<const unsigned char*>(&s) + sizeof s);
   const auto* slots = reinterpret_cast<const unsigned char*>(&s.slots[1]);
   out.insert(out.end(), slots, slots + sizeof(TCardSlot) * size_t(stackUsed(s)));
+}
+
+// The in-game panel's elements shade the cards they stand for and the turn marker's seat as
+// they fade.
+void addPanelFades(std::vector<unsigned char>& out) {
+  if (dlgIPanel == 0) return;
+  for (int32_t e = 1; e <= dialogOf(dlgIPanel).count; e++) {
+    add(out, isElementVisible(dlgIPanel, e));
+    add(out, getElementFade(dlgIPanel, e));
+  }
+}
+
+// The game state but its step clock and sound flag, which the driver sets again every tick:
+// nothing on the table is drawn from them.
+void addGameState(std::vector<unsigned char>& out) {
+  const size_t at = out.size();
+  add(out, cg.gs);
+  for (const auto& [offset, size] : {std::pair{offsetof(TGameState, lastStepTick), sizeof cg.gs.lastStepTick},
+                                     std::pair{offsetof(TGameState, msSinceStep), sizeof cg.gs.msSinceStep},
+                                     std::pair{offsetof(TGameState, voicePlaying), sizeof cg.gs.voicePlaying}})
+    std::memset(out.data() + at + offset, 0, size);
 }
 
 void addChips(std::vector<unsigned char>& out) {
@@ -64,7 +91,7 @@ void tableStateKey(std::vector<unsigned char>& out) {
   for (const TSpieler& s : spLayout) addStack(out, s);
   add(out, cg.gameId);
   add(out, cg.seatCount);
-  add(out, cg.gs);
+  addGameState(out);
   add(out, playerCount);
   add(out, pileCount);
   add(out, envParam);
@@ -81,6 +108,7 @@ void tableStateKey(std::vector<unsigned char>& out) {
     add(out, seatLabelScale(seat));
   }
   add(out, standingsFade());
+  addPanelFades(out);
   // The rocking of raised cards turns with the phase only where a drawing read it.
   if (wobblePhaseDrawn) add(out, wobblePhase);
   add(out, cardFaceTextures);

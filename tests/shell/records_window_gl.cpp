@@ -133,7 +133,14 @@ TEST_F(RecordsWindowGL, NoCaptionRunsPastItsButtonInTheMenuAndSkatsOptions) {
   if (HasFatalFailure()) return;
   const int32_t skat = dlgGameOptions[gidSkat];
   auto check = [&](int32_t d, const char* page) {
-    ASSERT_TRUE(waitFor([&] { return now().shown.count(d) != 0; }, 30)) << page << tail();
+    // A page switch cross-fades the two pages: the captions are compared once it is over.
+    ASSERT_TRUE(waitFor(
+        [&] {
+          const Report r = now();
+          return r.shown.count(d) != 0 && (r.fading.count(d) == 0 || r.fading.at(d).empty());
+        },
+        30))
+        << page << tail();
     const std::vector<int> shown = now().shown.at(d);
     const PpmPicture picture = parkedShot();
     ASSERT_GT(picture.width, 0) << page;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -296,6 +297,7 @@ struct Report {
         in >> dialog >> open;
         rows.erase(dialog);
         shown.erase(dialog);
+        fading.erase(dialog);
         texts.erase(dialog);
         places.erase(dialog);
         if (open != 0) rows[dialog], shown[dialog];
@@ -317,6 +319,10 @@ struct Report {
         std::getline(in, text);
         if (!text.empty()) text.erase(0, 1);
         rows[dialogOfBlock][element].push_back(text);
+      } else if (word == "FADING") {
+        int element = 0;
+        in >> element;
+        fading[dialogOfBlock].insert(element);
       }
     }
   }
@@ -324,6 +330,7 @@ struct Report {
   // highscores, the game list), by dialog and element, while the dialog is open.
   std::map<int, std::map<int, std::vector<std::string>>> rows;
   std::map<int, std::vector<int>> shown;  // their shown elements
+  std::map<int, std::set<int>> fading;    // their elements still fading in or out, 0 the dialog
   std::map<int, std::map<int, std::string>> texts;  // and the elements' texts
   std::map<int, std::map<int, Point>> places;       // and centres
 
