@@ -39,12 +39,30 @@ struct BufferRequest {
 };
 constexpr BufferRequest kBufferRequests[] = {{24, 8}, {16, 8}, {16, 0}};
 
+// The video drivers that show a window. Left to itself SDL falls back to its offscreen driver
+// when no display answers, and the program would run with a window nobody can see (and, never
+// active, would hold still for good). SDL_VIDEODRIVER in the environment still decides.
+constexpr const char* kWindowDrivers = "x11,wayland,kmsdrm";
+// An X server busy with many clients now and then refuses a connection: a few more tries,
+// a moment apart, before the program gives up.
+constexpr int kVideoTries = 5;
+constexpr uint32_t kVideoRetryMs = 200;
+
 bool videoUp() {
   static bool exitHook = false;
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   // One close request per close: leaving SDL_QUIT to signals, not to the last window.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, kWindowDrivers);
+  bool up = false;
+  for (int tries = 0; tries < kVideoTries && !up; tries++) {
+    if (tries > 0) {
+      std::fprintf(stderr, "video: %s; trying again\n", SDL_GetError());
+      SDL_Delay(kVideoRetryMs);
+    }
+    up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  }
+  if (!up) return false;
   if (!exitHook) {
     exitHook = true;
     std::atexit(SDL_Quit);  // puts a switched desktop mode back however the program ends

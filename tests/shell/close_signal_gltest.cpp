@@ -39,30 +39,54 @@ class SignalRun : public program_copy::ProgramCopy {
     times = root / "times.txt";
     ProgramCopy::start("./skat", {{"SKAT_BENCH_LIST", "1"}, {"SKAT_FRAME_TIMES", times.string()}});
   }
-  // A frame showed "Game Menü" or what follows it (the frame times' phase 1 and above).
-  bool menuShown() const {
+  // What the frame times say so far: the frames written, those written while a game was on
+  // the table (phase 3, screen mode 1), and the last frame's phase and screen mode.
+  struct Progress {
+    int frames = 0, playing = 0, phase = -1, mode = -1;
+  };
+  Progress progress() const {
+    Progress p;
     std::ifstream in(times);
     double start = 0, length = 0;
     int phase = 0, mode = 0;
-    for (std::string line; std::getline(in, line);)
-      if (std::sscanf(line.c_str(), "%lf %lf %d %d", &start, &length, &phase, &mode) == 4 && phase >= 1) return true;
-    return false;
+    for (std::string line; std::getline(in, line);) {
+      if (std::sscanf(line.c_str(), "%lf %lf %d %d", &start, &length, &phase, &mode) != 4) continue;
+      p.frames++;
+      p.playing += phase == 3 && mode == 1;
+      p.phase = phase;
+      p.mode = mode;
+    }
+    return p;
   }
+  // A frame showed "Game Menü" or what follows it (the frame times' phase 1 and above).
+  bool menuShown() const { return progress().phase >= 1; }
   // A Skat list played by the computer on every seat, started without input; the frame
   // times carry the run's phase (3 while the game runs).
   void startPlaying() {
     times = root / "times.txt";
     ProgramCopy::start("./skat", {{"SKAT_BENCH_LIST", "1"}, {"SKAT_FRAME_TIMES", times.string()}});
   }
-  // Frames written while a game was on the table.
-  int playingFrames() const {
-    std::ifstream in(times);
-    int n = 0;
-    double start = 0, length = 0;
-    int phase = 0, mode = 0;
-    for (std::string line; std::getline(in, line);)
-      if (std::sscanf(line.c_str(), "%lf %lf %d %d", &start, &length, &phase, &mode) == 4 && phase == 3 && mode == 1) n++;
-    return n;
+  // Where the program stood, for a wait that failed: a stalled program tells itself apart from
+  // one that ended or never drew.
+  std::string describe() const {
+    const Progress p = progress();
+    std::ostringstream out;
+    out << "program " << (running() ? "running" : "not running") << ", " << p.frames << " frames written, "
+        << p.playing << " of them in the game, the last in phase " << p.phase << " and screen mode " << p.mode;
+    std::ifstream err(root / "stderr.txt");
+    std::string last;
+    for (std::string line; std::getline(err, line);)
+      if (!line.empty()) last = line;
+    if (!last.empty()) out << "; its last error line: " << last;
+    return out.str();
+  }
+  // The process is there and not a zombie: reading its state leaves the exit status to wait4.
+  bool running() const {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    std::getline(in, line);
+    const size_t close = line.rfind(')');
+    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
   }
   void damageHighscores() {
     fs::create_directories(root / "app/data/settings");
@@ -138,7 +162,7 @@ TEST(CloseSignalGL, ASignalEndsTheProgramWithASystemBoxUp) {
     SignalRun run;
     run.damageHighscores();
     run.start();
-    ASSERT_TRUE(waitFor([] { return !boxWindow().empty(); }, 30)) << "the damaged hs.dat showed no box";
+    ASSERT_TRUE(waitFor([] { return !boxWindow().empty(); }, 30)) << "the damaged hs.dat showed no box: " << run.describe();
     int status = -1;
     double cpu = 0;
     const double took = run.endAfter(sig, &status, &cpu);
@@ -153,7 +177,7 @@ TEST(CloseSignalGL, ASignalEndsTheProgramInTheMiddleOfAGame) {
     SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGINT");
     SignalRun run;
     run.startPlaying();
-    ASSERT_TRUE(waitFor([&] { return run.playingFrames() >= 20; }, 60)) << "no game started";
+    ASSERT_TRUE(waitFor([&] { return run.progress().playing >= 20; }, 60)) << "no game started: " << run.describe();
     int status = -1;
     double cpu = 0;
     const double took = run.endAfter(sig, &status, &cpu);
@@ -167,7 +191,7 @@ TEST(CloseSignalGL, ReturnClosesTheSystemBoxAndTheProgramGoesOn) {
   SignalRun run;
   run.damageHighscores();
   run.startToMenu();
-  ASSERT_TRUE(waitFor([] { return !boxWindow().empty(); }, 30));
+  ASSERT_TRUE(waitFor([] { return !boxWindow().empty(); }, 30)) << "no box: " << run.describe();
   const std::string id = boxWindow();
   const std::string line = boxLine();
   EXPECT_TRUE(system_box::boxInside(line, 1024, 768)) << line;
@@ -176,7 +200,7 @@ TEST(CloseSignalGL, ReturnClosesTheSystemBoxAndTheProgramGoesOn) {
     xdotool("key --window " + id + " Return");
     return boxWindow().empty();
   }, 30)) << "Return did not close the box";
-  EXPECT_TRUE(waitFor([&] { return run.menuShown(); }, 30)) << "no \"Game Menü\" after the box";
+  EXPECT_TRUE(waitFor([&] { return run.menuShown(); }, 30)) << "no \"Game Menü\" after the box: " << run.describe();
   int status = -1;
   EXPECT_GE(run.endAfter(SIGTERM, &status), 0.0);
   EXPECT_EQ(status, 0);
