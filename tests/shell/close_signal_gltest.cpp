@@ -82,11 +82,17 @@ class SignalRun : public program_copy::ProgramCopy {
   }
   // The process is there and not a zombie: reading its state leaves the exit status to wait4.
   bool running() const {
+    std::istringstream fields(statFields());
+    std::string state;
+    return fields >> state && state != "Z";
+  }
+  // The program's /proc stat fields after its name (state first), "" when it is gone.
+  std::string statFields() const {
     std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
     std::string line;
     std::getline(in, line);
     const size_t close = line.rfind(')');
-    return close != std::string::npos && close + 2 < line.size() && line[close + 2] != 'Z';
+    return close == std::string::npos ? std::string() : line.substr(close + 1);
   }
   void damageHighscores() {
     fs::create_directories(root / "app/data/settings");
@@ -111,13 +117,8 @@ class SignalRun : public program_copy::ProgramCopy {
   }
   // The running program's processor time so far, all its threads; -1 when unknown.
   double processorSeconds() const {
-    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
-    std::string line;
-    std::getline(in, line);
-    const size_t close = line.rfind(')');
-    if (close == std::string::npos) return -1;
     // After the name: state and eleven more fields, then utime and stime in clock ticks.
-    std::istringstream rest(line.substr(close + 1));
+    std::istringstream rest(statFields());
     std::string field;
     for (int i = 0; i < 12; i++) rest >> field;
     long long user = 0, system = 0;
