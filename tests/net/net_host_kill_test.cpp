@@ -97,16 +97,27 @@ TEST(NetHostKilled, SurvivorsEndTheListAlike) {
 }
 
 // The host dies in a barrier after some or all machines took the stock: the new host passes
-// that stock on, from its own log or from the other survivor's, and deals nothing anew.
+// that stock on, from its own log or from the other survivor's, and deals nothing anew. Once
+// the substitute has the host's last sync it may leave the barrier before it sees the host
+// gone; then it deals nothing either, and the other survivor, which has the stock already,
+// takes it from the new host's log of the deal.
 TEST(NetHostKilled, StockOfTheBarrierIsPassedOnFromASurvivor) {
-  const KillCase cases[] = {
-      {"stock sent to seat 3 alone, not to the substitute", "127.0.22.", 42713, {"--kill-at-stock", "3.3"}, {}},
-      {"stock sent to every seat, before the sync", "127.0.22.1", 42713, {"--kill-at-sync", "3.0"}, {}},
-      {"stock sent to every seat, the sync to the substitute alone", "127.0.22.2", 42713, {"--kill-at-sync", "3.1"}, {}},
+  struct StockCase {
+    KillCase c;
+    bool syncReached;  // the substitute had the last sync
   };
-  for (const KillCase& c : cases) {
+  const StockCase cases[] = {
+      {{"stock sent to seat 3 alone, not to the substitute", "127.0.22.", 42713, {"--kill-at-stock", "3.3"}, {}}, false},
+      {{"stock sent to every seat, before the sync", "127.0.22.1", 42713, {"--kill-at-sync", "3.0"}, {}}, false},
+      {{"stock sent to every seat, the sync to the substitute alone", "127.0.22.2", 42713, {"--kill-at-sync", "3.1"}, {}},
+       true},
+  };
+  for (const StockCase& sc : cases) {
+    const KillCase& c = sc.c;
     playKillCase(c, [&](Proc& a, Proc& b) {
-      EXPECT_TRUE(a.saw("proto Stapel weitergegeben: 1/3") || b.saw("proto Stapel weitergegeben: 1/3")) << c.what;
+      const bool passedOn = a.saw("proto Stapel weitergegeben: 1/3") || b.saw("proto Stapel weitergegeben: 1/3");
+      const bool hadIt = a.saw("proto Stapel schon da: 1/3") || b.saw("proto Stapel schon da: 1/3");
+      EXPECT_TRUE(passedOn || (sc.syncReached && hadIt)) << c.what;
       for (Proc* p : {&a, &b}) EXPECT_FALSE(p->saw("proto Stapel verworfen")) << c.what;
     });
   }
