@@ -152,7 +152,8 @@ class FamilyWindowGL : public ShellGL {
           return std::abs(at.x - (p.x + 1)) <= 1 && std::abs(at.y - p.y) <= 1;
         },
         30);
-    EXPECT_TRUE(rests) << "the pointer never rested at " << p.x << "," << p.y;
+    EXPECT_TRUE(rests) << "the pointer never rested at " << p.x << "," << p.y << "; xdotool finds it at "
+                       << xdotool("getmouselocation") << tail();
     xdotool("mousedown 1 mouseup 1");
   }
   void clickElement(int32_t d, int32_t e) {
