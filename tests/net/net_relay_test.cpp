@@ -99,7 +99,9 @@ TEST(NetRelay, AnswersWholeInPiecesAndBroken) {
     ASSERT_TRUE(relay.listening()) << c.what;
     TPseudoNMHttp http;
     http.port = c.port;
-    http.timeoutMs = 400;  // 7,050 in the program
+    // Only the case without END waits for the time-out: a busy machine may take longer than a
+    // short one to answer the others.
+    if (!c.withEnd) http.timeoutMs = 400;  // 7,050 in the program
     http.bindAddress = "127.0.0.2";
     requestWhileServing(relay, http, "127.0.0.1?ACTION=get_gamelist&PARAM1=7&LOCAL=1");
     ASSERT_TRUE(http.finished()) << c.what;
