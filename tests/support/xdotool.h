@@ -26,8 +26,9 @@ inline std::string runOnce(const std::string& args) {
 }
 }  // namespace xdotool_detail
 
-// A busy X server now and then refuses a new connection at its setup; the command is then
-// tried again, so a pointer move or a key is not lost without a word.
+// An X server drops a client that connects while it resets (when its last client left; the
+// tests' servers run with -noreset, one started otherwise may not); the command is then tried
+// again, so a pointer move or a key is not lost without a word.
 inline std::string xdotool(const std::string& args) {
   constexpr int kTries = 20;
   for (int attempt = 1;; attempt++) {
