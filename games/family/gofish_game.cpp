@@ -351,6 +351,11 @@ void resolve() {
       gs().step = 15;
       return;
     case 15:
+      // A loaded save may name slots the hand does not hold: the book is looked for again.
+      if (!goFishBookInHand() && (a.bookRank = goFishFindBooks()) == 0) {
+        gs().step = 17;
+        return;
+      }
       gs().bl.selhand = a.bookCards;
       amove(gs().akspieler, 0, gs().akspieler + 14, 0, 0, 3);
       gs().step = 16;

@@ -77,6 +77,20 @@ int32_t goFishFindBooks() {
   return 0;
 }
 
+bool goFishBookInHand() {
+  const TGoFishArea& a = goFishArea();
+  const int32_t seat = cg.gs.akspieler;
+  if (seat < 1 || seat > 6 || a.bookCards.anz != (a.pairsVariant ? 2 : 4)) return false;
+  const TSpieler& hand = sp[seat];
+  for (int32_t i = 1; i <= a.bookCards.anz; i++) {
+    const TCard& c = a.bookCards.k[i];
+    if (c.hi < 1 || c.hi > stackUsed(hand)) return false;
+    const TCard& held = hand.slots[c.hi].card;
+    if (held.t != c.t || held.f != c.f || c.t != a.bookCards.k[1].t) return false;
+  }
+  return true;
+}
+
 int32_t goFishBookCount(int32_t k) {
   int32_t pile = k < 14 ? k + 14 : k;
   if (pile < 1 || pile > stackCount) return 0;

@@ -21,6 +21,9 @@ int32_t goFishCardCount(int32_t seat);
 // The first rank of the seat to act's hand held bookSize times: its first bookSize cards go
 // into bookCards (with slot numbers); the rank, 0 none.
 int32_t goFishFindBooks();
+// bookCards is a whole book of one rank whose every card lies at its slot in the seat to
+// act's hand: false after a loaded save named other slots.
+bool goFishBookInHand();
 // Books on a seat's pile (k below 14: seat k's pile k + 14, else the pile k).
 int32_t goFishBookCount(int32_t k);
 bool goFishOthersHaveNoCards();

@@ -116,6 +116,7 @@ class GameAreaFuzz : public ::testing::TestWithParam<TFuzzGame> {
   }
   void TearDown() override {
     vtl.autoPlay = false;
+    randomReleaseSeed();
     resetHeadlessSkat(1, skatDefaultOptions);
     resetErrorLog();
     resetTextTables();
@@ -162,6 +163,7 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
     playerCount = game.seats;
     cg.seatCount = game.seats;
     randomSeed(seed);
+    randomFixSeed(seed);  // the game's start seeds from the clock otherwise: every run alike
     cg.startGame(game.id, 0);
     if (run == 0) {
       for (; frames < 20000 && cg.gs.phase != 5; frames++) frame();
@@ -268,8 +270,10 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
 
 TEST_P(GameAreaFuzz, DamagedAreasAreRefusedOrPlayOn) {
   const TFuzzGame game = GetParam();
-  for (int round = 0, rounds = std::max(1, fuzzScale()); round < rounds && !HasFailure(); round++)
+  for (int round = 0, rounds = std::max(1, fuzzScale()); round < rounds && !HasFailure(); round++) {
+    SCOPED_TRACE("moment " + std::to_string(51 + game.id + 1000 * round));
     fuzzMoment(game, uint32_t(51 + game.id + 1000 * round));
+  }
   if (fullFuzzChanges() > 0) std::printf("%s: %d changes refused, %d loaded and played on\n", game.name, refused, loaded);
   // The quick run's 32 changes may all fall on values a game takes freely (Blackjack's area
   // is mostly its hands); the longer runs meet checked fields in every game.

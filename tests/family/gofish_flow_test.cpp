@@ -177,4 +177,32 @@ TEST_F(GoFishFlow, AnswersOutsideTheDecisionAreRefusedAndStayOpen) {
   }
 }
 
+// A loaded save's book under way may name slots the hand does not hold: the book is looked for
+// again in the hand and laid, or the turn goes on when the hand holds none.
+TEST_F(GoFishFlow, ABookNamingOtherSlotsIsFoundAgain) {
+  struct TCase {
+    const char* name;
+    std::string hand;
+    std::vector<int16_t> slots;  // of c7 s7 h7 d7 in the saved book
+    std::string handAfter;
+    int32_t pileAfter;
+  } cases[] = {
+      {"as saved", "c8 c7 s7 h7 d7", {2, 3, 4, 5}, "c8", 4},
+      {"a slot beyond the hand", "c8 c7 s7 h7 d7", {2, 3, 4, 141}, "c8", 4},
+      {"a slot of another card", "c8 c7 s7 h7 d7", {1, 3, 4, 5}, "c8", 4},
+      {"no book in the hand", "c8 c7 s7 h7 dK", {2, 3, 4, 5}, "c8 c7 s7 h7 dK", 0},
+  };
+  for (const TCase& c : cases) {
+    position({c.hand, "d9"}, "cA", 8, 1, TGoFishOptions{.seats = 2});
+    TGoFishArea& a = goFishArea();
+    a.bookRank = rank7;
+    a.bookCards = handOf("c7 s7 h7 d7");
+    for (int i = 1; i <= 4; i++) a.bookCards.k[i].hi = c.slots[size_t(i - 1)];
+    cg.gs.step = 15;
+    ASSERT_TRUE(runUntil([] { return askedAny(); })) << c.name;
+    EXPECT_EQ(cardsOf(1), c.handAfter) << c.name;
+    EXPECT_EQ(stackUsed(sp[15]), c.pileAfter) << c.name;
+  }
+}
+
 }  // namespace
