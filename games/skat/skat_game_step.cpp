@@ -206,6 +206,7 @@ void skatPrepareHands() {
   for (int32_t s = 1; s <= 3; s++) syncHandFromSlots(sp[s]);
   syncHandFromSlots(sp[skatStockStack]);
   pressedSkat = sp[skatStockStack].hand;
+  skatEmptyTrickLists();
   // The rating also keeps the hands and the Skat as dealt, which the game judges Spitzen on.
   skatAIEvaluateHands();
 }

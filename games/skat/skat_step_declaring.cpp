@@ -236,9 +236,7 @@ void skatTakePressedSkat() {
 
 // [SECTION] start of the trick play
 
-namespace {
-
-void emptyTrickLists() {
+void skatEmptyTrickLists() {
   TSkatBidRecord& b = *skatBid;
   b.cardsToPlay = 2;
   clearHand(trickBySeat);
@@ -250,6 +248,8 @@ void emptyTrickLists() {
   clearHand(playedCards);
   for (int s = 1; s <= 3; s++) clearHand(wonCards[s]);
 }
+
+namespace {
 
 // A Kontra round belongs to declared games; a Ramsch game has none.
 bool kontraBeforeFirstCard() {
@@ -280,7 +280,7 @@ void startTrickPlay() {
   skatStepCounter() = 0;
   gs.step = 0;
   skatArea->trickLeader = skatArea->rearhand;
-  emptyTrickLists();
+  skatEmptyTrickLists();
   gs.akspieler = skatBid->leadSeat = skatForehand();
   if (kontraBeforeFirstCard()) {
     gs.step = 0;

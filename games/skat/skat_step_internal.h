@@ -70,5 +70,9 @@ void skatStepSchieben();
 // back (kind 3) or, with nothing new (kind 7), is asked 53 or 54. Shared by the declarer and
 // the Schieben round; the rank order follows `rankType`.
 void skatStepPressing(int32_t rankType);
+// The lists of the trick play (the trick under way, the played and won cards) start empty:
+// at each deal, so that a game settled without a trick reads none of the last game's, and
+// when the first trick opens.
+void skatEmptyTrickLists();
 // The Skat's cards are the pressed Skat; the seats are copied to their spare stacks.
 void skatTakePressedSkat();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "games/skat/skat_area_image.h"
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_state.h"
 #include "platform/random.h"
@@ -448,8 +449,12 @@ TEST_F(SkatFlowTest, BiddingToTheTopEndsWithPassesOnly) {
   EXPECT_LT(kindsAsked(48).size(), 200u) << "the bidding went round again";
 }
 
-// "Kein Spiel" after pressing: the game is settled at once, no card is played.
+// "Kein Spiel" after pressing: the game is settled at once, no card is played. The last
+// game's won tricks are not the declarer's: only the pressed Skat counts, and the lists stay
+// ones a saved game's check takes.
 TEST_F(SkatFlowTest, NoGameChosenIsSettledAtOnce) {
+  declarerTricks = handOf("cA sA hA dA c10 s10 h10 d10 cK sK hK dK cQ sQ hQ dQ cJ sJ hJ dJ");
+  defenderTricks = handOf("c9 s9 h9 d9 c8 s8 h8 d8 c7 s7 h7 d7");
   startList();
   ASSERT_TRUE(play([](int kind, int seat) {
     if (kind == 48) return seat == mittelhand ? 41 : 43;
@@ -464,6 +469,10 @@ TEST_F(SkatFlowTest, NoGameChosenIsSettledAtOnce) {
   EXPECT_EQ(skatBid->gameType, skatTypeNone);
   EXPECT_EQ(handUsed(pressedSkat), 2);
   EXPECT_EQ(skatGame->declarer, mittelhand);
+  EXPECT_EQ(handText(declarerTricks), handText(pressedSkat));
+  EXPECT_EQ(handUsed(defenderTricks), 0);
+  EXPECT_EQ(skatGame->declarerPoints, skatPoints(pressedSkat));
+  EXPECT_EQ(skatCheckArea(cg.gs), "");
 }
 
 // The bidding rounds: who is asked, the value offered or to hold, and who becomes declarer

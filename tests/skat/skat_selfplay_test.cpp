@@ -41,7 +41,7 @@ TEST_F(SkatSelfPlayTest, SeededRunsPlayThePinnedGames) {
     uint64_t digest;
   };
   const Case cases[] = {
-      {1000, 7, false, 0xc466ae1ee12913d6ULL},  // the bench's golden run
+      {1000, 7, false, 0xfa69618c92ab2157ULL},  // the bench's golden run
       {300, 11, true, 0xdc05ed04080c53d2ULL},  // Rum, Kontra, Ramsch, Bock and the rest
   };
   for (const Case& c : cases) {
