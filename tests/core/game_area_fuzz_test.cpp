@@ -162,8 +162,10 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
     vtl.autoPlay = true;
     playerCount = game.seats;
     cg.seatCount = game.seats;
+    // Both: the draws before the game's start reseeds take the first, and that reseeding
+    // takes the fixed one instead of the clock, so every run of a moment plays alike.
     randomSeed(seed);
-    randomFixSeed(seed);  // the game's start seeds from the clock otherwise: every run alike
+    randomFixSeed(seed);
     cg.startGame(game.id, 0);
     if (run == 0) {
       for (; frames < 20000 && cg.gs.phase != 5; frames++) frame();
