@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "bench/duel.h"
+#include "bench/program_run.h"
 #include "tests/support/program_copy.h"
 
 namespace fs = std::filesystem;
@@ -64,36 +65,6 @@ std::vector<TFrame> readFrames(const fs::path& file) {
   return frames;
 }
 
-// The program's folder: <build>/app beside <build>/bench.
-fs::path appFolder() {
-  std::error_code ec;
-  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-  return ec ? fs::path() : exe.parent_path().parent_path() / "app";
-}
-
-// An Xvfb of our own on the first free display from :90; 0 when none could start.
-pid_t startXvfb() {
-  for (int n = 90; n < 100; n++) {
-    if (fs::exists("/tmp/.X11-unix/X" + std::to_string(n)) || fs::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-      continue;
-    const std::string display = ":" + std::to_string(n);
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::execlp("Xvfb", "Xvfb", display.c_str(), "-screen", "0", "1024x768x24", "-nolisten", "tcp",
-               static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    if (pid < 0) return 0;
-    if (program_copy::waitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(n)); }, 30)) {
-      ::setenv("DISPLAY", display.c_str(), 1);
-      return pid;
-    }
-    ::kill(pid, SIGTERM);
-    ::waitpid(pid, nullptr, 0);
-  }
-  return 0;
-}
-
 int optionValue(int argc, char** argv, const char* name, int otherwise) {
   for (int i = 1; i + 1 < argc; i++)
     if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
@@ -119,12 +90,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   pid_t xvfb = 0;
-  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == 0) {
-    xvfb = startXvfb();
-    if (xvfb == 0) {
-      std::printf("no display and no Xvfb could start\n");
-      return 1;
-    }
+  if (!ensureDisplay(xvfb)) {
+    std::printf("no display and no Xvfb could start\n");
+    return 1;
   }
   program_copy::ProgramCopy copy("skat-program-frames");
   fs::copy(app, copy.root / "app", fs::copy_options::recursive);
@@ -145,10 +113,7 @@ int main(int argc, char** argv) {
       seconds);
   ::kill(copy.pid, SIGTERM);
   if (copy.waitForExit(30) < 0) std::printf("note: the program did not end within 30 s of its close request\n");
-  if (xvfb > 0) {
-    ::kill(xvfb, SIGTERM);
-    ::waitpid(xvfb, nullptr, 0);
-  }
+  stopXvfb(xvfb);
   frames = readFrames(times);
   std::printf("program_frames: seed %d, LP_NUM_THREADS=%s, %zu frames written\n", seed,
               std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)", frames.size());

@@ -48,6 +48,7 @@
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
 #include "engine/gl_setup.h"
 #include "engine/picture_primitives.h"
 #include "engine/screen_effects.h"
@@ -375,13 +376,13 @@ void drawFrame(int32_t mode, bool swap = true) {
     // The pick pass as the pick runs it: selection mode, names only.
     GLuint buffer[100];
     glSelectBuffer(100, buffer);
-    glRenderMode(GL_SELECT);
+    immRenderMode(GL_SELECT);
     glInitNames();
     glPushName(0);
     pickNamesMode = 1;
     drawTableScene(1, false);
     pickNamesMode = 0;
-    glRenderMode(GL_RENDER);
+    immRenderMode(GL_RENDER);
   } else {
     drawTableScene(mode, false);
     drawShinePasses();

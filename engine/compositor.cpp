@@ -18,6 +18,7 @@
 #include "engine/fonts.h"
 #include "engine/frames.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
 #include "engine/gl_setup.h"
 #include "engine/text_draw.h"
 #include "engine/range_check.h"
@@ -91,16 +92,16 @@ void setWideViewport() {
 
 namespace {
 void quad(double width, double height) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 1);
-  glVertex3d(0, 0, 0);
-  glTexCoord2f(0, 0);
-  glVertex3d(0, -height, 0);
-  glTexCoord2f(1, 0);
-  glVertex3d(width, -height, 0);
-  glTexCoord2f(1, 1);
-  glVertex3d(width, 0, 0);
-  glEnd();
+  immBegin(GL_QUADS);
+  immTexCoord2f(0, 1);
+  immVertex3d(0, 0, 0);
+  immTexCoord2f(0, 0);
+  immVertex3d(0, -height, 0);
+  immTexCoord2f(1, 0);
+  immVertex3d(width, -height, 0);
+  immTexCoord2f(1, 1);
+  immVertex3d(width, 0, 0);
+  immEnd();
 }
 
 void drawBackground(int32_t d, const TVTLDialog& dialog, float progress) {
@@ -126,7 +127,7 @@ void drawBackground(int32_t d, const TVTLDialog& dialog, float progress) {
       quad(w, h);
       break;
     case bgTexture:
-      glColor4f(1, 1, 1, dialog.colour[3]);
+      immColor4f(1, 1, 1, dialog.colour[3]);
       setTexturing(!texturesOff());
       glBindTexture(GL_TEXTURE_2D, GLuint(dialog.backPicture));
       quad(w, h);
@@ -176,7 +177,7 @@ float setUpDialog(int32_t d) {
   dialog.colour[1] = c.g;
   dialog.colour[2] = c.b;
   dialog.colour[3] = c.a;
-  glColor4f(c.r, c.g, c.b, c.a * progress);
+  immColor4f(c.r, c.g, c.b, c.a * progress);
 
   const bool fromLeft = dialog.x + dialog.width / 2 < 380;
   const float slide = float(getDialogShift(d, fromLeft, progress));

@@ -5,6 +5,7 @@
 #include "engine/compositor.h"
 #include "engine/engine_form.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
 #include "engine/picture_primitives.h"
 
 namespace {
@@ -28,8 +29,8 @@ void beginPiece(float x, float y) {
 }
 
 void vertex(float u, float v, float x, float y) {
-  glTexCoord2f(u, v);
-  glVertex3f(px(x), py(y), 0);
+  immTexCoord2f(u, v);
+  immVertex3f(px(x), py(y), 0);
 }
 
 // One strip at (x, y) of `length` along its direction and kStrip across; the inner side's
@@ -40,7 +41,7 @@ void drawFrameGlowPiece(float x, float y, float length, Side side) {
   beginPiece(x, y);
   const float s = float(kStrip), L = length;
   const float u0 = kGlowWindow.u0, u1 = kGlowWindow.u1, outer = kGlowWindow.v0, inner = kGlowWindow.v1;
-  glBegin(GL_QUADS);
+  immBegin(GL_QUADS);
   switch (side) {
     case Side::top:
       vertex(u0, outer, 0, 0), vertex(u0, inner, s, s), vertex(u1, inner, L - s, s), vertex(u1, outer, L, 0);
@@ -55,7 +56,7 @@ void drawFrameGlowPiece(float x, float y, float length, Side side) {
       vertex(u0, inner, 0, s), vertex(u1, inner, 0, L - s), vertex(u1, outer, s, L), vertex(u0, outer, s, 0);
       break;
   }
-  glEnd();
+  immEnd();
 }
 
 // The title-bar band: transparent at its ends, 0.7 of the alpha along its top and 0.3 along
@@ -66,15 +67,15 @@ void drawBand(float x, float y, float length, float alpha) {
   const float fade = length > 2 * kBandFade ? kBandFade : length / 2;
   const float xs[4] = {0, fade, length - fade, length};
   const float us[4] = {kGlowWindow.u0, kGlowWindow.u0, kGlowWindow.u1, kGlowWindow.u1};
-  glBegin(GL_QUAD_STRIP);
+  immBegin(GL_QUAD_STRIP);
   for (int i = 0; i < 4; i++) {
     const bool outer = i == 0 || i == 3;
-    glColor4f(1, 1, 1, outer ? 0.0f : kBandTopAlpha * alpha);
+    immColor4f(1, 1, 1, outer ? 0.0f : kBandTopAlpha * alpha);
     vertex(us[i], kGlowWindow.v0, xs[i], 0);
-    glColor4f(1, 1, 1, outer ? 0.0f : kBandBottomAlpha * alpha);
+    immColor4f(1, 1, 1, outer ? 0.0f : kBandBottomAlpha * alpha);
     vertex(us[i], kGlowWindow.v1, xs[i], float(kBand));
   }
-  glEnd();
+  immEnd();
 }
 }  // namespace
 
@@ -89,7 +90,7 @@ void drawFrameGlow(int32_t x, int32_t y, int32_t width, int32_t height, bool, bo
   } else {
     glDisable(GL_TEXTURE_2D);
   }
-  glColor4f(1, 1, 1, a);
+  immColor4f(1, 1, 1, a);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_LIGHTING);

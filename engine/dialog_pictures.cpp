@@ -15,6 +15,8 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
+#include "engine/gl_objects.h"
 #include "engine/gl_setup.h"
 #include "engine/picture_primitives.h"
 #include "engine/text_draw.h"
@@ -41,7 +43,7 @@ struct KeptDialog {
 std::map<int32_t, KeptDialog> kept;
 
 void dropTexture(KeptDialog& k) {
-  if (k.texture != 0 && engineGLReady()) glDeleteTextures(1, &k.texture);
+  if (k.texture != 0 && engineGLReady()) deleteTextures(1, &k.texture);
   k.texture = 0;
   k.stamp = 0;
 }
@@ -170,7 +172,7 @@ void pushWindowPixels(WindowSize s) {
   glLoadIdentity();
   for (GLenum cap : {GL_DEPTH_TEST, GL_LIGHTING, GL_TEXTURE_2D, GL_BLEND, GL_ALPHA_TEST, GL_FOG, GL_CULL_FACE})
     glDisable(cap);
-  glColor4f(1, 1, 1, 1);
+  immColor4f(1, 1, 1, 1);
 }
 
 void popWindowPixels() {
@@ -267,7 +269,7 @@ bool makePicture(KeptDialog& k, WindowSize s, const std::vector<unsigned char>& 
       for (int c = 0; c < 3; c++) texels[t + c] = black[i + c];
       texels[t + 3] = static_cast<unsigned char>(255 - through);
     }
-  glGenTextures(1, &k.texture);
+  genTextures(1, &k.texture);
   glBindTexture(GL_TEXTURE_2D, k.texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -311,16 +313,16 @@ void drawPicture(const KeptDialog& k, WindowSize s) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   const float u = float(k.width) / float(k.textureWidth), v = float(k.height) / float(k.textureHeight);
   const float x0 = float(k.x), y0 = float(k.y), x1 = x0 + float(k.width), y1 = y0 + float(k.height);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0);
-  glVertex2f(x0, y0);
-  glTexCoord2f(u, 0);
-  glVertex2f(x1, y0);
-  glTexCoord2f(u, v);
-  glVertex2f(x1, y1);
-  glTexCoord2f(0, v);
-  glVertex2f(x0, y1);
-  glEnd();
+  immBegin(GL_QUADS);
+  immTexCoord2f(0, 0);
+  immVertex2f(x0, y0);
+  immTexCoord2f(u, 0);
+  immVertex2f(x1, y0);
+  immTexCoord2f(u, v);
+  immVertex2f(x1, y1);
+  immTexCoord2f(0, v);
+  immVertex2f(x0, y1);
+  immEnd();
   popWindowPixels();
 }
 }  // namespace

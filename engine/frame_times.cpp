@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/gl_objects.h"
 #include "shell/shell_state.h"
 
 namespace {
@@ -40,6 +41,7 @@ double processCpuMs() {
 }  // namespace
 
 int32_t frameTimesPhase = 0;
+int32_t frameTimesGame = 0;
 
 bool frameTimesOn() {
   if (!times.asked) open();
@@ -63,7 +65,8 @@ void writeRecord() {
                msSince(times.frameStart, end), int(frameTimesPhase), int(screenMode));
   for (double w : times.work) std::fprintf(times.file, " %.3f", w);
   const double cpu = processCpuMs();
-  std::fprintf(times.file, " %.3f %.3f\n", cpu - times.frameStartCpu, cpu);
+  std::fprintf(times.file, " %.3f %.3f %d %d %d\n", cpu - times.frameStartCpu, cpu, int(frameTimesGame),
+               int(glTexturesHeld), int(glListsHeld));
   // Written at once: the bench reads the file while the program runs and may end it.
   std::fflush(times.file);
 }

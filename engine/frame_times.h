@@ -3,10 +3,12 @@
 // the bench's phase, and the milliseconds it spent in each kind of work named below. Without
 // the variable nothing is timed and nothing is written.
 //   <start ms> <length ms> <phase> <screenMode> <work0 ms> ... <work8 ms> <cpu ms> <cpu total ms>
+//   <game> <textures> <lists>
 // The start is on the machine's steady clock (milliseconds since its boot), which the bench
 // that started the program reads too. The last two are the processor time of the whole process
 // (every thread, the renderer's too): spent during the frame, and since the process started.
 // On a loaded machine they tell the program's own work from the time it waited for a core.
+// Then the game the bench run plays and the GL textures and display lists the program holds.
 #pragma once
 
 #include <chrono>
@@ -28,6 +30,8 @@ enum TFrameWork : int32_t {
 
 // The phase the program's bench run is in (0 before "Game Menü" shows), set by the shell.
 extern int32_t frameTimesPhase;
+// The game the bench run plays (its id), set by the shell.
+extern int32_t frameTimesGame;
 
 // True while the frame times are written (SKAT_FRAME_TIMES set at the first frame).
 bool frameTimesOn();

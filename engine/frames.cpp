@@ -15,6 +15,7 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
 #include "engine/quads.h"
 #include "engine/picture_primitives.h"
 #include "engine/range_check.h"
@@ -163,8 +164,8 @@ void drawRoundedFrame(bool flag, float alpha, int32_t cornerSize, int32_t height
   const std::vector<TFramePoint> pts = frameOutline(n, rh, rv);
 
   auto vertex = [&](float x, float y, const TRgba& c) {
-    glColor4f(c.r, c.g, c.b, c.a);
-    glVertex3f(x * W, (y - lower) * H, 0);
+    immColor4f(c.r, c.g, c.b, c.a);
+    immVertex3f(x * W, (y - lower) * H, 0);
   };
   auto pushed = [&](const TFramePoint& p, float q, float& x, float& y) {
     x = p.x + q * 1.2f * su * float(2 * p.cx - 1);
@@ -175,12 +176,12 @@ void drawRoundedFrame(bool flag, float alpha, int32_t cornerSize, int32_t height
   const int32_t passes = framePassCount(height, flag, detail);
   for (int32_t pass = 1; pass <= passes; ++pass) {
     if (pass == 1) {
-      glBegin(GL_POLYGON);
+      immBegin(GL_POLYGON);
       for (const TFramePoint& p : pts) vertex(p.x, p.y, framePartColour(0, p.x, p.y, big, height, alpha));
-      glEnd();
+      immEnd();
       continue;
     }
-    glBegin(GL_TRIANGLE_STRIP);
+    immBegin(GL_TRIANGLE_STRIP);
     for (size_t i = 0; i <= pts.size(); ++i) {
       const TFramePoint& p = pts[i % pts.size()];  // the closing point is the first again
       float ix, iy, ox, oy;
@@ -200,7 +201,7 @@ void drawRoundedFrame(bool flag, float alpha, int32_t cornerSize, int32_t height
       vertex(ix, iy, framePartColour(innerPart, p.x, p.y, big, height, alpha));
       vertex(ox, oy, framePartColour(outerPart, p.x, p.y, big, height, alpha));
     }
-    glEnd();
+    immEnd();
   }
   glDisable(GL_TEXTURE_2D);
 }
@@ -270,7 +271,7 @@ void drawTexturedPanel(int32_t variant, int32_t /*x*/, int32_t y, int32_t width,
 
   glDisable(GL_TEXTURE_2D);
   for (int band = 0; band <= 3; ++band) {
-    glBegin(GL_QUAD_STRIP);
+    immBegin(GL_QUAD_STRIP);
     for (int k = 0; k <= n; ++k) {
       const float t = rowT(k);
       const float p = shape.isShort ? 0.1f : std::sin(std::numbers::pi_v<float> * t) - 0.7f;
@@ -313,15 +314,15 @@ void drawTexturedPanel(int32_t variant, int32_t /*x*/, int32_t y, int32_t width,
         glEnable(GL_TEXTURE_2D);
         glBindTexture(GL_TEXTURE_2D, GLuint(engineTextures.logoTexture[2]));
       }
-      if (textured) glTexCoord2f(0, 1 - 19 * t);
-      glColor4f(ca.r, ca.g, ca.b, ca.a);
-      glVertex3f(xa, yy, 0);
-      if (textured) glTexCoord2f(1, 1 - 19 * t);
-      glColor4f(cb.r, cb.g, cb.b, cb.a);
-      glVertex3f(xb, yy, 0);
+      if (textured) immTexCoord2f(0, 1 - 19 * t);
+      immColor4f(ca.r, ca.g, ca.b, ca.a);
+      immVertex3f(xa, yy, 0);
+      if (textured) immTexCoord2f(1, 1 - 19 * t);
+      immColor4f(cb.r, cb.g, cb.b, cb.a);
+      immVertex3f(xb, yy, 0);
       if (textured && k == 1) glDisable(GL_TEXTURE_2D);
     }
-    glEnd();
+    immEnd();
   }
   if (logo) drawQuad(engineTextures.logoTexture[1], width / 2 - 35, 3, 112, 86, alpha);
 }
@@ -345,10 +346,10 @@ void drawFrameCurve(float cx, float cy, const TVTLTexWindow& window, bool squeez
     windowFrameTexCoord(cx, cy, window, squeeze, width, u, v);
     if (coloured) {
       const TVTLColour& e = appopt.elementColour;
-      glColor4f(e.r, e.g, e.b, e.a * alpha * (cy * (1 - cx) * 0.4f + 0.18f) * 2);
+      immColor4f(e.r, e.g, e.b, e.a * alpha * (cy * (1 - cx) * 0.4f + 0.18f) * 2);
     }
-    glTexCoord2f(u, v);
-    glVertex3f(cx * float(width) / kPictureUnits, cy * float(height) / kPictureUnits, 0);
+    immTexCoord2f(u, v);
+    immVertex3f(cx * float(width) / kPictureUnits, cy * float(height) / kPictureUnits, 0);
   }
 }
 
@@ -361,10 +362,10 @@ void drawWindowFrame(int32_t texture, int32_t a, bool shade, float alpha, int32_
   glTranslatef(-float(width) / 2 / kPictureUnits, -float(height) / 2 / kPictureUnits, 0);
   if (nudge == 1) glTranslatef(-0.0025f, 0.0025f, 0);
   const bool squeeze = nudge == -1 && texture != 0 && texture == engineTextures.elementAtlas;
-  glBegin(GL_POLYGON);
+  immBegin(GL_POLYGON);
   drawFrameCurve(0, 0, window, squeeze, width, height, coloured, alpha);
   drawFrameCurve(1, 0, window, squeeze, width, height, coloured, alpha);
   drawFrameCurve(1, 1, window, squeeze, width, height, coloured, alpha);
   drawFrameCurve(0, 1, window, squeeze, width, height, coloured, alpha);
-  glEnd();
+  immEnd();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/engine_options.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
 #include "engine/range_check.h"
 #include "engine/skins.h"
 #include "platform/window.h"
@@ -57,25 +58,25 @@ bool drawGlassPanel(float x, float y, float width, float height, float alpha) {
 
   for (int32_t i = 1; i <= n; ++i) {
     if (i % 3 == 1) {
-      glColor4f(1, 1, 1, 1);
+      immColor4f(1, 1, 1, 1);
       copyScreenToTexture(px, wh - (py + ph), std::min(ww - px, pw + 10), std::min(wh - py, ph + 10));
     }
-    glColor4f(1, 1, 1, (0.55f - 0.45f * float(i) / float(n)) * alpha);
+    immColor4f(1, 1, 1, (0.55f - 0.45f * float(i) / float(n)) * alpha);
     const float r = float(i) / float(n);
     const float angle = 2 * std::numbers::pi_v<float> * r * 2.3f;
     const float spread = (detail == 3 || detail == 4) ? (float(n) / 24 + 0.7f) * 0.8f : float(n) / 24 + 0.6f;
     const float reach = kPanelUnit * (4 * r + 0.8f) * spread;
     const float ou = std::sin(angle) * reach, ov = std::cos(angle) * reach;
-    glBegin(GL_QUADS);
-    glTexCoord2f(ou, ov);
-    glVertex3f(-W / 2, -H / 2, 0);
-    glTexCoord2f(ou + du, ov);
-    glVertex3f(W / 2, -H / 2, 0);
-    glTexCoord2f(ou + du, ov + dv);
-    glVertex3f(W / 2, H / 2, 0);
-    glTexCoord2f(ou, ov + dv);
-    glVertex3f(-W / 2, H / 2, 0);
-    glEnd();
+    immBegin(GL_QUADS);
+    immTexCoord2f(ou, ov);
+    immVertex3f(-W / 2, -H / 2, 0);
+    immTexCoord2f(ou + du, ov);
+    immVertex3f(W / 2, -H / 2, 0);
+    immTexCoord2f(ou + du, ov + dv);
+    immVertex3f(W / 2, H / 2, 0);
+    immTexCoord2f(ou, ov + dv);
+    immVertex3f(-W / 2, H / 2, 0);
+    immEnd();
   }
   glDisable(GL_TEXTURE_2D);
   glEnable(GL_DEPTH_TEST);

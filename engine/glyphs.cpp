@@ -18,6 +18,7 @@
 #include "engine/engine_services.h"
 #include "engine/fonts.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
 #include "engine/glyph_index.h"
 #include "engine/picture_primitives.h"
 #include "engine/quads.h"
@@ -76,19 +77,19 @@ GlyphBatch batch;
 
 void flushGlyphBatch() {
   if (batch.vertices.empty()) return;
-  glBegin(GL_QUADS);
+  immBegin(GL_QUADS);
   for (const GlyphVertex& p : batch.vertices) {
-    glColor4f(p.r, p.g, p.b, p.a);
-    glTexCoord2f(p.u, p.v);
-    glVertex2f(p.x, p.y);
+    immColor4f(p.r, p.g, p.b, p.a);
+    immTexCoord2f(p.u, p.v);
+    immVertex2f(p.x, p.y);
   }
-  glEnd();
+  immEnd();
   batch.vertices.clear();
-  glColor4fv(batch.colour);  // the colour last set, as if each glyph had been drawn at once
+  immColor4fv(batch.colour);  // the colour last set, as if each glyph had been drawn at once
 }
 
 void setGlyphColour(float r, float g, float b, float a) {
-  glColor4f(r, g, b, a);
+  immColor4f(r, g, b, a);
   if (batch.on) {
     batch.colour[0] = r;
     batch.colour[1] = g;
@@ -120,13 +121,13 @@ void glyphQuad(const Corner (&corners)[4]) {
                                 c.y + batch.penY});
     return;
   }
-  glBegin(GL_QUADS);
+  immBegin(GL_QUADS);
   for (const Corner& c : corners) {
-    if (c.colour != nullptr) glColor4fv(c.colour);
-    glTexCoord2f(c.u, c.v);
-    glVertex2f(c.x, c.y);
+    if (c.colour != nullptr) immColor4fv(c.colour);
+    immTexCoord2f(c.u, c.v);
+    immVertex2f(c.x, c.y);
   }
-  glEnd();
+  immEnd();
 }
 
 void texturedQuad(const TVTLGlyphWindow& t, float qw, float qh) {
@@ -306,18 +307,18 @@ namespace {
 // One fan of the disc. Rim points up to the fraction are all used, later ones every tenth.
 void discFan(float cx, float cy, float qw, float qh, float ox, float oy, float radius, int32_t filled, bool allRim,
              float centreGrey, float centreAlpha, float rimAlpha) {
-  glBegin(GL_TRIANGLE_FAN);
-  glColor4f(centreGrey, centreGrey, centreGrey, centreAlpha);
-  glVertex2f(cx, cy);
-  glColor4f(centreGrey, centreGrey, centreGrey, rimAlpha);
+  immBegin(GL_TRIANGLE_FAN);
+  immColor4f(centreGrey, centreGrey, centreGrey, centreAlpha);
+  immVertex2f(cx, cy);
+  immColor4f(centreGrey, centreGrey, centreGrey, rimAlpha);
   for (int32_t k = 0; k <= 100; ++k) {
     if (k > filled && (!allRim || k % 10 != 0)) continue;
     const double a = 2 * kPi * k / 100;
     const float x = float((0.4 * qw - std::sin(a) * qw * 0.5 * radius) * 1.15 + ox);
     const float y = float(0.58 * qh + std::cos(a) * qh * 0.5 * radius + oy);
-    glVertex2f(x, y);
+    immVertex2f(x, y);
   }
-  glEnd();
+  immEnd();
 }
 }  // namespace
 

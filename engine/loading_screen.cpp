@@ -12,6 +12,7 @@
 #include "engine/error_log.h"
 #include "engine/frame_loop.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
 #include "engine/picture_primitives.h"
 #include "engine/range_check.h"
 #include "engine/window_layout.h"
@@ -70,13 +71,13 @@ void endLayoutSpace() {
 }
 
 void drawPlain(const LayoutRect& r, TVTLPlainColour c) {
-  glColor3ub(c.r, c.g, c.b);
-  glBegin(GL_QUADS);
-  glVertex2d(r.x, r.y);
-  glVertex2d(r.x, r.y + r.height);
-  glVertex2d(r.x + r.width, r.y + r.height);
-  glVertex2d(r.x + r.width, r.y);
-  glEnd();
+  immColor3ub(c.r, c.g, c.b);
+  immBegin(GL_QUADS);
+  immVertex2d(r.x, r.y);
+  immVertex2d(r.x, r.y + r.height);
+  immVertex2d(r.x + r.width, r.y + r.height);
+  immVertex2d(r.x + r.width, r.y);
+  immEnd();
 }
 
 // The picture through the picture primitive (u across 0..fraction), or its plain colour in the

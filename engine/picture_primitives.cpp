@@ -10,6 +10,7 @@
 #include "engine/engine_options.h"
 #include "engine/frames.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
 #include "engine/gl_setup.h"
 #include "engine/textures.h"
 #include "shell/env_param.h"
@@ -78,16 +79,16 @@ void toPicturePlane(int32_t x, int32_t y, float nudge) {
 }
 
 void texturedQuad(float w, float h, float u0, float v0, float u1, float v1) {
-  glBegin(GL_QUADS);
-  glTexCoord2f(u0, v0);
-  glVertex2f(-w / 2, -h / 2);
-  glTexCoord2f(u1, v0);
-  glVertex2f(w / 2, -h / 2);
-  glTexCoord2f(u1, v1);
-  glVertex2f(w / 2, h / 2);
-  glTexCoord2f(u0, v1);
-  glVertex2f(-w / 2, h / 2);
-  glEnd();
+  immBegin(GL_QUADS);
+  immTexCoord2f(u0, v0);
+  immVertex2f(-w / 2, -h / 2);
+  immTexCoord2f(u1, v0);
+  immVertex2f(w / 2, -h / 2);
+  immTexCoord2f(u1, v1);
+  immVertex2f(w / 2, h / 2);
+  immTexCoord2f(u0, v1);
+  immVertex2f(-w / 2, h / 2);
+  immEnd();
 }
 
 // The front shows the lower half of the icon's cell in texture space, the back after a half
@@ -115,11 +116,11 @@ void turnForView() {
 // The special looks' colours; false when the picture has none.
 bool specialColour(int32_t picture, float a) {
   switch (picture) {
-    case -1: glColor4f(0, 0, 0, 0.4f * a); return true;
-    case -2: glColor4f(1, 1, 1, 0.64f * a - 0.08f); return true;
-    case -3: glColor4f(1, 1, 1, 0.45f * a); return true;
-    case -4: glColor4f(1, 1, 1, a); return true;
-    case -5: glColor4f(1, 1, 1, 0.4f * a); return true;
+    case -1: immColor4f(0, 0, 0, 0.4f * a); return true;
+    case -2: immColor4f(1, 1, 1, 0.64f * a - 0.08f); return true;
+    case -3: immColor4f(1, 1, 1, 0.45f * a); return true;
+    case -4: immColor4f(1, 1, 1, a); return true;
+    case -5: immColor4f(1, 1, 1, 0.4f * a); return true;
     default: return false;
   }
 }
@@ -147,7 +148,7 @@ void drawPicture(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t h
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   }
   if (alpha < 1) a *= alpha;
-  glColor4f(1, 1, 1, a);
+  immColor4f(1, 1, 1, a);
   toPicturePlane(x, y, pictureNudge(mode, look, pressDepth));
   if (picture == -4)
     glTranslatef(0.05f * float(width) / kPictureUnit, -float(height) / 2 / kPictureUnit, 0);
@@ -163,7 +164,7 @@ void drawPicture(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t h
     glDisable(GL_BLEND);
     glEnable(GL_TEXTURE_2D);
     bindPicture(uint32_t(texture));
-    glColor4f(a, a, a, 1);
+    immColor4f(a, a, a, 1);
     glBlendFunc(GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR);
     glEnable(GL_BLEND);
   } else {
@@ -175,9 +176,9 @@ void drawPicture(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t h
     specialColour(picture, a);
     if (mode == 10) {
       glDisable(GL_BLEND);
-      glColor4f(a, a, a, 1);
+      immColor4f(a, a, a, 1);
     }
-    if (flag) glColor4f(blendSelector, 0, 0, a);
+    if (flag) immColor4f(blendSelector, 0, 0, a);
   }
   const float w = float(width) / kSizeUnit, h = float(height) / kSizeUnit;
   if (mode == 4) {
@@ -201,17 +202,17 @@ void drawBarPicture(int32_t picture, int32_t x, int32_t y, int32_t width, int32_
   if (flag) {
     glDisable(GL_BLEND);
     glDisable(GL_TEXTURE_2D);
-    glColor4f(1, 0, 0, alpha);
+    immColor4f(1, 0, 0, alpha);
   } else {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     if (picture == -1 || picture == -2) {
       glDisable(GL_TEXTURE_2D);
-      glColor4f(0, 0, picture == -2 ? 1.0f : 0.0f, 0.4f * alpha);
+      immColor4f(0, 0, picture == -2 ? 1.0f : 0.0f, 0.4f * alpha);
     } else {
       glEnable(GL_TEXTURE_2D);
       bindPicture(uint32_t(picture == skinIcons.knob ? engineTextures.elementAtlas : picture));
-      glColor4f(1, 1, 1, alpha);
+      immColor4f(1, 1, 1, alpha);
     }
   }
   toPicturePlane(x, y, 0);
@@ -220,16 +221,16 @@ void drawBarPicture(int32_t picture, int32_t x, int32_t y, int32_t width, int32_
   const float cap = 5 / kSizeUnit, full = float(height) / kSizeUnit;
   const float u0 = 0.625f, u1 = 0.75f;
   auto band = [&](float top, float bottom, float v0, float v1) {
-    glBegin(GL_QUADS);
-    glTexCoord2f(u0, v1);
-    glVertex2f(0, -top);
-    glTexCoord2f(u0, v0);
-    glVertex2f(0, -bottom);
-    glTexCoord2f(u1, v0);
-    glVertex2f(w, -bottom);
-    glTexCoord2f(u1, v1);
-    glVertex2f(w, -top);
-    glEnd();
+    immBegin(GL_QUADS);
+    immTexCoord2f(u0, v1);
+    immVertex2f(0, -top);
+    immTexCoord2f(u0, v0);
+    immVertex2f(0, -bottom);
+    immTexCoord2f(u1, v0);
+    immVertex2f(w, -bottom);
+    immTexCoord2f(u1, v1);
+    immVertex2f(w, -top);
+    immEnd();
   };
   band(0, cap, 0.72f, 0.8f);
   band(cap, full - cap, 0.48f, 0.72f);
@@ -245,7 +246,7 @@ void drawStripPicture(int32_t texture, int32_t x, int32_t y, int32_t width, int3
   glDisable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
   bindPicture(uint32_t(texture));
-  glColor4f(1, 1, 1, alpha);
+  immColor4f(1, 1, 1, alpha);
   toPicturePlane(x, y, look == 2 ? -0.0025f : 0.0f);
   glTranslatef(float(width) / 2 / kPictureUnit, -float(height) / 2 / kPictureUnit, 0);
   const TVTLTexWindow win = stripWindow(s0, s1, half);

@@ -5,6 +5,7 @@
 
 #include "engine/engine_options.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
 #include "engine/picture_primitives.h"
 #include "engine/textures.h"
 
@@ -24,18 +25,18 @@ void quad(int32_t texture, int32_t width, int32_t height, float alpha, const Qua
   glDisable(GL_LIGHTING);
   glEnable(GL_BLEND);
   bindPicture(uint32_t(texture));
-  glColor4f(alpha, alpha, alpha, alpha);
+  immColor4f(alpha, alpha, alpha, alpha);
   if (colourBlend)
     glBlendFunc(GL_SRC_COLOR, GL_ONE_MINUS_SRC_COLOR);
   else
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   const float x[4] = {0, 0, w, w}, y[4] = {0, -h, -h, 0};
-  glBegin(GL_QUADS);
+  immBegin(GL_QUADS);
   for (int i = 0; i < 4; ++i) {
-    glTexCoord2f(c.s[i], c.t[i]);
-    glVertex2f(x[i], y[i]);
+    immTexCoord2f(c.s[i], c.t[i]);
+    immVertex2f(x[i], y[i]);
   }
-  glEnd();
+  immEnd();
 }
 
 void lightingBack() {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
+#include "engine/gl_objects.h"
 
 namespace {
 constexpr GLsizei kScratchSize = 4;  // pixels a side: the copy code does not depend on the size
@@ -38,12 +40,12 @@ void drawPictureOnce(GLuint texture) {
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glBindTexture(GL_TEXTURE_2D, texture);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0), glVertex2f(-1, -1);
-  glTexCoord2f(1, 0), glVertex2f(1, -1);
-  glTexCoord2f(1, 1), glVertex2f(1, 1);
-  glTexCoord2f(0, 1), glVertex2f(-1, 1);
-  glEnd();
+  immBegin(GL_QUADS);
+  immTexCoord2f(0, 0), immVertex2f(-1, -1);
+  immTexCoord2f(1, 0), immVertex2f(1, -1);
+  immTexCoord2f(1, 1), immVertex2f(1, 1);
+  immTexCoord2f(0, 1), immVertex2f(-1, 1);
+  immEnd();
 }
 }  // namespace
 
@@ -54,7 +56,7 @@ void warmRendererCopy() {
   clearErrors();
   glPushAttrib(GL_TEXTURE_BIT | GL_PIXEL_MODE_BIT);
   GLuint scratch = 0;
-  glGenTextures(1, &scratch);
+  genTextures(1, &scratch);
   glBindTexture(GL_TEXTURE_2D, scratch);
   // The kept background's texture set-up: same format and filters, so the same copy code.
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -65,7 +67,7 @@ void warmRendererCopy() {
   glReadBuffer(GL_BACK);
   glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kScratchSize, kScratchSize);
   glPopAttrib();
-  glDeleteTextures(1, &scratch);
+  deleteTextures(1, &scratch);
   clearErrors();
 }
 

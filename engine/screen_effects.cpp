@@ -16,6 +16,8 @@
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
+#include "engine/gl_objects.h"
 #include "engine/picture_primitives.h"
 #include "engine/skins.h"
 #include "engine/window_shape.h"
@@ -40,7 +42,7 @@ int32_t nextPowerOfTwo(int32_t n) {
 
 void makeEffectTexture(uint32_t& name, int32_t width, int32_t height) {
   GLuint t = 0;
-  glGenTextures(1, &t);
+  genTextures(1, &t);
   name = t;
   glBindTexture(GL_TEXTURE_2D, t);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -55,7 +57,7 @@ void makeEffectTexture(uint32_t& name, int32_t width, int32_t height) {
 void deleteEffectTexture(uint32_t& name) {
   if (name > 0) {
     const GLuint t = name;
-    glDeleteTextures(1, &t);
+    deleteTextures(1, &t);
   }
   name = 0;
 }
@@ -129,7 +131,7 @@ void beginScreenQuad(GLuint texture, GLenum source, GLenum dest, float alpha) {
   glLoadIdentity();
   glEnable(GL_BLEND);
   glBlendFunc(source, dest);
-  glColor4f(1, 1, 1, alpha);
+  immColor4f(1, 1, 1, alpha);
   glDisable(GL_LIGHTING);
   glEnable(GL_TEXTURE_2D);
   glDepthMask(GL_FALSE);
@@ -161,14 +163,14 @@ bool drawStencilOverlay(int32_t, int32_t texture, float alpha) {
   glTranslated(-w, -h, 0);
   // Three times the extent; the picture repeats about five times across it.
   constexpr double lo = 0.5 - 2.475, hi = 0.5 + 2.475;
-  glBegin(GL_TRIANGLE_FAN);
-  glTexCoord2d(0.5, 0.5), glVertex2d(3 * w / 2, 3 * h / 2);
-  glTexCoord2d(lo, hi), glVertex2d(0, 0);
-  glTexCoord2d(lo, lo), glVertex2d(0, 3 * h);
-  glTexCoord2d(hi, lo), glVertex2d(3 * w, 3 * h);
-  glTexCoord2d(hi, hi), glVertex2d(3 * w, 0);
-  glTexCoord2d(lo, hi), glVertex2d(0, 0);
-  glEnd();
+  immBegin(GL_TRIANGLE_FAN);
+  immTexCoord2d(0.5, 0.5), immVertex2d(3 * w / 2, 3 * h / 2);
+  immTexCoord2d(lo, hi), immVertex2d(0, 0);
+  immTexCoord2d(lo, lo), immVertex2d(0, 3 * h);
+  immTexCoord2d(hi, lo), immVertex2d(3 * w, 3 * h);
+  immTexCoord2d(hi, hi), immVertex2d(3 * w, 0);
+  immTexCoord2d(lo, hi), immVertex2d(0, 0);
+  immEnd();
   endScreenQuad();
   return true;
 }
@@ -348,14 +350,14 @@ bool blurScreen(bool) {
     tablePlane(kBlurPlaneZ);
     const TVTLEffectQuad q = blurQuad(i);
     const double x1 = q.x0 + q.width, y1 = q.y0 + q.height, z = kBlurDepth;
-    glBegin(GL_TRIANGLE_FAN);
-    glTexCoord2d(0.5 * su, 0.5 * sv), glVertex3d((q.x0 + x1) / 2, (q.y0 + y1) / 2, z);
-    glTexCoord2d(0, sv), glVertex3d(q.x0, q.y0, z);
-    glTexCoord2d(0, 0), glVertex3d(q.x0, y1, z);
-    glTexCoord2d(su, 0), glVertex3d(x1, y1, z);
-    glTexCoord2d(su, sv), glVertex3d(x1, q.y0, z);
-    glTexCoord2d(0, sv), glVertex3d(q.x0, q.y0, z);
-    glEnd();
+    immBegin(GL_TRIANGLE_FAN);
+    immTexCoord2d(0.5 * su, 0.5 * sv), immVertex3d((q.x0 + x1) / 2, (q.y0 + y1) / 2, z);
+    immTexCoord2d(0, sv), immVertex3d(q.x0, q.y0, z);
+    immTexCoord2d(0, 0), immVertex3d(q.x0, y1, z);
+    immTexCoord2d(su, 0), immVertex3d(x1, y1, z);
+    immTexCoord2d(su, sv), immVertex3d(x1, q.y0, z);
+    immTexCoord2d(0, sv), immVertex3d(q.x0, q.y0, z);
+    immEnd();
     endScreenQuad();
   }
   blurScreenCount++;

@@ -19,6 +19,8 @@
 #include "engine/fonts.h"
 #include "engine/frames.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
+#include "engine/gl_objects.h"
 #include "engine/gl_setup.h"
 #include "engine/range_check.h"
 #include "engine/text_draw.h"
@@ -69,7 +71,7 @@ GLuint makeMergedSurface(GLuint source, float share) {
     rgba[i] = uint8_t(std::lround(255.0f * (1 - (1 - a) * (1 - share * a))));
   }
   GLuint made = 0;
-  glGenTextures(1, &made);
+  genTextures(1, &made);
   glBindTexture(GL_TEXTURE_2D, made);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -96,7 +98,7 @@ GLuint mergedSurfaceTexture(int32_t surface, float share) {
 bool loadSurfaces() {
   // Pictures loaded anew (a new context, say) make the merged ones stale.
   for (const TMergedSurface& m : mergedSurfaces)
-    if (m.texture != 0 && engineGLReady()) glDeleteTextures(1, &m.texture);
+    if (m.texture != 0 && engineGLReady()) deleteTextures(1, &m.texture);
   mergedSurfaces.clear();
   for (int n = 0; n < kSurfaceCount; ++n) {
     const std::string file = programPath("\\data\\vitrel\\surface" + std::to_string(n) + ".bmp");
@@ -206,16 +208,16 @@ void drawNinePatch(const TVTLBackgroundPlan& p, float d, float alpha) {
   const TVTLNinePatchTexture t = ninePatchTexture(p);
   const float* us = t.u;
   const float* vs = t.v;
-  glColor4f(1, 1, 1, alpha);
+  immColor4f(1, 1, 1, alpha);
   for (int row = 0; row < 3; ++row) {
-    glBegin(GL_QUAD_STRIP);
+    immBegin(GL_QUAD_STRIP);
     for (int col = 0; col < 4; ++col) {  // upper vertex first: the quads face the viewer
-      glTexCoord2f(us[col], vs[row + 1]);
-      glVertex3f(xs[col], ys[row + 1], 0);
-      glTexCoord2f(us[col], vs[row]);
-      glVertex3f(xs[col], ys[row], 0);
+      immTexCoord2f(us[col], vs[row + 1]);
+      immVertex3f(xs[col], ys[row + 1], 0);
+      immTexCoord2f(us[col], vs[row]);
+      immVertex3f(xs[col], ys[row], 0);
     }
-    glEnd();
+    immEnd();
   }
 }
 

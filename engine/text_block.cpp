@@ -15,6 +15,7 @@
 #include "engine/engine_services.h"
 #include "engine/fonts.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
 #include "engine/gl_setup.h"
 #include "engine/picture_primitives.h"
 #include "engine/quads.h"
@@ -198,7 +199,7 @@ TVTLTextLook textBlockLook(uint8_t mode, int32_t look, float alpha) {
 }
 
 namespace {
-void setColour(const float* c) { glColor4f(c[0], c[1], c[2], c[3]); }
+void setColour(const float* c) { immColor4f(c[0], c[1], c[2], c[3]); }
 
 void finishTextState() {
   glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);

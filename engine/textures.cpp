@@ -21,6 +21,7 @@
 #include "engine/error_log.h"
 #include "engine/frame_times.h"
 #include "engine/gl_context.h"
+#include "engine/gl_objects.h"
 #include "engine/jpeg_reader.h"
 #include "engine/range_check.h"
 #include "engine/tga_reader.h"
@@ -257,7 +258,7 @@ void traceNoContext(const std::string& fileName) {
 int32_t freshTextureNumber() {
   for (int32_t i = 0; i < kNameSearchLimit; ++i) {
     GLuint name = 0;
-    glGenTextures(1, &name);
+    genTextures(1, &name);
     if (name >= GLuint(kFirstTextureNumber) && name <= GLuint(INT32_MAX)) return int32_t(name);
     if (name == 0) break;  // the driver gives nothing
   }
@@ -373,7 +374,7 @@ int32_t deleteTexture(int32_t number) {
   if (number < 1) return 0;
   if (engineGLReady()) {
     const GLuint name = GLuint(number);
-    glDeleteTextures(1, &name);
+    deleteTextures(1, &name);
   }
   return number;
 }

@@ -1,42 +1,100 @@
-// The bench run of the program: the list started without input, the phases marked.
+// The bench runs of the program: lists started without input, the phases marked, and in a soak
+// run the games played one after another without end.
 #include "shell/bench_list.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "core/cg.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/frame_times.h"
+#include "engine/message_box.h"
 #include "engine/renderer_warm_up.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
+#include "shell/game_list_screen.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
 #include "shell/shell_state.h"
 
 namespace {
-constexpr int32_t kFastestSpeed = 6;   // "Blitzschnell"
-constexpr int32_t kShortestTime = 6;   // "Minimal"
-constexpr int32_t kStartButton = 2;    // "Starten" of the options dialog
+constexpr int32_t kFastestSpeed = 6;  // "Blitzschnell"
+constexpr int32_t kShortestTime = 6;  // "Minimal"
+constexpr int32_t kStartButton = 2;   // "Starten" of the options dialog
+// Frames a box or the game list stays on screen before the soak run answers it: they are drawn
+// as a user would see them.
+constexpr int32_t kShownFrames = 8;
+
+struct TBenchRun {
+  bool on = false;
+  bool soak = false;
+  TGameId game = gidSkat;  // the featured game, Skat when every game is offered
+  int32_t waited = 0;      // frames the current box or list has been shown
+};
+
+TBenchRun readBenchRun() {
+  TBenchRun run;
+  const char* list = std::getenv("SKAT_BENCH_LIST");
+  run.on = list != nullptr;
+  run.soak = run.on && std::string_view(list) == "soak";
+  if (editionGame != gidNone) run.game = editionGame;
+  return run;
+}
+
+TBenchRun& benchRun() {
+  static TBenchRun run = readBenchRun();
+  return run;
+}
+
+bool dialogShown(int32_t d) { return d != 0 && vtl.diags.valid(d) && dialogOf(d).open != 0; }
+
+bool atMenu() {
+  return screenMode == 0 && (vtl.topDialog == dlgMainMenu || (dlgStartScreen != 0 && vtl.topDialog == dlgStartScreen));
+}
+
+void startGame(const TBenchRun& run) {
+  cg.gameId = run.game;
+  frameTimesGame = int32_t(run.game);
+  Tglapp::CallEinzelspielDialog();
+  frameTimesPhase = bpOptions;
+}
+
+// A frame of a soak run while the list plays: answers what waits for the user.
+void soakPlaying(TBenchRun& run) {
+  const bool box = dialogShown(vtl.boxDialog);
+  const bool list = screenMode == 2 && dialogShown(dlgGameList);
+  if (!box && !list) {
+    run.waited = 0;
+    if (atMenu()) startGame(run);  // the list ended: the next one
+    return;
+  }
+  if (++run.waited < kShownFrames) return;
+  run.waited = 0;
+  if (box) {
+    messageDialogAction(vtl.boxDialog, vtl.boxOkButton);
+    return;
+  }
+  gameListContinuePressed();
+}
 }  // namespace
 
 void benchListFrame() {
-  static const bool on = std::getenv("SKAT_BENCH_LIST") != nullptr;
-  if (!on) return;
+  TBenchRun& run = benchRun();
+  if (!run.on) return;
   switch (frameTimesPhase) {
     case bpStarting:
-      if (dlgMainMenu != 0 && vtl.topDialog == dlgMainMenu && screenMode == 0) frameTimesPhase = bpMenu;
+      if (dlgMainMenu != 0 && atMenu()) frameTimesPhase = bpMenu;
       break;
     case bpMenu:
-      // A user reads the menu a while: its idle frames ready the renderer first.
-      if (!menuWarmUpDone()) break;
-      cg.gameId = gidSkat;
-      Tglapp::CallEinzelspielDialog();
-      frameTimesPhase = bpOptions;
+      // A user reads the menu a while: its idle frames ready the renderer first. A soak run
+      // measures hours, not the first game's frames.
+      if (!run.soak && !menuWarmUpDone()) break;
+      startGame(run);
       break;
     case bpOptions: {
-      const int32_t options = dlgGameOptions[gidSkat];
+      const int32_t options = dlgGameOptions[cg.gameId];
       if (options == 0 || vtl.topDialog != options) break;
       if (dlgDisplay != 0) {
         setTopIndex(dlgDisplay, elDisplaySpeedList, kFastestSpeed);
@@ -47,11 +105,13 @@ void benchListFrame() {
       frameTimesPhase = bpPlaying;
       break;
     }
-    case bpPlaying: {
-      const bool box = vtl.boxDialog != 0 && dialogOf(vtl.boxDialog).open;
-      if (screenMode == 2 || box) frameTimesPhase = bpGameOver;
+    case bpPlaying:
+      if (run.soak) {
+        soakPlaying(run);
+        break;
+      }
+      if (screenMode == 2 || dialogShown(vtl.boxDialog)) frameTimesPhase = bpGameOver;
       break;
-    }
     default: break;
   }
 }

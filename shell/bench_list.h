@@ -1,16 +1,22 @@
-// The program's own bench run (build/bench/program_frames): with SKAT_BENCH_LIST set, once
-// "Game Menü" shows and its idle frames have readied the renderer, a Skat list is started as "Einzelspiel" and "Starten" start it, every
-// seat played by the computer at the fastest speed and the shortest display time; the frame
-// times (SKAT_FRAME_TIMES) carry the run's phase. Without the variable it does nothing.
+// The program's own bench runs (build/bench/program_frames and program_soak): with
+// SKAT_BENCH_LIST set, once "Game Menü" shows and its idle frames have readied the renderer, a
+// list is started as "Einzelspiel" and "Starten" start it, every seat played by the computer at
+// the fastest speed and the shortest display time; the frame times (SKAT_FRAME_TIMES) carry the
+// run's phase and game. Without the variable it does nothing.
+//   SKAT_BENCH_LIST=1      one game of the featured game (Skat unless --game NAME), then the run
+//                          stays at its result
+//   SKAT_BENCH_LIST=soak   the run goes on without end: every box is answered, the game list
+//                          continued, and a list that ended is followed by the next
 #pragma once
+
 
 // The phases the frame times carry.
 enum TBenchListPhase : int {
   bpStarting = 0,  // before "Game Menü" shows
   bpMenu = 1,      // "Game Menü" shows
-  bpOptions = 2,   // the Skat options dialog is open, the list about to start
+  bpOptions = 2,   // the game's options dialog is open, the list about to start
   bpPlaying = 3,   // the list runs
-  bpGameOver = 4,  // the first game ended (its result shows)
+  bpGameOver = 4,  // the first game ended (its result shows); a soak run goes on playing
 };
 
 // Called once per frame by the frame handler.

@@ -14,6 +14,7 @@
 #include "engine/elements.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
+#include "engine/gl_immediate.h"
 #include "engine/text_width.h"
 #include "engine/textures.h"
 #include "shell/env_param.h"
@@ -132,10 +133,10 @@ void usePicture(uint32_t texture) {
 
 void chipColour(const TChipLook& l, bool picture, float shade) {
   if (picture) {
-    glColor4f(shade * l.level, shade * l.level, shade * l.level, l.alpha);
+    immColor4f(shade * l.level, shade * l.level, shade * l.level, l.alpha);
   } else {
     const float* c = chipFallbackColour(l.row);
-    glColor4f(shade * c[0] * l.level, shade * c[1] * l.level, shade * c[2] * l.level, l.alpha);
+    immColor4f(shade * c[0] * l.level, shade * c[1] * l.level, shade * c[2] * l.level, l.alpha);
   }
 }
 
@@ -177,7 +178,7 @@ void drawShadowBatch() {
   const int32_t segments = std::min(rimSegments(2), 36);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_BLEND);
-  glColor4f(1, 1, 1, 1);
+  immColor4f(1, 1, 1, 1);
   for (const TChipDraw& d : batch) {
     glPushMatrix();
     placeChip(d.at);
@@ -191,13 +192,13 @@ void drawShadowBatch() {
       const double reach = 3 / (10 * std::sqrt(dx * dx + dy * dy + dz * dz));
       for (double& d : dir) d *= reach;
       glCullFace(shadowCullsFrontFaces(chipFacesLight(mv), stencilActive) ? GL_FRONT : GL_BACK);
-      glBegin(GL_QUAD_STRIP);
+      immBegin(GL_QUAD_STRIP);
       for (int32_t k = segments; k >= 0; k--) {
         const float a = 2 * pi * float(k) / float(segments), x = std::cos(a), y = std::sin(a);
-        glVertex3f(x, y, 1);
-        glVertex3d(x + dir[0], y + dir[1], 1 + dir[2]);
+        immVertex3f(x, y, 1);
+        immVertex3d(x + dir[0], y + dir[1], 1 + dir[2]);
       }
-      glEnd();
+      immEnd();
     }
     glPopMatrix();
   }

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <map>
 
+#include "engine/gl_immediate.h"
+#include "engine/gl_objects.h"
 #include "table/chip_textures.h"
 
 namespace {
@@ -19,37 +21,37 @@ int32_t key(int part, int32_t row, int32_t segments) { return (part * 16 + row) 
 
 void buildFace(int32_t row, int32_t segments) {
   const float v0 = float(row) / chipFaceRows, v1 = float(row + 1) / chipFaceRows, mid = (v0 + v1) / 2;
-  glBegin(GL_TRIANGLE_FAN);
-  glNormal3f(0, 0, 1);
-  glTexCoord2f(0.5f, mid);
-  glVertex3f(0, 0, 1);
+  immBegin(GL_TRIANGLE_FAN);
+  immNormal3f(0, 0, 1);
+  immTexCoord2f(0.5f, mid);
+  immVertex3f(0, 0, 1);
   for (int32_t k = 0; k <= segments; k++) {
     const float a = 2 * pi * float(k) / float(segments);
-    glTexCoord2f(0.5f + 0.5f * std::cos(a), mid + (v1 - v0) / 2 * std::sin(a));
-    glVertex3f(std::cos(a), std::sin(a), 1);
+    immTexCoord2f(0.5f + 0.5f * std::cos(a), mid + (v1 - v0) / 2 * std::sin(a));
+    immVertex3f(std::cos(a), std::sin(a), 1);
   }
-  glEnd();
+  immEnd();
 }
 
 void buildRim(int32_t row, int32_t segments) {
   const float v0 = float(row) / chipFaceRows, v1 = float(row + 1) / chipFaceRows;
-  glBegin(GL_QUAD_STRIP);
+  immBegin(GL_QUAD_STRIP);
   for (int32_t k = 0; k <= segments; k++) {
     const float a = 2 * pi * float(k) / float(segments), c = std::cos(a), s = std::sin(a);
-    glNormal3f(c, s, 0);
-    glTexCoord2f(float(k) / float(segments), v0);
-    glVertex3f(c, s, 1);
-    glTexCoord2f(float(k) / float(segments), v1);
-    glVertex3f(c, s, 0);
+    immNormal3f(c, s, 0);
+    immTexCoord2f(float(k) / float(segments), v0);
+    immVertex3f(c, s, 1);
+    immTexCoord2f(float(k) / float(segments), v1);
+    immVertex3f(c, s, 0);
   }
-  glEnd();
+  immEnd();
 }
 
 void callList(int part, int32_t row, int32_t segments) {
   const int32_t k = key(part, row, segments);
   auto it = lists.find(k);
   if (it == lists.end()) {
-    const GLuint id = glGenLists(1);
+    const GLuint id = genLists(1);
     if (id == 0) {
       part == 0 ? buildFace(row, segments) : buildRim(row, segments);
       return;

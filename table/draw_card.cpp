@@ -16,6 +16,7 @@
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "engine/engine_options.h"
+#include "engine/gl_immediate.h"
 #include "engine/screen_effects.h"
 #include "engine/textures.h"
 #include "shell/env_param.h"
@@ -254,13 +255,13 @@ void vertex(const TMesh& m, float u, float v, TShadowOutline* outline) {
   float tu = u, tv = v;
   if (m.rotated) tu = 1 - u, tv = 1 - v;
   else if (m.pass == 4) tu = 1 - u;
-  glTexCoord2f(tu, tv);
+  immTexCoord2f(tu, tv);
   if (m.light != nullptr) {
     // The visible pass shades by the texture's corner, the mirror fades by the card's own height.
     const TShadeColour c = m.pass == 4 ? cardVertexColour(*m.light, u, v) : cardVertexColour(*m.light, tu, tv);
-    glColor4f(c.r, c.g, c.b, c.a);
+    immColor4f(c.r, c.g, c.b, c.a);
   }
-  glVertex3f(p.x, p.y, p.z);
+  immVertex3f(p.x, p.y, p.z);
 }
 
 // The fan of corner (cu, cv) from the edge point of one side to that of the other.
@@ -280,11 +281,11 @@ void cornerFan(const TMesh& m, int32_t cu, int32_t cv, int32_t n) {
 void beginPart(const TMesh& m, GLenum kind) {
   if (m.collect) return;
   glLoadName(GLuint(currentPickName));
-  glBegin(kind);
+  immBegin(kind);
 }
 
 void endPart(const TMesh& m) {
-  if (!m.collect) glEnd();
+  if (!m.collect) immEnd();
 }
 
 void drawMesh(const TMesh& m, const TCardSegments& n) {

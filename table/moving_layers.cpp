@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/gl_immediate.h"
 #include "engine/textures.h"
 #include "table/camera.h"
 #include "table/draw_card.h"
@@ -33,7 +34,7 @@ bool feedbackOf(void (*draw)(const TFeedbackLayers&), const TFeedbackLayers& lay
   enableGlCap(GL_DEPTH_TEST);
   // Every polygon, whichever way it faces: a box of them holds whatever a pass culls.
   glDisable(GL_CULL_FACE);
-  glColor4f(1, 1, 1, 1);
+  immColor4f(1, 1, 1, 1);
   glFeedbackBuffer(GLsizei(buffer.size()), GL_3D_COLOR_TEXTURE, buffer.data());
   GLint used = -1;
   {
@@ -41,12 +42,12 @@ bool feedbackOf(void (*draw)(const TFeedbackLayers&), const TFeedbackLayers& lay
     struct TFeedbackPass {
       GLint& used;
       explicit TFeedbackPass(GLint& u) : used(u) {
-        glRenderMode(GL_FEEDBACK);
+        immRenderMode(GL_FEEDBACK);
         notePicturesInFeedback = true;
       }
       ~TFeedbackPass() {
         notePicturesInFeedback = false;
-        used = glRenderMode(GL_RENDER);
+        used = immRenderMode(GL_RENDER);
       }
     } pass(used);
     draw(layers);

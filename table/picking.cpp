@@ -11,6 +11,7 @@
 #include "core/cg.h"
 #include "engine/engine_form.h"
 #include "engine/gl_context.h"
+#include "engine/gl_immediate.h"
 #include "engine/pointer_input.h"
 #include "engine/window_layout.h"
 #include "engine/window_shape.h"
@@ -50,8 +51,8 @@ std::vector<int32_t> runPickPass(int32_t x, int32_t y) {
   static GLuint buffer[pickBufferWords];
   std::fill(std::begin(buffer), std::end(buffer), 0u);
   glSelectBuffer(pickBufferWords, buffer);
-  glRenderMode(GL_SELECT);
-  glColor4f(0, 0, 0, 1);
+  immRenderMode(GL_SELECT);
+  immColor4f(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
   int32_t width = 0, height = 0;
@@ -68,7 +69,7 @@ std::vector<int32_t> runPickPass(int32_t x, int32_t y) {
 
   drawTableScene(kPickPass, false);
   glLoadName(0);
-  const GLint hits = glRenderMode(GL_RENDER);
+  const GLint hits = immRenderMode(GL_RENDER);
   return readPickHits(buffer, hits);
 }
 

@@ -8,6 +8,7 @@
 // [SECTION] the decoration layer
 #include "table/player_panels.h"
 
+#include "engine/gl_immediate.h"
 #include "table/chips.h"
 
 #include <GL/gl.h>
@@ -330,7 +331,7 @@ void drawPanelLines(const TPanelText& p, float w, float s, float a) {
   enableGlCap(GL_TEXTURE_2D);
   enableGlCap(GL_BLEND);
   bindFontTexture();
-  glColor4f(1, 1, 1, a);
+  immColor4f(1, 1, 1, a);
   if (p.lines == 2) glTranslatef(0, 0.07f * 1.75f * s, 0);
   drawText3D(p.line1, a, s, s);
   if (!p.line2.empty()) {
@@ -366,7 +367,7 @@ void drawPlayerPanel(int32_t seat) {
   glDisable(GL_LIGHTING);
   const float a = forced ? 1.0f : elementOpacity(dlgIPanel, elSpeechBubble[seat]);
   const float* c = vtl.labelColour;
-  glColor4f(c[0], c[1], c[2], c[3] * a);
+  immColor4f(c[0], c[1], c[2], c[3] * a);
   if (p.lines == 2) glTranslatef(0, motion.lineLift, 0);
   if (motion.rock != 0) glRotatef(motion.rock, 0, 0, 1);
   if (isNetGame() && text.find('\x18') != std::string::npos) {  // the turn clock

@@ -29,6 +29,7 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
+#include "engine/gl_immediate.h"
 #include "engine/picture_primitives.h"
 #include "engine/screen_effects.h"
 #include "engine/text_draw.h"
@@ -169,17 +170,17 @@ void drawTableLayer(int32_t pass, bool markTable) {
     enableGlCap(GL_TEXTURE_2D);
     enableGlCap(GL_BLEND);
     glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);
-    glColor4f(1, 1, 1, 1);
+    immColor4f(1, 1, 1, 1);
     glDisable(GL_DEPTH_TEST);
   } else if (pass == 0 || pass == 8) {
     enableGlCap(GL_TEXTURE_2D);
-    glColor4f(1, 1, 1, 1);
+    immColor4f(1, 1, 1, 1);
     glDisable(GL_BLEND);
   } else {
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glDisable(GL_LIGHTING);
-    glColor4f(1, 1, 1, 1);
+    immColor4f(1, 1, 1, 1);
   }
   if (pass != 6 && pass != 7) {
     const int32_t top = pass == 1 ? tableShadeTexture : tableTexture;
@@ -323,7 +324,7 @@ void leaveShadingCoatState() {
   if (tableShadeTexture > 0) glBindTexture(GL_TEXTURE_2D, GLuint(tableShadeTexture));
   enableGlCap(GL_BLEND);
   glBlendFunc(GL_DST_COLOR, GL_SRC_COLOR);
-  glColor4f(1, 1, 1, 1);
+  immColor4f(1, 1, 1, 1);
   enableGlCap(GL_LIGHTING);
   enableGlCap(GL_DEPTH_TEST);
 }
@@ -350,17 +351,17 @@ void drawBackdrop() {
   // Opaque, whatever blending the last frame's shine left on.
   glDisable(GL_BLEND);
   glBindTexture(GL_TEXTURE_2D, GLuint(texture));
-  glBegin(GL_QUADS);
+  immBegin(GL_QUADS);
   // Counter-clockwise, so face culling keeps it; the picture's first row at the top.
-  glTexCoord2f(0, zoom);
-  glVertex2f(0, 0);
-  glTexCoord2f(zoom, zoom);
-  glVertex2f(1, 0);
-  glTexCoord2f(zoom, 0);
-  glVertex2f(1, 1);
-  glTexCoord2f(0, 0);
-  glVertex2f(0, 1);
-  glEnd();
+  immTexCoord2f(0, zoom);
+  immVertex2f(0, 0);
+  immTexCoord2f(zoom, zoom);
+  immVertex2f(1, 0);
+  immTexCoord2f(zoom, 0);
+  immVertex2f(1, 1);
+  immTexCoord2f(0, 0);
+  immVertex2f(0, 1);
+  immEnd();
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
@@ -400,9 +401,9 @@ void drawShadows(bool benchmark) {
 bool layerWindowExtent(int32_t layer, int32_t passCode, double* box) {
   static std::vector<GLfloat> buffer(1 << 16);
   glFeedbackBuffer(GLsizei(buffer.size()), GL_2D, buffer.data());
-  glRenderMode(GL_FEEDBACK);
+  immRenderMode(GL_FEEDBACK);
   drawSceneLayer(layer, passCode, false, false);
-  const GLint used = glRenderMode(GL_RENDER);
+  const GLint used = immRenderMode(GL_RENDER);
   if (used < 0) return false;
   double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
   for (size_t i = 0; i < size_t(used);) {
@@ -668,7 +669,7 @@ void drawTableScene(int32_t mode, bool benchmark) {
     leaveShadingCoatState();
   } else {
     glDepthMask(GL_FALSE);
-    glColor4f(1, 1, 1, 1);
+    immColor4f(1, 1, 1, 1);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_LIGHTING);
     glEnable(GL_TEXTURE_2D);

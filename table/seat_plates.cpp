@@ -18,6 +18,7 @@
 #include "engine/engine_services.h"
 #include "engine/fonts.h"
 #include "engine/frames.h"
+#include "engine/gl_immediate.h"
 #include "engine/quads.h"
 #include "engine/skins.h"
 #include "engine/text_draw.h"
@@ -134,7 +135,7 @@ void textBlend(float alpha) {
   enableGlCap(GL_TEXTURE_2D);
   enableGlCap(GL_BLEND);
   bindFontTexture();
-  glColor4f(1, 1, 1, alpha);
+  immColor4f(1, 1, 1, alpha);
 }
 }  // namespace
 
@@ -156,7 +157,7 @@ void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha
   float s = 0.6f;
   plainBlend();
   const float* c = vtl.labelColour;
-  glColor4f(c[0], c[1], c[2], c[3] * alpha);
+  immColor4f(c[0], c[1], c[2], c[3] * alpha);
   if (!text.empty() && text[0] == '!') {
     text.remove_prefix(1);
     glTranslatef(-0.018f * textWidth(text, false), 0, 0);
@@ -311,7 +312,7 @@ void drawSeatMessage(std::string_view text, int32_t seat, float alpha) {
   if (seat == playerCount) glTranslatef(0, 0, -0.0782473f);
   plainBlend();
   const float* c = vtl.messageColour;
-  glColor4f(c[0], c[1], c[2], c[3] * alpha * (seat == 1 ? 0.9f : 0.85f));
+  immColor4f(c[0], c[1], c[2], c[3] * alpha * (seat == 1 ? 0.9f : 0.85f));
   currentFont = 1;
   TSeatMessageWrap wrap = wrapSeatMessage(text, playerCount);
   const float s = messageScale(wrap.text.size(), seat);

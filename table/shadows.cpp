@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "engine/engine_options.h"
+#include "engine/gl_immediate.h"
 #include "table/camera.h"
 #include "table/scene.h"
 #include "table/table_questions.h"
@@ -156,8 +157,8 @@ bool volumePoint(const TShadowPoint& p, bool pile, TShadowPoint& q) {
 
 void emitPoint(const TShadowPoint& q, const double* dir) {
   const TShadowPoint e = shadowFarPoint(q, dir);
-  glVertex3f(q.x, q.y, q.z);
-  glVertex3f(e.x, e.y, e.z);
+  immVertex3f(q.x, q.y, q.z);
+  immVertex3f(e.x, e.y, e.z);
 }
 
 void emit(const TShadowPoint& p, const double* dir, bool pile) {
@@ -201,22 +202,22 @@ void drawShadowVolume(int32_t stack, int32_t index, bool resting, float restingZ
   if (!shadowLightDirection(mv, dir)) return;
   glCullFace(shadowCullsFrontFaces(facesLight(), stencilActive) ? GL_FRONT : GL_BACK);
   glDisable(GL_TEXTURE_2D);
-  glColor4f(1, 1, 1, 1);
+  immColor4f(1, 1, 1, 1);
   glDisable(GL_BLEND);
   const std::vector<TShadowPoint> ring = volumeRing(mv, dir, pile);
-  glBegin(GL_QUAD_STRIP);
+  immBegin(GL_QUAD_STRIP);
   for (const TShadowPoint& q : ring) emitPoint(q, dir);
   if (pile && resting && index > 1) {
     const std::vector<TShadowPoint> wall = pileWallPoints(shadowOutlinePile, restingZ);
     for (size_t k = 0; k < wall.size(); k++) {
       if (k == 0 || k == 5) {  // each wall is a strip of its own
-        glEnd();
-        glBegin(GL_QUAD_STRIP);
+        immEnd();
+        immBegin(GL_QUAD_STRIP);
       }
       emit(wall[k], dir, pile);
     }
   }
-  glEnd();
+  immEnd();
   glDisable(GL_BLEND);
   enableGlCap(GL_CULL_FACE);
 }

@@ -18,6 +18,7 @@
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "engine/engine_options.h"
+#include "engine/gl_immediate.h"
 #include "engine/window_layout.h"
 #include "engine/window_shape.h"
 #include "shell/env_param.h"
@@ -80,7 +81,7 @@ constexpr float kX0 = 0, kY0 = 0.02f, kW = 3.3f, kD = -3.625f, kZ = 0;
 bool narrowScreen() { return aspectState.aspect43 || aspectState.aspect54; }
 
 void texCoord(const TTablePass& t, float u, float v) {
-  if (t.textured) glTexCoord2f(u, v);
+  if (t.textured) immTexCoord2f(u, v);
 }
 
 void bindTexture(const TTablePass& t, int32_t texture) {
@@ -100,7 +101,7 @@ void placeTable(const TTablePass& t) {
   if (t.pass != 1 && envParam.transparency > 0) {
     enableGlCap(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4f(1, 1, 1, 1 - float(envParam.transparency) / 99);
+    immColor4f(1, 1, 1, 1 - float(envParam.transparency) / 99);
   }
 }
 
@@ -110,9 +111,9 @@ void drawTableRect(const TTablePass& t) {
   const float w = kW * 1.065f, d = kD * 0.935f, y0 = kY0 - 0.16f;
   glRotatef(3, 0, 0, 1);
   glTranslatef(-0.2f, -0.2f, 0);
-  glBegin(GL_TRIANGLE_FAN);
+  immBegin(GL_TRIANGLE_FAN);
   texCoord(t, t.tileX / 2, t.tileY / 2);
-  glVertex3f(kX0 + w / 2, y0 + d / 2, kZ);
+  immVertex3f(kX0 + w / 2, y0 + d / 2, kZ);
   const float corners[5][4] = {{kX0, y0, 0, 0},
                                {kX0, y0 + d, 0, t.tileY},
                                {kX0 + w, y0 + d, t.tileX, t.tileY},
@@ -120,22 +121,22 @@ void drawTableRect(const TTablePass& t) {
                                {kX0, y0, 0, 0}};
   for (const auto& c : corners) {
     texCoord(t, c[2], c[3]);
-    glVertex3f(c[0], c[1], kZ);
+    immVertex3f(c[0], c[1], kZ);
   }
-  glEnd();
+  immEnd();
   if (t.edgeTexture <= 0 || t.markTable) return;
   bindTexture(t, t.edgeTexture);
   const float y = y0 + d, r = float(envParam.edgeRepeat);
-  glBegin(GL_QUADS);
+  immBegin(GL_QUADS);
   texCoord(t, 0, 0);
-  glVertex3f(kX0, y, kZ - 0.2f);
+  immVertex3f(kX0, y, kZ - 0.2f);
   texCoord(t, r, 0);
-  glVertex3f(kX0 + w, y, kZ - 0.2f);
+  immVertex3f(kX0 + w, y, kZ - 0.2f);
   texCoord(t, r, 1);
-  glVertex3f(kX0 + w, y, kZ);
+  immVertex3f(kX0 + w, y, kZ);
   texCoord(t, 0, 1);
-  glVertex3f(kX0, y, kZ);
-  glEnd();
+  immVertex3f(kX0, y, kZ);
+  immEnd();
 }
 
 void drawTableRound(const TTablePass& t) {
@@ -156,39 +157,39 @@ void drawTableRound(const TTablePass& t) {
     const float q = (f - 0.2f) / 0.15f;
     return kZ - 35.0f / 639 * (1 - q * q);
   };
-  glBegin(GL_TRIANGLE_FAN);
+  immBegin(GL_TRIANGLE_FAN);
   if (trans > 10) {
     // The centre takes the alpha of a rim point at the middle depth (sin 0).
     const float a = side ? 0.65f - (trans / 150) / 1.2f : 0.75f - 0.8f * (trans / 150) / 1.2f;
-    glColor4f(1, 1, 1, a);
+    immColor4f(1, 1, 1, a);
   }
   texCoord(t, 0.48f * t.tileX + o, side ? 0.48f * 0.4f * t.tileY : 0.48f * t.tileY);
-  glVertex3f(cx, side ? 1.6f * cy : cy, kZ);
+  immVertex3f(cx, side ? 1.6f * cy : cy, kZ);
   for (int32_t i = 0; i <= n; i++) {
     const int32_t j = i == n ? 0 : i;
     if (j % 2 == 1 && float(j) > float(n) / 2.75f) continue;
     const float c = std::cos(angle(j)), s = std::sin(angle(j));
-    if (trans > 10) glColor4f(1, 1, 1, 1 - (trans / 150) / (0.8f * s + 1.2f));
+    if (trans > 10) immColor4f(1, 1, 1, 1 - (trans / 150) / (0.8f * s + 1.2f));
     texCoord(t, (c + 1) / 2 * 0.96f * t.tileX + o, (s + 1) / 2 * 0.96f * t.tileY);
-    glVertex3f(cx + r * c, cy + r * s, rimZ(i));
+    immVertex3f(cx + r * c, cy + r * s, rimZ(i));
   }
-  glEnd();
+  immEnd();
   if (t.edgeTexture <= 0 || t.markTable) return;
   bindTexture(t, t.edgeTexture);
   float band = 0.18f;
   if (trans > 10) {
     band = 0.06f;
-    glColor4f(1, 1, 1, 1 - (trans / 99) / 2);
+    immColor4f(1, 1, 1, 1 - (trans / 99) / 2);
   }
-  glBegin(GL_QUAD_STRIP);
+  immBegin(GL_QUAD_STRIP);
   for (int32_t i = 0; i <= n && float(i) <= float(n) / 2.75f; i++) {
     const float c = std::cos(angle(i)), s = std::sin(angle(i)), u = float(i) / float(n) * float(envParam.edgeRepeat);
     texCoord(t, u + o, 0.01f);
-    glVertex3f(cx + r * c, cy + r * s, rimZ(i));
+    immVertex3f(cx + r * c, cy + r * s, rimZ(i));
     texCoord(t, u + o, 0.99f);
-    glVertex3f(cx + r * c, cy + r * s, kZ - band);
+    immVertex3f(cx + r * c, cy + r * s, kZ - band);
   }
-  glEnd();
+  immEnd();
 }
 
 // [SECTION] curved strips
@@ -220,15 +221,15 @@ void drawTableWavy(const TTablePass& t) {
     const float xa = a * w * 1.06f, xb = b * w * 1.06f;
     const float ya0 = wavyEdgeY(0, a, d), ya1 = wavyEdgeY(1, a, d), yb0 = wavyEdgeY(0, b, d),
                 yb1 = wavyEdgeY(1, b, d);
-    glBegin(GL_TRIANGLE_FAN);
+    immBegin(GL_TRIANGLE_FAN);
     texCoord(t, (a + b) / 2 * t.tileX, t.tileY / 2);
-    glVertex3f((xa + xb) / 2, (ya0 + ya1 + yb0 + yb1) / 4, kZ - wavyLift(xa + xb));
+    immVertex3f((xa + xb) / 2, (ya0 + ya1 + yb0 + yb1) / 4, kZ - wavyLift(xa + xb));
     const float pts[5][4] = {{xa, ya0, a, 0}, {xa, ya1, a, 1}, {xb, yb1, b, 1}, {xb, yb0, b, 0}, {xa, ya0, a, 0}};
     for (const auto& p : pts) {
       texCoord(t, p[2] * t.tileX, p[3] * t.tileY);
-      glVertex3f(p[0], p[1], kZ - wavyLift(p[0]));
+      immVertex3f(p[0], p[1], kZ - wavyLift(p[0]));
     }
-    glEnd();
+    immEnd();
   }
 }
 
@@ -267,19 +268,19 @@ void ovalTop(const TTablePass& t, const TOval& o, int32_t style) {
   float k = 0.9f, fx = 1, fy = 1, off = t.pass == 1 ? 0.016f : 0;
   const bool full = t.pass == 1 || style == 6;
   if (!full) {
-    if (style == 5) glColor4f(1, 1, 1, 1);
+    if (style == 5) immColor4f(1, 1, 1, 1);
     bindTexture(t, tableTexture2);
     k = style == 4 ? 0.2f : 2.4f;
     fx = 0.65f * 1.19f;
     fy = 0.65f;
     off = 0;
   }
-  glBegin(GL_TRIANGLE_FAN);
+  immBegin(GL_TRIANGLE_FAN);
   if (t.pass == 1)
     texCoord(t, 0.48f * t.tileX + off, 0.48f * t.tileY);
   else
     texCoord(t, k * 0.48f * t.tileX, k * 0.48f * t.tileY);
-  glVertex3f(o.cx, o.cy, kZ);
+  immVertex3f(o.cx, o.cy, kZ);
   forOvalPoints(o, [&](int32_t j) {
     float c, s;
     ovalPoint(o, j, c, s);
@@ -287,30 +288,30 @@ void ovalTop(const TTablePass& t, const TOval& o, int32_t style) {
       texCoord(t, (1 + k * c) / 2 * 0.96f * t.tileX + off, (1 + k * s) / 2 * 0.96f * t.tileY);
     else
       texCoord(t, k * (c + 1) / 2 * 0.96f * t.tileX, k * (s + 1) / 2 * 0.96f * t.tileY);
-    glVertex3f(o.cx + o.r * c * fx, o.cy + o.r * s * fy, kZ);
+    immVertex3f(o.cx + o.r * c * fx, o.cy + o.r * s * fy, kZ);
   });
-  glEnd();
+  immEnd();
 }
 
 void ovalRing(const TTablePass& t, const TOval& o, int32_t style) {
   float k = 1;
-  if (style == 4) glColor4f(1, 1, 1, 1);
+  if (style == 4) immColor4f(1, 1, 1, 1);
   if (style == 5) {
-    glColor4f(1, 1, 1, 1 - float(envParam.transparency) / 99);
+    immColor4f(1, 1, 1, 1 - float(envParam.transparency) / 99);
     k = 0.2f;
   }
   bindTexture(t, tableTexture);
-  glBegin(GL_TRIANGLE_STRIP);
+  immBegin(GL_TRIANGLE_STRIP);
   forOvalPoints(o, [&](int32_t j) {
     float c, s;
     ovalPoint(o, j, c, s);
     const float ci = c * 0.7735f, si = s * 0.65f;
     texCoord(t, k * (ci + 1) / 2 * 0.96f * t.tileX, k * (si + 1) / 2 * 0.96f * t.tileY);
-    glVertex3f(o.cx + o.r * ci, o.cy + o.r * si, kZ);
+    immVertex3f(o.cx + o.r * ci, o.cy + o.r * si, kZ);
     texCoord(t, k * (c + 1) / 2 * 0.96f * t.tileX, k * (s + 1) / 2 * 0.96f * t.tileY);
-    glVertex3f(o.cx + o.r * c, o.cy + o.r * s, kZ);
+    immVertex3f(o.cx + o.r * c, o.cy + o.r * s, kZ);
   });
-  glEnd();
+  immEnd();
 }
 
 void ovalRim(const TTablePass& t, const TOval& o) {
@@ -318,7 +319,7 @@ void ovalRim(const TTablePass& t, const TOval& o) {
   enableGlCap(GL_LIGHTING);
   const float k = 6;
   const int32_t m = ovalRingCount(appopt.detailLevel);
-  glBegin(GL_TRIANGLE_STRIP);
+  immBegin(GL_TRIANGLE_STRIP);
   for (int32_t ring = 0; ring < m; ring++) {
     const float v0 = float(ring) / float(m), v1 = float(ring + 1) / float(m);
     const float u0 = v0 * 0.15f, u1 = v1 * 0.15f;
@@ -329,15 +330,15 @@ void ovalRim(const TTablePass& t, const TOval& o) {
       const float w = float(j) / float(o.n);
       const float xi = c * (1 + u0), yi = s * (1 + 1.4f * u0), xo = c * (1 + u1), yo = s * (1 + 1.4f * u1);
       const float g0 = rimShade(h0, v0, w), g1 = rimShade(h1, v1, w);
-      glColor4f(g0, g0, g0, 1);
+      immColor4f(g0, g0, g0, 1);
       texCoord(t, k * (xi + 1) / 2 * 0.96f * t.tileX, k * (yi + 1) / 2 * 0.96f * t.tileY);
-      glVertex3f(o.cx + o.r * xi, o.cy + o.r * yi, kZ + h0);
-      glColor4f(g1, g1, g1, 1);
+      immVertex3f(o.cx + o.r * xi, o.cy + o.r * yi, kZ + h0);
+      immColor4f(g1, g1, g1, 1);
       texCoord(t, k * (xo + 1) / 2 * 0.96f * t.tileX, k * (yo + 1) / 2 * 0.96f * t.tileY);
-      glVertex3f(o.cx + o.r * xo, o.cy + o.r * yo, kZ + h1);
+      immVertex3f(o.cx + o.r * xo, o.cy + o.r * yo, kZ + h1);
     });
   }
-  glEnd();
+  immEnd();
   glEnable(GL_TEXTURE_2D);
 }
 
@@ -382,14 +383,14 @@ void drawTableStyle(int32_t pass, bool markTable) {
 namespace {
 
 void shadeFan(float x, float y, float w, float d) {
-  glBegin(GL_TRIANGLE_FAN);
-  glVertex3f(x + w / 2, y + d / 2, 0);
-  glVertex3f(x, y, 0);
-  glVertex3f(x, y + d, 0);
-  glVertex3f(x + w, y + d, 0);
-  glVertex3f(x + w, y, 0);
-  glVertex3f(x, y, 0);
-  glEnd();
+  immBegin(GL_TRIANGLE_FAN);
+  immVertex3f(x + w / 2, y + d / 2, 0);
+  immVertex3f(x, y, 0);
+  immVertex3f(x, y + d, 0);
+  immVertex3f(x + w, y + d, 0);
+  immVertex3f(x + w, y, 0);
+  immVertex3f(x, y, 0);
+  immEnd();
 }
 
 void shadeTranslations() {
@@ -406,7 +407,7 @@ void drawShadowShade() {
   setupTableCamera();
   enableGlCap(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-  glColor4f(0, 0, 0, float(envParam.grayLevel) / 99);
+  immColor4f(0, 0, 0, float(envParam.grayLevel) / 99);
   glDisable(GL_TEXTURE_2D);
   shadeTranslations();
   float x = -0.02772f, w = 4.19496f, d = -4.35f;
@@ -423,7 +424,7 @@ void drawSoftShadowShade() {
   enableGlCap(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDisable(GL_TEXTURE_2D);
-  glColor4f(0, 0, 0, 0.05f);
+  immColor4f(0, 0, 0, 0.05f);
   shadeTranslations();
   float w = 6.468f, d = -6.525f;
   float x = -0.2f * w, y = 0.02f - 0.2f * d;

@@ -3,6 +3,8 @@
 #include <GL/gl.h>
 
 #include "engine/engine_form.h"
+#include "engine/gl_immediate.h"
+#include "engine/gl_objects.h"
 #include "platform/window.h"
 
 namespace {
@@ -26,7 +28,7 @@ bool copyViewport(TWindowCopy& copy) {
   if (context != copy.context) copy.texture = 0, copy.textureWidth = 0;
   copy.context = context;
   glPushAttrib(GL_TEXTURE_BIT);
-  if (copy.texture == 0) glGenTextures(1, &copy.texture);
+  if (copy.texture == 0) genTextures(1, &copy.texture);
   glBindTexture(GL_TEXTURE_2D, copy.texture);
   if (tw != copy.textureWidth || th != copy.textureHeight) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -80,12 +82,12 @@ void drawWindowCopy(const TWindowCopy& copy) {
   glPushMatrix();
   glLoadIdentity();
   const float u = float(v[2]) / float(copy.textureWidth), t = float(v[3]) / float(copy.textureHeight);
-  glBegin(GL_QUADS);
-  glTexCoord2f(0, 0), glVertex2i(0, 0);
-  glTexCoord2f(u, 0), glVertex2i(v[2], 0);
-  glTexCoord2f(u, t), glVertex2i(v[2], v[3]);
-  glTexCoord2f(0, t), glVertex2i(0, v[3]);
-  glEnd();
+  immBegin(GL_QUADS);
+  immTexCoord2f(0, 0), immVertex2i(0, 0);
+  immTexCoord2f(u, 0), immVertex2i(v[2], 0);
+  immTexCoord2f(u, t), immVertex2i(v[2], v[3]);
+  immTexCoord2f(0, t), immVertex2i(0, v[3]);
+  immEnd();
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();

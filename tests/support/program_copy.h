@@ -5,6 +5,7 @@
 
 #include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,9 +60,12 @@ class ProgramCopy {
   ProgramCopy(const ProgramCopy&) = delete;
   ProgramCopy& operator=(const ProgramCopy&) = delete;
   ~ProgramCopy() {
-    if (pid > 0 && ::waitpid(pid, nullptr, WNOHANG) == 0) {
-      ::kill(pid, SIGKILL);
-      ::waitpid(pid, nullptr, 0);
+    if (pid > 0) {
+      int status = 0;
+      if (reap(status, WNOHANG) == 0) {
+        ::kill(pid, SIGKILL);
+        reap(status, 0);
+      }
     }
     // SKAT_KEEP_TEST_COPY keeps the folder (report, pictures, logs) for a look after a failure.
     if (std::getenv("SKAT_KEEP_TEST_COPY") != nullptr) return;
@@ -96,7 +100,7 @@ class ProgramCopy {
   // The exit status, or -1 when the program did not end in time.
   int waitForExit(double seconds) {
     int status = 0;
-    if (!waitFor([&] { return ::waitpid(pid, &status, WNOHANG) == pid; }, seconds)) return -1;
+    if (!waitFor([&] { return reap(status, WNOHANG) == pid; }, seconds)) return -1;
     pid = -1;
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
@@ -105,6 +109,19 @@ class ProgramCopy {
   pid_t pid = -1;
 
  private:
+  // waitpid that, once the program has ended, writes its peak resident memory into stderr.txt,
+  // so that a test whose program grew is seen.
+  pid_t reap(int& status, int options) {
+    struct rusage usage {};
+    const pid_t ended = ::wait4(pid, &status, options, &usage);
+    if (ended == pid)
+      if (std::FILE* f = std::fopen((root / "stderr.txt").c_str(), "a")) {
+        std::fprintf(f, "peak resident memory: %ld kB\n", usage.ru_maxrss);
+        std::fclose(f);
+      }
+    return ended;
+  }
+
   // In the forked child: the copy's folders and environment. The program's own stderr (the
   // sound library's complaints on a machine without a sound card, a dozen lines a start) goes
   // to root/stderr.txt, so that a failure stands out in the test log; SKAT_KEEP_TEST_COPY
