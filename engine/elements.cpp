@@ -169,7 +169,10 @@ void setElementText(int32_t dialog, int32_t element, std::string_view text, int3
       el.handleBase = reserveStringHandles(4);
     }
     el.caption.assign(kLongTextMark);
-    int32_t next = storeChunks(dialog, element, text, 0);
+    // The block holds itemSlots chunks and the end mark: a longer text is cut to it rather
+    // than overflowing the block, which raised an error box over the box being filled.
+    const size_t room = size_t(el.itemSlots) * size_t(kChunk);
+    int32_t next = storeChunks(dialog, element, text.substr(0, room), 0);
     setItemString(kInvalidConpointer, dialog, element, next);
   }
   if (flag != 1 || el.kind != ekEdit) return;

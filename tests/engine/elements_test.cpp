@@ -50,6 +50,18 @@ TEST_F(ElementTest, LongCaptionChunks) {
   EXPECT_EQ(getElementText(d_, e), "kurz");
 }
 
+// A text longer than the element's block is cut to what the block holds, with its end mark:
+// storing past the block raised the overflow notice over the dialog being filled (a result
+// box that then could not be closed).
+TEST_F(ElementTest, ATextLongerThanTheBlockIsCutToIt) {
+  int32_t e = addSimpleElement(ekLabel, 0, 0, "");
+  // The notice would reach the alert sink, which fails the test.
+  for (size_t n : {1020u, 1021u, 1400u, 5000u}) {
+    setElementText(d_, e, textOf(n), 0);
+    EXPECT_EQ(getElementText(d_, e), textOf(std::min<size_t>(n, 4 * 255))) << n << " characters";
+  }
+}
+
 TEST_F(ElementTest, LongCaptionAtCreation) {
   const std::string text = textOf(100);
   int32_t list = addSimpleElement(ekListBox, 0, 0, text);
