@@ -349,7 +349,7 @@ void TCG::showStandings() {
   if (t.rankingStandings) {
     fillRankingTable(nullptr);
   } else if (t.ownStandingsSheet) {
-    // The game's own score sheet fills the lists (Schnapsen's comes with the game's end).
+    // The game's own score sheet fills the lists.
     if (t.scoreSheet != nullptr) setElementText(dlgGameList, elGameListCaption, "", 0);
     layoutResultDialog();
     if (t.scoreSheet != nullptr) t.scoreSheet(false);

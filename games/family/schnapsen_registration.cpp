@@ -103,6 +103,7 @@ const TGameCallbacks schnapsenGameCallbacks = {
     .trickLayout = trickLayout,
     .rowValuesAreTotals = rowValuesAreTotals,
     .frameSearch = schnapsenFrameSearch,
+    .scoreSheet = schnapsenShowScoreSheet,
     .announceMarriage = announceMarriage,
     .marriageBusy = marriageBusy,
     .shownHandCard = schnapsenIsShownMarriageCard,

@@ -11,7 +11,11 @@
 
 #include "core/cg.h"
 #include "core/game_list.h"
+#include "engine/dialogs.h"
+#include "engine/elements.h"
+#include "engine/engine_services.h"
 #include "games/family/schnapsen_rules.h"
+#include "shell/game_dialogs.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 
@@ -81,4 +85,24 @@ TSchnapsenSheet schnapsenScoreSheet(bool listOver) {
   cg.gs.matchScore[1] = a.bummerlWon[1];
   cg.gs.matchScore[2] = a.bummerlWon[2];
   return sheet;
+}
+
+namespace {
+
+void fillGrid(int32_t list, const std::vector<std::vector<std::string>>& rows, int32_t columns) {
+  elementOf(dlgGameList, list).columns = int16_t(columns);
+  clearItems(dlgGameList, list, true);
+  for (const auto& row : rows)
+    for (int32_t i = 0; i < columns; i++) addItem(list, i < int32_t(row.size()) ? row[size_t(i)] : "!", 0);
+}
+
+}  // namespace
+
+void schnapsenShowScoreSheet(bool listOver) {
+  const TSchnapsenSheet sheet = schnapsenScoreSheet(listOver);
+  if (dlgGameList == 0 || elGameList1 == 0 || elGameList2 == 0) return;
+  setCurrentDialog(dlgGameList);
+  fillGrid(elGameList1, sheet.games, 2 + 3);
+  fillGrid(elGameList2, sheet.totals, 2 + 4);
+  setElementText(dlgGameList, elGameListContinue, sheet.continueCaption, 0);
 }

@@ -22,3 +22,6 @@ struct TSchnapsenSheet {
   std::string continueCaption;
 };
 TSchnapsenSheet schnapsenScoreSheet(bool listOver);
+// The score sheet written into the game list's two grids; the core calls it at the end of a
+// game and when the user opens the game list.
+void schnapsenShowScoreSheet(bool listOver);

@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "core/game_areas.h"
+#include "engine/dialogs.h"
+#include "engine/elements.h"
+#include "engine/engine_form.h"
+#include "platform/window.h"
+#include "shell/game_dialogs.h"
+#include "shell/main_window.h"
 #include "games/family/schnapsen_results.h"
 #include "table/table_game_hooks.h"
 #include "tests/family/schnapsen_fixture.h"
@@ -205,6 +211,41 @@ TEST_F(SchnapsenFlow, TheListTotalsAreTheRowsPointsLeft) {
   ASSERT_TRUE(runUntil([] { return cg.gs.phase == 5; }, 200));
   EXPECT_EQ(cg.gs.listTotals[1], 1) << "3 less 2: the loser has 11 card points";
   EXPECT_EQ(cg.gs.listTotals[2], 5);
+}
+
+// The game list after a game and when opened from the menu: the Bummerl rows and the Bummerl
+// won, not empty grids.
+TEST_F(SchnapsenFlow, TheGameListShowsTheRowsAndTheBummerl) {
+  resetEngineModel();
+  winSetBackend(WindowBackend::null);
+  winNullReset();
+  clearGameDialogNumbers();
+  buildGameDialogs();
+  auto cells = [](int32_t list) {
+    std::string out;
+    for (int i = 0; i < 40; i++) out += getItem(dlgGameList, list, i) + "|";
+    return out;
+  };
+  options(false);
+  position("hQ hK cA", "sJ sQ sK", "dJ dQ dK", "h10", suitHearts, 1, "cQ sA c10 cJ", "dA");
+  cg.gs.listTotals[1] = 3;
+  cg.gs.listTotals[2] = 5;
+  ASSERT_TRUE(toDecision());
+  cg.submitAction(0, 0, slotOf(1, "hQ"));
+  ASSERT_TRUE(runUntil([] { return cg.gs.phase == 5; }, 200));
+  for (bool fromMenu : {false, true}) {
+    if (fromMenu) {
+      clearItems(dlgGameList, elGameList1, true);
+      clearItems(dlgGameList, elGameList2, true);
+      cg.showStandings();
+    }
+    const std::string games = cells(elGameList1), totals = cells(elGameList2);
+    EXPECT_NE(games.find("!^" + cg.seatName(1) + "|!^" + cg.seatName(2)), std::string::npos) << games;
+    EXPECT_NE(games.find("|!1|!5|"), std::string::npos) << "the row of points left: " << games;
+    EXPECT_NE(totals.find("!Bummerl|!0|!0"), std::string::npos) << totals;
+  }
+  clearGameDialogNumbers();
+  resetEngineModel();
 }
 
 }  // namespace
