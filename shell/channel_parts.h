@@ -24,6 +24,8 @@ bool pointerRestsOn(int32_t dialog, int32_t element);
 
 // A click on the table (table_click.cpp).
 void tableClick();
+// The user's bubble after a click on a hand card the rules refuse.
+extern const char* const tableRefusedCardWord;
 // A key went down (-8, keys.cpp).
 void channelKey(int32_t key);
 // The dialogs were re-laid out for the window's aspect (-22, event_channel.cpp).

@@ -37,10 +37,11 @@ bool tableHoverBlocked() {
 
 // #ipanel's invisible buttons stand for the hand cards (1..48), the stock (49) and the
 // centre pile's four places (51..54) while the pointer, or the keyboard focus the user moves,
-// rests on them.
-int32_t pickFromIPanel(int32_t o) {
+// rests on them. The hand cards' buttons only while no card of the table lies under the
+// pointer: they overlap the neighbours of a fanned hand.
+int32_t pickFromIPanel(int32_t o, bool handButtons) {
   if (dlgIPanel == 0) return o;
-  for (int32_t k = 1; k <= 48; k++)
+  for (int32_t k = 1; k <= 48 && handButtons; k++)
     if (pointerRestsOn(dlgIPanel, elActionButtons[k])) o = k;
   if (pointerRestsOn(dlgIPanel, elActionButtons[49]) && stackUsed(sp[kStock]) > 0) {
     pickedPile = kStock;
@@ -57,6 +58,7 @@ int32_t pickFromIPanel(int32_t o) {
 }
 
 void pickUnderPointer(int32_t screenX, int32_t screenY) {
+  refusedHandCard = 0;
   if (tableHoverBlocked()) {
     hoveredCard = 0;
     return;
@@ -74,8 +76,14 @@ void pickUnderPointer(int32_t screenX, int32_t screenY) {
     return;
   }
   if (pickedPileIndex == 0 && pointerRestsOn(dlgIPanel, elTableHotspot)) pickedPileIndex = stackUsed(sp[kStock]);
-  if (o >= 1 && o <= stackUsed(sp[1]) && !isLegalCard(sp[1].slots[o].card)) o = 0;
-  hoveredCard = pickFromIPanel(o);
+  // A card the rules refuse is not hovered, and the button of the raised card beside it does
+  // not stand in for it: a click on it plays nothing.
+  const bool cardUnderPointer = o >= 1 && o <= stackUsed(sp[1]);
+  if (cardUnderPointer && !isLegalCard(sp[1].slots[o].card)) {
+    refusedHandCard = o;
+    o = 0;
+  }
+  hoveredCard = pickFromIPanel(o, !cardUnderPointer);
 }
 
 }  // namespace

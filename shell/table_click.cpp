@@ -7,6 +7,7 @@
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
 #include "sound/sound_events.h"
+#include "sound/speech.h"
 #include "table/move_queue.h"
 #include "table/stacks.h"
 #include "table/table_globals.h"
@@ -46,7 +47,17 @@ bool cardInFlight() {
   return false;
 }
 
+// A click on a hand card the rules refuse now: the user's bubble says so and nothing moves.
+bool refuseHandCard() {
+  if (hoveredCard != 0 || refusedHandCard == 0 || inputState != 1 || cg.gs.bl.cardsSelectable == 0) return false;
+  if (cg.gs.akspieler != 1 || cg.gs.bl.meldingMode != 0) return false;
+  say(tableRefusedCardWord, 1, 0, false);
+  return true;
+}
+
 }  // namespace
+
+const char* const tableRefusedCardWord = "Diese Karte darf jetzt nicht gespielt werden.";
 
 void tableClick() {
   if (pickedPileIndex != 0 && inputState == 1) {
@@ -54,6 +65,7 @@ void tableClick() {
     pickedPile = 0;
     pickedPileIndex = 0;
   }
+  if (refuseHandCard()) return;
   // The chips' click comes with the chip games.
   if (hoveredCard == 0 || inputState != 1) return;
   if (cardInFlight()) return;

@@ -3,6 +3,7 @@
 
 uint8_t inputState = 0;
 int32_t hoveredCard = 0;
+int32_t refusedHandCard = 0;
 int32_t pickedPile = 0;
 int32_t pickedPileIndex = 0;
 int32_t prevPickedPile = 0;

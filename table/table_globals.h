@@ -12,6 +12,9 @@
 extern uint8_t inputState;
 
 extern int32_t hoveredCard;          // user's hand card under the pointer, 1..166; 0 none
+// The user's hand card under the pointer that the rules refuse now, 1..166; 0 none. Set by the
+// frame handler's pick; the table click answers it with a word instead of a move.
+extern int32_t refusedHandCard;
 extern int32_t pickedPile;           // pile under the pointer (11, 12, 13 ...); 0 none
 extern int32_t pickedPileIndex;      // slot within pickedPile; 0 none
 extern int32_t prevPickedPile;       // the pile pick of the pass before

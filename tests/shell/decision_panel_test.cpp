@@ -210,3 +210,31 @@ TEST_F(DecisionPanelTest, ACardTheGameRefusesLeavesTheTableWaiting) {
   hoveredCard = 0;
   inputState = 0;
 }
+
+// A click on a hand card the rules refuse, with the raised card beside it still hovered by
+// its overlapping button before: nothing is played, the table keeps waiting and the user's
+// bubble says why.
+TEST_F(DecisionPanelTest, ACardTheRulesRefuseIsRefusedWithAWordAndNothingIsPlayed) {
+  sp[1] = TSpieler{};
+  for (const TCard& c : {makeCard(7, 1), makeCard(8, 2)}) sp[1].slots[++sp[1].count].card = c;
+  cg.gs.phase = 6;
+  cg.gs.akspieler = 1;
+  cg.seatRecords[1].kind = seatKindUser;
+  cg.gs.bl.decisionKind = 58;
+  cg.gs.bl.showOptions = 0;
+  cg.gs.bl.cardsSelectable = 1;
+  cg.gs.awaitingAction = 2;
+  cg.showDecisionDialog(false, false);
+  ASSERT_EQ(inputState, 1);
+  cg.gs.getBlender.kind = 255;
+  hoveredCard = 0;
+  refusedHandCard = 2;
+  tableClick();
+  EXPECT_EQ(inputState, 1);
+  EXPECT_EQ(cg.gs.awaitingAction, 2) << "no card went in";
+  EXPECT_EQ(cg.gs.getBlender.kind, 255);
+  ASSERT_NE(elSpeechBubble[1], 0);
+  EXPECT_EQ(getElementText(dlgIPanel, elSpeechBubble[1]), std::string("?") + tableRefusedCardWord);
+  refusedHandCard = 0;
+  inputState = 0;
+}
