@@ -236,10 +236,12 @@ void showRowButtons(const std::vector<int32_t>& row) {
 }
 
 // A decision without options shows none: the buttons of an earlier decision would otherwise
-// stay visible and answer for it.
+// stay visible and answer for it. Nor its question label, which would show the caption it was
+// built with.
 void hideOptionButtons() {
   for (int count = 1; count <= decisionOptionCapacity; count++)
     for (int32_t e : rowFor(count)) setElementShown(dlgInGame, e, 0);
+  setElementShown(dlgInGame, elDecisionText, 0);
 }
 
 bool narrowSingleButton() {

@@ -238,3 +238,21 @@ TEST_F(DecisionPanelTest, ACardTheRulesRefuseIsRefusedWithAWordAndNothingIsPlaye
   refusedHandCard = 0;
   inputState = 0;
 }
+
+// A card-only decision, also the first of a game, shows no question label: the label would
+// read the caption it was built with.
+TEST_F(DecisionPanelTest, ADecisionWithoutOptionsShowsNoQuestionLabel) {
+  ASSERT_NE(elDecisionText, 0);
+  setElementShown(dlgInGame, elDecisionText, 1);
+  cg.gameId = gidMauMau;
+  cg.gs.akspieler = 1;
+  cg.seatRecords[1].kind = seatKindUser;
+  cg.gs.bl.decisionKind = 37;
+  cg.gs.bl.showOptions = 0;
+  cg.gs.bl.optionCount = 0;
+  cg.gs.bl.cardsSelectable = 1;
+  cg.gs.awaitingAction = 2;
+  cg.showDecisionDialog(false, false);
+  EXPECT_EQ(elementOf(dlgInGame, elDecisionText).visible, 0);
+  inputState = 0;
+}
