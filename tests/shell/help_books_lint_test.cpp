@@ -13,6 +13,9 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "games/family/maumau_results.h"
+#include "games/family/maumau_state.h"
+#include "shell/family_options_dialogs.h"
 #include "shell/help_books.h"
 #include "shell/shell_state.h"
 
@@ -174,6 +177,30 @@ TEST(HelpBooksLint, EveryUserDecisionHasAShortInGameChapter) {
   maumau.loadText(readBook("crazyeightsi"));
   EXPECT_EQ(maumau.getChapter(100).number, 100) << "Mau-Mau's extra chapter";
   cg.gameId = saved;
+}
+
+// Mau-Mau's help tells the deck the rules deal, the eight as the wish card, and the ranks the
+// preset gives the roles; the computer's defaults agree with the preset.
+TEST(HelpBooksLint, MauMausHelpAgreesWithItsRulesAndPreset) {
+  const std::string help = readBook("crazyeights") + readBook("crazyeightsi");
+  const TMaumauState defaults = maumauDefaultState();
+  EXPECT_EQ(maumauDeckSize(1), 52);
+  EXPECT_NE(help.find("52 Karten"), std::string::npos);
+  EXPECT_NE(help.find("Acht passt immer"), std::string::npos);
+  EXPECT_EQ(help.find("einem Buben"), std::string::npos) << "the jack carries no role";
+  // The role lists in the dialog's order, each with the rank's words in the help.
+  struct { int32_t role; int list; std::map<int32_t, std::string> words; } cases[] = {
+      {maumauDrawTwo, 1, {{rank7, "zwingt eine Sieben den nächsten Spieler, zwei Karten zu ziehen"}}},
+      {maumauSkip, 2, {{rankAce, "nach einem Ass setzt der nächste Spieler aus"}}},
+      {maumauReverse, 3, {{rank9, "eine Neun dreht die Richtung um"}}},
+  };
+  for (const auto& c : cases) {
+    const int32_t rank = maumauRankFromOption(maumauPreset.cards[size_t(c.list - 1)]);
+    EXPECT_EQ(defaults.roleRank[c.role], rank) << "role " << c.role;
+    const auto words = c.words.find(rank);
+    ASSERT_NE(words, c.words.end()) << "role " << c.role << ": the help names no rank " << rank;
+    EXPECT_NE(help.find(words->second), std::string::npos) << words->second;
+  }
 }
 
 }  // namespace
