@@ -92,7 +92,8 @@ class JassPlay : public JassTable {
       cg.seatRecords[s].kind = seatKindComputer;
       cg.gs.seatProfiles[s].strength = s == 1 ? 3 : v.strength;
     }
-    std::string misplaced;
+    std::string misplaced, shown;
+    const LArray<int32_t, 1, 6> before = cg.gs.listTotals;
     for (int f = 0; f < 60000 && cg.gs.phase != 5; f++) {
       if (cg.gs.awaitingAction == 2 && randomBelow(3) == 0) {
         const int32_t before = cg.gs.bl.decisionKind;
@@ -101,10 +102,17 @@ class JassPlay : public JassTable {
       }
       headlessFrame();
       advanceFakeTick(50);
+      if (cg.gs.phase != 5) shown = jassScoreText();
       // While a card flies, the table keeps its slot for Jass's own stored card; the cards are
       // counted once the deal is over (see the report of this change for the frames between).
     }
     if (cg.gs.phase != 5) return false;
+    // The running score the table showed last is the list total the deal booked.
+    const std::string booked = cg.seatName(1) + " + " + cg.seatName(3) + ": " + std::to_string(cg.gs.listTotals[1]) +
+                               "\r" + cg.seatName(2) + " + " + cg.seatName(4) + ": " +
+                               std::to_string(cg.gs.listTotals[2]) + "\r";
+    EXPECT_EQ(shown, booked) << "deal " << st.deals << " mode " << jassArea().mode << ", list before " << before[1] << " : "
+                             << before[2];
     // Every card ends in exactly one place: the won piles hold each card once.
     misplaced = misplacedCards();
     EXPECT_TRUE(misplaced.empty()) << misplaced;

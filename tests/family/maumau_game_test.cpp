@@ -10,6 +10,7 @@
 #include "core/core_messages.h"
 #include "games/family/maumau_ai.h"
 #include "games/family/maumau_results.h"
+#include "platform/alert.h"
 #include "platform/random.h"
 #include "tests/family/maumau_fixture.h"
 
@@ -207,9 +208,11 @@ struct TSelfPlayRun {
 };
 
 // One list of `games` games; random answers, or the computer on every seat.
-void selfPlayList(int seats, const TMaumauState& s, int games, bool computer, TSelfPlayRun& run) {
+void selfPlayList(int seats, const TMaumauState& s, int games, bool computer, TSelfPlayRun& run,
+                  bool windowPace = false) {
   for (int g = 0; g < games; g++) {
     if (g == 0) resetHeadlessMaumau(seats, s, 1 + g % 2);
+    tableLandsAtOnce = !windowPace;
     screenMode = 1;  // the finished game left the table idle
     cg.startGame(gidMauMau, g == 0 ? 0 : 1);
     for (int seat = 1; seat <= 8; seat++) cg.seatRecords[seat].kind = computer ? seatKindComputer : seatKindUser;
@@ -285,6 +288,26 @@ TEST(MaumauSelfPlay, RandomOfferedAnswersOnEverySeat) {
     }
   EXPECT_EQ(run.stalls, 0);
   EXPECT_GE(run.games, lists * 9);
+}
+
+// The cards fly at the window's pace, the computer on every seat: no alert at the deal or
+// after it, and the deck dealt is the one the option names.
+TEST(MaumauSelfPlay, ThreeSeatsAtTheWindowsPace) {
+  std::string alerts;
+  AlertSink previous = setAlertSink([&](const std::string& t) { alerts += t + "\n"; });
+  TSelfPlayRun run;
+  for (int32_t copies : {1, 2}) {
+    randomSeed(300 + uint64_t(copies));
+    TMaumauState s = maumauDefaultState();
+    s.deckCopies = copies;
+    s.roundLimit = 40;
+    selfPlayList(3, s, 40, true, run, true);
+  }
+  tableLandsAtOnce = true;
+  setAlertSink(previous);
+  EXPECT_EQ(alerts, "");
+  EXPECT_EQ(run.stalls, 0);
+  EXPECT_EQ(run.games, 80);
 }
 
 TEST(MaumauSelfPlay, ComputerOnEverySeat) {

@@ -24,7 +24,73 @@ inline int selfPlayScale() {
 }
 
 struct TRun {
-  int games = 0, lists = 0, stalls = 0, alerts = 0;
+  int games = 0, lists = 0, stalls = 0, alerts = 0, tricks = 0;
+};
+
+// Watches one game's tricks from outside the rules: the suit of the card shown turned up at
+// the start of play, each trick's cards in the order they were played, and who is to act once
+// the trick is taken. The winner must follow from the shown suit alone; an answer given while
+// the stock is gone or closed must follow suit, beat and trump as the rules demand.
+struct TTrickWatch {
+  int32_t shownTrump = 0;
+  TCard led{}, answer{};
+  int32_t leader = 0, answerer = 0;
+  int inTrick = 0;
+  bool strictAtAnswer = false;
+  THand answerHand{};
+  std::string fault;
+
+  static bool beats(const TCard& a, const TCard& led, int32_t trump) {
+    return (a.f == led.f && a.t > led.t) || (a.f == trump && led.f != trump);
+  }
+  static std::string text(const TCard& c) { return cardText(c); }
+
+  void frame() {
+    const TSpieler& trick = sp[schnapsenTrick];
+    if (cg.gs.phase != schnapsenPhasePlay && cg.gs.phase != 5) return;
+    if (shownTrump == 0 && stackUsed(sp[schnapsenTrumpPile]) == 1) shownTrump = sp[schnapsenTrumpPile].slots[1].card.f;
+    const int n = stackUsed(trick);
+    if (n == 1 && inTrick == 0) {
+      led = trick.slots[1].card;
+      leader = cg.gs.akspieler == 1 ? 2 : 1;  // the seat to act moved on to the answer
+      inTrick = 1;
+      TSpieler hand = sp[3 - leader];
+      syncHandFromSlots(hand);
+      answerHand = hand.hand;
+      strictAtAnswer = schnapsenArea().strictRules != 0;
+    } else if (n == 2 && inTrick == 1) {
+      answer = cardsEqual(trick.slots[1].card, led) ? trick.slots[2].card : trick.slots[1].card;
+      answerer = 3 - leader;
+      inTrick = 2;
+      checkObligation();
+    } else if (n == 0 && inTrick == 2 && cg.gs.subState != schnapsenCollect && cg.gs.subState != schnapsenTrickFull) {
+      const int32_t expected = beats(answer, led, shownTrump) ? answerer : leader;
+      if (cg.gs.akspieler != expected && fault.empty())
+        fault = text(answer) + " on " + text(led) + " with " + std::to_string(shownTrump) + " trumps: expected seat " +
+                std::to_string(expected) + ", got " + std::to_string(cg.gs.akspieler);
+      inTrick = 0;
+      tricks++;
+    }
+  }
+  // Once the stock is gone or closed: beat in the led suit when the hand can, else follow,
+  // else trump when the hand holds one.
+  void checkObligation() {
+    if (!strictAtAnswer) return;
+    bool canBeat = false, canFollow = false, hasTrump = false;
+    for (int i = 1; i <= handUsed(answerHand); i++) {
+      const TCard& c = answerHand.k[i];
+      canFollow |= c.f == led.f;
+      canBeat |= c.f == led.f && c.t > led.t;
+      hasTrump |= c.f == shownTrump;
+    }
+    const bool ok = canBeat ? answer.f == led.f && answer.t > led.t
+                    : canFollow ? answer.f == led.f
+                    : hasTrump ? answer.f == shownTrump
+                               : true;
+    if (!ok && fault.empty())
+      fault = text(answer) + " answered " + text(led) + " from " + handText(answerHand) + " with the stock gone";
+  }
+  int tricks = 0;
 };
 
 class SchnapsenSelfPlay : public SchnapsenFixture {
@@ -60,6 +126,7 @@ class SchnapsenSelfPlay : public SchnapsenFixture {
     options(variant, closing, exchange, 1 + games % 2);
     for (int g = 0; g < games; g++) {
       startGame(g == 0, strength, variant);
+      TTrickWatch watch;
       int idle = 0;
       while (cg.gs.phase != 5 && idle < 2000) {
         idle++;
@@ -74,6 +141,7 @@ class SchnapsenSelfPlay : public SchnapsenFixture {
         }
         headlessFrame();
         advanceFakeTick(20);
+        watch.frame();
         if (pendingMoveCount == 0 && cg.gs.phase == schnapsenPhasePlay) {
           ASSERT_EQ(misplaced(), "") << "game " << g;
         }
@@ -85,6 +153,9 @@ class SchnapsenSelfPlay : public SchnapsenFixture {
         return;
       }
       run.games++;
+      run.tricks += watch.tricks;
+      EXPECT_EQ(watch.fault, "") << "game " << g;
+      if (!watch.fault.empty()) return;
       for (int s = 1; s <= 2; s++) EXPECT_EQ(cg.gs.listTotals[s], gameListValue(cg.gs.gamesPlayed, s)) << "booked";
       if (cg.gs.listOver) {
         run.lists++;

@@ -13,12 +13,14 @@ TEST_F(SchnapsenSelfPlay, RandomAnswersOnBothSeats) {
     randomSeed(uint64_t(500 + rep));
     resetTable();
     setHeadlessDisplay(1 + rep % 2);
+    tableLandsAtOnce = rep % 5 != 4;  // now and then the cards fly at the window's pace
     playList(rep % 2 == 1, 0, 40, rep % 3 != 0, rep % 4 != 0);
     lists++;
   }
   EXPECT_EQ(run.stalls, 0);
   EXPECT_EQ(run.lists, lists) << "every list ends";
   EXPECT_GE(run.games, lists * 2);
+  EXPECT_GE(run.tricks, run.games * 3) << "the tricks were watched";
 }
 
 TEST_F(SchnapsenSelfPlay, TheSearchOnSeatTwoAtEachStrength) {
