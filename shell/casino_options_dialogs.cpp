@@ -9,6 +9,7 @@
 // [SECTION] dialogs
 #include "shell/casino_options_dialogs.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "engine/dialogs.h"
@@ -17,11 +18,13 @@
 #include "games/casino/blackjack_options.h"
 #include "shell/game_dialogs.h"
 #include "shell/option_elements.h"
+#include "shell/options_frame.h"
 
 // [SECTION] numbers
 
 int32_t elPokerStartMoneyList = 0, elPokerBlindsList = 0, elPokerBlindRiseList = 0, elPokerCurrencyList = 0;
 int32_t elPokerTermsCheck = 0, elPokerAbbreviationCheck = 0, elPokerSpeedList = 0;
+int32_t elPokerPresetChecks[5] = {}, elPokerVariantChecks[4] = {};
 
 namespace {
 TBlackjackElements blackjackNumbers, siebzehnNumbers, noNumbers;
@@ -38,6 +41,8 @@ void clearCasinoOptionNumbers() {
   for (int32_t* n : {&elPokerStartMoneyList, &elPokerBlindsList, &elPokerBlindRiseList, &elPokerCurrencyList,
                      &elPokerTermsCheck, &elPokerAbbreviationCheck, &elPokerSpeedList})
     *n = 0;
+  for (int32_t& n : elPokerPresetChecks) n = 0;
+  for (int32_t& n : elPokerVariantChecks) n = 0;
   blackjackNumbers = siebzehnNumbers = TBlackjackElements{};
 }
 
@@ -68,6 +73,86 @@ const TCasinoPreset& casinoPreset(TGameId g) {
   }
 }
 
+// [SECTION] poker's variants and preset row
+
+namespace {
+
+constexpr TPokerVariantNames kVariantNames[4] = {
+    {"No Limit Poker", "nlpoker", "nlp"},
+    {"No Limit Poker", "nlpoker", "nlp"},
+    {"Pot Limit Poker", "plpoker", "plp"},
+    {"Split Limit Poker", "slpoker", "slp"},
+};
+
+// The row's presets: variant, currency, start money, blinds (entries of their lists); six
+// seats and the blinds rising every ten games for all three.
+struct TPokerPresetRow {
+  int32_t variant, currency, startMoney, blinds;
+};
+constexpr TPokerPresetRow kPresetRows[3] = {
+    {pokerNoLimit, 2, 2, 1},
+    {pokerPotLimitVariant, 1, 2, 1},
+    {pokerSplitLimitVariant, 3, 2, 2},
+};
+constexpr int32_t kPresetBlindRise = 3;  // "Alle 10 Spiele"
+constexpr int32_t kPresetSeatsEntry = 5;  // six seats
+
+int32_t pokerDialog() { return elPokerVariantChecks[1] != 0 ? dlgGameOptions[gidPoker] : 0; }
+
+void checkOneOf(int32_t d, const int32_t* boxes, int32_t n, int32_t chosen) {
+  for (int32_t k = 1; k <= n; k++) setElementChecked(d, boxes[k], k == chosen ? 1 : 0);
+}
+
+}  // namespace
+
+const TPokerVariantNames& pokerVariantNames(int32_t variant) { return kVariantNames[std::clamp(variant, 1, 3)]; }
+
+int32_t pokerDialogVariant() {
+  const int32_t d = pokerDialog();
+  if (d == 0) return 0;
+  for (int32_t k = 3; k >= 2; k--)
+    if (getElementChecked(d, elPokerVariantChecks[k])) return k;
+  return pokerNoLimit;
+}
+
+void setPokerDialogVariant(int32_t variant) {
+  if (const int32_t d = pokerDialog(); d != 0) checkOneOf(d, elPokerVariantChecks, 3, std::clamp(variant, 1, 3));
+}
+
+void showPokerVariantChoice(int32_t variant) {
+  const int32_t d = pokerDialog();
+  if (d == 0) return;
+  setPokerDialogVariant(variant);
+  checkOneOf(d, elPokerPresetChecks, 4, matchingPokerPreset());
+}
+
+void writePokerPresetRow(int32_t preset) {
+  const int32_t d = pokerDialog();
+  if (d == 0 || preset < 1 || preset > 3) return;
+  const TPokerPresetRow& p = kPresetRows[preset - 1];
+  checkOneOf(d, elPokerPresetChecks, 4, preset);
+  setPokerDialogVariant(p.variant);
+  if (elPlayerCountList[gidPoker] != 0) setTopIndex(d, elPlayerCountList[gidPoker], kPresetSeatsEntry);
+  setTopIndex(d, elPokerCurrencyList, p.currency);
+  setTopIndex(d, elPokerStartMoneyList, p.startMoney);
+  setTopIndex(d, elPokerBlindsList, p.blinds);
+  setTopIndex(d, elPokerBlindRiseList, kPresetBlindRise);
+}
+
+int32_t matchingPokerPreset() {
+  const int32_t d = pokerDialog();
+  if (d == 0) return 4;
+  const auto entry = [d](int32_t e) { return e != 0 ? int32_t(elementOf(d, e).TopIndex) : 0; };
+  for (int32_t k = 1; k <= 3; k++) {
+    const TPokerPresetRow& p = kPresetRows[k - 1];
+    if (pokerDialogVariant() == p.variant && entry(elPlayerCountList[gidPoker]) == kPresetSeatsEntry &&
+        entry(elPokerCurrencyList) == p.currency && entry(elPokerStartMoneyList) == p.startMoney &&
+        entry(elPokerBlindsList) == p.blinds && entry(elPokerBlindRiseList) == kPresetBlindRise)
+      return k;
+  }
+  return 4;
+}
+
 void writeCasinoPreset(TGameId g) {
   const int32_t d = dlgGameOptions[g];
   if (d == 0) return;
@@ -78,6 +163,8 @@ void writeCasinoPreset(TGameId g) {
     setTopIndex(d, elPokerBlindsList, p.blinds);
     setTopIndex(d, elPokerBlindRiseList, p.blindRise);
     setTopIndex(d, elPokerCurrencyList, p.currency);
+    setPokerDialogVariant(pokerNoLimit);
+    if (pokerDialog() != 0) checkOneOf(d, elPokerPresetChecks, 4, matchingPokerPreset());
     return;
   }
   const TBlackjackElements& e = blackjackElements(g);
@@ -190,6 +277,35 @@ bool buildCasinoOptionElements(TGameId g) {
     case gidSiebzehnUndVier: buildSiebzehnUndVier(); return true;
     default: return false;
   }
+}
+
+void buildCasinoOptionBoxes(TGameId g, int32_t d, int32_t pageGroup) {
+  if (g != gidPoker) return;
+  setCurrentDialog(d);
+  const auto box = [d, pageGroup](int32_t x, const char* caption, int32_t width, int32_t rows) {
+    const int32_t e = addElement(ekGroupBox, x, 266, caption, width, 30 + 25 * rows, 0.0f, 1.0f);
+    elementOf(d, e).textScale = 1.0f;
+    elementOf(d, e).page = pageRules;
+    addChild(pageGroup, e);
+    return e;
+  };
+  // The presets on the left, the variant on the right; the check boxes of a box are one
+  // radio group.
+  const int32_t presets = box(50, "Regelvorgaben", 265, 4);
+  const char* const presetCaptions[4] = {"Standard No Limit", "Pot Limit (Euromünzen)", "Split Limit (Dollar)",
+                                         "Eigene Regeln"};
+  for (int k = 1; k <= 4; k++) {
+    elPokerPresetChecks[k] = check(66, 290 + 25 * (k - 1), presetCaptions[k - 1]);
+    addChild(presets, elPokerPresetChecks[k]);
+  }
+  const int32_t variants = box(335, "Variante", 245, 3);
+  const char* const variantCaptions[3] = {"No Limit", "Pot Limit", "Split Limit"};
+  for (int k = 1; k <= 3; k++) {
+    elPokerVariantChecks[k] = check(351, 290 + 25 * (k - 1), variantCaptions[k - 1]);
+    addChild(variants, elPokerVariantChecks[k]);
+  }
+  setElementChecked(d, elPokerPresetChecks[1], 1);
+  setElementChecked(d, elPokerVariantChecks[1], 1);
 }
 
 bool isCasinoGeneralElement(TGameId g, int32_t element) {

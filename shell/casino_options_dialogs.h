@@ -18,6 +18,28 @@ extern int32_t elPokerCurrencyList;     // 20 "Euromünzen", "Chips (Euro)", "Ch
 extern int32_t elPokerTermsCheck;       // 24 official (English) terms
 extern int32_t elPokerAbbreviationCheck;  // 25 "Paar K" instead of "Paar König"
 extern int32_t elPokerSpeedList;        // 27 "Normal", "Doppelt", "Dreifach"
+// Built after the frame, on "Regeln": the preset row ("Standard No Limit", "Pot Limit
+// (Euromünzen)", "Split Limit (Dollar)", "Eigene Regeln") and the variant's radio group.
+extern int32_t elPokerPresetChecks[5];   // [1..4]
+extern int32_t elPokerVariantChecks[4];  // [1..3] No Limit, Pot Limit, Split Limit
+
+// Poker's variants in the order of the radio group, and the display name, key and code of
+// each (the game row renamed to the variant played).
+enum TPokerVariantId : int32_t { pokerNoLimit = 1, pokerPotLimitVariant = 2, pokerSplitLimitVariant = 3 };
+struct TPokerVariantNames {
+  const char *name, *key, *code;
+};
+const TPokerVariantNames& pokerVariantNames(int32_t variant);
+// The variant the open dialog's radio group shows; 0 without the group.
+int32_t pokerDialogVariant();
+void setPokerDialogVariant(int32_t variant);
+// The variant chosen in the group and the preset row checked that matches the dialog now.
+void showPokerVariantChoice(int32_t variant);
+// A preset of the row (1..3) written into the dialog: its variant, six seats, its currency,
+// start money, blinds and blind rise; 4 ("Eigene Regeln") leaves the values.
+void writePokerPresetRow(int32_t preset);
+// The preset (1..3) the dialog's values match, else 4.
+int32_t matchingPokerPreset();
 
 // [SECTION] Blackjack and "17 und 4" (the same numbers in both dialogs up to the fifth row)
 struct TBlackjackElements {
@@ -49,6 +71,8 @@ const TCasinoPreset& casinoPreset(TGameId g);
 
 // The game's own elements of its options dialog (under construction); false for another game.
 bool buildCasinoOptionElements(TGameId g);
+// The elements built after the frame (poker's preset row and variant group), on their pages.
+void buildCasinoOptionBoxes(TGameId g, int32_t dialog, int32_t pageGroup);
 // True for the elements the frame leaves on "Allgemein" (poker's options box).
 bool isCasinoGeneralElement(TGameId g, int32_t element);
 // Writes the preset into the game's dialog (the preset tool).

@@ -26,4 +26,5 @@ void buildOptionsDialog(TGameId g) {
   if (g == gidSkat) buildSkatOptionBoxes(d, tab);
   buildFamilyOptionBoxes(g, d, tab);
   buildRummyOptionBoxes(g, d, tab);
+  buildCasinoOptionBoxes(g, d, tab);
 }

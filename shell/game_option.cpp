@@ -4,6 +4,7 @@
 #include <iterator>
 
 TGameId featuredGameChoice = gidSkat;
+int32_t featuredPokerVariant = 0;
 
 namespace {
 
@@ -12,12 +13,15 @@ constexpr const char* kOption = "--game";
 struct TGameOptionName {
   const char* name;
   TGameId game;
+  int32_t pokerVariant = 0;  // poker's variant: 0 the options dialog's, 1 No Limit, 2 Pot Limit, 3 Split Limit
 };
 constexpr TGameOptionName kGameOptionNames[] = {
     {"skat", gidSkat},         {"doppelkopf", gidDoppelkopf},
     {"schafkopf", gidSchafkopf}, {"canasta", gidCanasta},
     {"romme", gidRomme},       {"gin", gidGinRummy},
-    {"poker", gidPoker},       {"blackjack", gidBlackjack},
+    {"poker", gidPoker},       {"nolimit", gidPoker, 1},
+    {"potlimit", gidPoker, 2}, {"splitlimit", gidPoker, 3},
+    {"blackjack", gidBlackjack},
     {"17und4", gidSiebzehnUndVier}, {"hearts", gidHearts},
     {"jass", gidJass},         {"schnapsen", gidSchnapsen},
     {"66", gidSechsundsechzig}, {"maumau", gidMauMau},
@@ -37,9 +41,15 @@ std::string acceptedGameNames() {
 }
 
 bool gameOfOptionName(const std::string& name, TGameId& game) {
+  int32_t variant = 0;
+  return gameOfOptionName(name, game, variant);
+}
+
+bool gameOfOptionName(const std::string& name, TGameId& game, int32_t& pokerVariant) {
   for (const TGameOptionName& n : kGameOptionNames)
     if (name == n.name) {
       game = n.game;
+      pokerVariant = n.pokerVariant;
       return true;
     }
   return false;
@@ -47,6 +57,7 @@ bool gameOfOptionName(const std::string& name, TGameId& game) {
 
 bool takeGameOption(std::vector<std::string>& params, TGameId& game, std::string& error) {
   TGameId chosen = gidSkat;
+  int32_t variant = 0;
   bool seen = false;
   for (size_t i = 0; i < params.size();) {
     if (params[i] != kOption) {
@@ -62,7 +73,7 @@ bool takeGameOption(std::vector<std::string>& params, TGameId& game, std::string
       error = withNames(std::string(kOption) + " given twice (second value \"" + name + "\")");
       return false;
     }
-    if (!gameOfOptionName(name, chosen)) {
+    if (!gameOfOptionName(name, chosen, variant)) {
       error = withNames(std::string(kOption) + ": unknown game \"" + name + "\"");
       return false;
     }
@@ -70,5 +81,6 @@ bool takeGameOption(std::vector<std::string>& params, TGameId& game, std::string
     params.erase(params.begin() + std::ptrdiff_t(i), params.begin() + std::ptrdiff_t(i + 2));
   }
   game = chosen;
+  featuredPokerVariant = variant;
   return true;
 }

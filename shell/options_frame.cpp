@@ -19,6 +19,7 @@
 #include "engine/dialog_state_files.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
+#include "games/casino/poker_state.h"
 #include "games/skat/skat_options_io.h"
 #include "platform/paths.h"
 #include "shell/casino_options_dialogs.h"
@@ -358,6 +359,7 @@ void startNewList(int32_t d) {
   cg.setMenuButtonCaption(1);
   for (TGameId v : {gidSechsundsechzig, gidSiebzehnUndVier, gidGinRummy}) gameAreas.setVariantFlag(v, false);
   cg.gs.tutorialMode = 0;
+  if (cg.gameId == gidPoker) choosePokerVariant(0);  // the variant the dialog shows now
   cg.startGame(cg.gameId, 0);
 }
 
@@ -405,33 +407,31 @@ void skatSubDialogClick(int32_t dialog, int32_t element) {
 
 // [SECTION] selectGame
 
-namespace {
-
-struct TPokerVariant {
-  int32_t offset;  // pressed element - poker's game button
-  const char *name, *key, *code;
-};
-constexpr TPokerVariant kPokerVariants[] = {
-    {2, "Split Limit Poker", "slpoker", "slp"},
-    {1, "Pot Limit Poker", "plpoker", "plp"},
-    {0, "No Limit Poker", "nlpoker", "nlp"},
-};
-
-// Poker's game button and the two after it choose its variant; without the button (it lives
-// on the start screen, which only the all-games edition builds) No Limit is played.
+// Poker's game button and the two after it choose its variant (the start screen of the
+// all-games edition); otherwise the options dialog's variant group does.
 void choosePokerVariant(int32_t element) {
-  cg.pokerPotLimit = cg.pokerSplitLimit = 0;
   const int32_t button = elGameButtons[gidPoker];
-  const TPokerVariant* v = &kPokerVariants[2];
-  for (const TPokerVariant& variant : kPokerVariants)
-    if (button != 0 && element == button + variant.offset) v = &variant;
-  if (v->offset == 2) cg.pokerSplitLimit = 1;
-  if (v->offset == 1) cg.pokerPotLimit = 1;
-  gameNames[gidPoker] = v->name;
-  gameKeys[gidPoker] = v->key;
-  gameCodes[gidPoker] = v->code;
-  if (dlgGameOptions[gidPoker] != 0) setElementText(dlgGameOptions[gidPoker], 1, v->name, 0);
+  int32_t variant = pokerDialogVariant();
+  if (button != 0 && element >= button && element <= button + 2) {
+    variant = pokerNoLimit + (element - button);
+    setPokerDialogVariant(variant);
+  }
+  if (variant == 0) variant = pokerNoLimit;
+  cg.pokerPotLimit = variant == pokerPotLimitVariant ? 1 : 0;
+  cg.pokerSplitLimit = variant == pokerSplitLimitVariant ? 1 : 0;
+  if (screenMode == 0) {
+    // No match on the table: the area answers for the next one (its highscore table).
+    pokerArea().potLimit = cg.pokerPotLimit;
+    pokerArea().splitLimit = cg.pokerSplitLimit;
+  }
+  const TPokerVariantNames& v = pokerVariantNames(variant);
+  gameNames[gidPoker] = v.name;
+  gameKeys[gidPoker] = v.key;
+  gameCodes[gidPoker] = v.code;
+  if (dlgGameOptions[gidPoker] != 0) setElementText(dlgGameOptions[gidPoker], 1, v.name, 0);
 }
+
+namespace {
 
 bool hasHeadlines() { return dlgMainMenu != 0 && elMainMenuHeadline1 != 0 && elMainMenuHeadline2 != 0; }
 

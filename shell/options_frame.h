@@ -14,6 +14,11 @@
 // the start screen (0 at start-up); it chooses poker's variant.
 void selectGame(TGameId g, int32_t element);
 
+// Poker's variant from the pressed start-screen button (poker's and the two after it) or else
+// from the options dialog's variant group: the variant flags of cg, the game row's name, key
+// and code, and the dialog's title.
+void choosePokerVariant(int32_t element);
+
 // [SECTION] pages
 
 constexpr int32_t pageGeneral = 1;  // "Allgemein"

@@ -17,10 +17,14 @@
 #include "engine/renderer_warm_up.h"
 #include "engine/texts.h"
 #include "games/casino/poker_cases.h"
+#include "platform/window.h"
+#include "shell/casino_options_dialogs.h"
 #include "shell/game_dialogs.h"
+#include "shell/game_option.h"
 #include "shell/help_books.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
+#include "shell/options_frame.h"
 #include "shell/option_states.h"
 #include "shell/player_names.h"
 #include "shell/shell_services.h"
@@ -156,6 +160,13 @@ void Tglapp::startup() {
   if (!playerName.empty()) takePlayerName();
   setLanguage("deutsch", 1);
   makeAmericanSettings();
+  // The variant "--game" named wins over the one the saved dialog holds.
+  if (editionGame == gidPoker) {
+    if (featuredPokerVariant != 0) showPokerVariantChoice(featuredPokerVariant);
+    choosePokerVariant(0);
+    vtl.applicationTitle = gameNames[gidPoker] + " Velmora";
+    winSetTitle(vtl.applicationTitle);
+  }
   // After the saved states: the card face row usable (as the game choice leaves it), the
   // fading and direction rows hidden.
   displayStartState();

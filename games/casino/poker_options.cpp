@@ -17,6 +17,7 @@
 #include "games/casino/poker_step.h"
 #include "shell/casino_options_dialogs.h"
 #include "shell/game_dialogs.h"
+#include "shell/options_frame.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "table/chips.h"
@@ -90,6 +91,7 @@ void pokerWriteOptions() {
   setElementChecked(d, elPokerAbbreviationCheck, a.nameForm == 2 ? 1 : 0);
   if (a.speedWhenOut >= 1 && a.speedWhenOut <= 3) setTopIndex(d, elPokerSpeedList, a.speedWhenOut);
   setElementChecked(d, elPokerTermsCheck, a.germanTerms ? 0 : 1);
+  showPokerVariantChoice(a.splitLimit ? pokerSplitLimitVariant : a.potLimit ? pokerPotLimitVariant : pokerNoLimit);
 }
 
 // [SECTION] refresh
@@ -111,10 +113,23 @@ void redrawTableTexts() {
 
 }  // namespace
 
-void pokerOptionsChanged(int32_t) {
+void pokerOptionsChanged(int32_t element) {
   const int32_t d = dialog();
   if (d == 0) return;
   TPokerArea& a = pokerArea();
+  // A preset of the row writes its values (a radio member reports its group box); the
+  // variant group names the game the dialog starts.
+  const int32_t presetBox = elPokerPresetChecks[1] != 0 ? elementOf(d, elPokerPresetChecks[1]).controller : 0;
+  const bool presetChosen = element != 0 && element == presetBox;
+  for (int32_t k = 1; k <= 3; k++)
+    if (presetChosen && getElementChecked(d, elPokerPresetChecks[k])) writePokerPresetRow(k);
+  // A preset whose values were changed since (the seat count stays open) is own rules now.
+  if (element != 0 && !presetChosen && presetBox != 0 && !getElementChecked(d, elPokerPresetChecks[4])) {
+    const int32_t preset = matchingPokerPreset();
+    if (preset == 4 || !getElementChecked(d, elPokerPresetChecks[preset]))
+      for (int32_t k = 1; k <= 4; k++) setElementChecked(d, elPokerPresetChecks[k], k == preset ? 1 : 0);
+  }
+  if (screenMode == 0 && elPokerVariantChecks[1] != 0) choosePokerVariant(0);
   // The money texts follow the currency shown.
   a.chipSet = readOptionEntry(d, elPokerCurrencyList, casinoPreset(gidPoker).currency);
   std::vector<std::string> money, blinds;
@@ -132,6 +147,12 @@ void pokerOptionsChanged(int32_t) {
   setElementText(d, elPokerAbbreviationCheck, pokerAbbreviationCaption(a.germanTerms != 0), 0);
   // The rules (from the start money's label to the currency list's last part) stay as the
   // match began while a game is on the table.
-  const uint8_t enabled = screenMode == 0 ? 1 : 0;
+  // With the preset row they are open to change only under "Eigene Regeln", as the variant is.
+  const bool ownRules = elPokerPresetChecks[4] == 0 || getElementChecked(d, elPokerPresetChecks[4]);
+  const uint8_t enabled = screenMode == 0 && ownRules ? 1 : 0;
   for (int32_t e = elPokerStartMoneyList - 1; e <= elPokerCurrencyList + 3; e++) setElementEnabled(d, e, enabled);
+  for (int32_t k = 1; k <= 3; k++)
+    if (elPokerVariantChecks[k] != 0) setElementEnabled(d, elPokerVariantChecks[k], enabled);
+  for (int32_t k = 1; k <= 4; k++)
+    if (elPokerPresetChecks[k] != 0) setElementEnabled(d, elPokerPresetChecks[k], screenMode == 0 ? 1 : 0);
 }

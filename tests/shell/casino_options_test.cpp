@@ -7,6 +7,7 @@
 
 #include "core/cg.h"
 #include "core/game_areas.h"
+#include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/texts.h"
@@ -85,7 +86,7 @@ void checkRows(TGameId g, const std::vector<TRow>& rows) {
 
 // The frame from its page group on: name field, strength, player count, gender, the boxes
 // and the three buttons.
-void checkFrame(TGameId g, int32_t pageGroup, const char* firstCount, const char* duration) {
+void checkFrame(TGameId g, int32_t pageGroup, const char* firstCount, const char* duration, int32_t after = 0) {
   SCOPED_TRACE(gameNames[g]);
   const int32_t d = dlgGameOptions[g];
   EXPECT_EQ(elTabGroup[g], pageGroup);
@@ -101,7 +102,7 @@ void checkFrame(TGameId g, int32_t pageGroup, const char* firstCount, const char
   EXPECT_EQ(elBackButton[g], pageGroup + 17);
   EXPECT_EQ(elTabGeneralButton[g], pageGroup + 18);
   EXPECT_EQ(elTabRulesButton[g], pageGroup + 19);
-  EXPECT_EQ(dialogOf(d).count, pageGroup + 19);
+  EXPECT_EQ(dialogOf(d).count, pageGroup + 19 + after);
 }
 
 void show(TGameId g, int32_t element, int32_t entry) { elementOf(dlgGameOptions[g], element).TopIndex = int16_t(entry); }
@@ -125,7 +126,20 @@ TEST_F(CasinoOptionsTest, PokersElementsAndFrame) {
                        {25, ekCheckBox, "Abkürzungen verwenden (z.B. \"Paar K\" statt \"Paar König\")", pageGeneral},
                        {26, ekLabel, "Geschwindigkeit, wenn man gepasst hat", pageGeneral},
                        {27, ekSelector, "Normal", pageGeneral, 3}});
-  checkFrame(gidPoker, 31, "2 Spieler", "Optionen");
+  checkFrame(gidPoker, 31, "2 Spieler", "Optionen", 9);
+  // After the frame, on the rules page: the preset row and the variant, each one radio group.
+  const int32_t d = dlgGameOptions[gidPoker];
+  const char* const presets[4] = {"Standard No Limit", "Pot Limit (Euromünzen)", "Split Limit (Dollar)",
+                                  "Eigene Regeln"};
+  const char* const variants[3] = {"No Limit", "Pot Limit", "Split Limit"};
+  for (int k = 1; k <= 4; k++) EXPECT_EQ(getElementText(d, elPokerPresetChecks[k]), presets[k - 1]);
+  for (int k = 1; k <= 3; k++) EXPECT_EQ(getElementText(d, elPokerVariantChecks[k]), variants[k - 1]);
+  for (const int32_t* boxes : {elPokerPresetChecks, elPokerVariantChecks}) {
+    const TVTLElement& box = elementOf(d, elementOf(d, boxes[1]).controller);
+    EXPECT_EQ(int(box.kind), int(ekGroupBox));
+    EXPECT_EQ(box.page, pageRules);
+    EXPECT_EQ(elementOf(d, box.controller).kind, ekPageGroup);
+  }
   EXPECT_EQ(Tglapp::getRundenElem(gidPoker), 0);
   EXPECT_EQ(Tglapp::getPunkteElem(gidPoker), 0);
 }
@@ -244,6 +258,68 @@ TEST_F(CasinoOptionsTest, TheGameSelectionChoosesPokersVariantAndItsLimits) {
   elGameButtons[gidPoker] = 0;
 }
 
+// The dialog's variant group and preset row choose the variant as the start screen's buttons
+// would: its limits, the game row's name and code, the dialog's title and the highscore table;
+// a loaded match shows its own variant again.
+TEST_F(CasinoOptionsTest, TheDialogChoosesPokersVariantByGroupOrPreset) {
+  const int32_t d = dlgGameOptions[gidPoker];
+  cg.gameId = gidPoker;
+  cg.gs.optionsGameId = gidPoker;
+  struct TCase {
+    int32_t preset, variant;  // the preset row's button pressed, else the variant group's
+    const char* name;
+    const char* code;
+    uint8_t pot, split;
+    int32_t bigBet, currency, table;
+  };
+  const TCase cases[] = {{0, 2, "Pot Limit Poker", "plp", 1, 0, 2, 2, 2},
+                         {0, 3, "Split Limit Poker", "slp", 0, 1, 4, 2, 3},
+                         {0, 1, "No Limit Poker", "nlp", 0, 0, 2, 2, 1},
+                         {2, 0, "Pot Limit Poker", "plp", 1, 0, 2, 1, 2},
+                         {3, 0, "Split Limit Poker", "slp", 0, 1, 8, 3, 3},
+                         {1, 0, "No Limit Poker", "nlp", 0, 0, 2, 2, 1}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.name) + (c.preset != 0 ? " preset" : " group"));
+    show(gidPoker, elPokerCurrencyList, 2);
+    show(gidPoker, elPokerBlindsList, 1);
+    const int32_t* group = c.preset != 0 ? elPokerPresetChecks : elPokerVariantChecks;
+    const int32_t pressed = group[c.preset != 0 ? c.preset : c.variant];
+    for (int k = 1; k <= (c.preset != 0 ? 4 : 3); k++) tick(gidPoker, group[k], group[k] == pressed ? 1 : 0);
+    optionsDialogClick(d, pressed);
+    EXPECT_EQ(gameNames[gidPoker], c.name);
+    EXPECT_EQ(gameCodes[gidPoker], c.code);
+    EXPECT_EQ(getElementText(d, 1), c.name);
+    EXPECT_EQ(pokerHighscoreTable(), c.table);
+    EXPECT_EQ(getTopIndex(d, elPokerCurrencyList), c.currency);
+    if (c.preset != 0) {
+      EXPECT_EQ(getTopIndex(d, elPlayerCountList[gidPoker]), 5) << "six seats";
+    }
+    pokerReadOptions();
+    EXPECT_EQ(pokerArea().potLimit, c.pot);
+    EXPECT_EQ(pokerArea().splitLimit, c.split);
+    EXPECT_EQ(pokerArea().bigBet, c.bigBet);
+  }
+  // A preset's value changed by hand (the seat count) makes the rules the user's own.
+  show(gidPoker, elPlayerCountList[gidPoker], 2);
+  optionsDialogClick(d, elPlayerCountList[gidPoker]);
+  EXPECT_EQ(getElementChecked(d, elPokerPresetChecks[4]), 1);
+  EXPECT_EQ(getElementChecked(d, elPokerPresetChecks[1]), 0);
+
+  // A loaded Split Limit match: the group and the matching preset show it again.
+  TPokerArea& a = pokerArea();
+  a.splitLimit = 1;
+  a.potLimit = 0;
+  a.chipSet = 3;
+  a.startMoney = 200;
+  a.startBlind = 4;
+  a.blindEvery = 10;
+  playerCount = 6;
+  pokerWriteOptions();
+  EXPECT_EQ(getElementChecked(d, elPokerVariantChecks[3]), 1);
+  EXPECT_EQ(getElementChecked(d, elPokerVariantChecks[1]), 0);
+  EXPECT_EQ(getElementChecked(d, elPokerPresetChecks[3]), 1);
+}
+
 TEST_F(CasinoOptionsTest, PokersRefreshWritesMoneyTextsTermsAndLocksTheRulesDuringAGame) {
   const int32_t d = dlgGameOptions[gidPoker];
   cg.gameId = gidPoker;
@@ -285,12 +361,22 @@ TEST_F(CasinoOptionsTest, PokersRefreshWritesMoneyTextsTermsAndLocksTheRulesDuri
   EXPECT_EQ(getElementText(d, elPokerAbbreviationCheck),
             "Abkürzungen verwenden (z.B. \"Paar K\" statt \"Paar König\")");
 
-  // The rules are usable only while no game is on the table; the first page always.
+  // The rules are usable only under "Eigene Regeln" and while no game is on the table; the
+  // first page always.
+  tick(gidPoker, elPokerPresetChecks[1], 1);
+  tick(gidPoker, elPokerPresetChecks[4], 0);
+  optionsDialogClick(d, elPokerPresetChecks[1]);
+  optionsDialogClick(d, elPokerSpeedList);
+  for (int32_t e = 4; e <= 23; e++) EXPECT_EQ(getElementEnabled(d, e), 0) << "under a preset " << e;
+  EXPECT_EQ(getElementEnabled(d, elPokerVariantChecks[2]), 0);
+  tick(gidPoker, elPokerPresetChecks[1], 0);
+  tick(gidPoker, elPokerPresetChecks[4], 1);
   for (uint8_t mode : {0, 1, 2}) {
     SCOPED_TRACE(int(mode));
     screenMode = mode;
     optionsDialogClick(d, elPokerSpeedList);
     for (int32_t e = 4; e <= 23; e++) EXPECT_EQ(getElementEnabled(d, e), mode == 0 ? 1 : 0) << e;
+    EXPECT_EQ(getElementEnabled(d, elPokerVariantChecks[2]), mode == 0 ? 1 : 0);
     EXPECT_EQ(getElementEnabled(d, elPokerTermsCheck), 1);
   }
 }

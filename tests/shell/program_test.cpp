@@ -111,8 +111,13 @@ TEST(GameOption, NamesGamesAndIsTakenOutOfTheParameters) {
     bool ok;
     TGameId game;
     std::vector<std::string> rest;
+    int32_t pokerVariant = 0;  // 0: the options dialog's
   };
   const TCase cases[] = {
+      {{"--game", "poker"}, true, gidPoker, {}, 0},
+      {{"--game", "nolimit"}, true, gidPoker, {}, 1},
+      {{"--game", "potlimit", "/install"}, true, gidPoker, {"/install"}, 2},
+      {{"--game", "splitlimit"}, true, gidPoker, {}, 3},
       {{}, true, gidSkat, {}},
       {{"/install"}, true, gidSkat, {"/install"}},
       {{"--game", "hearts", "/install"}, true, gidHearts, {"/install"}},
@@ -139,11 +144,14 @@ TEST(GameOption, NamesGamesAndIsTakenOutOfTheParameters) {
       EXPECT_EQ(int(game), 99) << "left as it was";
       EXPECT_NE(error.find("accepted names: skat, doppelkopf"), std::string::npos) << error;
       EXPECT_NE(error.find("oldmaid, all"), std::string::npos) << error;
+      EXPECT_NE(error.find("poker, nolimit, potlimit, splitlimit"), std::string::npos) << error;
       continue;
     }
     EXPECT_EQ(int(game), int(c.game));
     EXPECT_EQ(params, c.rest);
+    EXPECT_EQ(featuredPokerVariant, c.pokerVariant);
   }
+  featuredPokerVariant = 0;
   TGameId g = 0;
   int names = 0;
   for (const char* n : {"skat", "doppelkopf", "schafkopf", "canasta", "romme", "gin", "poker", "blackjack", "17und4",
