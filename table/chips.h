@@ -224,6 +224,10 @@ struct TChipMove {
 constexpr int chipMoveCapacity = 181;
 constexpr int chipTransferCapacity = 501;
 
+// A consistency notice of the chip games: the trace, a line in errors.txt and, with a window,
+// the engine's notice box; the game goes on.
+void chipNotice(const std::string& text);
+
 // Every bet, blind, payout and change travels as chips: the games queue amounts, the idle
 // check plans them into chip moves, and the moves land over later ticks.
 class TChipAnimationHandler {

@@ -7,6 +7,8 @@
 #include "core/engine_switches.h"
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
+#include "engine/error_log.h"
+#include "engine/message_box.h"
 #include "table/chips.h"
 #include "core/game_callbacks.h"
 #include "platform/tick.h"
@@ -89,6 +91,13 @@ void TChipAnimationHandler::createBankChips(int type, int32_t k) {
   writeChips(bank, type, k, k - 1, -1);
 }
 
+void chipNotice(const std::string& text) {
+  trace(text);
+  logErrorLine(text);
+  // The non-modal notice: the game goes on while it is shown.
+  if (vtl.noticeDialog > 0 && vtl.noticeTextElement > 0) setInfoDialogText(text, "");
+}
+
 bool TChipAnimationHandler::bankSilent(int32_t from, int32_t to) { return to == bank || (from == bank && cg.gs.phase != 2); }
 
 bool TChipAnimationHandler::queueMove(int32_t from, int32_t to, int32_t amount, bool single, int strategy,
@@ -113,7 +122,7 @@ bool TChipAnimationHandler::queueMove(int32_t from, int32_t to, int32_t amount, 
     }
   }
   if (amount != markerAmount && from != bank && chipStackValue(from) < amount)
-    trace("ACHTUNG! Fehler: ChipMove Inkonsistenz at " + std::to_string(from) + ":" +
+    chipNotice("ACHTUNG! Fehler: ChipMove Inkonsistenz at " + std::to_string(from) + ":" +
           std::to_string(chipStackValue(from)) + "<" + std::to_string(amount));
   transfers[transfersUsed++] = TChipTransfer{int16_t(from), int16_t(to), int16_t(amount), int16_t(std::max(1, divisor)),
                                              uint8_t(strategy), uint8_t(single ? 1 : 0)};
@@ -137,7 +146,7 @@ bool TChipAnimationHandler::planSingle(const TChipTransfer& t) {
   TChipRow& src = chipStacks[t.fromStack].rows[type];
   const int32_t from = highestResting(src);
   if (from < 0) {
-    trace("ATTENTION! Error: Stack:ChipType:Idx-Downcount invalid Index at " + std::to_string(t.fromStack) + ":" +
+    chipNotice("ATTENTION! Error: Stack:ChipType:Idx-Downcount invalid Index at " + std::to_string(t.fromStack) + ":" +
           std::to_string(chipOrdinal(type)) + ":" + std::to_string(src.count - 1));
     return false;
   }
@@ -240,7 +249,7 @@ void TChipAnimationHandler::splitAmount(const TChipTransfer& t) {
       type--;
   }
   if (rest != 0)
-    trace("ACHTUNG! Fehler bei Multi-Movesum typ:" + std::string(t.strategy == 2 ? "selDIV " : "selMAX ") +
+    chipNotice("ACHTUNG! Fehler bei Multi-Movesum typ:" + std::string(t.strategy == 2 ? "selDIV " : "selMAX ") +
           std::to_string(t.fromStack) + "->" + std::to_string(t.toStack) + ", sum:" + std::to_string(t.amount));
   for (int i = 0; i < n; i++) {
     if (transfersUsed >= chipTransferCapacity) {
@@ -424,7 +433,7 @@ int32_t TChipAnimationHandler::planExchange(int32_t (&diff)[9][5]) const {
         int k = 0;
         while (k <= 4 && !(canGive(k) && chipValue(k) > -saldo)) k++;
         if (k > 4 || saldo > 0) {  // cannot happen: the stack's chips always cover its plan
-          trace("Fehler in LowTerminateNew Snr:" + std::to_string(stack) + ", Saldo:" + std::to_string(saldo));
+          chipNotice("Fehler in LowTerminateNew Snr:" + std::to_string(stack) + ", Saldo:" + std::to_string(saldo));
           std::fill(d, d + 5, 0);
           break;
         }

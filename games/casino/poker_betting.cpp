@@ -133,7 +133,7 @@ bool pokerTakeAnswer(int32_t seat, int32_t code, int32_t value, int16_t* sample)
     a.betMade = 1;
     a.raiseAmount = value;
     if (value < a.minRaise)
-      trace("ACHTUNG! Regelverstoss Raise(" + std::to_string(value) + ") unter Minimum(" + std::to_string(a.minRaise) + ")");
+      chipNotice("ACHTUNG! Regelverstoss Raise(" + std::to_string(value) + ") unter Minimum(" + std::to_string(a.minRaise) + ")");
     a.minRaise = value;
     pay = toCall + value;
     if (pay < money) {

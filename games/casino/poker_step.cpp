@@ -25,7 +25,9 @@
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
+#include "table/chip_textures.h"
 #include "table/deal_moves.h"
+#include "table/table_questions.h"
 #include "table/move_executor.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
@@ -89,10 +91,10 @@ void checkStakes() {
     if (!seatOccupied(s)) continue;
     const int32_t d = a.betLevel - a.seats[s].stake;
     if (d < 0 || d > 10000)
-      trace("ACHTUNG! Inkonsistenz Spieler" + std::to_string(s) + ": poteinsatz-setsum = " + std::to_string(d));
+      chipNotice("ACHTUNG! Inkonsistenz Spieler" + std::to_string(s) + ": poteinsatz-setsum = " + std::to_string(d));
   }
   if (a.minRaise < 1)
-    trace("ACHTUNG! Inkonsistenz Spieler" + std::to_string(gs().akspieler) + ":  rminimum = " +
+    chipNotice("ACHTUNG! Inkonsistenz Spieler" + std::to_string(gs().akspieler) + ":  rminimum = " +
           std::to_string(a.minRaise));
 }
 
@@ -116,6 +118,51 @@ void startMoneyStep() {
   gs().subStep = 0;
 }
 
+// [SECTION] markers
+
+constexpr int16_t dealerMarker = 0, bigBlindMarker = 1, smallBlindMarker = 2;
+constexpr int32_t markerRow = 6;
+constexpr int32_t chipMarkerAmount = -111;  // a transfer of one marker piece
+
+// Resting markers in a stack's marker row, of one kind or (kind -1) of any.
+int32_t restingMarkers(int32_t stack, int16_t kind) {
+  const TChipRow& row = chipStacks[stack].rows[markerRow];
+  int32_t n = 0;
+  for (int32_t k = 0; k < row.count; k++)
+    if (const TChipRecord* c = row.find(k); c && c->state == chipResting && (kind < 0 || c->value == kind)) n++;
+  return n;
+}
+
+// Where a marker of the kind rests: a seat's stack or the bank; 0 when none rests.
+int32_t markerStack(int16_t kind) {
+  for (int32_t s : {1, 2, 3, 4, 5, 6, int(bankStack)})
+    if (restingMarkers(s, kind) > 0) return s;
+  return 0;
+}
+
+// The dealer, small-blind and big-blind markers to their seats. From the bank all three go
+// at once; the bank's top marker is the big blind's, so the transfers planned newest first
+// take the pieces in the order of their kinds. Later each marker not at its seat moves there.
+void moveMarkers() {
+  const TPokerArea& a = area();
+  const struct {
+    int16_t kind;
+    int32_t seat;
+  } wanted[3] = {{dealerMarker, a.dealerSeat}, {smallBlindMarker, a.smallBlindSeat}, {bigBlindMarker, a.bigBlindSeat}};
+  TChipRow& bank = chipStacks[bankStack].rows[markerRow];
+  if (markerStack(bigBlindMarker) == bankStack || (markerStack(bigBlindMarker) == 0 && bank.count >= 3)) {
+    // The bank's pieces in their supply order (a loaded game keeps only two kinds per row).
+    static const int16_t kinds[3] = {dealerMarker, smallBlindMarker, bigBlindMarker};
+    for (int32_t k = 0; k < 3 && k < bank.count; k++) bank.at(k).value = kinds[k];
+    for (const auto& w : wanted) chipAnimation.queueMove(bankStack, w.seat, chipMarkerAmount, true, 1, 1);
+    return;
+  }
+  for (const auto& w : wanted) {
+    const int32_t from = markerStack(w.kind);
+    if (from != 0 && from != w.seat) chipAnimation.queueMove(from, w.seat, chipMarkerAmount, true, 1, 1);
+  }
+}
+
 void blindSeatsStep() {
   TPokerArea& a = area();
   a.betLevel = a.blind;
@@ -125,6 +172,7 @@ void blindSeatsStep() {
   a.dealerSeat = pokerPreviousSeat(1, false, true);
   a.bigBlindSeat = gs().akspieler = pokerNextSeat(1, false, true);
   a.firstToAct = pokerNextSeat(1, false, true);
+  moveMarkers();
   gs().step = -2;
 }
 
@@ -236,7 +284,7 @@ void streetStep() {
       a.seats[a.bigBlindSeat].postedBigBlind = 1;
       a.seats[a.smallBlindSeat].action = 0;
       a.seats[a.bigBlindSeat].action = 0;
-      if (chipAnimation.needsChipExchange()) trace("ACHTUNG! LowCheck-Fehler bei Ante setzen.");
+      if (chipAnimation.needsChipExchange()) chipNotice("ACHTUNG! LowCheck-Fehler bei Ante setzen.");
       gs().akspieler = a.bigBlindSeat;
       gs().subState = roundAsk;
       gs().subStep = 1;
@@ -247,13 +295,21 @@ void streetStep() {
     case 5: openBettingRound(5, a.bigBet, a.bigBet); return;
     case 6: dealStreet(6, 1, 5); return;
     case 7: openBettingRound(7, a.bigBet, a.bigBet); return;
-    case 8:
-      for (int s = 2; s <= playerCount; s++)
-        if (seatInGame(s)) a.seats[s].action = 10;
+    case 8: {
+      // The showdown: the hands still in play turn up where every seat can see them.
+      const bool turnUp = seatsInGame() > 1 && !engineFastMode();
+      for (int s = 2; s <= playerCount; s++) {
+        if (!seatInGame(s)) continue;
+        a.seats[s].action = 10;
+        if (turnUp) moveStackTo(getOpenHandPos(sp[s].restPose, s), s);
+      }
       gs().step = 9;
       gs().subStep = 0;
       return;
+    }
     case 9:
+      for (int s = 2; s <= playerCount; s++)
+        if (sp[s].gliding) return;
       pokerMarkWinners();
       for (int s = 1; s <= playerCount; s++)
         if (seatInGame(s)) a.seats[s].action = 8;
@@ -345,8 +401,9 @@ void handOver() {
 }
 
 void playStep() {
+  compactMarkerRows();
   if (gs().akspieler >= 1 && gs().akspieler <= 6 && area().seats[gs().akspieler].stake < 0)
-    trace("ACHTUNG! Fehler: Negative SetSum.a bei Spieler " + std::to_string(gs().akspieler));
+    chipNotice("ACHTUNG! Fehler: Negative SetSum.a bei Spieler " + std::to_string(gs().akspieler));
   if (chipAnimation.needsChipExchange() && chipAnimation.exchangeChips()) {
     trace("poker ,low");
     return;
@@ -372,6 +429,23 @@ void prepareTables() {
 }  // namespace
 
 // [SECTION] new hand and the step
+
+void compactMarkerRows() {
+  for (int s = 1; s <= seatCount(); s++) {
+    TChipRow& row = chipStacks[s].rows[markerRow];
+    if (row.count < 1 || row.at(0).state != chipPlaceholder) continue;
+    row.chips.erase(row.chips.begin());
+    row.count--;
+    if (row.chips.size() < size_t(chipRowSlots)) row.chips.resize(chipRowSlots);
+    for (int32_t j = 0; j < row.count; j++) {
+      TChipRecord& c = row.at(j);
+      c.slot = j;
+      if (c.state != chipPlaceholder) c.pose = chipSlotPose(s, markerRow, j, c.value);
+    }
+    // Markers flying from or to the row keep their slots in step.
+    chipAnimation.rowSlotRemoved(s, markerRow, 0);
+  }
+}
 
 void pokerNewGame(bool newList) {
   TPokerArea& a = area();
@@ -450,9 +524,18 @@ void pokerGameStep(TGameState& state) {
 
 void pokerResume(int phase) {
   if (phase != 0) return;
+  const TPokerArea& a = area();
+  // The loaded match's variant is the one the dialog and the game row name from now on.
+  cg.pokerPotLimit = a.potLimit;
+  cg.pokerSplitLimit = a.splitLimit;
   pokerWriteOptions();
   prepareTables();
   chipAnimation.reset();
+  pk_loadchips();
+  // Lays the table out again: the hands open at the showdown lie open again, the game row is
+  // named after the variant and no card move from before the save is waited for.
+  cg.prepareResume();
+  for (int i = 1; i <= stackCount; i++) spLayout[i].pose = sp[i].pose;
   pokerInitCardTable();
   pokerShowTable();
 }

@@ -13,8 +13,11 @@ struct TGameState;
 void pokerNewGame(bool newList);
 // One step of the machine, then the table texts.
 void pokerGameStep(TGameState& gs);
-// After loading: the options back, the chip handler empty, the table texts.
+// After loading: the options back, the chip handler empty, the table laid out again with
+// the hands open at the showdown, the table texts.
 void pokerResume(int phase);
+// A seat's marker row that begins with the gap a departed marker left shifts down by one.
+void compactMarkerRows();
 
 // The table texts: each seat's panel text from its action.
 void pokerShowTable();

@@ -3,8 +3,11 @@
 // and the first seat to act; the computer seats; the learning situations.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "games/casino/poker_cases.h"
 #include "games/casino/poker_step.h"
+#include "table/chips.h"
 #include "tests/casino/poker_flow_fixture.h"
 
 namespace {
@@ -92,6 +95,50 @@ TEST_F(PokerFlow, BlindsAndTheFirstSeatToAct) {
     EXPECT_EQ(a.street, 3);
     EXPECT_EQ(stackUsed(sp[12]), 3);
     EXPECT_EQ(cg.gs.akspieler, a.smallBlindSeat) << "from the flop on the seat after the dealer opens";
+  }
+  EXPECT_EQ(alerts, 0) << lastAlert;
+}
+
+// The dealer, small-blind and big-blind markers lie at their seats by the time the first
+// question of a hand is asked, and no seat's marker row grows past the two pieces a seat can
+// hold, over 30 hands and the matches they take, seats leaving included.
+TEST_F(PokerFlow, MarkersFollowTheButtonAndTheRowsStayShort) {
+  const auto markerKinds = [](int32_t stack) {
+    std::string kinds;
+    const TChipRow& row = chipStacks[stack].rows[6];
+    for (int32_t k = 0; k < row.count; k++)
+      if (const TChipRecord* c = row.find(k); c && c->state == chipResting) kinds += char('0' + c->value);
+    std::sort(kinds.begin(), kinds.end());
+    return kinds;
+  };
+  for (int32_t seats : {2, 3, 6}) {
+    SCOPED_TRACE("seats " + std::to_string(seats));
+    randomSeed(uint64_t(20 + seats));
+    startMatch(seats, nlPoker, seats == 3 ? 2 : 1);
+    int refused = 0;
+    std::string fault;
+    for (int h = 0; h < 30; h++) {
+      SCOPED_TRACE("hand " + std::to_string(h));
+      ASSERT_TRUE(runToQuestion());
+      const TPokerArea& a = pokerArea();
+      for (int32_t s = 1; s <= seats; s++) {
+        std::string want;
+        if (s == a.dealerSeat) want += '0';
+        if (s == a.bigBlindSeat) want += '1';
+        if (s == a.smallBlindSeat) want += '2';
+        std::sort(want.begin(), want.end());
+        EXPECT_EQ(markerKinds(s), want) << "seat " << s;
+        EXPECT_LE(chipStacks[s].rows[6].count, 2) << "seat " << s;
+      }
+      EXPECT_EQ(markerKinds(7), "") << "markers left in the bank";
+      ASSERT_TRUE(playHand(refused, fault, true));
+      for (int32_t s = 1; s <= seats; s++) EXPECT_LE(chipStacks[s].rows[6].count, 2) << "seat " << s;
+      if (cg.gs.listOver)
+        startMatch(seats, nlPoker, 1);
+      else
+        nextHand();
+    }
+    EXPECT_EQ(fault, "");
   }
   EXPECT_EQ(alerts, 0) << lastAlert;
 }

@@ -3,9 +3,12 @@
 // generator in the same state: the hand ends the same.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/card_ai.h"
 #include "core/card_order.h"
 #include "core/saved_game.h"
+#include "games/casino/poker_step.h"
 #include "sound/sound_events.h"
 #include "tests/casino/poker_flow_fixture.h"
 
@@ -141,3 +144,49 @@ TEST_F(PokerSave, WhileThePotsChipsAreChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the showdown shows: the other seats' hands where they lie, every panel text.
+std::string showdownTable() {
+  std::string out;
+  for (int s = 1; s <= playerCount; s++) {
+    const TCardPose& p = sp[s].pose;
+    out += std::to_string(s) + ": " + std::to_string(std::lround(p.x)) + "," + std::to_string(std::lround(p.y)) + "," +
+           std::to_string(std::lround(p.z)) + "," + std::to_string(std::lround(p.rotX)) + " [" +
+           pokerSeatPanelText(s) + "] ";
+  }
+  return out;
+}
+
+}  // namespace
+
+// A save made at the showdown, loaded into a fresh program, lays the open hands out as they
+// were, with the same panel texts and the game row named after the variant, in each variant.
+TEST_F(PokerSave, AtTheShowdownTheHandsLieOpenAgain) {
+  struct Case {
+    PokerVariant variant;
+    const char* name;
+  };
+  for (const Case& c : {Case{nlPoker, "No Limit Poker"}, Case{plPoker, "Pot Limit Poker"},
+                        Case{slPoker, "Split Limit Poker"}}) {
+    SCOPED_TRACE(c.name);
+    bool saved = false;
+    for (uint64_t seed = 50; seed < 90 && !saved; seed++) {
+      randomSeed(seed);
+      startMatch(4, c.variant, 1);
+      const bool atShowdown = runTo([] { return cg.gs.phase == 4 && cg.gs.step >= 10 && seatsInGame() >= 2; });
+      if (!atShowdown) continue;
+      const std::string before = showdownTable();
+      const std::string base = folder + "/save/showdown";
+      ASSERT_FALSE(cg.saveGame(base, "Test", true));
+      gameNames[gidPoker] = "Texas Hold`em Poker";
+      ASSERT_TRUE(reload(base));
+      EXPECT_EQ(showdownTable(), before);
+      EXPECT_EQ(gameNames[gidPoker], c.name);
+      EXPECT_EQ(cg.gs.pendingMove, 0);
+      saved = true;
+    }
+    EXPECT_TRUE(saved) << "no hand reached the showdown";
+  }
+}
