@@ -181,8 +181,8 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
 
   const std::string base = folder + "/save/fuzz";
   ASSERT_FALSE(cg.saveGame(base, "Fuzz", true));
-  const std::string mainFile = base + "." + gameCodes[cg.gameId].substr(0, 3);
-  ASSERT_TRUE(fs::exists(mainFile));
+  const std::string savedCode = gameCodes[cg.gameId].substr(0, 3);
+  ASSERT_TRUE(fs::exists(base + "." + savedCode));
   const std::vector<uint8_t> good = buildGameImage();
   ASSERT_EQ(checkGameImage(good), "") << "a save the game wrote itself passes";
 
@@ -218,7 +218,8 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
       for (size_t k = 0, m = 2 + below(15); k < m; k++) bad[start + below(length)] = uint8_t(below(256));
     }
     if (n % part.n != part.k) continue;  // drawn all the same, so every part meets the same changes
-    writeFile(mainFile, bad);
+    // Named by the game's code now: a resumed poker game names its row after its variant.
+    writeFile(base + "." + gameCodes[cg.gameId].substr(0, 3), bad);
     // The exhaustive run asks the loader alone (one decode a change); the others ask the
     // check first, so a refusal must agree with it.
     const std::string damage = full ? std::string() : checkGameImage(bad);
@@ -242,9 +243,10 @@ void GameAreaFuzz::fuzzMoment(const TFuzzGame& game, uint32_t seed) {
 
   // The computer player's file beside the save, where the game writes one: cut, or bytes
   // changed, with the sound main image.
+  if (!fs::exists(base + ".x" + savedCode)) return;
   const std::string aiFile = base + ".x" + gameCodes[cg.gameId].substr(0, 3);
-  if (!fs::exists(aiFile)) return;
-  writeFile(mainFile, good);
+  if (aiFile != base + ".x" + savedCode) fs::copy_file(base + ".x" + savedCode, aiFile, fs::copy_options::overwrite_existing);
+  writeFile(base + "." + gameCodes[cg.gameId].substr(0, 3), good);
   std::ifstream in(aiFile, std::ios::binary);
   const std::vector<uint8_t> goodAi((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(goodAi.empty());
