@@ -146,13 +146,15 @@ void placeSortButtons(int32_t dialog) {
 void channelRelayout() {
   // Cards in flight keep their targets; the table follows at the next aspect change.
   const auto aspect = float(screenAspect);
-  if (pendingMoveCount == 0 && std::fabs(aspect - layoutAspect) > kAspectStep) {
+  // Blackjack lays its table out itself, and not while it deals.
+  const bool gameLaysOut = screenMode != 0 && cg.gameId == gidBlackjack;
+  if (!gameLaysOut && pendingMoveCount == 0 && std::fabs(aspect - layoutAspect) > kAspectStep) {
     buildTableLayout(false);
     layoutAspect = aspect;
   }
   if (cg.gs.bl.showOptions != 0) cg.showDecisionDialog(false, true);
   helpRelayout();
-  // Blackjack's table follows with that game.
+  // Blackjack's table follows in that game's own step.
   if (screenMode != 0) gameRelayout();
   if (screenMode != 0 && isChipGame()) relayoutChipStacks();
   placeSortButtons(dlgRommeSortMenu);

@@ -60,6 +60,9 @@ void fillGameNames() {
   for (int g = 0; g < gidNone; g++) fillRow(g);
 }
 
+std::string ownGameKey(TGameId g) { return g < gidNone ? gameNameRows[g].key : ""; }
+std::string ownGameCode(TGameId g) { return g < gidNone ? gameNameRows[g].code : ""; }
+
 void resetGameNames() {
   for (int g : {gidSchnapsen, gidBlackjack, gidRomme}) fillRow(g);
   // A variant is played under its base id; the menus and highscores know it by its own.

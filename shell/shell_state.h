@@ -29,6 +29,9 @@ constexpr size_t gameNameMax = 50;
 
 // Fills the three tables (names of some games come from the text table).
 void fillGameNames();
+// The key and code a game's row starts with, before a variant renames it ("poker", "pok").
+std::string ownGameKey(TGameId g);
+std::string ownGameCode(TGameId g);
 // Tglapp.resetGameNames: the rows of Schnapsen, Blackjack and Rommé back to their own, and
 // a variant that ran under its base game (flag set) becomes the current and options game.
 void resetGameNames();

@@ -92,8 +92,26 @@ int32_t numberOf(std::string_view t) {
   return t.empty() ? -1 : n;
 }
 
-std::string gameKey() { return cg.gameId < gidNone ? gameKeys[cg.gameId] : std::string(); }
-std::string gameCode() { return cg.gameId < gidNone ? gameCodes[cg.gameId] : std::string(); }
+// Poker's variants rename its row; its one tutorial keeps poker's own script and checkpoints.
+std::string gameKey() {
+  if (cg.gameId == gidPoker) return ownGameKey(gidPoker);
+  return cg.gameId < gidNone ? gameKeys[cg.gameId] : std::string();
+}
+std::string gameCode() {
+  if (cg.gameId == gidPoker) return ownGameCode(gidPoker);
+  return cg.gameId < gidNone ? gameCodes[cg.gameId] : std::string();
+}
+
+// A position or checkpoint of the tutorial, named with the code gameCode gives; the loaded
+// game renames a variant's row again as it resumes.
+bool loadTutorialFile(const std::string& base) {
+  if (cg.gameId != gidPoker) return cg.loadGame(base);
+  const std::string played = gameCodes[gidPoker];
+  gameCodes[gidPoker] = gameCode();
+  const bool loaded = cg.loadGame(base);
+  if (gameCodes[gidPoker] == gameCode()) gameCodes[gidPoker] = played;
+  return loaded;
+}
 
 // A step the game cannot take ends the tutorial with a message rather than leave it waiting.
 void stopWithMessage(const std::string& fault) {
@@ -547,7 +565,7 @@ void refreshLoadedPosition() {
 }
 
 void loadPosition(const std::string& name) {
-  if (!cg.loadGame(programPath("\\data\\help\\" + name))) {
+  if (!loadTutorialFile(programPath("\\data\\help\\" + name))) {
     stopWithMessage("die Stellung \"" + name + "\" fehlt");
     return;
   }
@@ -816,7 +834,7 @@ void tutGoBack() {
   if (found < 0) {
     winMessageBox("Error", "Error: File " + tutCheckpointBase(n) + "." + gameCode() + " is missing.");
   } else {
-    cg.loadGame(tutCheckpointBase(found));
+    loadTutorialFile(tutCheckpointBase(found));
     cg.gs.tutorialMode = 1;
   }
   tutCurrentStep = n;

@@ -21,6 +21,8 @@
 #include "engine/engine_options.h"
 #include "shell/env_param.h"
 #include "shell/shell_globals.h"
+#include "table/chip_drawing.h"
+#include "table/chips.h"
 #include "table/draw_card.h"
 #include "table/shadows.h"
 #include "table/stacks.h"
@@ -270,7 +272,9 @@ void pileSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
   }
   bool marked = false;
   const bool quiet = (r.front || r.back) && !c.moving && slotResting(stack, index + 1);
-  if (quiet && effectsLow()) {
+  // A lit card of the best hand keeps its full drawing at low effects.
+  const bool lit = isChipGame() && pokerCardHighlight(stack, index) > 0;
+  if (quiet && effectsLow() && !lit) {
     marked = true;
     if (pass == 2 && !isTopVisibleCard(stack, index)) r.front = r.back = false;
     if (stack == 12 && pass == 4) {
@@ -284,7 +288,7 @@ void pileSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
       r.front = r.back = false;
     if (pass == 0 && isStockOrTrickPile(stack) && index > 1 && index < count - 1 && index % 2 != 0)
       r.front = r.back = false;
-  } else if (quiet && stack == 12 && pass == 4) {
+  } else if (quiet && !effectsLow() && stack == 12 && pass == 4) {
     marked = true;
     r.back = c.animType == 4;
     r.front = false;
@@ -449,7 +453,12 @@ TDrawRequest cardDrawRequest(int32_t stack, int32_t index, int32_t sweep) {
     if (!own) r.shade = true;
   }
   if (r.noShade) r.shade = false;
-  if (stack == 1 && shadesUnplayableCards(1)) r.shade = true;
+  if (isChipGame() && stack <= playerCount) {
+    // A chip game's seat is shaded exactly while it is out of the hand.
+    if (!pile) r.shade = chipSeat(stack).state == 2;
+  } else if (stack == 1 && shadesUnplayableCards(1)) {
+    r.shade = true;
+  }
   return r;
 }
 

@@ -404,9 +404,12 @@ std::string networkSeatStatus(int32_t seat, const std::string& bubbleText) {
       else result = vtl.developerMode ? "\x12 (" + std::to_string(ns.syncValue) + ")" : "\x12";
     }
   } else if (seat == cg.gs.akspieler && human && (seat != 1 || t.clockAuto) && cg.gs.subState == 3 &&
-             (cg.gs.phase == 4 || (cg.gs.phase >= 6 && cg.gs.phase <= 9))) {
-    // The seat to act: its turn clock as the engine's clock symbol with the share left.
-    if (t.clockRunning && !t.gameEnded) {
+             (cg.gs.phase == 4 || (cg.gs.phase >= 6 && cg.gs.phase <= 9)) &&
+             (!isChipGame() || chipAnimation.isIdle())) {
+    // The seat to act, once the chips of the last answer have landed: its turn clock as the
+    // engine's clock symbol with the share left; after the game's end only while the user is
+    // out of the match.
+    if (t.clockRunning && (!t.gameEnded || chipSeat(1).state == 0)) {
       const double share = t.clockDuration > 0 ? double(std::max<int64_t>(t.clockRemainingMs(), 0)) / t.clockDuration : 0.0;
       result = std::string(1, '\x18') + char(100 + int(std::lround(100.0 * std::clamp(share, 0.0, 1.0))));
     } else if (bubbleText.empty()) {

@@ -177,6 +177,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .variant17und4 = variant17und4,
     .allPlayersDone = blackjackAllPlayersDone,
     .observeCard = blackjackAIObserveCard,
+    .relayout = blackjackRelayoutTable,
     .stacksWalkedAsSeats = 6,
     .seatHandsInOrder = true,
     .chipGame = true,

@@ -14,6 +14,7 @@
 #include "engine/texts.h"
 #include "games/casino/poker_state.h"
 #include "platform/paths.h"
+#include "shell/casino_options_dialogs.h"
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "shell/tutorial_runner.h"
@@ -135,3 +136,21 @@ TEST(TutorialScripts, PokersHandWrapsItsBlindsOntoTheTable) {
 }
 
 }  // namespace
+
+// Poker's variants rename its game row; the tutorial keeps poker's own script in each.
+TEST(TutorialScripts, PokersScriptInEveryVariant) {
+  const std::string folder = programFolder();
+  setProgramFolder(SKAT_APP_DIR);
+  cg.gameId = gidPoker;
+  for (int32_t v : {pokerNoLimit, pokerPotLimitVariant, pokerSplitLimitVariant}) {
+    const TPokerVariantNames& n = pokerVariantNames(v);
+    SCOPED_TRACE(n.key);
+    gameKeys[gidPoker] = n.key;
+    gameCodes[gidPoker] = n.code;
+    EXPECT_TRUE(fs::exists(tutScriptFile())) << tutScriptFile();
+    EXPECT_TRUE(tutLoadScript(tutScriptFile()));
+  }
+  gameKeys[gidPoker] = ownGameKey(gidPoker);
+  gameCodes[gidPoker] = ownGameCode(gidPoker);
+  setProgramFolder(folder);
+}
