@@ -6,6 +6,7 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "shell/shell_state.h"
+#include "table/chips.h"
 #include "table/draw_card.h"
 #include "table/draw_stacks.h"
 #include "table/scene.h"
@@ -192,6 +193,27 @@ TEST_F(FaceRulesTest, HeartsHidesPassedCards) {
   EXPECT_TRUE(hidesPassedCardFace(4, 2));
   cg.gs.step = 99;
   EXPECT_FALSE(hidesPassedCardFace(4, 2)) << "the game's end shows every card";
+}
+
+// A chip game shades exactly the seats out of the hand, the user's seat by the same rule.
+TChipSeat chipTableSeats[7];
+const TGameCallbacks chipTableRecord = {
+    .chipGame = true,
+    .chipSeat = [](int32_t seat) { return &chipTableSeats[seat]; },
+};
+
+TEST_F(FaceRulesTest, AChipGameShadesTheSeatsOutOfTheHand) {
+  const TGameCallbacks* before = registeredGameCallbacks(gidPoker);
+  registerGameCallbacks(gidPoker, &chipTableRecord);
+  setGame(gidPoker, 3);
+  drawPass = 0;
+  for (uint8_t folded : {0, 1, 2, 3}) {
+    SCOPED_TRACE(int(folded));
+    for (int s = 1; s <= 3; s++) chipTableSeats[s].state = s == folded ? 2 : 1;
+    for (int s = 1; s <= 3; s++) EXPECT_EQ(cardDrawRequest(s, 2, 1).shade, s == folded) << "seat " << s;
+    EXPECT_FALSE(cardDrawRequest(11, 1, 1).shade) << "the stock";
+  }
+  registerGameCallbacks(gidPoker, before);
 }
 
 // An open table (Blackjack's record): the shoe 11, the played-out pile 13 and stack 7 lie
