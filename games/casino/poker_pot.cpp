@@ -67,6 +67,15 @@ void pokerDividePot(bool) {
     bool anyRest = false;
     for (int s = 1; s <= playerCount; s++) anyRest = anyRest || rest[s] > 0;
     if (!anyRest) break;
+    // A layer only one seat paid was never called: it goes back to that seat, not won.
+    int payers = 0, payer = 0;
+    for (int s = 1; s <= playerCount; s++)
+      if (rest[s] > 0) payers++, payer = s;
+    if (payers == 1) {
+      a.refund[payer] += rest[payer];
+      rest[payer] = 0;
+      break;
+    }
     markPotWinners(competing);
     int winners = 0, lastWinner = 0;
     int32_t m = 0;

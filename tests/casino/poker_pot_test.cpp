@@ -29,12 +29,15 @@ using PokerPot = PokerTableFixture;
 
 TEST_F(PokerPot, DivisionRoundByRound) {
   const PotCase cases[] = {
-      {"three all-ins and a covering seat",
+      {"three all-ins and a covering seat: its uncalled rest goes back",
        {{1, 10, "sA hA"}, {1, 20, "sK hK"}, {1, 30, "sQ hQ"}, {1, 50, "s3 d5"}},
-       {40, 30, 20, 20}, {1, 2, 3, 4}, {0, 0, 0, 0}},
-      {"split main pot, side pot to the covering seat",
+       {40, 30, 20, 0}, {1, 2, 3, 0}, {0, 0, 0, 20}},
+      {"split main pot, the covering seat's uncalled rest back",
        {{1, 10, "sA hA"}, {1, 10, "dA cA"}, {1, 30, "sQ hQ"}, {2, 0, "s3 d5"}},
-       {15, 15, 20, 0}, {1, 1, 2, 0}, {0, 0, 0, 0}},
+       {15, 15, 0, 0}, {1, 1, 0, 0}, {0, 0, 20, 0}},
+      {"an uncalled all-in: the caller's stake is the pot the winner takes",
+       {{1, 500, "s3 d5"}, {1, 100, "sK hK"}, {2, 0, "sQ hQ"}, {2, 0, "sA hA"}},
+       {0, 200, 0, 0}, {0, 1, 0, 0}, {400, 0, 0, 0}},
       {"odd unit to the last winner in seat order",
        {{1, 3, "sA hA"}, {1, 3, "dA cA"}, {2, 1, "sQ hQ"}, {2, 0, "s3 d5"}},
        {3, 4, 0, 0}, {1, 1, 0, 0}, {0, 0, 0, 0}},
