@@ -25,13 +25,14 @@
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
+#include "shell/shell_state.h"
 #include "table/chip_textures.h"
 #include "table/deal_moves.h"
-#include "table/table_questions.h"
 #include "table/move_executor.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
+#include "table/table_questions.h"
 
 namespace {
 
@@ -124,19 +125,17 @@ constexpr int16_t dealerMarker = 0, bigBlindMarker = 1, smallBlindMarker = 2;
 constexpr int32_t markerRow = 6;
 constexpr int32_t chipMarkerAmount = -111;  // a transfer of one marker piece
 
-// Resting markers in a stack's marker row, of one kind or (kind -1) of any.
-int32_t restingMarkers(int32_t stack, int16_t kind) {
+bool holdsMarker(int32_t stack, int16_t kind) {
   const TChipRow& row = chipStacks[stack].rows[markerRow];
-  int32_t n = 0;
   for (int32_t k = 0; k < row.count; k++)
-    if (const TChipRecord* c = row.find(k); c && c->state == chipResting && (kind < 0 || c->value == kind)) n++;
-  return n;
+    if (const TChipRecord* c = row.find(k); c && c->state == chipResting && c->value == kind) return true;
+  return false;
 }
 
 // Where a marker of the kind rests: a seat's stack or the bank; 0 when none rests.
 int32_t markerStack(int16_t kind) {
   for (int32_t s : {1, 2, 3, 4, 5, 6, int(bankStack)})
-    if (restingMarkers(s, kind) > 0) return s;
+    if (holdsMarker(s, kind)) return s;
   return 0;
 }
 
@@ -535,6 +534,7 @@ void pokerResume(int phase) {
   // Lays the table out again: the hands open at the showdown lie open again, the game row is
   // named after the variant and no card move from before the save is waited for.
   cg.prepareResume();
+  if (dlgGameOptions[gidPoker] != 0) setElementText(dlgGameOptions[gidPoker], 1, gameNames[gidPoker], 0);
   for (int i = 1; i <= stackCount; i++) spLayout[i].pose = sp[i].pose;
   pokerInitCardTable();
   pokerShowTable();

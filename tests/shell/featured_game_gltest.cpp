@@ -121,7 +121,8 @@ TEST(FeaturedGameStart, AnUnknownGameEndsWithStatus2AndNoWindowOrFile) {
   EXPECT_EQ(WEXITSTATUS(status), 2);
   const std::string text = readAll(err);
   EXPECT_NE(text.find("\"nosuch\""), std::string::npos) << text;
-  EXPECT_NE(text.find("skat, doppelkopf, schafkopf, canasta, romme, gin, poker, blackjack, 17und4, hearts, jass, "
+  EXPECT_NE(text.find("skat, doppelkopf, schafkopf, canasta, romme, gin, poker, nolimit, potlimit, splitlimit, blackjack, "
+                      "17und4, hearts, jass, "
                       "schnapsen, 66, maumau, schwimmen, war, gofish, oldmaid, all"),
             std::string::npos)
       << text;
