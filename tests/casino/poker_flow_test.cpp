@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "games/casino/poker_cases.h"
 #include "games/casino/poker_step.h"
@@ -199,4 +201,18 @@ TEST_F(PokerFlow, LearningTakesEachSeatsSituation) {
     previous = c.seat;
   }
   memory.clearSamples();
+}
+
+// A consistency notice of the chips is not only traced: errors.txt keeps it, and the game
+// goes on (the transfer is queued all the same).
+TEST_F(PokerFlow, AChipNoticeReachesTheErrorLog) {
+  randomSeed(3);
+  startMatch(3, nlPoker, 1);
+  ASSERT_TRUE(runToQuestion());
+  EXPECT_TRUE(chipAnimation.queueMove(2, 8, chipStackValue(2) + 1, false, 1, 1));
+  EXPECT_EQ(alerts, 1) << lastAlert;
+  std::ifstream log(folder + "/errors.txt");
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("ACHTUNG! Fehler: ChipMove Inkonsistenz at 2:"), std::string::npos) << text;
+  chipAnimation.reset();
 }
