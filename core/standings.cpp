@@ -118,6 +118,14 @@ std::string TCG::matchEndText() const {
   std::vector<int> winners{bestSeat};
   for (int s = 1; s <= seats; s++)
     if (s != bestSeat && value(s) == best) winners.push_back(s);
+  // The chip games rank by places, which the seats still at the table share: the text names
+  // the seats that left with more money than they came with, when any did.
+  if (gameId == gidPoker || gameId == gidBlackjack || gameId == gidSiebzehnUndVier) {
+    std::vector<int> gained;
+    for (int s = 1; s <= seats; s++)
+      if (gs.listTotals[s] > 0) gained.push_back(s);
+    if (!gained.empty()) winners = gained;
+  }
 
   std::string text = seatName(winners.front());
   if (winners.size() == 1) {

@@ -128,6 +128,30 @@ TEST_F(StandingsTest, ThreeWinnersAreListed) {
   EXPECT_EQ(text.substr(0, text.find("{f_dialog_gewinnen}")), "A, B{f_dialog_und}D");
 }
 
+// Poker and Blackjack share places among the seats still at the table; the text names only
+// the seats whose money grew over the list.
+TEST_F(StandingsTest, ChipGamesNameOnlyTheSeatsThatGained) {
+  struct TCase {
+    TGameId game;
+    int32_t totals[4];
+    const char* named;
+  };
+  const TCase cases[] = {{gidBlackjack, {-200, 150, -50, 100}, "B{f_dialog_und}D{f_dialog_gewinnen}"},
+                         {gidPoker, {600, -200, -200, -200}, "A{f_dialog_gewinnt}"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(int(c.game));
+    cg.gameId = c.game;
+    playerCount = 4;
+    for (int s = 1; s <= 4; s++) {
+      cg.seatNames[s] = std::string(1, char('A' + s - 1));
+      cg.gs.matchScore[s] = 0;  // the places the seats at the table share
+      cg.gs.listTotals[s] = c.totals[s - 1];
+    }
+    const std::string text = cg.matchEndText();
+    EXPECT_EQ(text.substr(0, std::string(c.named).size()), c.named) << text;
+  }
+}
+
 TEST_F(StandingsTest, CanastaMatchEndCountsListTotals) {
   cg.gameId = gidCanasta;
   playerCount = 2;
