@@ -41,6 +41,7 @@ enum TEffect {
   effectPokerTerms,  // English captions, dollar texts, `value` seats
   effectFixedBet,    // the list ends, dollar texts, "Verdoppeln" never offered, a bet of
                      // `value` units offered with every bet button disabled
+  effectSplitLimit,  // "--game splitlimit" over a saved No Limit dialog: no bet button shows
 };
 
 struct TCasinoCase {
@@ -88,6 +89,14 @@ const TCasinoCase kCases[] = {
        setTopIndex(d, elPokerBlindsList, 3);  // blinds 10/5: the match ends soon
      },
      effectPokerTerms, 4},
+    {gidPoker, "splitlimit", "SplitLimitByItsName",
+     "\"--game splitlimit\" over a saved No Limit dialog, three seats, 100 units, blinds 10/5",
+     [](int32_t d) {
+       setTopIndex(d, elPokerStartMoneyList, 1);
+       setTopIndex(d, elPlayerCountList[gidPoker], 2);
+       setTopIndex(d, elPokerBlindsList, 3);
+     },
+     effectSplitLimit},
 };
 
 class CasinoWindowGL : public CasinoWindowSteps, public ::testing::WithParamInterface<TCasinoCase> {
@@ -219,7 +228,7 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
   EXPECT_EQ(alerts, "") << c.name << ": boxes other than the result showed";
   std::string pressed;
   for (const std::string& s : captions) pressed += s + "; ";
-  if (c.effect != effectFixedBet) {
+  if (c.effect != effectFixedBet && c.effect != effectSplitLimit) {
     EXPECT_TRUE(captions.count("bet 1") || captions.count("bet 2")) << c.name << ": no bet button pressed: " << pressed;
   }
   ASSERT_FALSE(firstMoney.empty()) << c.name << ": no chips were reported";
@@ -273,6 +282,10 @@ TEST_P(CasinoWindowGL, WholeRoundsRunThroughTheWindowToTheGameList) {
       EXPECT_TRUE(anyShown(shown, std::to_string(25 * c.value))) << c.what << ": " << joined(shown);
       EXPECT_TRUE(betShown) << c.what;
       EXPECT_FALSE(betEnabled) << c.what;
+      break;
+    case effectSplitLimit:
+      EXPECT_FALSE(betShown) << c.what << ": Split Limit's raise is fixed";
+      EXPECT_TRUE(anyShown(shown, "Erhöhen") || anyShown(shown, "Setzen")) << c.what << ": " << joined(shown);
       break;
   }
 
