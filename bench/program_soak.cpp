@@ -37,6 +37,8 @@
 namespace {
 
 using process_sample::sampleProcess;
+using process_sample::lastFrameOf;
+using process_sample::TFrameState;
 using process_sample::TProcessSample;
 
 constexpr const char* kAllGames =
@@ -46,35 +48,6 @@ constexpr long kGrowthLimitKb = 8 * 1024;
 constexpr double kShortWindowS = 60, kLongWindowS = 600;
 constexpr double kStalledS = 60;
 constexpr double kPassLimitS = 3600;  // no frame written this long: the program stopped drawing
-
-// The last complete line of the frame times: the game, screen mode and GL counts.
-struct TFrameState {
-  int screenMode = -1, game = -1, textures = -1, lists = -1;
-  double start = 0;
-  bool valid = false;
-};
-
-TFrameState lastFrame(const fs::path& file) {
-  TFrameState st;
-  std::ifstream in(file, std::ios::binary);
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size <= 0) return st;
-  const std::streamoff from = std::max<std::streamoff>(0, size - 4096);
-  in.seekg(from);
-  std::string tail(size_t(size - from), '\0');
-  in.read(tail.data(), std::streamsize(tail.size()));
-  std::istringstream lines(tail);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream f(line);
-    double v[18];
-    int n = 0;
-    while (n < 18 && (f >> v[n])) n++;
-    if (n < 18) continue;  // the first, cut line or one being written
-    st = {int(v[3]), int(v[15]), int(v[16]), int(v[17]), v[0], true};
-  }
-  return st;
-}
 
 double steadyMs() {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -157,7 +130,7 @@ TGameRun playGame(const fs::path& app, const std::string& game, const std::strin
     TSample s;
     s.t = (steadyMs() - started) / 1000;
     s.process = sampleProcess(copy.pid);
-    s.frame = lastFrame(times);
+    s.frame = lastFrameOf(times);
     if (!s.process.valid()) {
       run.failure = "the program ended";
       break;

@@ -1,13 +1,16 @@
 // What a running process holds, read from /proc: resident memory (now and its peak), open file
-// descriptors and threads. For the soak bench and the window tests that watch the program grow.
+// descriptors and threads; and the program's own last frame line. For the soak bench and the
+// window tests that watch the program grow.
 #pragma once
 
 #include <sys/types.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <system_error>
 
@@ -37,6 +40,36 @@ inline TProcessSample sampleProcess(pid_t pid) {
     fds++;
   if (!ec) s.fds = fds;
   return s;
+}
+
+// The last complete line of the program's frame times (SKAT_FRAME_TIMES): its start, screen
+// mode, game and GL counts.
+struct TFrameState {
+  int screenMode = -1, game = -1, textures = -1, lists = -1;
+  double start = 0;
+  bool valid = false;
+};
+
+inline TFrameState lastFrameOf(const std::filesystem::path& file) {
+  TFrameState st;
+  std::ifstream in(file, std::ios::binary);
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return st;
+  const std::streamoff from = std::max<std::streamoff>(0, size - 4096);
+  in.seekg(from);
+  std::string tail(size_t(size - from), '\0');
+  in.read(tail.data(), std::streamsize(tail.size()));
+  std::istringstream lines(tail);
+  for (std::string line; std::getline(lines, line);) {
+    std::istringstream f(line);
+    double v[18];
+    int n = 0;
+    while (n < 18 && (f >> v[n])) n++;
+    if (n < 18) continue;  // the first, cut line or one being written
+    st = {int(v[3]), int(v[15]), int(v[16]), int(v[17]), v[0], true};
+  }
+  return st;
 }
 
 }  // namespace process_sample
