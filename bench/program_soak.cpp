@@ -4,7 +4,7 @@
 // (SKAT_BENCH_LIST=soak: every box answered, every game list continued), until --results game
 // lists have shown; then the next game. Once a second it samples the process's resident memory,
 // open file descriptors and threads, and the GL textures and display lists the program holds
-// (from its frame times).
+// and the engine's string handles (from its frame times).
 // Prints per game the memory at its start, at its first result and at its end, the largest
 // growth over any 60 s after the first result, and the counts. Fails (status 1) when a program
 // ends or stops drawing, when a game grows by more than 8 MB over any 60 s, or over any 10
@@ -37,7 +37,7 @@
 namespace {
 
 using process_sample::sampleProcess;
-using process_sample::lastFrameOf;
+using process_sample::TFrameFollower;
 using process_sample::TFrameState;
 using process_sample::TProcessSample;
 
@@ -123,14 +123,13 @@ TGameRun playGame(const fs::path& app, const std::string& game, const std::strin
                   {"SKAT_BENCH_LIST", "soak"},
                   {"SDL_AUDIODRIVER", std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy"}});
   double lastFrameSeen = 0, lastFrameStart = -1;
-  int lastScreenMode = -1;
-  run.firstResult = 0;
+  TFrameFollower frames(times);
   for (;;) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     TSample s;
     s.t = (steadyMs() - started) / 1000;
     s.process = sampleProcess(copy.pid);
-    s.frame = lastFrameOf(times);
+    s.frame = frames.poll();
     if (!s.process.valid()) {
       run.failure = "the program ended";
       break;
@@ -143,8 +142,8 @@ TGameRun playGame(const fs::path& app, const std::string& game, const std::strin
       break;
     }
     run.samples.push_back(s);
-    if (s.frame.screenMode == 2 && lastScreenMode != 2 && ++run.results == 1) run.firstResult = run.samples.size() - 1;
-    lastScreenMode = s.frame.screenMode;
+    if (run.results == 0 && frames.listsShown() > 0) run.firstResult = run.samples.size() - 1;
+    run.results = frames.listsShown();
     if (run.results >= results && s.frame.screenMode != 2) break;  // the next game began
     if (s.t >= secondsLeft) break;
     if (s.t > kPassLimitS) {
@@ -176,6 +175,8 @@ void judge(TGameRun& run) {
     run.failure = "its GL textures keep rising";
   else if (keepsRising(s, run.firstResult, [](const TSample& x) { return x.frame.lists; }))
     run.failure = "its GL display lists keep rising";
+  else if (keepsRising(s, run.firstResult, [](const TSample& x) { return x.frame.stringHandles; }))
+    run.failure = "its string container's handles keep rising";
 }
 
 }  // namespace
@@ -201,8 +202,8 @@ int main(int argc, char** argv) {
   }
   std::printf("program_soak: seed %s, %d result(s) a game, LP_NUM_THREADS=%s\n", seed.c_str(), results,
               std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)");
-  std::printf("%-11s %6s %8s %9s %8s %8s %10s %4s %4s %8s %5s  %s\n", "game", "s", "start MB", "result MB", "end MB",
-              "peak MB", "most 60 s", "fds", "thr", "textures", "lists", "");
+  std::printf("%-11s %6s %8s %9s %8s %8s %10s %4s %4s %8s %5s %7s  %s\n", "game", "s", "start MB", "result MB",
+              "end MB", "peak MB", "most 60 s", "fds", "thr", "textures", "lists", "strings", "");
   const double started = steadyMs();
   int failures = 0;
   for (size_t k = 0;; k++) {
@@ -216,10 +217,10 @@ int main(int argc, char** argv) {
     const TSample& a = run.samples.empty() ? none : run.samples.front();
     const TSample& b = run.samples.empty() ? none : run.samples.back();
     const long growth = resulted ? largestGrowth(run.samples, run.firstResult, run.samples.size() - 1, kShortWindowS) : 0;
-    std::printf("%-11s %6.0f %8.1f %9.1f %8.1f %8.1f %10.1f %4d %4d %8d %5d  %s\n", run.game.c_str(), b.t,
+    std::printf("%-11s %6.0f %8.1f %9.1f %8.1f %8.1f %10.1f %4d %4d %8d %5d %7d  %s\n", run.game.c_str(), b.t,
                 a.process.rssKb / 1024.0, resulted ? run.samples[run.firstResult].process.rssKb / 1024.0 : 0.0,
                 b.process.rssKb / 1024.0, run.end.peakKb / 1024.0, growth / 1024.0, b.process.fds, b.process.threads,
-                b.frame.textures, b.frame.lists,
+                b.frame.textures, b.frame.lists, b.frame.stringHandles,
                 !run.failure.empty() ? ("FAIL: " + run.failure).c_str() : resulted ? "" : "(no result)");
     std::fflush(stdout);
     failures += !run.failure.empty();

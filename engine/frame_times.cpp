@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/engine_form.h"
 #include "engine/gl_objects.h"
 #include "shell/shell_state.h"
 
@@ -65,8 +66,8 @@ void writeRecord() {
                msSince(times.frameStart, end), int(frameTimesPhase), int(screenMode));
   for (double w : times.work) std::fprintf(times.file, " %.3f", w);
   const double cpu = processCpuMs();
-  std::fprintf(times.file, " %.3f %.3f %d %d %d\n", cpu - times.frameStartCpu, cpu, int(frameTimesGame),
-               int(glTexturesHeld), int(glListsHeld));
+  std::fprintf(times.file, " %.3f %.3f %d %d %d %d %d\n", cpu - times.frameStartCpu, cpu, int(frameTimesGame),
+               int(glTexturesHeld), int(glListsHeld), int(vtl.strings.handleCount), int(vtl.strings.slotCount));
   // Written at once: the bench reads the file while the program runs and may end it.
   std::fflush(times.file);
 }

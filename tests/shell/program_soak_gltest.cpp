@@ -14,8 +14,8 @@
 
 namespace {
 
-using process_sample::lastFrameOf;
 using process_sample::sampleProcess;
+using process_sample::TFrameFollower;
 
 constexpr double kFirstResultSeconds = 240;  // a busy two-core machine
 constexpr double kWatchedSeconds = 20;
@@ -25,10 +25,11 @@ TEST(ProgramSoakGL, MemoryStaysFlatAfterTheFirstResult) {
   ShellRun run(false);
   const fs::path times = run.root / "frames.txt";
   run.start("./skat", {{"SKAT_SEED", "11"}, {"SKAT_BENCH_LIST", "soak"}, {"SKAT_FRAME_TIMES", times.string()}});
-  ASSERT_TRUE(program_copy::waitFor([&] { return lastFrameOf(times).screenMode == 2; }, kFirstResultSeconds))
+  TFrameFollower frames(times);
+  ASSERT_TRUE(program_copy::waitFor([&] { return frames.poll(), frames.listsShown() >= 1; }, kFirstResultSeconds))
       << "no game list within " << kFirstResultSeconds << " s";
   // The next game under way, then its memory watched.
-  ASSERT_TRUE(program_copy::waitFor([&] { return lastFrameOf(times).screenMode == 1; }, 60)) << "no second game";
+  ASSERT_TRUE(program_copy::waitFor([&] { return frames.poll().screenMode == 1; }, 60)) << "no second game";
   long low = sampleProcess(run.pid).rssKb, high = low;
   ASSERT_GT(low, 0);
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWatchedSeconds);

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <system_error>
 
 namespace process_sample {
@@ -43,12 +44,25 @@ inline TProcessSample sampleProcess(pid_t pid) {
 }
 
 // The last complete line of the program's frame times (SKAT_FRAME_TIMES): its start, screen
-// mode, game and GL counts.
+// mode, game, GL counts and string container counts.
 struct TFrameState {
-  int screenMode = -1, game = -1, textures = -1, lists = -1;
+  int screenMode = -1, game = -1, textures = -1, lists = -1, stringHandles = -1, stringSlots = -1;
   double start = 0;
   bool valid = false;
 };
+
+namespace detail {
+// The fields of one frame line; false for a cut line or one being written.
+inline bool parseFrameLine(const std::string& line, TFrameState& st) {
+  std::istringstream f(line);
+  double v[20];
+  int n = 0;
+  while (n < 20 && (f >> v[n])) n++;
+  if (n < 20) return false;
+  st = {int(v[3]), int(v[15]), int(v[16]), int(v[17]), int(v[18]), int(v[19]), v[0], true};
+  return true;
+}
+}  // namespace detail
 
 inline TFrameState lastFrameOf(const std::filesystem::path& file) {
   TFrameState st;
@@ -61,15 +75,36 @@ inline TFrameState lastFrameOf(const std::filesystem::path& file) {
   std::string tail(size_t(size - from), '\0');
   in.read(tail.data(), std::streamsize(tail.size()));
   std::istringstream lines(tail);
-  for (std::string line; std::getline(lines, line);) {
-    std::istringstream f(line);
-    double v[18];
-    int n = 0;
-    while (n < 18 && (f >> v[n])) n++;
-    if (n < 18) continue;  // the first, cut line or one being written
-    st = {int(v[3]), int(v[15]), int(v[16]), int(v[17]), v[0], true};
-  }
+  for (std::string line; std::getline(lines, line);) detail::parseFrameLine(line, st);
   return st;
 }
+
+// Follows the frame times as the program writes them: every new complete line is read, so that
+// a game list shown for a few frames between two polls is counted.
+class TFrameFollower {
+ public:
+  explicit TFrameFollower(std::filesystem::path file) : file_(std::move(file)) {}
+  // Reads the lines written since the last poll; the last frame's state.
+  const TFrameState& poll() {
+    std::ifstream in(file_, std::ios::binary);
+    in.seekg(offset_);
+    for (std::string line; std::getline(in, line);) {
+      if (in.eof()) break;  // no line end yet: read again next time
+      offset_ += std::streamoff(line.size() + 1);
+      TFrameState st;
+      if (!detail::parseFrameLine(line, st)) continue;
+      if (st.screenMode == 2 && last_.screenMode != 2) lists_++;
+      last_ = st;
+    }
+    return last_;
+  }
+  int listsShown() const { return lists_; }  // times the game list came up
+
+ private:
+  std::filesystem::path file_;
+  std::streamoff offset_ = 0;
+  TFrameState last_;
+  int lists_ = 0;
+};
 
 }  // namespace process_sample
