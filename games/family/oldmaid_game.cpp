@@ -323,10 +323,12 @@ void oldMaidListText(std::string& text) {
 }
 
 void oldMaidResultText(const TGameResult& result, std::string& text) {
-  text = coreLookupText("f_dialog_verliertspiel") + cg.seatName(std::clamp(result.mainSeat, 1, 6));
+  // The texts read as a sentence after the name ("verliert das Spiel"), and the point words
+  // bring their own leading blank (" Punkte").
+  text = cg.seatName(std::clamp(result.mainSeat, 1, 6)) + " " + coreLookupText("f_dialog_verliertspiel");
   int32_t seat = std::clamp(gs().akspieler, 1, 6);
   int32_t v = result.values[seat];
-  text += "\r" + cg.seatName(seat) + ": " + cg.pointsText(v, true) + " " +
+  text += "\r" + cg.seatName(seat) + ": " + cg.pointsText(v, true) +
           coreLookupText(v == 1 ? "f_dialog_punkt" : "f_dialog_punkte");
 }
 

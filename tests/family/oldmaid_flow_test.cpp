@@ -84,6 +84,15 @@ TEST_F(OldMaidFlow, TheLastCardLosesAndTheOtherHandsOpen) {
   EXPECT_TRUE(oldMaidIsSeatHandOpen(2));
   EXPECT_FALSE(oldMaidIsSeatHandOpen(1));
   EXPECT_FALSE(oldMaidIsSeatHandOpen(3));
+  // The result names the loser in a sentence and the seat to act with its points.
+  cg.seatNames[2] = "Heike";
+  TGameResult r;
+  r.mainSeat = 2;
+  r.values[2] = -1;
+  cg.gs.akspieler = 2;
+  std::string text;
+  oldMaidResultText(r, text);
+  EXPECT_EQ(text, "Heike verliert das Spiel\rHeike: -1 Punkte");
 }
 
 }  // namespace
