@@ -175,10 +175,11 @@ void TNetz::takeOverTable() {
   hooks.resetSeatSyncFlags();
   markSeatsLost();
   if (!createHost(ownSeat, true)) {
-    // Nobody could reach this table: the others end with error 6 too.
+    // Nobody could reach this table: the others end with error 6 too. The table is left
+    // before the box, whose wait runs frames and with them this transport's ticks.
     log("create ERSATZHOST fehlgeschlagen");
-    showNetError(6);
     leaveTable();
+    showNetError(6);
     return;
   }
   log("create ERSATZHOST erfolgreich");
@@ -235,8 +236,10 @@ void TNetz::tickReconnect() {
   if (retrying_) {
     if (tickDiff(now, retryFirst_) >= settings.substituteWaitMs) {
       log("client to ERSATZ connecten fehlgeschlagen");
-      showNetError(6);
+      // Left first: the box's wait ticks this transport again, which would find the retry
+      // still due and open the box once more inside it, without end.
       leaveTable();
+      showNetError(6);
     } else if (!isClient && tickDiff(now, retryLast_) >= settings.reconnectRetryMs) {
       reconnectToSubstitute();
     }
@@ -262,8 +265,8 @@ bool TNetz::finishReconnect(int32_t kind) {
     if (!seats.inRange(sub) || retryAddress_.empty()) {
       // Nobody to reconnect to: the table is gone for this machine.
       log("client to ERSATZ connecten fehlgeschlagen");
-      showNetError(6);
       leaveTable();
+      showNetError(6);
       return false;
     }
     retrying_ = true;

@@ -181,6 +181,14 @@ TEST(NetMigration, SubstituteThatCannotListenLeavesAndTheOthersGiveUpAfterTwelve
     ++attempts;
     c->close();
   };
+  // The error box waits in frames that tick the transport again: the tick inside it must find
+  // the table left (a few rounds at most are allowed here, where the program's stack would
+  // overflow).
+  for (Machine* m : {&t.a, &t.b})
+    m->t->hooks.showNetError = [m](int code) {
+      m->errors.push_back(code);
+      if (m->errors.size() < 4) m->t->tick();
+    };
   t.h.reset();
   ASSERT_TRUE(pumpUntil([&] { return !t.a.errors.empty() && t.b.t->getReconnectKind() == 2; }));
   EXPECT_EQ(t.a.errors, std::vector<int>{6});
