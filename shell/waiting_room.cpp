@@ -122,6 +122,7 @@ void drawWaitingRoom(bool initialise, bool send) {
   const int32_t d = dlgNetwork;
   if (d == 0) return;
   if (initialise) {
+    controlsLocked = false;  // a new room: no countdown runs yet
     setElementText(d, elNetStatus, "", 0);
     if (send) {
       if (!t.isRelayMode()) t.isHost = true;
@@ -184,6 +185,10 @@ void drawWaitingRoom(bool initialise, bool send) {
       }
     }
     show(elNetStart, leads && !t.countdownRunning);
+    // Locked only while a countdown runs: the state the dialog was saved with (after a game,
+    // locked) never decides it.
+    enable(elNetReady, !controlsLocked);
+    enable(elNetOwnName, !controlsLocked);
     enable(elNetStart, t.allSeatsReady() && isForcedOptionValue(countTakenSeats()));
   }
   if (initialise && send && t.isRelayMode()) t.sendGameInfo();

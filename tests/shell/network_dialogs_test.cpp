@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/cg.h"
+#include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
@@ -398,6 +399,43 @@ TEST_F(WaitingRoomTest, AbbruchInACountdownOnlyCancelsItASecondLeaves) {
   send(dlgNetwork, elNetAbort);
   EXPECT_FALSE(netTransport.isHost);
   EXPECT_FALSE(open(dlgNetwork));
+}
+
+// The ready box and the own name are locked only while a start countdown runs: a cancelled
+// countdown gives them back, and after a game started from the room, its state saved at the
+// close and read at the next start, the next table's room takes both again.
+TEST_F(WaitingRoomTest, TheReadyBoxAndTheNameAreLockedOnlyWhileACountdownRuns) {
+  const auto takesInput = [] {
+    return std::vector<int>{getElementEnabled(dlgNetwork, elNetReady), getElementEnabled(dlgNetwork, elNetOwnName)};
+  };
+  const std::vector<int> both{1, 1}, neither{0, 0};
+  TNetz& t = netTransport;
+  EXPECT_EQ(takesInput(), both) << "a new room";
+  t.startStartCountdown(1, 3000);
+  showStartCountdown(3);
+  EXPECT_EQ(takesInput(), neither) << "during the countdown";
+  send(dlgNetwork, elNetAbort);
+  EXPECT_EQ(takesInput(), both) << "after a cancelled countdown";
+
+  t.startStartCountdown(1, 3000);
+  showStartCountdown(3);
+  t.rules.players = 3;
+  for (int s = 2; s <= 3; s++) t.seats[s].state = 0;
+  for (int s = 4; s <= 8; s++) t.seats[s].state = 5;
+  startNetworkGame();
+  fs::create_directories(folder_ / "data" / "settings");
+  const std::string file = (folder_ / "data" / "settings" / "room.dco").string();
+  saveDialogState(dlgNetwork, file);
+  // The next start: the game and the table are gone, the room's state is read back.
+  t.closeHost();
+  t.phase = 0;
+  screenMode = 0;
+  loadDialogState(dlgNetwork, file, 0);
+  send(dlgNewGame, elNewGameNetwork);
+  send(dlgNetworkChoice, elNetChoiceCreate);
+  send(dlgNetworkCreate, elCreateOk);
+  ASSERT_TRUE(t.isHost);
+  EXPECT_EQ(takesInput(), both) << "the next table's room";
 }
 
 TEST_F(WaitingRoomTest, SendenSendsTheFieldOnlyWhenItHoldsText) {
