@@ -39,6 +39,10 @@ void handOverFinishedMoves(const std::function<void(const TFinishedMove&)>& take
 int32_t pickDivisor(float fps);
 // Step 18, the hover pick (hover_pick.cpp).
 void hoverPick();
+// Before a table click: the pointer may have jumped since the last pick (a fast move lands
+// between two pick passes), and the click must act on what lies under it now, so the table is
+// picked again when the last pick is older than the pointer's last move.
+void pickAtClick();
 // Step 19, the developer panels' texts (developer_panels.cpp).
 void fillDeveloperPanels();
 // The "Info: " line of the developer panel.

@@ -263,7 +263,10 @@ void Tglapp::FormMouseWheelDown(uint8_t shift, int32_t x, int32_t y) {
     case evFrame: main(y == 0); break;
     case evTableClick:
       // A press in keyboard focus mode ends that mode first; it plays no card.
-      if (!vtl.focusShown) tableClick();
+      if (!vtl.focusShown) {
+        pickAtClick();
+        tableClick();
+      }
       break;
     case evTexturesLoaded: loadenv(true); break;
     case evClose: closeDown(); break;

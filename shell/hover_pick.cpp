@@ -1,12 +1,14 @@
 // The hover pick of the frame handler: which hand card or pile lies under the pointer (or
 // under the keyboard focus on #ipanel's invisible buttons). Picking redraws the table in
 // selection mode, so it runs only every first to fourth frame by the frame rate, and below
-// 40 frames per second only when the pointer has moved to another 2-pixel cell.
+// 40 frames per second only when the pointer has moved to another 2-pixel cell; a click
+// picks again first when the pointer moved since the last pick.
 #include "core/cg.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/frame_rate.h"
 #include "engine/frame_times.h"
+#include "engine/gl_context.h"
 #include "platform/window.h"
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
@@ -86,6 +88,15 @@ void pickUnderPointer(int32_t screenX, int32_t screenY) {
   hoveredCard = pickFromIPanel(o, !cardUnderPointer);
 }
 
+bool pointerMovedSincePick(int32_t x, int32_t y) { return x / 2 != lastCellX || y / 2 != lastCellY; }
+
+void pickAtPointer(int32_t x, int32_t y) {
+  cg.lastPointerCode = cg.pointerCode;
+  lastCellX = x / 2;
+  lastCellY = y / 2;
+  pickUnderPointer(x, y);
+}
+
 }  // namespace
 
 void resetPickMemory() { lastCellX = lastCellY = -1; }
@@ -104,13 +115,17 @@ void hoverPick() {
   if (cg.frameCount % pickDivisor(fps) != 0) return;
   int32_t x = 0, y = 0;
   winCursorPos(x, y);
-  const int32_t cellX = x / 2, cellY = y / 2;
-  cg.pointerCode = cellX + 64 * cellY;
-  const bool moved = cellX != lastCellX || cellY != lastCellY;
+  cg.pointerCode = x / 2 + 64 * (y / 2);
   // The core clears lastPointerCode after a user step, which forces a new pick.
-  if (fps < kEveryFrameRate && !moved && cg.pointerCode == cg.lastPointerCode) return;
-  cg.lastPointerCode = cg.pointerCode;
-  lastCellX = cellX;
-  lastCellY = cellY;
-  pickUnderPointer(x, y);
+  if (fps < kEveryFrameRate && !pointerMovedSincePick(x, y) && cg.pointerCode == cg.lastPointerCode) return;
+  pickAtPointer(x, y);
+}
+
+void pickAtClick() {
+  if (!engineGLReady()) return;  // no scene to pick from: the last answer is all there is
+  int32_t x = 0, y = 0;
+  winCursorPos(x, y);
+  cg.pointerCode = x / 2 + 64 * (y / 2);
+  if (!pointerMovedSincePick(x, y) && cg.pointerCode == cg.lastPointerCode) return;
+  pickAtPointer(x, y);
 }

@@ -3,7 +3,8 @@
 //   while the engine's box shows:
 //   BOX <title>|<text> and BOXBUTTON <x> <y> for each of its buttons
 //   DECISION <kind> <count> <the table waits for the user's card 0/1> <cards are raised by clicks
-//   0/1> <the user's raised cards> <a hand card is accepted 0/1>, then the options shown:
+//   0/1> <the user's raised cards> <a hand card is accepted 0/1> <the raised cards' slots...>,
+//   then the options shown:
 //   OPTION <i> <value> <x> <y> <caption>
 //   HAND <count>, then CARD <slot> <rank> <suit> <x> <y>                 (the user's cards at rest)
 //   PICKS, then PICK <seat> <slot> <x> <y>    the other seats' cards the user may take (Old Maid)
@@ -61,6 +62,7 @@
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/cg.h"
 #include "core/chip_games.h"
@@ -154,19 +156,23 @@ std::string screenBlock() {
 }
 
 // The option buttons the panel shows, with their centres as the pointer's hit test counts.
-// The user's hand cards raised by clicks (or lifting), for the games that choose several.
-int32_t raisedCards() {
-  int32_t n = 0;
+// The slots of the user's hand cards raised by clicks (or lifting), for the games that choose
+// several.
+std::vector<int32_t> raisedCards() {
+  std::vector<int32_t> slots;
   for (int32_t i = 1; i <= stackUsed(sp[kUserSeat]); i++) {
     const TCardSlot& slot = sp[kUserSeat].slots[i];
-    if (slot.liftState == 2 || (slot.moving && slot.animType == 1 && slot.liftState == 0)) n++;
+    if (slot.liftState == 2 || (slot.moving && slot.animType == 1 && slot.liftState == 0)) slots.push_back(i);
   }
-  return n;
+  return slots;
 }
 
 std::string decisionBlock() {
-  const std::string waits = std::string(inputState == 1 ? " 1 " : " 0 ") + (cg.gs.bl.meldingMode != 0 ? "1 " : "0 ") +
-                            std::to_string(raisedCards()) + (cg.gs.bl.cardsSelectable != 0 ? " 1\n" : " 0\n");
+  const std::vector<int32_t> raised = raisedCards();
+  std::string waits = std::string(inputState == 1 ? " 1 " : " 0 ") + (cg.gs.bl.meldingMode != 0 ? "1 " : "0 ") +
+                      std::to_string(raised.size()) + (cg.gs.bl.cardsSelectable != 0 ? " 1" : " 0");
+  for (int32_t slot : raised) waits += " " + std::to_string(slot);
+  waits += "\n";
   if (dlgInGame == 0 || !dialogOf(dlgInGame).open || !cg.gs.bl.showOptions)
     return "DECISION " + std::to_string(cg.gs.bl.decisionKind) + " 0" + waits;
   const TVTLDialog& d = dialogOf(dlgInGame);

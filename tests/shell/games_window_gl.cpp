@@ -519,3 +519,42 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
 
 INSTANTIATE_TEST_SUITE_P(Games, FamilyGameGL, ::testing::ValuesIn(kGames),
                          [](const ::testing::TestParamInfo<TGameCase>& info) { return std::string(info.param.label); });
+
+// A click acts on the card under the pointer at the click. The pointer rests on one card of
+// Hearts' pass (its pick has run), then jumps onto another and presses at once, before a frame
+// could pick there: the card jumped onto is raised, not the one the pointer came from.
+TEST_F(FamilyWindowGL, AClickRightAfterAJumpRaisesTheCardUnderThePointer) {
+  const TGameCase& hearts = *std::find_if(std::begin(kGames), std::end(kGames),
+                                          [](const TGameCase& g) { return g.game == gidHearts; });
+  ShellRun program(false);
+  writeFastDisplay(program);
+  launch(program, hearts);
+  if (HasFatalFailure()) return;
+  clickElement(dlgMainMenu, elMainMenuNewGame);
+  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+  clickElement(dlgNewGame, elNewGameSingle);
+  const int32_t options = dlgGameOptions[gidHearts];
+  ASSERT_TRUE(waitForTop(options)) << tail();
+  ASSERT_TRUE(waitFor(
+      [&] {
+        clickElement(options, 2);
+        return waitFor([&] { return now().topDialog != options; }, 5);
+      },
+      30))
+      << tail();
+  ASSERT_TRUE(waitFor(
+      [&] {
+        const Report& r = now();
+        return r.waitsForCard && r.multiSelect && r.cardsSelectable && r.handCount == 13 && r.cards.size() == 13u;
+      },
+      60))
+      << "the pass was never asked for" << tail();
+  const std::vector<Point> cards = now().cards;
+  ASSERT_TRUE(moveAndWait(window, [this] { return now(); }, cards[1])) << tail();
+  const Point target = cards[10];
+  xdotool("mousemove --window " + window + " " + std::to_string(target.x) + " " + std::to_string(target.y) +
+          " click 1");
+  ASSERT_TRUE(waitFor([&] { return now().raised == 1; }, 30)) << "the click raised no card" << tail();
+  EXPECT_EQ(now().raisedSlots, std::vector<int>{11}) << "expected the card under the pointer (slot 11) raised";
+  EXPECT_EQ(program.close(), 0);
+}

@@ -40,6 +40,7 @@ struct Report {
   std::string boxTitle, boxText;  // of the engine's box while it shows
   std::vector<Point> boxButtons;
   int decisionKind = 0, optionCount = 0, waitsForCard = 0, multiSelect = 0, raised = 0, cardsSelectable = 0;
+  std::vector<int> raisedSlots;  // the hand's slots of the raised cards
   struct Option {
     int i, value;
     Point at;
@@ -154,6 +155,8 @@ struct Report {
         boxButtons.push_back(p);
       } else if (word == "DECISION") {
         in >> decisionKind >> optionCount >> waitsForCard >> multiSelect >> raised >> cardsSelectable;
+        raisedSlots.clear();
+        for (int slot = 0; in >> slot;) raisedSlots.push_back(slot);
         options.clear();
         decisions++;
       } else if (word == "CHIPS") {
