@@ -2,10 +2,12 @@
 // through SDL's temporary display-mode change, and SDL's events in the program's terms.
 //
 // [SECTION] set-up and helpers
+// [SECTION] a window destroyed from outside
 // [SECTION] event translation
 // [SECTION] video memory
 // [SECTION] the driver
 #include <SDL2/SDL.h>
+#include <SDL2/SDL_syswm.h>
 #include <GL/gl.h>
 #include <GL/glx.h>
 
@@ -159,6 +161,54 @@ uint8_t shiftState() {
   return s;
 }
 
+// [SECTION] a window destroyed from outside
+
+// A window manager's "kill" (or xdotool windowclose) destroys the window under the program.
+// Xlib's default answer to the first error about it ends the program at once, and its exit
+// then trips over the broken connection. Errors about the lost window are let pass instead,
+// the loss becomes one close request, as the close button's, and the frames until the close
+// draw nowhere.
+Window lostWatchWindow = 0;  // the X window of the open window; 0 while none is watched
+bool xWindowLost = false;    // set by the first sign of its loss, cleared by the next open
+XErrorHandler previousXErrorHandler = nullptr;
+
+int onXError(Display* display, XErrorEvent* error) {
+  const bool aboutOurs = lostWatchWindow != 0 && error->resourceid == lostWatchWindow;
+  if (aboutOurs || xWindowLost) {
+    xWindowLost = true;
+    return 0;
+  }
+  return previousXErrorHandler ? previousXErrorHandler(display, error) : 0;
+}
+
+Display* xDisplayOf(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  return info.info.x11.display;
+}
+
+void watchForLoss(SDL_Window* window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+  lostWatchWindow = info.info.x11.window;
+  xWindowLost = false;
+  static bool installed = false;
+  if (!installed) {
+    installed = true;
+    previousXErrorHandler = XSetErrorHandler(onXError);
+  }
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
+// The X server's word that the watched window was destroyed.
+bool tellsLoss(const SDL_SysWMEvent& e) {
+  if (e.msg == nullptr || e.msg->subsystem != SDL_SYSWM_X11) return false;
+  const XEvent& x = e.msg->msg.x11.event;
+  return x.type == DestroyNotify && lostWatchWindow != 0 && x.xdestroywindow.window == lostWatchWindow;
+}
+
 WinEvent makeEvent(WinEventKind kind, int32_t x = 0, int32_t y = 0) {
   WinEvent e;
   e.kind = kind;
@@ -234,6 +284,9 @@ void translate(const SDL_Event& ev, std::deque<WinEvent>& out) {
   switch (ev.type) {
     case SDL_WINDOWEVENT: translateWindowEvent(ev.window, out); break;
     case SDL_QUIT: out.push_back(makeEvent(WinEventKind::close)); break;
+    case SDL_SYSWMEVENT:
+      if (tellsLoss(ev.syswm)) xWindowLost = true;
+      break;
     case SDL_MOUSEMOTION:
       if (ev.motion.which != SDL_TOUCH_MOUSEID) out.push_back(makeEvent(WinEventKind::mouseMove, ev.motion.x, ev.motion.y));
       break;
@@ -284,16 +337,25 @@ class SdlWindowDriver final : public WindowDriver {
       requestGLBuffers(r);
       window = SDL_CreateWindow(cp1252ToUtf8(title).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 width, height, flags);
-      if (window) return true;
+      if (window) {
+        watchForLoss(window);
+        lossTold = false;
+        return true;
+      }
     }
     return fail(error);
   }
 
   void close() override {
     if (!window) return;
+    Display* display = xDisplayOf(window);
     destroyContext();
     restoreDisplay();
     SDL_DestroyWindow(window);
+    // The errors about a lost window come back later; they are taken here, while the handler
+    // that lets them pass is still the one SDL calls (its own goes when video ends).
+    if (xWindowLost && display) XSync(display, False);
+    lostWatchWindow = 0;
     window = nullptr;
     pending.clear();
   }
@@ -369,7 +431,7 @@ class SdlWindowDriver final : public WindowDriver {
 
   bool hasContext() override { return context != nullptr; }
   void swapBuffers() override {
-    if (window && context) SDL_GL_SwapWindow(window);
+    if (window && context && !xWindowLost) SDL_GL_SwapWindow(window);
   }
 
   std::vector<DisplayMode> displayModes() override {
@@ -427,6 +489,7 @@ class SdlWindowDriver final : public WindowDriver {
   bool pollEvent(WinEvent& event) override {
     SDL_Event ev;
     while (pending.empty() && SDL_WasInit(SDL_INIT_VIDEO) && SDL_PollEvent(&ev)) translate(ev, pending);
+    tellLoss();
     return takePending(event);
   }
 
@@ -438,6 +501,7 @@ class SdlWindowDriver final : public WindowDriver {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
     const int got = timeoutMs < 0 ? SDL_WaitEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs);
     if (got) translate(ev, pending);
+    tellLoss();
     return takePending(event);
   }
 
@@ -471,6 +535,14 @@ class SdlWindowDriver final : public WindowDriver {
     return false;
   }
   static uint64_t orUnknown(uint64_t bytes) { return bytes ? bytes : kUnknownVideoMemory; }
+
+  // The lost window asks once to be closed, ahead of what else is pending.
+  void tellLoss() {
+    if (!xWindowLost || lossTold || !window) return;
+    lossTold = true;
+    std::fprintf(stderr, "The window was destroyed from outside; the program closes.\n");
+    pending.push_front(makeEvent(WinEventKind::close));
+  }
 
   bool takePending(WinEvent& event) {
     if (pending.empty()) return false;
@@ -508,6 +580,7 @@ class SdlWindowDriver final : public WindowDriver {
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   bool switched = false;
+  bool lossTold = false;  // the lost window's close request was handed out
   std::deque<WinEvent> pending;  // translated events not yet taken (one SDL event can give two)
 };
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 
@@ -102,9 +103,13 @@ class SignalRun : public program_copy::ProgramCopy {
   // processor time the program spent from the signal to its end: on a loaded machine the
   // wait for a processor stretches the first, not the second.
   double endAfter(int sig, int* status, double* cpuSeconds = nullptr) {
+    return endAfter([&] { return ::kill(pid, sig) == 0; }, status, cpuSeconds);
+  }
+  // The same for another way of closing: `send` does it, false when it could not.
+  double endAfter(const std::function<bool()>& send, int* status, double* cpuSeconds = nullptr) {
     const double cpuBefore = processorSeconds();
     const auto sent = std::chrono::steady_clock::now();
-    if (cpuBefore < 0 || ::kill(pid, sig) != 0) return -1;
+    if (cpuBefore < 0 || !send()) return -1;
     struct rusage usage {};
     int raw = 0;
     if (!waitFor([&] { return ::wait4(pid, &raw, WNOHANG, &usage) == pid; }, 30)) return -1;
@@ -205,4 +210,26 @@ TEST(CloseSignalGL, ReturnClosesTheSystemBoxAndTheProgramGoesOn) {
   int status = -1;
   EXPECT_GE(run.endAfter(SIGTERM, &status), 0.0);
   EXPECT_EQ(status, 0);
+}
+
+// A window destroyed from outside (a window manager's "kill", here xdotool windowclose) closes
+// the program as its close button does: status 0, the engine's options and the highscores
+// written.
+TEST(CloseSignalGL, AWindowDestroyedFromOutsideClosesTheProgramAsItsCloseButtonDoes) {
+  SignalRun run;
+  run.startPlaying();
+  ASSERT_TRUE(waitFor([&] { return run.progress().playing >= 20; }, 60)) << "no game started: " << run.describe();
+  const std::string ids = xdotool("search --pid " + std::to_string(run.pid));
+  const std::string window = ids.substr(0, ids.find('\n'));
+  ASSERT_FALSE(window.empty());
+  // Read at the start; only the close writes it again (vtlopt.dco stays: it tells the engine
+  // which folder its files are in).
+  const fs::path options = run.root / "app/data/vitrel/vtlgraph.dco";
+  fs::remove(options);
+  int status = -1;
+  const double took = run.endAfter([&] { return xdotool("windowclose " + window).empty(); }, &status);
+  EXPECT_GE(took, 0.0) << "the program did not end: " << run.describe();
+  EXPECT_EQ(status, 0) << run.describe();
+  EXPECT_TRUE(fs::exists(options)) << "closing writes the engine's options";
+  EXPECT_TRUE(fs::exists(run.root / "app/data/settings/hs.dat")) << "closing writes the highscores";
 }
