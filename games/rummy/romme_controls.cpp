@@ -139,21 +139,25 @@ int32_t rommePackEntryAfterChange(int32_t entry, int32_t players) { return playe
 namespace {
 
 bool ginDialog() { return cg.gameId == gidGinRummy || cg.gs.optionsGameId == gidGinRummy || rommeIsGin(); }
-int32_t variantDialog() { return dlgGameOptions[ginDialog() ? gidGinRummy : gidRomme]; }
-int32_t variantSortList() { return ginDialog() ? elGinSortList : elRommeSortList; }
+// The options dialog in use is the one of the game chosen for it: the Rommé state's Gin flag
+// tells a running game's variant and stays set after a Gin Rummy list until the next list.
+bool ginOptionsDialog() { return cg.gs.optionsGameId == gidGinRummy; }
+int32_t variantDialog(bool gin) { return dlgGameOptions[gin ? gidGinRummy : gidRomme]; }
+int32_t variantSortList(bool gin) { return gin ? elGinSortList : elRommeSortList; }
 
 }  // namespace
 
 void rommeShowSortMode(bool byValue) {
-  const int32_t d = variantDialog(), sort = variantSortList();
+  const int32_t d = variantDialog(ginDialog()), sort = variantSortList(ginDialog());
   if (d != 0 && sort != 0) setTopIndex(d, sort, byValue ? 2 : 1);
 }
 
 void rommeOptionsChanged(int32_t element, int32_t backwards) {
-  const int32_t d = variantDialog(), sort = variantSortList();
+  const bool gin = ginOptionsDialog();
+  const int32_t d = variantDialog(gin), sort = variantSortList(gin);
   if (d == 0 || sort == 0) return;
   rommeSetSortMode(getTopIndex(d, sort) == 2);
-  if (ginDialog()) return;
+  if (gin) return;
   const int32_t players = elPlayerCountList[gidRomme];
   const int32_t dealer = elRommeDealerList, packs = elRommeDeckList;
   const int32_t count = getTopIndex(d, players) + 1;

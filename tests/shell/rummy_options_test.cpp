@@ -418,11 +418,16 @@ TEST_F(RummyOptionsTest, RommesRefreshSwitchesPacksAndReachesTheSixthDealer) {
   cg.gameId = g;
   cg.gs.optionsGameId = g;
 
-  // Four players with one pack switch to two.
-  show(g, players, 3);
-  show(g, elRommeDeckList, 1);
-  optionsDialogClick(d, players + 2);
-  EXPECT_EQ(getTopIndex(d, elRommeDeckList), 2);
+  // Four players with one pack switch to two, also after a Gin Rummy list, whose variant flag
+  // the Rommé state keeps until the next list starts.
+  for (const uint8_t ginLeft : {0, 1}) {
+    rommeArea().ginRummy = ginLeft;
+    show(g, players, 3);
+    show(g, elRommeDeckList, 1);
+    optionsDialogClick(d, players + 2);
+    EXPECT_EQ(getTopIndex(d, elRommeDeckList), 2) << "Gin flag " << int(ginLeft);
+  }
+  rommeArea().ginRummy = 0;
   show(g, elRommeDeckList, 1);
   optionsDialogClick(d, elRommeDeckList + 1);
   EXPECT_EQ(getTopIndex(d, elRommeDeckList), 2);
