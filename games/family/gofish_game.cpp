@@ -550,6 +550,8 @@ void goFishOptionsChanged(int32_t) {
   constexpr int32_t kSixPlayers = 5, kNineCards = 5, kEightCards = 4;
   if (getTopIndex(d, elPlayerCountList[gidGoFish]) == kSixPlayers && getTopIndex(d, elGoFishDealList) == kNineCards)
     setTopIndex(d, elGoFishDealList, kEightCards);
-  // No rule draws from a spread: the choice stays out of sight.
+  // No rule draws from a spread: the choice stays out of sight, tied to no page, so that no
+  // page switch ("Regeln") shows it again.
   setElementShown(d, elGoFishSpreadCheck, 0);
+  elementOf(d, elGoFishSpreadCheck).page = -1;
 }

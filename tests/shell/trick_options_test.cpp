@@ -579,6 +579,8 @@ TEST_F(TrickOptionsTest, TheRefreshesFitTheDealerTheDealAndTheCountingOrder) {
   optionsDialogClick(gf, elGoFishDealList + 2);
   EXPECT_EQ(getTopIndex(gf, elGoFishDealList), 4) << "\"8 Karten\"";
   EXPECT_FALSE(isElementVisible(gf, elGoFishSpreadCheck));
+  optionsDialogClick(gf, elTabRulesButton[gidGoFish]);
+  EXPECT_FALSE(isElementVisible(gf, elGoFishSpreadCheck)) << "\"Regeln\" shows it again";
 
   // Jass: the counting order follows Weis and Stöck, also as the dialog opens.
   const int32_t js = dlgGameOptions[gidJass];
