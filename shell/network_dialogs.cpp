@@ -112,8 +112,9 @@ void prepareCreateDialog() {
   edit.rows = 28;
   edit.TopIndex = 0;
   edit.dragMark = 24;
-  setText(d, elCreateNameLabel, lookupText("f_bittespielname"));
-  setText(d, elCreateHintLabel, "Name:");
+  // The long request above, "Name:" beside the field, as the login form has them.
+  setText(d, elCreateHintLabel, lookupText("f_bittespielname"));
+  setText(d, elCreateNameLabel, "Name:");
   for (int32_t e : {elCreateVoice, elCreateVoice + 1, elCreatePrivate, elCreateHelp, elCreatePasswordEdit,
                     elCreatePasswordLabel})
     setElementShown(d, e, 0);
@@ -374,7 +375,9 @@ void showNetErrorOnScreen(int code) {
       }
       break;
     case 102:
-      if (lanAttemptEnded) notice("f_102");
+      // Only while the attempt's own status shows: a notice already given (no free seat)
+      // stays, and an attempt that ended without one is ended by this one.
+      if (!lanAttemptEnded) notice("f_102");
       break;
     case 103: notice("f_103"); break;
     default: break;

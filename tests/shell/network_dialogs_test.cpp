@@ -227,6 +227,25 @@ TEST_F(NetworkDialogsTest, EinleitenNamesTheTableAfterTheFirst21CharactersOfTheO
   EXPECT_EQ(elementOf(dlgNetworkCreate, elCreateNameEdit).rows, 28);
   for (int32_t e : {elCreateVoice, elCreatePrivate, elCreateHelp, elCreatePasswordEdit, elCreatePasswordLabel})
     EXPECT_FALSE(shown(dlgNetworkCreate, e)) << text(dlgNetworkCreate, e);
+  EXPECT_EQ(text(dlgNetworkCreate, elCreateHintLabel), lookupText("f_bittespielname")) << "the request above";
+  EXPECT_EQ(text(dlgNetworkCreate, elCreateNameLabel), "Name:") << "beside the name field";
+}
+
+// Notice 102 (the connection ended before a table was joined) ends an attempt that is still
+// showing its own status, and leaves a notice already given in place.
+TEST_F(NetworkDialogsTest, NoticeOneHundredTwoEndsARunningAttemptAndKeepsAnEarlierNotice) {
+  openDialog(dlgNetworkJoin);
+  setElementText(dlgNetworkJoin, elJoinHostEdit, "10.0.0.9", 0);
+  showLanConnectStatus(true);
+  showNetErrorOnScreen(102);
+  EXPECT_EQ(text(dlgNetworkJoin, elJoinStatus), lookupText("f_102"));
+  EXPECT_EQ(getElementEnabled(dlgNetworkJoin, elJoinConnect), 1) << "\"Verbinden\" takes a new attempt";
+  EXPECT_EQ(getElementEnabled(dlgNetworkJoin, elJoinHostEdit), 1);
+
+  showLanConnectStatus(true);
+  showNetErrorOnScreen(2);  // no free seat
+  showNetErrorOnScreen(102);
+  EXPECT_EQ(text(dlgNetworkJoin, elJoinStatus), lookupText("f_2"));
 }
 
 // [SECTION] join dialog and table list
