@@ -149,9 +149,20 @@ void pokerCheat() {
   addChipsToStack(chipPot, 2, 15);
 }
 
+// Schafkopf: the seven and the ace of suit 4 change hands, then the user's hand is sorted by
+// value, highest first.
+void schafkopfCheat() {
+  Tglapp::ktausch(makeCard(1, 4), makeCard(8, 4));
+  syncHandFromSlots(sp[1]);
+  sortHandByValue(sp[1].hand, 1, 0, false);
+  syncSlotsFromHand(sp[1]);
+}
+
 void cheat() {
   if (cg.gameId == gidSkat)
     skatCheat();
+  else if (cg.gameId == gidSchafkopf)
+    schafkopfCheat();
   else if (cg.gameId == gidRomme || cg.gameId == gidCanasta)
     rummyCheat();
   else if (cg.gameId == gidPoker)

@@ -254,6 +254,21 @@ TEST_F(PanelsTest, SkatCheatGivesTheUserTheTopOfTheSortedDeck) {
   EXPECT_EQ(consistencyText(), "Summe soll:52, Summe ist: 32") << "every card is still there once";
 }
 
+TEST_F(PanelsTest, SchafkopfsCheatSwapsTheSevenAndTheAceOfSuitFourAndSortsTheUsersHand) {
+  cg.gameId = gidSchafkopf;
+  playerCount = 4;
+  const TCardValueTable saved = cardValues;
+  cardValues[4][8] = 30;
+  cardValues[2][4] = 20;
+  cardValues[1][9] = 10;
+  deal(1, {makeCard(1, 4), makeCard(9, 1), makeCard(4, 2)});
+  deal(2, {makeCard(8, 4), makeCard(10, 3)});
+  EXPECT_TRUE(panelClick(dlgInfoPanel, 9));
+  EXPECT_EQ(slotCards(1), (std::vector<std::pair<int, int>>{{8, 4}, {4, 2}, {9, 1}})) << "the ace, then by value";
+  EXPECT_EQ(slotCards(2), (std::vector<std::pair<int, int>>{{1, 4}, {10, 3}}));
+  cardValues = saved;
+}
+
 TEST_F(PanelsTest, KtauschSwapsTwoCardsBetweenTheHands) {
   deal(1, {makeCard(7, 4), makeCard(9, 1)});
   deal(2, {makeCard(1, 4), makeCard(8, 2)});
