@@ -102,7 +102,11 @@ int programMain(const std::vector<std::string>& commandLine) {
     winMessageBox(startTitle(), kAccessDeniedText);
     return 1;
   }
-  if (activateOtherInstance()) return 0;
+  if (activateOtherInstance()) {
+    // Nothing of this start shows: one line says where its window went.
+    std::fprintf(stderr, "Skat runs already; its window was brought to the front.\n");
+    return 0;
+  }
   initErrorLog();
   seedRandomAtStart();
   installMessageBoxAlertSink();

@@ -1,6 +1,8 @@
 // The program's start and shut-down on the null window backend: the install switch, the
 // write test, a whole run from the first paint to the close event, and the close query.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -8,6 +10,7 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/instance.h"
 #include "engine/display_modes.h"
 #include "engine/engine_events.h"
 #include "engine/engine_form.h"
@@ -89,6 +92,36 @@ TEST_F(ProgramTest, TheInstallSwitchEndsAtOnceAndOnlyInItsOwnSpelling) {
   winPostClose();
   EXPECT_EQ(programMain({"/INSTALL"}), 0);
   EXPECT_TRUE(exists("errors.txt")) << "another spelling starts the program";
+}
+
+// The running copy is a child process that holds the claim until the test lets it go.
+TEST_F(ProgramTest, ASecondStartWhileACopyRunsEndsWithOneLineOnStderr) {
+  int claimed[2], done[2];
+  ASSERT_EQ(::pipe(claimed), 0);
+  ASSERT_EQ(::pipe(done), 0);
+  const pid_t copy = ::fork();
+  ASSERT_GE(copy, 0);
+  if (copy == 0) {
+    const char ok = activateOtherInstance() ? '0' : '1';
+    char go = 0;
+    if (::write(claimed[1], &ok, 1) != 1 || ::read(done[0], &go, 1) < 0) _exit(1);
+    instanceRelease();
+    _exit(0);
+  }
+  char ok = 0;
+  ASSERT_EQ(::read(claimed[0], &ok, 1), 1);
+  ASSERT_EQ(ok, '1') << "the running copy could not claim the program";
+  winPostClose();  // a start that wrongly went on still ends
+  testing::internal::CaptureStderr();
+  const int rc = programMain({});
+  const std::string err = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(err, "Skat runs already; its window was brought to the front.\n");
+  EXPECT_FALSE(winIsOpen());
+  EXPECT_EQ(::write(done[1], "x", 1), 1);
+  int status = -1;
+  EXPECT_EQ(::waitpid(copy, &status, 0), copy);
+  for (int fd : {claimed[0], claimed[1], done[0], done[1]}) ::close(fd);
 }
 
 TEST_F(ProgramTest, TheCloseQueryGrantsAndSetsExitGranted) {
