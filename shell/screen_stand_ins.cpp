@@ -1,5 +1,5 @@
-// Stand-ins for the screens and the network services the event channel and the frame
-// handler reach before they are built: each says once in proto3.txt that it is not available and does nothing.
+// The entry points into network play and the lobby client that the event channel and the
+// frame handler reach: each passes the call on (see the header).
 #include "shell/screen_stand_ins.h"
 
 #include "engine/engine_services.h"

@@ -1,6 +1,6 @@
-// Services of screens and of network play that the event channel and the frame handler call
-// but that are not built yet. Each answers "not available" and writes one line to proto3.txt; none
-// reports an effect it did not have.
+// Small entry points into network play and the lobby client that the event channel and the
+// frame handler call; each passes the call on to the transport or the lobby client, and the
+// lobby's answers are "offline" while no lobby client exists.
 #pragma once
 
 #include <cstdint>
