@@ -1,18 +1,26 @@
 #!/usr/bin/env bash
 # Sets up, builds both builds and runs every test: all tests in build/, the headless ones
-# (every test without the label gl) in build-asan/.
+# (every test without the label gl) in build-asan/. Ends with the time of each stage and a
+# warning when the whole run took longer than 45 minutes (SKAT_CI_LIMIT_MINUTES sets another
+# limit); SKAT_JOBS sets the parallel jobs of the builds and of ctest (default: the processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
-bash scripts/build.sh --asan
-jobs=$(nproc)
+source scripts/stage_times.sh
+jobs=${SKAT_JOBS:-$(nproc)}
+quiet() { "$@" >/dev/null; }
 
-echo "== tests (build/)"
-ctest --test-dir build --output-on-failure -j "$jobs"
-echo "== headless tests with sanitizers (build-asan/)"
+stage setup bash scripts/setup.sh
+stage "configure build/" quiet cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+stage "build build/" cmake --build build -j "$jobs"
+stage "configure build-asan/" quiet cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSKAT_SANITIZE=ON
+stage "build build-asan/" cmake --build build-asan -j "$jobs"
+
+test_stage "tests (build/)" build --output-on-failure -j "$jobs"
 # The music worker's tests time a playing track; under the sanitizers the decoder is too slow
 # for their clocks, so they run in the normal build only, as do the long runs over every
 # poker hand (label long), which check results, not memory.
 # The network reader and card texts are fuzzed with a million records there.
-SKAT_NET_FUZZ_RECORDS=1000000 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
-  ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE 'gl|long' -E '^MusicTest\.'
+SKAT_NET_FUZZ_RECORDS=1000000 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+  LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
+  test_stage "headless tests with sanitizers (build-asan/)" build-asan --output-on-failure -j "$jobs" \
+  -LE 'gl|long' -E '^MusicTest\.'
