@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Configures and builds: build/ (the program, tests, benchmarks) and, with --asan,
-# build-asan/ (the headless tests under AddressSanitizer and UndefinedBehaviorSanitizer).
+# Configures and builds: build/ (the program, tests, benchmarks; the program and the Skat bench
+# optimised at the link, which scripts/test.sh leaves out) and, with --asan, build-asan/ (the
+# headless tests under AddressSanitizer and UndefinedBehaviorSanitizer).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKAT_LTO=ON >/dev/null
 cmake --build build -j "$jobs"
 
 if [ "${1:-}" = "--asan" ]; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets up, builds both builds and runs every test: all tests in build/, the headless ones
-# (every test without the label gl) in build-asan/. Ends with the time of each stage and a
+# (every test without the label gl) in build-asan/. build/ is built without the optimisation
+# at the link, as the tests measure no speed (scripts/build.sh builds it with). Ends with the time of each stage and a
 # warning when the whole run took longer than 45 minutes (SKAT_CI_LIMIT_MINUTES sets another
 # limit); SKAT_JOBS sets the parallel jobs of the builds and of ctest (default: the processors).
 set -euo pipefail
@@ -10,7 +11,7 @@ jobs=${SKAT_JOBS:-$(nproc)}
 quiet() { "$@" >/dev/null; }
 
 stage setup bash scripts/setup.sh
-stage "configure build/" quiet cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+stage "configure build/" quiet cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKAT_LTO=OFF
 stage "build build/" cmake --build build -j "$jobs"
 stage "configure build-asan/" quiet cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSKAT_SANITIZE=ON
 stage "build build-asan/" cmake --build build-asan -j "$jobs"
