@@ -66,7 +66,9 @@ test_stage() {
           for (i = 1; i <= NF; i++) { w = $i; gsub(/"/, "", w); if (index(w, dir "/") == 1) { prog = w; break } }
           n = prog; sub(/.*\//, "", n); cmd[$1] = n
         } else if (match($0, /Test +#[0-9]+: /)) {
-          id = substr($0, RSTART, RLENGTH); gsub(/[^0-9]/, "", id); name[substr($0, RSTART + RLENGTH)] = cmd[id ":"]
+          # The name of a parameterised case is followed by its parameter ("  # GetParam() = ...").
+          id = substr($0, RSTART, RLENGTH); gsub(/[^0-9]/, "", id); split(substr($0, RSTART + RLENGTH), q, " ")
+          name[q[1]] = cmd[id ":"]
         }
         next }
       /Test +#[0-9]+: / && / sec$/ {
