@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Sets up, builds both builds and runs every test: all tests in build/, the headless ones
 # (every test without the label gl) in build-asan/. build/ is built without the optimisation
-# at the link, as the tests measure no speed (scripts/build.sh builds it with). Ends with the time of each stage and a
-# warning when the whole run took longer than 45 minutes (SKAT_CI_LIMIT_MINUTES sets another
-# limit); SKAT_JOBS sets the parallel jobs of the builds and of ctest (default: the processors).
+# at the link, as the tests measure no speed (scripts/build.sh builds it with). Ends with the
+# time of each stage and a warning when the whole run took longer than 45 minutes
+# (SKAT_CI_LIMIT_MINUTES sets another limit); SKAT_JOBS sets the parallel jobs of the builds
+# and of ctest (default: the processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/stage_times.sh
