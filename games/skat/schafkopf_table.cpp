@@ -137,7 +137,9 @@ namespace {
 // icon, and the Kontra and Re icons.
 void showTableMarks(const TSchafkopfTableMarks& m) {
   if (dlgIPanel == 0) return;
-  openDialog(dlgIPanel);
+  // Only drawn, never raised: this runs after every step, the scoring's too, and raising the
+  // table over the game list would leave the list's buttons without the pointer.
+  setDialogOpen(dlgIPanel, 1);
   for (int32_t s = 1; s <= schafkopfSeats; s++) {
     if (elTurnMarker[s] == 0) continue;
     setElementPicture(dlgIPanel, elTurnMarker[s], m.plates[s] != skfPlateNone ? texNamePlates[m.plates[s]] : 0);

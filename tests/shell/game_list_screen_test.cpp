@@ -9,12 +9,16 @@
 #include <memory>
 
 #include "core/cg.h"
+#include "core/game_list_dialog.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_dialogs.h"
 #include "engine/message_box.h"
+#include "engine/pointer_input.h"
 #include "engine/texts.h"
+#include "engine/window_layout.h"
 #include "games/casino/poker_state.h"
+#include "games/skat/schafkopf_table.h"
 #include "net/net_transport.h"
 #include "shell/core_message_routes.h"
 #include "shell/game_dialogs.h"
@@ -178,6 +182,35 @@ TEST_F(GameListCaptionTest, TheListFromTheGameMenuOnlyCloses) {
   EXPECT_FALSE(isDialogOpen(dlgMainMenu)) << "the list did not end";
   EXPECT_EQ(cg.gs.phase, 4);
   EXPECT_EQ(cg.gs.gamesPlayed, 1);
+}
+
+// Schafkopf refreshes its table marks after every step, the one that scored the game too: the
+// list opened by the scoring stays on top, so a press on its continue button reaches it and the
+// next game starts.
+TEST_F(GameListCaptionTest, SchafkopfsTableMarksLeaveTheListTakingThePointer) {
+  cg.gameId = gidSchafkopf;
+  editionGame = gidSchafkopf;
+  playerCount = 4;
+  screenMode = 1;
+  openDialog(dlgIPanel);  // the table of the running game
+  screenMode = 2;
+  cg.gs.phase = 5;  // the scoring ended the game and opened the list
+  openDialog(dlgGameList);
+  setGameListContinueCaption(false);
+  schafkopfRefreshPlayers();
+  EXPECT_EQ(vtl.topDialog, dlgGameList);
+  EXPECT_TRUE(isDialogOpen(dlgIPanel)) << "the table stays drawn";
+
+  windowLayout.viewWidth = int32_t(kPointerUnitsX);
+  windowLayout.viewHeight = int32_t(kPointerUnitsY);
+  const TVTLDialog& list = dialogOf(dlgGameList);
+  const TVTLElement& button = elementOf(dlgGameList, elGameListContinue);
+  const int32_t x = list.x + button.x + button.width / 2, y = list.y + button.y + button.height / 2;
+  setEngineEventHandler(Tglapp::FormMouseWheelDown);  // the press reaches the main window
+  for (int32_t action : {kPointerPoll, kPointerPress, kPointerRelease}) processPointer(x, y, action, true, false, false);
+  EXPECT_FALSE(dialogOf(dlgGameList).open);
+  EXPECT_EQ(screenMode, 1);
+  EXPECT_NE(cg.gs.phase, 5) << "the next game was started";
 }
 
 }  // namespace

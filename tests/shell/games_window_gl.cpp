@@ -10,7 +10,8 @@
 // deal change the pixels at their seat plates, the numbers drawn on piles (book counts, trick
 // points) where the report places them, and the table panel's icons (knock and pass marks) at
 // theirs; War's score panels, shown from the deal on, against the same table with the interface
-// hidden. Every click waits until the report shows the pointer resting on its spot.
+// hidden. A Schafkopf list goes on through the game list's "Weiter" to its third game. Every
+// click waits until the report shows the pointer resting on its spot.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -88,6 +89,9 @@ struct TGameCase {
   int signs = signsNone;
   // The seed of the deal (SKAT_SEED): one whose game shows what the case looks for.
   const char* seed = "7";
+  // Games of the list played through its continue button ("Weiter") before the last list is
+  // looked at.
+  int games = 1;
 };
 
 // Half the box around a seat plate's point where its mark or panel is looked for, and the
@@ -317,6 +321,9 @@ const TGameCase kGames[] = {
     {gidJass, "jass", 0, "Jass", kOneRoundOnly, 0, false, signsLabels},
     {gidDoppelkopf, "doppelkopf", 0, "Doppelkopf", kOneRoundOnly, 0, false, signsMarks | signsPanels},
     {gidSchafkopf, "schafkopf", 0, "Schafkopf", kOneRoundOnly, 0, false, signsMarks | signsPanels},
+    // The preset's longer list goes on through "Weiter": each game deals anew and books its row.
+    {gidSchafkopf, "schafkopf", 0, "SchafkopfThreeGames", {"the preset", [](int32_t) {}, effectNone}, 0, false,
+     signsNone, "7", 3},
 };
 
 }  // namespace
@@ -355,10 +362,19 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   bool marked = false;  // a seat's mark (Schafkopf's and Doppelkopf's name plates) showed
   TSignsSeen marksSeen, panelsSeen, labelsSeen, iconsSeen;
   int lastKind = -1, lastHands = -1, tried = 0, pileTried = 0, optionTry = 0, clicks = 0, freshTurns = 0;
+  int listsSeen = 0, results = 0;  // game lists gone on from through "Weiter"; result boxes
   const bool finished = waitFor(
       [&] {
         const Report r = now();
-        if (r.gameList) return true;
+        if (r.gameList && listsSeen + 1 >= c.games) return true;
+        if (r.gameList) {
+          EXPECT_EQ(r.gameListCaption.substr(0, 6), "Weiter") << c.name << " after game " << listsSeen + 1;
+          clickElement(dlgGameList, elGameListContinue);
+          if (!waitFor([&] { return !now().gameList; }, 10)) return false;
+          listsSeen++;
+          resultText.clear();
+          return false;
+        }
         // A short case stops after its answers, or once every sign it looks for was looked at.
         const bool looked = ((c.signs & signsMarks) == 0 || marksSeen.most > kMarkPixels) &&
                             ((c.signs & signsPanels) == 0 || panelsSeen.most > kSignPixels) &&
@@ -368,7 +384,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         if (c.answers > 0 && (clicks >= c.answers || looked) && !r.box) return true;
         if (r.box) {
           if (r.boxButtons.empty()) return false;
-          if (r.boxTitle == kResultTitle && resultText.empty()) resultText = r.boxText;
+          if (r.boxTitle == kResultTitle && resultText.empty()) resultText = r.boxText, results++;
           if (r.boxTitle != kResultTitle && alerts.find(r.boxText) == std::string::npos) alerts += r.boxText + "\n";
           click(r.boxButtons.front());
           waitFor([&] { return now().box == 0; }, 3);
@@ -461,6 +477,8 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   EXPECT_GT(clicks, 0);
   EXPECT_EQ(last.stillMisses, 0) << c.name << ": frames where the table state said still where the drawing changed";
   EXPECT_EQ(alerts, "") << c.name << ": boxes other than the result showed";
+  EXPECT_EQ(listsSeen + 1, c.games) << c.name << ": games played through the list" << tail();
+  EXPECT_EQ(results, c.games) << c.name << ": results shown";
   if (c.answers == 0) {
     EXPECT_TRUE(last.gameList);
     EXPECT_FALSE(resultText.empty()) << c.name << ": the game's result was never shown";
