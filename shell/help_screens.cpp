@@ -154,6 +154,11 @@ void helpDialogClick(int32_t, int32_t element) {
   } else if (element == elHelpSearchButton) {
     b.search(getElementTextOrZero(dlgHelp, elHelpSearchEdit, true));
     if (elementOf(dlgHelp, elHelpResults).itemCount >= 2) selectPage(dlgHelp, elHelpSearchPages, 2);
+  } else if (element == elHelpSearchEdit) {
+    // The preset term only hints at what the field is for: entering the field clears it, so
+    // the typed term stands alone. A term of the user's own stays.
+    if (getElementText(dlgHelp, elHelpSearchEdit) == lookupText("f_defaultsearchterm"))
+      setElementText(dlgHelp, elHelpSearchEdit, "", 0);
   } else if (element == elHelpResults) {
     if (elementOf(dlgHelp, elHelpResults).itemCount >= 1) showHelpResult(getSelIndex(dlgHelp, elHelpResults));
   } else if (element == elHelpContents) {

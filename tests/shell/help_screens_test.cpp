@@ -193,6 +193,26 @@ TEST_F(HelpScreensTest, SearchPagesFollowTheNumberOfResults) {
   EXPECT_TRUE(shown(dlgHelp, elHelpSearchEdit));
 }
 
+// The field's preset term is a hint: a click into the field empties it, a term of the user's own
+// stays.
+TEST_F(HelpScreensTest, TheSearchFieldsPresetTermGoesWhenTheFieldIsEntered) {
+  std::filesystem::create_directories(folder().root() + "/data/local");
+  std::filesystem::copy_file(std::filesystem::path(SKAT_SOURCE_DIR) / "data" / "local" / "fragments.txt",
+                             std::filesystem::path(folder().root()) / "data" / "local" / "fragments.txt");
+  resetTextTables();
+  setLanguage("deutsch", 1);
+  loadFragments();
+  ASSERT_EQ(lookupText("f_defaultsearchterm"), "Suchbegriff");
+  openHelpFromExtras();
+  selectPage(dlgHelp, elHelpSearchPages, 1);
+  for (const std::string& term : {lookupText("f_defaultsearchterm"), std::string("Trumpf")}) {
+    setElementText(dlgHelp, elHelpSearchEdit, term, 0);
+    send(dlgHelp, elHelpSearchEdit);
+    EXPECT_EQ(getElementText(dlgHelp, elHelpSearchEdit), term == "Trumpf" ? term : "") << term;
+  }
+  resetTextTables();
+}
+
 TEST_F(HelpScreensTest, AMissingBookStillOpensAndNamesItsFile) {
   cg.gameId = gidJass;
   openHelpFromExtras();
