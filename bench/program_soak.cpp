@@ -6,7 +6,7 @@
 // open file descriptors and threads, and the GL textures and display lists the program holds
 // and the engine's string handles (from its frame times).
 // Prints per game the memory at its start, at its first result and at its end, the largest
-// growth over any 60 s after the first result, and the counts. Fails (status 1) when a program
+// growth over any 60 s after the first result, the counts, and the lines of its errors.txt. Fails (status 1) when a program
 // ends or stops drawing, when a game grows by more than 8 MB over any 60 s, or over any 10
 // minutes, after its first result, or when a count keeps rising (higher in each third of the
 // time after the first result than in the third before).
@@ -67,6 +67,7 @@ struct TGameRun {
   int results = 0;         // game lists shown
   std::string failure;     // why the run failed; empty when it did not
   TProcessSample end;      // at the end, the peak included
+  int errorLines = 0;      // lines the program wrote into its errors.txt
 };
 
 // The largest growth over any window of the given seconds within samples [from, to].
@@ -144,7 +145,7 @@ TGameRun playGame(const fs::path& app, const std::string& game, const std::strin
     run.samples.push_back(s);
     if (run.results == 0 && frames.listsShown() > 0) run.firstResult = run.samples.size() - 1;
     run.results = frames.listsShown();
-    if (run.results >= results && s.frame.screenMode != 2) break;  // the next game began
+    if (run.results >= results && s.frame.phase != TFrameFollower::kListShownPhase) break;  // the next game began
     if (s.t >= secondsLeft) break;
     if (s.t > kPassLimitS) {
       run.failure = "no " + std::to_string(results) + " results within an hour";
@@ -155,6 +156,8 @@ TGameRun playGame(const fs::path& app, const std::string& game, const std::strin
   run.end = sampleProcess(copy.pid);
   ::kill(copy.pid, SIGTERM);
   if (copy.waitForExit(30) < 0) std::printf("note: %s did not end within 30 s of its close request\n", game.c_str());
+  std::ifstream errors(copy.root / "app" / "errors.txt");
+  for (std::string line; std::getline(errors, line);) run.errorLines++;
   return run;
 }
 
@@ -202,8 +205,8 @@ int main(int argc, char** argv) {
   }
   std::printf("program_soak: seed %s, %d result(s) a game, LP_NUM_THREADS=%s\n", seed.c_str(), results,
               std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)");
-  std::printf("%-11s %6s %8s %9s %8s %8s %10s %4s %4s %8s %5s %7s  %s\n", "game", "s", "start MB", "result MB",
-              "end MB", "peak MB", "most 60 s", "fds", "thr", "textures", "lists", "strings", "");
+  std::printf("%-11s %6s %8s %9s %8s %8s %10s %4s %4s %8s %5s %7s %6s  %s\n", "game", "s", "start MB", "result MB",
+              "end MB", "peak MB", "most 60 s", "fds", "thr", "textures", "lists", "strings", "errors", "");
   const double started = steadyMs();
   int failures = 0;
   for (size_t k = 0;; k++) {
@@ -217,10 +220,10 @@ int main(int argc, char** argv) {
     const TSample& a = run.samples.empty() ? none : run.samples.front();
     const TSample& b = run.samples.empty() ? none : run.samples.back();
     const long growth = resulted ? largestGrowth(run.samples, run.firstResult, run.samples.size() - 1, kShortWindowS) : 0;
-    std::printf("%-11s %6.0f %8.1f %9.1f %8.1f %8.1f %10.1f %4d %4d %8d %5d %7d  %s\n", run.game.c_str(), b.t,
+    std::printf("%-11s %6.0f %8.1f %9.1f %8.1f %8.1f %10.1f %4d %4d %8d %5d %7d %6d  %s\n", run.game.c_str(), b.t,
                 a.process.rssKb / 1024.0, resulted ? run.samples[run.firstResult].process.rssKb / 1024.0 : 0.0,
                 b.process.rssKb / 1024.0, run.end.peakKb / 1024.0, growth / 1024.0, b.process.fds, b.process.threads,
-                b.frame.textures, b.frame.lists, b.frame.stringHandles,
+                b.frame.textures, b.frame.lists, b.frame.stringHandles, run.errorLines,
                 !run.failure.empty() ? ("FAIL: " + run.failure).c_str() : resulted ? "" : "(no result)");
     std::fflush(stdout);
     failures += !run.failure.empty();

@@ -62,9 +62,12 @@ void startGame(const TBenchRun& run) {
 }
 
 // A frame of a soak run while the list plays: answers what waits for the user.
+// The game list counts as shown while it is the top dialog (the chip games show it over the
+// table, the others on a screen of its own); the frame times mark it with bpGameOver.
 void soakPlaying(TBenchRun& run) {
   const bool box = dialogShown(vtl.boxDialog);
-  const bool list = screenMode == 2 && dialogShown(dlgGameList);
+  const bool list = dialogShown(dlgGameList) && vtl.topDialog == dlgGameList;
+  frameTimesPhase = list ? bpGameOver : bpPlaying;
   if (!box && !list) {
     run.waited = 0;
     if (atMenu()) startGame(run);  // the list ended: the next one
@@ -106,11 +109,12 @@ void benchListFrame() {
       break;
     }
     case bpPlaying:
+    case bpGameOver:
       if (run.soak) {
         soakPlaying(run);
         break;
       }
-      if (screenMode == 2 || dialogShown(vtl.boxDialog)) frameTimesPhase = bpGameOver;
+      if (frameTimesPhase == bpPlaying && (screenMode == 2 || dialogShown(vtl.boxDialog))) frameTimesPhase = bpGameOver;
       break;
     default: break;
   }

@@ -16,7 +16,7 @@ enum TBenchListPhase : int {
   bpMenu = 1,      // "Game Menü" shows
   bpOptions = 2,   // the game's options dialog is open, the list about to start
   bpPlaying = 3,   // the list runs
-  bpGameOver = 4,  // the first game ended (its result shows); a soak run goes on playing
+  bpGameOver = 4,  // the first game ended (its result shows); in a soak run: a game list shows
 };
 
 // Called once per frame by the frame handler.

@@ -29,7 +29,8 @@ TEST(ProgramSoakGL, MemoryStaysFlatAfterTheFirstResult) {
   ASSERT_TRUE(program_copy::waitFor([&] { return frames.poll(), frames.listsShown() >= 1; }, kFirstResultSeconds))
       << "no game list within " << kFirstResultSeconds << " s";
   // The next game under way, then its memory watched.
-  ASSERT_TRUE(program_copy::waitFor([&] { return frames.poll().screenMode == 1; }, 60)) << "no second game";
+  ASSERT_TRUE(program_copy::waitFor([&] { return frames.poll().phase != TFrameFollower::kListShownPhase; }, 60))
+      << "the list was not continued";
   long low = sampleProcess(run.pid).rssKb, high = low;
   ASSERT_GT(low, 0);
   const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(kWatchedSeconds);

@@ -43,10 +43,10 @@ inline TProcessSample sampleProcess(pid_t pid) {
   return s;
 }
 
-// The last complete line of the program's frame times (SKAT_FRAME_TIMES): its start, screen
-// mode, game, GL counts and string container counts.
+// The last complete line of the program's frame times (SKAT_FRAME_TIMES): its start, bench
+// phase, screen mode, game, GL counts and string container counts.
 struct TFrameState {
-  int screenMode = -1, game = -1, textures = -1, lists = -1, stringHandles = -1, stringSlots = -1;
+  int phase = -1, screenMode = -1, game = -1, textures = -1, lists = -1, stringHandles = -1, stringSlots = -1;
   double start = 0;
   bool valid = false;
 };
@@ -59,7 +59,7 @@ inline bool parseFrameLine(const std::string& line, TFrameState& st) {
   int n = 0;
   while (n < 20 && (f >> v[n])) n++;
   if (n < 20) return false;
-  st = {int(v[3]), int(v[15]), int(v[16]), int(v[17]), int(v[18]), int(v[19]), v[0], true};
+  st = {int(v[2]), int(v[3]), int(v[15]), int(v[16]), int(v[17]), int(v[18]), int(v[19]), v[0], true};
   return true;
 }
 }  // namespace detail
@@ -80,9 +80,11 @@ inline TFrameState lastFrameOf(const std::filesystem::path& file) {
 }
 
 // Follows the frame times as the program writes them: every new complete line is read, so that
-// a game list shown for a few frames between two polls is counted.
+// a game list shown for a few frames between two polls is counted (a soak run marks its frames
+// with the bench phase 4).
 class TFrameFollower {
  public:
+  static constexpr int kListShownPhase = 4;
   explicit TFrameFollower(std::filesystem::path file) : file_(std::move(file)) {}
   // Reads the lines written since the last poll; the last frame's state.
   const TFrameState& poll() {
@@ -93,7 +95,7 @@ class TFrameFollower {
       offset_ += std::streamoff(line.size() + 1);
       TFrameState st;
       if (!detail::parseFrameLine(line, st)) continue;
-      if (st.screenMode == 2 && last_.screenMode != 2) lists_++;
+      if (st.phase == kListShownPhase && last_.phase != kListShownPhase) lists_++;
       last_ = st;
     }
     return last_;
