@@ -57,10 +57,12 @@ namespace {
 // Poker: No Limit with 200 units each, blinds of 2 rising every ten hands, euro chips.
 // Blackjack: two decks, 200 units, euro chips, no minimum and no maximum, the dealer's hole
 // card face down, standing on soft 17, doubling allowed. "17 und 4": one deck shuffled every
-// game, bets of 1 to 50, the dealer changes when broke, two aces win double.
-constexpr TCasinoPreset kPokerPreset{2, 1, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr TCasinoPreset kBlackjackPreset{0, 0, 0, 0, 2, 2, 2, 1, 6, 2, 1, 0, 0, 1};
-constexpr TCasinoPreset kSiebzehnPreset{0, 0, 0, 0, 1, 2, 2, 1, 5, 1, 0, 1, 1, 0};
+// game, bets of 1 to 50, the dealer changes when broke, two aces win double. Poker seats six
+// at normal speed; Blackjack three players at the dealer, "17 und 4" four seats, both ten
+// rounds.
+constexpr TCasinoPreset kPokerPreset{2, 1, 3, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 5, 0, 1};
+constexpr TCasinoPreset kBlackjackPreset{0, 0, 0, 0, 2, 2, 2, 1, 6, 2, 1, 0, 0, 1, 3, 6, 0};
+constexpr TCasinoPreset kSiebzehnPreset{0, 0, 0, 0, 1, 2, 2, 1, 5, 1, 0, 1, 1, 0, 3, 6, 0};
 constexpr TCasinoPreset kNoPreset{};
 }  // namespace
 
@@ -157,8 +159,10 @@ void writeCasinoPreset(TGameId g) {
   const int32_t d = dlgGameOptions[g];
   if (d == 0) return;
   const TCasinoPreset& p = casinoPreset(g);
+  if (elPlayerCountList[g] != 0) setTopIndex(d, elPlayerCountList[g], p.players);
   if (g == gidPoker) {
     if (elPokerStartMoneyList == 0) return;
+    setTopIndex(d, elPokerSpeedList, p.speed);
     setTopIndex(d, elPokerStartMoneyList, p.startMoney);
     setTopIndex(d, elPokerBlindsList, p.blinds);
     setTopIndex(d, elPokerBlindRiseList, p.blindRise);
@@ -170,6 +174,7 @@ void writeCasinoPreset(TGameId g) {
   const TBlackjackElements& e = blackjackElements(g);
   if (e.deckList == 0) return;
   setTopIndex(d, e.deckList, p.decks);
+  if (elRoundsList[g] != 0) setTopIndex(d, elRoundsList[g], p.rounds);
   setTopIndex(d, e.startMoneyList, p.bjStartMoney);
   setTopIndex(d, e.currencyList, p.bjCurrency);
   setTopIndex(d, e.minBetList, p.minBet);

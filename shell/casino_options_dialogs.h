@@ -66,6 +66,7 @@ struct TCasinoPreset {
   int32_t startMoney, blinds, blindRise, currency;  // poker
   int32_t decks, bjStartMoney, bjCurrency, minBet, maxBet, card;
   uint8_t soft17, twoAces, reshuffle, doubling;
+  int32_t players, rounds, speed;  // the frame's player count, the rounds list, poker's speed
 };
 const TCasinoPreset& casinoPreset(TGameId g);
 

@@ -126,7 +126,10 @@ void Tglapp::CallEinzelspielDialog() {
   const TGameId g = cg.gs.optionsGameId;
   switch (g) {
     case gidSkat: skatOptionsChanged(); break;
-    case gidMauMau: case gidCanasta: case gidGoFish: case gidPoker: case gidBlackjack: case gidJass:
+    // "17 und 4" shares Blackjack's refresh: without it the money lists would show the texts
+    // they were built with, not the amounts the game plays.
+    case gidMauMau: case gidCanasta: case gidGoFish: case gidPoker: case gidBlackjack: case gidSiebzehnUndVier:
+    case gidJass:
       refreshOptionsOnOpening(g);
       break;
     default: break;

@@ -204,7 +204,7 @@ int32_t playerCountList(TGameId g, int32_t x) {
   if (g == gidBlackjack) {
     addSimpleElement(ekLabel, x - 20, 233, "Spielerzahl");
     return addHorList(x + 130, 238, "HorList2", 140, 22,
-                      {"1 Spieler1", "2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler"});
+                      {"1 Spieler", "2 Spieler", "3 Spieler", "4 Spieler", "5 Spieler"});
   }
   if (!hasPlayerCount(g)) return 0;
   addSimpleElement(ekLabel, x - 20, 230, "Spielerzahl");

@@ -38,9 +38,6 @@
 namespace {
 TSceneDrawer sceneDrawer = drawTableScene;
 
-// The games whose options dialog has the user's name edit.
-constexpr TGameId kNamedGames[] = {gidMauMau, gidSkat,  gidRomme, gidCanasta, gidBlackjack,
-                                   gidHearts, gidGinRummy, gidWar, gidGoFish, gidOldMaid};
 constexpr size_t kUserNameLength = 255;
 constexpr uint8_t kFemaleVoice = 3;
 constexpr uint8_t kMaleVoice = 6;
@@ -90,7 +87,8 @@ void showGenderChoice(int32_t dialog, int32_t element, int32_t item) {
 // The registry name of the first start into every name field, and the voice and gender
 // choices by it. Later starts keep what the saved dialog states hold.
 void takePlayerName() {
-  for (TGameId g : kNamedGames) {
+  // Every options dialog with a name field: one left out would greet the user as "Name".
+  for (TGameId g = 0; g < gidNone; g++) {
     try {
       setEditText(dlgGameOptions[g], elPlayerNameEdit[g], playerName);
     } catch (const std::exception&) {

@@ -162,7 +162,7 @@ TEST_F(CasinoOptionsTest, BlackjacksAndSiebzehnUndViersElementsAndFrames) {
                            {36, ekCheckBox, "Verdoppeln erlaubt  ", pageRules},
                            {37, ekLabel, "Rundenzahl", pageGeneral},
                            {38, ekSelector, "1 Runde", pageGeneral, 16}});
-  checkFrame(gidBlackjack, 42, "1 Spieler1", "Spieldauer");
+  checkFrame(gidBlackjack, 42, "1 Spieler", "Spieldauer");
   EXPECT_EQ(elementOf(dlgGameOptions[gidBlackjack], 58).height, 82);
   EXPECT_EQ(Tglapp::getRundenElem(gidBlackjack), 38);
 
@@ -478,6 +478,36 @@ TEST_F(CasinoOptionsTest, BlackjacksRefreshWritesTheMoneyListsInTheChosenCurrenc
 }
 
 // [SECTION] presets
+
+TEST_F(CasinoOptionsTest, EverySelectorShowsAnEntryUnderThePreset) {
+  for (TGameId g : {gidPoker, gidBlackjack, gidSiebzehnUndVier}) {
+    SCOPED_TRACE(gameNames[g]);
+    writeCasinoPreset(g);
+    const int32_t d = dlgGameOptions[g];
+    for (int32_t e = 1; e <= dialogOf(d).count; e++) {
+      const TVTLElement& el = elementOf(d, e);
+      if (el.kind != ekSelector) continue;
+      EXPECT_GE(el.TopIndex, 1) << "selector " << e << " would show a blank";
+      EXPECT_LE(el.TopIndex, el.Stringscount) << "selector " << e;
+    }
+  }
+}
+
+TEST_F(CasinoOptionsTest, TheOpenedDialogShowsTheStartMoneyTheGamePlays) {
+  for (TGameId g : {gidBlackjack, gidSiebzehnUndVier}) {
+    SCOPED_TRACE(gameNames[g]);
+    writeCasinoPreset(g);
+    cg.gameId = g;
+    cg.gs.optionsGameId = g;
+    gameAreas.setVariantFlag(gidSiebzehnUndVier, g == gidSiebzehnUndVier);
+    Tglapp::CallEinzelspielDialog();
+    const int32_t d = dlgGameOptions[g];
+    const int32_t list = blackjackElements(g).startMoneyList;
+    const std::string shown = getItem(d, list, getTopIndex(d, list));
+    blackjackReadOptions();
+    EXPECT_EQ(shown, formatMoneyIn(blackjackArea().startMoney, blackjackArea().currency));
+  }
+}
 
 TEST_F(CasinoOptionsTest, ThePresetsAreTheStandardRules) {
   for (TGameId g : {gidPoker, gidBlackjack, gidSiebzehnUndVier}) writeCasinoPreset(g);

@@ -360,7 +360,7 @@ TEST_F(DialogBuildTest, PlayerCountsAndWarsHiddenStrength) {
     TGameId g;
     std::string first, last;
   };
-  const TCountCase cases[] = {{gidBlackjack, "1 Spieler1", "5 Spieler"},
+  const TCountCase cases[] = {{gidBlackjack, "1 Spieler", "5 Spieler"},
                               {gidMauMau, "2 Spieler", "6 Spieler"},
                               {gidOldMaid, "2 Spieler", "6 Spieler"},
                               {gidSkat, "", ""},

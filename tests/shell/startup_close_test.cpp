@@ -93,8 +93,6 @@ class StartupCloseTest : public ::testing::Test {
   std::vector<std::string> traces;
 };
 
-constexpr TGameId kNamedGames[] = {0, 1, 3, 4, 9, 13, 14, 15, 16, 17};
-
 TEST_F(StartupCloseTest, TheRegistryNameGoesIntoTheNameEditsAndTheGenderChoices) {
   struct Case {
     const char* name;
@@ -107,10 +105,13 @@ TEST_F(StartupCloseTest, TheRegistryNameGoesIntoTheNameEditsAndTheGenderChoices)
     playerName = c.name;
     femaleFlag = c.female;
     Tglapp::startup();
-    for (TGameId g : kNamedGames)
-      EXPECT_EQ(getElementText(dlgGameOptions[g], elPlayerNameEdit[g]), c.name) << "game " << int(g);
-    EXPECT_EQ(getElementText(dlgGameOptions[gidDoppelkopf], elPlayerNameEdit[gidDoppelkopf]), "Name")
-        << "Doppelkopf is not in the set: its edit keeps the caption it was built with";
+    int32_t named = 0;
+    for (TGameId g = 0; g < gidNone; g++) {
+      if (dlgGameOptions[g] == 0 || elPlayerNameEdit[g] == 0) continue;
+      named++;
+      EXPECT_EQ(getElementText(dlgGameOptions[g], elPlayerNameEdit[g]), c.name) << gameNames[g];
+    }
+    EXPECT_EQ(named, int32_t(gidNone)) << "every game's dialog has a name field";
     EXPECT_EQ(cg.userName, c.name);
     EXPECT_EQ(cg.userVoice, c.voice) << c.name;
     EXPECT_EQ(getTopIndex(dlgGameOptions[gidSkat], elGenderList[gidSkat]), c.item) << c.name;
