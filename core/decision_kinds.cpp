@@ -12,6 +12,9 @@
 // [SECTION] dispatch
 #include <algorithm>
 #include <array>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "core/card_names.h"
 #include "core/cg.h"
@@ -359,6 +362,23 @@ std::string numberWord(int32_t n) {
   return n >= 0 && n <= 10 ? words[n] : std::to_string(n);
 }
 
+// The "still to lay" note without the comma its text begins with (the joining is ours), and
+// with one card in the singular.
+std::string cardsToLayNote(int32_t n) {
+  std::string t = coreLookupText("f_canasta_bitte_legen", numberWord(n));
+  const size_t start = t.find_first_not_of(", ");
+  t = start == std::string::npos ? std::string() : t.substr(start);
+  if (n == 1)
+    for (const auto& [plural, singular] : {std::pair{" Karten", " Karte"}, std::pair{" cards", " card"}})
+      if (const size_t at = t.find(plural); at != std::string::npos) t.replace(at, std::string_view(plural).size(), singular);
+  return t;
+}
+
+std::string capitalised(std::string t) {
+  if (!t.empty() && t[0] >= 'a' && t[0] <= 'z') t[0] = char(t[0] - 'a' + 'A');
+  return t;
+}
+
 void buildCanastaMeld() {
   perms(1, 1, 1);
   TCanastaMeldView v = gameAreas.canastaMeldView();
@@ -372,10 +392,11 @@ void buildCanastaMeld() {
     text = std::to_string(v.meldPoints) + coreLookupText("f_dialog_von") + std::to_string(v.firstMeldMinimum) +
            coreLookupText("f_canasta_mindestpunkt");
   if (v.cardsToLay > 0) {
-    if (!text.empty()) text += ", ";
-    text += coreLookupText("f_canasta_bitte_legen", numberWord(v.cardsToLay));
+    const std::string note = cardsToLayNote(v.cardsToLay);
+    text = text.empty() ? capitalised(note) : text + ", " + note;
   }
-  question("!" + text);
+  // Without a note the label stays hidden: shown, it would carry its build caption.
+  if (!text.empty()) question("!" + text);
   bl().pileA = 12;
   bl().meldingMode = 1;
   record(82);

@@ -7,9 +7,12 @@
 // [SECTION] applying decision 82
 // [SECTION] automatic lay-downs
 // [SECTION] seat 1's selection
+#include <algorithm>
 #include <string>
 
 #include "core/cg.h"
+#include "engine/elements.h"
+#include "shell/game_dialogs.h"
 #include "core/seat_record.h"
 #include "engine/engine_services.h"
 #include "games/rummy/canasta_history.h"
@@ -122,6 +125,7 @@ bool canastaCheckAction(int kind, int32_t a, int32_t b) {
   cg.gs.getBlender.kind = actionUsed;
   cg.gs.awaitingAction = 2;
   cg.showDecisionDialog(false, false);
+  canastaShowMeldOptions();
   return false;
 }
 
@@ -412,11 +416,28 @@ void canastaSelectedCards(THand& out) {
   }
 }
 
+bool canastaMeldOptionEnabled(int16_t value) {
+  const TCanastaArea& a = can();
+  if (value == canastaAnswerMeld) return handUsed(a.selhand) > 0 && canastaCanMeld(a.selhand);
+  if (value == canastaAnswerTakeBack) return a.hcount > 0;
+  return true;
+}
+
+void canastaShowMeldOptions() {
+  const TDecisionBlock& bl = cg.gs.bl;
+  if (dlgInGame == 0 || bl.decisionKind != canastaDecisionMeld || cg.gs.akspieler != 1) return;
+  for (int32_t n = 1; n <= bl.optionCount && n <= 3; n++) {
+    const int32_t e = bl.optionCount == 2 ? elDecisionRow2[std::min(n, 2)] : bl.optionCount == 3 ? elDecisionRow3[n] : 0;
+    if (e != 0) setElementEnabled(dlgInGame, e, canastaMeldOptionEnabled(bl.optionValues[n]) ? 1 : 0);
+  }
+}
+
 void canastaUpdateHumanControls() {
   if (cg.gs.akspieler != 1) return;
   TCanastaArea& a = can();
   a.autolegen = 0;
   canastaSelectedCards(a.selhand);
+  canastaShowMeldOptions();
   THand sel = a.selhand;
   cg.submitAction(1, 0, 0, &sel);
 }

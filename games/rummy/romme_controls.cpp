@@ -114,9 +114,8 @@ void rommeUpdateHumanControls() {
                       coreLookupText("f_romme_mindestpunktzahl");
       controls.textEnabled = true;
     } else {
-      std::string t = coreLookupText("f_romme_mindestpunktzahl") + num(minimum);
-      if (!t.empty() && t[0] == ' ') t.erase(0, 1);
-      controls.text = "!" + t;
+      // The number leads, as in the note above: the text continues after it.
+      controls.text = "!" + num(minimum) + coreLookupText("f_romme_mindestpunktzahl");
       controls.textEnabled = false;
     }
   }

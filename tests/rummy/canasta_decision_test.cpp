@@ -3,7 +3,9 @@
 #include "core/game_areas.h"
 #include "games/rummy/canasta_registration.h"
 #include "games/rummy/canasta_state.h"
+#include "games/rummy/canasta_step.h"
 #include "tests/rummy/canasta_fixture.h"
+#include "tests/rummy/program_texts.h"
 
 namespace {
 
@@ -53,6 +55,57 @@ TEST_F(CanastaDecisionTest, DoneIsOfferedOnlyWhenTheTurnMayEnd) {
     cg.gs.bl = TDecisionBlock{};
     cg.buildDecisionDialog(82);
     EXPECT_EQ(offersDone(), c.done) << c.what;
+  }
+}
+
+TEST_F(CanastaDecisionTest, TheMeldNoteReadsAsASentence) {
+  const ProgramTexts texts;
+  struct Case {
+    const char* what;
+    bool firstMeldMade;
+    int turnPoints;
+    const char* pileCard;
+    std::string text;  // "" hides the note
+  } cases[] = {
+      {"points toward the first meld", false, 30, "", "30 von 50 Mindestpunkte"},
+      {"the pile's card still to lay", true, 0, "hK", "Bitte noch eine Karte legen"},
+      {"both", false, 30, "hK", "30 von 50 Mindestpunkte, bitte noch eine Karte legen"},
+      {"nothing to say", true, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    giveHand(1, "c7 c8 c9 hK");
+    TCanastaArea& can = canastaArea();
+    can.firstMeldMade[1] = can.firstMeldMade[3] = c.firstMeldMade;
+    can.turnPoints = c.turnPoints;
+    can.meldMinimum = 50;
+    can.kartenzwang = *c.pileCard ? card(c.pileCard) : noCard();
+    resetGameAreaQueries();
+    cg.gs.bl = TDecisionBlock{};
+    cg.buildDecisionDialog(82);
+    EXPECT_EQ(std::string(cg.gs.bl.questionText.view()), c.text.empty() ? "" : "!" + c.text) << c.what;
+  }
+}
+
+TEST_F(CanastaDecisionTest, MeldButtonOnlyForAMeldTakeBackOnlyAfterALayDown) {
+  struct Case {
+    const char* selection;
+    int laidThisTurn;
+    bool meld, takeBack;
+  } cases[] = {
+      {"", 0, false, false},
+      {"h6 c6 d5", 0, false, false},
+      {"h6 c6 d6", 0, true, false},
+      {"h6 c6 d6", 2, true, true},
+      {"h6 c6", 3, false, true},
+  };
+  giveHand(1, "h6 c6 d6 d5 c9 hK");
+  for (const Case& c : cases) {
+    TCanastaArea& can = canastaArea();
+    can.selhand = handOf(c.selection);
+    can.hcount = c.laidThisTurn;
+    EXPECT_EQ(canastaMeldOptionEnabled(canastaAnswerMeld), c.meld) << c.selection;
+    EXPECT_EQ(canastaMeldOptionEnabled(canastaAnswerTakeBack), c.takeBack) << c.selection;
+    EXPECT_TRUE(canastaMeldOptionEnabled(canastaAnswerDone));
   }
 }
 

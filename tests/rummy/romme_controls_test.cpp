@@ -3,6 +3,7 @@
 #include "core/core_messages.h"
 #include "games/rummy/romme_controls.h"
 #include "games/rummy/romme_step.h"
+#include "tests/rummy/program_texts.h"
 #include "tests/rummy/romme_fixture.h"
 
 namespace {
@@ -44,7 +45,7 @@ TEST_F(RommeControlsTest, RommePanelFollowsTheSelectionAndTheFirstMeldMinimum) {
   } cases[] = {
       {40, "cJ cQ cK h2 h9", {1, 2, 3}, false, true, "!30{f_dialog_von}40{f_romme_mindestpunktzahl}", true},
       {40, "cA hA sA h2 h9", {1, 2, 3}, true, false, "!45{f_dialog_von}40{f_romme_mindestpunktzahl}", true},
-      {40, "cJ cQ cK h2 h9", {1, 4}, false, true, "!{f_romme_mindestpunktzahl}40", false},
+      {40, "cJ cQ cK h2 h9", {1, 4}, false, true, "!40{f_romme_mindestpunktzahl}", false},
       {0, "cJ cQ cK h2 h9", {1, 2, 3}, true, false, "", false},
   };
   for (const Case& c : cases) {
@@ -60,6 +61,27 @@ TEST_F(RommeControlsTest, RommePanelFollowsTheSelectionAndTheFirstMeldMinimum) {
     EXPECT_EQ(k.text, c.text) << c.hand;
     EXPECT_EQ(k.textEnabled, c.textEnabled) << c.hand;
     TearDown();
+  }
+}
+
+TEST_F(RommeControlsTest, TheFirstMeldNoteReadsAsASentence) {
+  const ProgramTexts texts;
+  struct Case {
+    const char* hand;
+    std::initializer_list<int> lifted;
+    const char* text;
+  } cases[] = {
+      {"cJ cQ cK h2 h9", {1, 2, 3}, "!30 von 40 Punkte, nötig für die erste Meldung"},
+      {"cJ cQ cK h2 h9", {1, 4}, "!40 Punkte, nötig für die erste Meldung"},
+  };
+  for (const Case& c : cases) {
+    rommeArea().options.firstMeldMinimum = 40;
+    giveHand(1, c.hand);
+    lift(c.lifted);
+    offer(rommeDecisionMeld, {rommeAnswerMeld, rommeAnswerDone});
+    rommeUpdateHumanControls();
+    EXPECT_EQ(rommeControls().text, c.text) << c.hand;
+    for (int i = 1; i <= 5; i++) sp[1].slots[i].moving = 0;
   }
 }
 

@@ -7,6 +7,8 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "core/core_messages.h"
+#include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
@@ -254,5 +256,48 @@ TEST_F(DecisionPanelTest, ADecisionWithoutOptionsShowsNoQuestionLabel) {
   cg.gs.awaitingAction = 2;
   cg.showDecisionDialog(false, false);
   EXPECT_EQ(elementOf(dlgInGame, elDecisionText).visible, 0);
+  inputState = 0;
+}
+
+// The turns of Canasta and Rommé: a decision whose question is empty shows no label, one
+// with a note shows the note; never the label's build caption.
+TEST_F(DecisionPanelTest, MeldGamesShowTheQuestionLabelOnlyForANote) {
+  struct Case {
+    const char* what;
+    TGameId game;
+    int32_t kind;
+    int32_t cardsToLay;
+    bool label;
+  } cases[] = {
+      {"Canasta draw", gidCanasta, 81, 0, false},
+      {"Canasta meld without a note", gidCanasta, 82, 0, false},
+      {"Canasta meld, a card to lay", gidCanasta, 82, 1, true},
+      {"Rommé draw", gidRomme, 78, 0, false},
+      {"Rommé meld", gidRomme, 79, 0, false},
+  };
+  ASSERT_NE(elDecisionText, 0);
+  TCoreMessageRoutes routes;
+  routes.lookupText = [](std::string_view key, std::string_view, std::string_view, std::string_view,
+                         std::string_view) { return "{" + std::string(key) + "}"; };
+  const TCoreMessageRoutes saved = setCoreMessageRoutes(routes);
+  for (const Case& c : cases) {
+    resetGameAreaQueries();
+    gameAreas.canastaCanTakePile = [] { return false; };
+    gameAreas.canastaMeldView = [&c] { return TCanastaMeldView{false, 5, c.cardsToLay, false, true, 11, 0, 0}; };
+    setElementShown(dlgInGame, elDecisionText, 1);
+    cg.gameId = c.game;
+    cg.gs.akspieler = 1;
+    cg.seatRecords[1].kind = seatKindUser;
+    cg.gs.awaitingAction = 2;
+    cg.buildDecisionDialog(c.kind);
+    cg.showDecisionDialog(false, false);
+    const TVTLElement& label = elementOf(dlgInGame, elDecisionText);
+    EXPECT_EQ(label.visible != 0, c.label) << c.what;
+    if (c.label) {
+      EXPECT_NE(getElementText(dlgInGame, elDecisionText), "text") << c.what;
+    }
+  }
+  setCoreMessageRoutes(saved);
+  resetGameAreaQueries();
   inputState = 0;
 }
