@@ -62,7 +62,13 @@ TEST_F(RommeScoringTest, RommeSettlement) {
   r = rommeSettle();
   EXPECT_EQ(r.values[1], 45);
   EXPECT_EQ(r.values[2], 20);
+  EXPECT_EQ(r.values[3], 0) << "the cards left in a hand count nothing, not even a joker";
   EXPECT_EQ(r.mainSeat, 1);  // the most points, though seat 2 went out
+  rommeArea().turnStartCount = 13;
+  r = rommeSettle();
+  EXPECT_EQ(r.values[1], 90);
+  EXPECT_EQ(r.values[2], 40);
+  EXPECT_EQ(r.values[3], 0);
 }
 
 TEST_F(RommeScoringTest, ListEndsUnderEitherLimit) {

@@ -203,4 +203,15 @@ TEST(HelpBooksLint, MauMausHelpAgreesWithItsRulesAndPreset) {
   }
 }
 
+// Rommé's two scorings as its settlement books them: under "Positiv" every seat books its
+// laid melds and the cards left count nothing; under "Negativ" they count against the seat.
+TEST(HelpBooksLint, RommesHelpDescribesBothScorings) {
+  const std::string help = readBook("rummy");
+  for (const char* words : {"\"Punkte-Wertung\"", "\"Negativ\": Wer ausmacht",
+                            "zählen für sie als Minuspunkte",
+                            "\"Positiv\": Jeder Spieler erhält den Wert der Kombinationen",
+                            "Karten in der Hand zählen nicht"})
+    EXPECT_NE(help.find(words), std::string::npos) << words;
+}
+
 }  // namespace
