@@ -368,9 +368,11 @@ std::string cardsToLayNote(int32_t n) {
   std::string t = coreLookupText("f_canasta_bitte_legen", numberWord(n));
   const size_t start = t.find_first_not_of(", ");
   t = start == std::string::npos ? std::string() : t.substr(start);
-  if (n == 1)
-    for (const auto& [plural, singular] : {std::pair{" Karten", " Karte"}, std::pair{" cards", " card"}})
-      if (const size_t at = t.find(plural); at != std::string::npos) t.replace(at, std::string_view(plural).size(), singular);
+  if (n != 1) return t;
+  for (const auto& [plural, singular] : {std::pair{" Karten", " Karte"}, std::pair{" cards", " card"}}) {
+    const size_t at = t.find(plural);
+    if (at != std::string::npos) t.replace(at, std::string_view(plural).size(), singular);
+  }
   return t;
 }
 

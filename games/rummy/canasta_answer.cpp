@@ -7,19 +7,18 @@
 // [SECTION] applying decision 82
 // [SECTION] automatic lay-downs
 // [SECTION] seat 1's selection
-#include <algorithm>
 #include <string>
 
 #include "core/cg.h"
-#include "engine/elements.h"
-#include "shell/game_dialogs.h"
 #include "core/seat_record.h"
+#include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "games/rummy/canasta_history.h"
 #include "games/rummy/canasta_moves.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_step.h"
 #include "games/rummy/meld_table.h"
+#include "shell/game_dialogs.h"
 #include "table/move_executor.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
@@ -426,8 +425,10 @@ bool canastaMeldOptionEnabled(int16_t value) {
 void canastaShowMeldOptions() {
   const TDecisionBlock& bl = cg.gs.bl;
   if (dlgInGame == 0 || bl.decisionKind != canastaDecisionMeld || cg.gs.akspieler != 1) return;
-  for (int32_t n = 1; n <= bl.optionCount && n <= 3; n++) {
-    const int32_t e = bl.optionCount == 2 ? elDecisionRow2[std::min(n, 2)] : bl.optionCount == 3 ? elDecisionRow3[n] : 0;
+  // The decision offers two or three options, each on its own row of buttons.
+  if (bl.optionCount != 2 && bl.optionCount != 3) return;
+  for (int32_t n = 1; n <= bl.optionCount; n++) {
+    const int32_t e = bl.optionCount == 2 ? elDecisionRow2[n] : elDecisionRow3[n];
     if (e != 0) setElementEnabled(dlgInGame, e, canastaMeldOptionEnabled(bl.optionValues[n]) ? 1 : 0);
   }
 }
