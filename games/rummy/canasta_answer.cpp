@@ -11,14 +11,12 @@
 
 #include "core/cg.h"
 #include "core/seat_record.h"
-#include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "games/rummy/canasta_history.h"
 #include "games/rummy/canasta_moves.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_step.h"
 #include "games/rummy/meld_table.h"
-#include "shell/game_dialogs.h"
 #include "table/move_executor.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
@@ -124,7 +122,6 @@ bool canastaCheckAction(int kind, int32_t a, int32_t b) {
   cg.gs.getBlender.kind = actionUsed;
   cg.gs.awaitingAction = 2;
   cg.showDecisionDialog(false, false);
-  canastaShowMeldOptions();
   return false;
 }
 
@@ -415,30 +412,11 @@ void canastaSelectedCards(THand& out) {
   }
 }
 
-bool canastaMeldOptionEnabled(int16_t value) {
-  const TCanastaArea& a = can();
-  if (value == canastaAnswerMeld) return handUsed(a.selhand) > 0 && canastaCanMeld(a.selhand);
-  if (value == canastaAnswerTakeBack) return a.hcount > 0;
-  return true;
-}
-
-void canastaShowMeldOptions() {
-  const TDecisionBlock& bl = cg.gs.bl;
-  if (dlgInGame == 0 || bl.decisionKind != canastaDecisionMeld || cg.gs.akspieler != 1) return;
-  // The decision offers two or three options, each on its own row of buttons.
-  if (bl.optionCount != 2 && bl.optionCount != 3) return;
-  for (int32_t n = 1; n <= bl.optionCount; n++) {
-    const int32_t e = bl.optionCount == 2 ? elDecisionRow2[n] : elDecisionRow3[n];
-    if (e != 0) setElementEnabled(dlgInGame, e, canastaMeldOptionEnabled(bl.optionValues[n]) ? 1 : 0);
-  }
-}
-
 void canastaUpdateHumanControls() {
   if (cg.gs.akspieler != 1) return;
   TCanastaArea& a = can();
   a.autolegen = 0;
   canastaSelectedCards(a.selhand);
-  canastaShowMeldOptions();
   THand sel = a.selhand;
   cg.submitAction(1, 0, 0, &sel);
 }

@@ -31,11 +31,6 @@ bool canastaCheckAction(int kind, int32_t a, int32_t b);
 
 // Seat 1's selection into `selhand`, the panel's buttons, and the selection submitted.
 void canastaUpdateHumanControls();
-// Decision 82's button answering `value` for the selection in `selhand`: "Auslegen" only
-// while the cards form a meld, "Neu beginnen" only while the turn laid cards down.
-bool canastaMeldOptionEnabled(int16_t value);
-// The open decision 82's buttons on the panel follow canastaMeldOptionEnabled.
-void canastaShowMeldOptions();
 // Seat 1's raised cards, in hand order, each with its hand position in the hi word.
 void canastaSelectedCards(THand& out);
 // A computer seat's reaction to an event of the game.

@@ -3,7 +3,6 @@
 #include "core/game_areas.h"
 #include "games/rummy/canasta_registration.h"
 #include "games/rummy/canasta_state.h"
-#include "games/rummy/canasta_step.h"
 #include "tests/rummy/canasta_fixture.h"
 #include "tests/rummy/program_texts.h"
 
@@ -83,29 +82,6 @@ TEST_F(CanastaDecisionTest, TheMeldNoteReadsAsASentence) {
     cg.gs.bl = TDecisionBlock{};
     cg.buildDecisionDialog(82);
     EXPECT_EQ(std::string(cg.gs.bl.questionText.view()), c.text.empty() ? "" : "!" + c.text) << c.what;
-  }
-}
-
-TEST_F(CanastaDecisionTest, MeldButtonOnlyForAMeldTakeBackOnlyAfterALayDown) {
-  struct Case {
-    const char* selection;
-    int laidThisTurn;
-    bool meld, takeBack;
-  } cases[] = {
-      {"", 0, false, false},
-      {"h6 c6 d5", 0, false, false},
-      {"h6 c6 d6", 0, true, false},
-      {"h6 c6 d6", 2, true, true},
-      {"h6 c6", 3, false, true},
-  };
-  giveHand(1, "h6 c6 d6 d5 c9 hK");
-  for (const Case& c : cases) {
-    TCanastaArea& can = canastaArea();
-    can.selhand = handOf(c.selection);
-    can.hcount = c.laidThisTurn;
-    EXPECT_EQ(canastaMeldOptionEnabled(canastaAnswerMeld), c.meld) << c.selection;
-    EXPECT_EQ(canastaMeldOptionEnabled(canastaAnswerTakeBack), c.takeBack) << c.selection;
-    EXPECT_TRUE(canastaMeldOptionEnabled(canastaAnswerDone));
   }
 }
 
