@@ -477,9 +477,10 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   EXPECT_GT(clicks, 0);
   EXPECT_EQ(last.stillMisses, 0) << c.name << ": frames where the table state said still where the drawing changed";
   EXPECT_EQ(alerts, "") << c.name << ": boxes other than the result showed";
-  EXPECT_EQ(listsSeen + 1, c.games) << c.name << ": games played through the list" << tail();
-  EXPECT_EQ(results, c.games) << c.name << ": results shown";
   if (c.answers == 0) {
+    // A case that stops after its answers sees no result.
+    EXPECT_EQ(listsSeen + 1, c.games) << c.name << ": games played through the list" << tail();
+    EXPECT_EQ(results, c.games) << c.name << ": results shown";
     EXPECT_TRUE(last.gameList);
     EXPECT_FALSE(resultText.empty()) << c.name << ": the game's result was never shown";
   }
