@@ -120,7 +120,7 @@ std::string TCG::matchEndText() const {
     if (s != bestSeat && value(s) == best) winners.push_back(s);
   // The chip games rank by places, which the seats still at the table share: the text names
   // the seats that left with more money than they came with, when any did.
-  if (gameId == gidPoker || gameId == gidBlackjack || gameId == gidSiebzehnUndVier) {
+  if (gameFactsOf(gameId).chipGame) {
     std::vector<int> gained;
     for (int s = 1; s <= seats; s++)
       if (gs.listTotals[s] > 0) gained.push_back(s);

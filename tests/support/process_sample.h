@@ -43,7 +43,7 @@ inline TProcessSample sampleProcess(pid_t pid) {
   return s;
 }
 
-// The last complete line of the program's frame times (SKAT_FRAME_TIMES): its start, bench
+// A line of the program's frame times (SKAT_FRAME_TIMES): its start, bench
 // phase, screen mode, game, GL counts and string container counts.
 struct TFrameState {
   int phase = -1, screenMode = -1, game = -1, textures = -1, lists = -1, stringHandles = -1, stringSlots = -1;
@@ -63,21 +63,6 @@ inline bool parseFrameLine(const std::string& line, TFrameState& st) {
   return true;
 }
 }  // namespace detail
-
-inline TFrameState lastFrameOf(const std::filesystem::path& file) {
-  TFrameState st;
-  std::ifstream in(file, std::ios::binary);
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size <= 0) return st;
-  const std::streamoff from = std::max<std::streamoff>(0, size - 4096);
-  in.seekg(from);
-  std::string tail(size_t(size - from), '\0');
-  in.read(tail.data(), std::streamsize(tail.size()));
-  std::istringstream lines(tail);
-  for (std::string line; std::getline(lines, line);) detail::parseFrameLine(line, st);
-  return st;
-}
 
 // Follows the frame times as the program writes them: every new complete line is read, so that
 // a game list shown for a few frames between two polls is counted (a soak run marks its frames
