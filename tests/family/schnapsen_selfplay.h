@@ -25,6 +25,8 @@ inline int selfPlayScale() {
 
 struct TRun {
   int games = 0, lists = 0, stalls = 0, alerts = 0, tricks = 0;
+  int refusedTries = 0;    // cards the user's seat may not play, offered and refused
+  int exchangeOffers = 0;  // leads where the exchange was due and offered
 };
 
 // Watches one game's tricks from outside the rules: the suit of the card shown turned up at
@@ -91,6 +93,54 @@ struct TTrickWatch {
       fault = text(answer) + " answered " + text(led) + " from " + handText(answerHand) + " with the stock gone";
   }
   int tricks = 0;
+
+  // The user's turn as the shown cards tell it, checked before the answer: the exchange is
+  // offered whenever the user leads with the shown trump's jack (nine) while the trump card
+  // lies and the option is on; and every card the obligation forbids once the stock is gone
+  // or closed is refused through the same submission a click makes, leaving the turn open.
+  void userTurn(bool exchangeOn, TRun& run) {
+    const int32_t seat = cg.gs.akspieler;
+    if (seat != 1 || shownTrump == 0 || !fault.empty()) return;
+    TSpieler hand = sp[1];
+    syncHandFromSlots(hand);
+    const THand& h = hand.hand;
+    const int32_t inTrick = stackUsed(sp[schnapsenTrick]);
+    const bool stockOpen = !schnapsenArea().closed && stackUsed(sp[schnapsenTrumpPile]) == 1;
+    if (inTrick == 0 && stockOpen && exchangeOn) {
+      const int8_t rank = schnapsenArea().variant ? rank9 : rankJack;
+      if (hasCard(h, makeCard(rank, shownTrump))) {
+        bool offered = false;
+        for (int i = 1; cg.gs.bl.showOptions && i <= cg.gs.bl.optionCount; i++)
+          offered |= cg.gs.bl.optionValues[i] == schnapsenOptExchange;
+        if (!offered) fault = "the exchange was not offered to " + handText(h) + " with " + std::to_string(shownTrump) + " trumps";
+        else run.exchangeOffers++;
+      }
+    }
+    const bool stockGone = schnapsenArea().closed || (stackUsed(sp[schnapsenStock]) == 0 && stackUsed(sp[schnapsenTrumpPile]) == 0);
+    if (inTrick != 1 || !stockGone) return;
+    const TCard lead = sp[schnapsenTrick].slots[1].card;
+    bool canBeat = false, canFollow = false, hasTrump = false;
+    for (int i = 1; i <= handUsed(h); i++) {
+      canFollow |= h.k[i].f == lead.f;
+      canBeat |= h.k[i].f == lead.f && h.k[i].t > lead.t;
+      hasTrump |= h.k[i].f == shownTrump;
+    }
+    for (int i = 1; i <= handUsed(h); i++) {
+      const TCard& c = h.k[i];
+      const bool allowed = canBeat ? c.f == lead.f && c.t > lead.t
+                           : canFollow ? c.f == lead.f
+                           : hasTrump ? c.f == shownTrump
+                                      : true;
+      if (allowed) continue;
+      cg.submitAction(0, 0, i);
+      run.refusedTries++;
+      if (cg.gs.awaitingAction != 2 || stackUsed(sp[schnapsenTrick]) != 1 || stackUsed(sp[1]) != handUsed(h)) {
+        fault = "the user played " + text(c) + " on " + text(lead) + " from " + handText(h) + " with " +
+                std::to_string(shownTrump) + " trumps";
+        return;
+      }
+    }
+  }
 };
 
 class SchnapsenSelfPlay : public SchnapsenFixture {
@@ -132,6 +182,8 @@ class SchnapsenSelfPlay : public SchnapsenFixture {
         idle++;
         if (cg.gs.awaitingAction == 2 && cg.gs.subState == 3 && (cg.gs.akspieler == 1 || strength == 0)) {
           idle = 0;
+          watch.userTurn(exchange, run);
+          if (!watch.fault.empty()) break;
           auto answers = offeredAnswers();
           ASSERT_FALSE(answers.empty()) << "a decision without an answer";
           auto [kind, b] = answers[size_t(randomBelow(int32_t(answers.size())))];
@@ -145,6 +197,10 @@ class SchnapsenSelfPlay : public SchnapsenFixture {
         if (pendingMoveCount == 0 && cg.gs.phase == schnapsenPhasePlay) {
           ASSERT_EQ(misplaced(), "") << "game " << g;
         }
+      }
+      if (!watch.fault.empty()) {
+        ADD_FAILURE() << "game " << g << ": " << watch.fault;
+        return;
       }
       if (cg.gs.phase != 5) {
         ADD_FAILURE() << "stall: step " << cg.gs.step << " sub " << int(cg.gs.subState) << " seat " << cg.gs.akspieler

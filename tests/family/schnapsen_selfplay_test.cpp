@@ -21,6 +21,8 @@ TEST_F(SchnapsenSelfPlay, RandomAnswersOnBothSeats) {
   EXPECT_EQ(run.lists, lists) << "every list ends";
   EXPECT_GE(run.games, lists * 2);
   EXPECT_GE(run.tricks, run.games * 3) << "the tricks were watched";
+  EXPECT_GT(run.exchangeOffers, 0) << "the user's exchanges were looked at";
+  EXPECT_GT(run.refusedTries, 0) << "the user's forbidden cards were tried";
 }
 
 TEST_F(SchnapsenSelfPlay, TheSearchOnSeatTwoAtEachStrength) {
