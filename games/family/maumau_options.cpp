@@ -5,12 +5,15 @@
 // [SECTION] refresh
 #include <algorithm>
 
+#include "core/card_names.h"
 #include "core/cg.h"
 #include "core/options_reading.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "engine/texts.h"
 #include "games/family/maumau_results.h"
 #include "games/family/maumau_state.h"
+#include "shell/env_param.h"
 #include "shell/family_options_dialogs.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
@@ -118,6 +121,15 @@ void enableStacking(int32_t d, int32_t list, int32_t k) {
 
 }  // namespace
 
+// The wish card is the eight whatever the wish list shows, so the rule's caption names the
+// eight in the card style's words ("8 darf auf 8"), not the list's entry, and the rule stays
+// open to choose.
+std::string maumauWishOnWishCaption() {
+  const int32_t style = std::clamp(envParam.cardStyle, 1, 5);
+  const std::string& name = rankNameTable[style][rank8];
+  return name + lookupText("f_maumauoption1") + name;
+}
+
 void maumauOptionsChanged(int32_t element, int32_t decrement) {
   const int32_t d = dlgGameOptions[gidMauMau];
   if (d == 0 || elMaumauDealerList == 0) return;
@@ -127,6 +139,7 @@ void maumauOptionsChanged(int32_t element, int32_t decrement) {
     fitDealer(d, down);
   for (int k = 1; k <= 5; k++)
     if (element != 0 && element == elMaumauCardLists[k]) keepCardsApart(d, k, down);
+  setElementText(d, elMaumauJackOnJackCheck, maumauWishOnWishCaption(), 0);
   setElementEnabled(d, elMaumauJackOnJackCheck, screenMode == 0 ? 1 : 0);
   enableStacking(d, elMaumauStackSkipList, 2);
   enableStacking(d, elMaumauStackDrawList, 1);

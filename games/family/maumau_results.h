@@ -16,8 +16,12 @@ int32_t maumauOptionNumber(const std::string& text);
 // items reads as the preset's entry, a dealer not at the table as "Zufall".
 void maumauReadOptions();
 // The options dialog's refresh (element 0 as it opens; decrement 1 after a left arrow): the
-// hand's sort mode, the dealer within the players, the special cards kept apart.
+// hand's sort mode, the dealer within the players, the special cards kept apart, the wish
+// rule's caption.
 void maumauOptionsChanged(int32_t element, int32_t decrement);
+// The caption of the check box "Bube darf auf Bube gelegt werden": the wish card's name,
+// "f_maumauoption1", the name again.
+std::string maumauWishOnWishCaption();
 
 // The result of the finished game, handed to TCG::endRound.
 TGameResult maumauBuildResult();

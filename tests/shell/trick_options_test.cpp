@@ -778,6 +778,16 @@ TEST_F(TrickOptionsTest, MaumausRefreshFitsTheDealerKeepsTheCardsApartAndSorts) 
   show(gidMauMau, elMaumauSortList, 2);
   Tglapp::CallEinzelspielDialog();
   EXPECT_EQ(maumauArea().sortByRank, 1);
+  // The wish rule names the wish card, the eight in each card style, whatever the wish list
+  // shows, and stays open to choose before a game.
+  for (int32_t style : {2, 1}) {
+    envParam.cardStyle = style;
+    optionsDialogClick(d, lists[1] + 2);
+    EXPECT_EQ(getElementText(d, elMaumauJackOnJackCheck),
+              rankNameTable[style][rank8] + lookupText("f_maumauoption1") + rankNameTable[style][rank8]);
+    EXPECT_EQ(getElementEnabled(d, elMaumauJackOnJackCheck), 1);
+  }
+  show(gidMauMau, lists[1], 7);
 
   // Draw-two stepped up onto the skip's ace (entry 1 after 13 wraps): it moves on to the two.
   show(gidMauMau, lists[1], 1);
