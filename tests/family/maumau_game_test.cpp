@@ -290,8 +290,8 @@ TEST(MaumauSelfPlay, RandomOfferedAnswersOnEverySeat) {
   EXPECT_GE(run.games, lists * 9);
 }
 
-// The cards fly at the window's pace, the computer on every seat: no alert at the deal or
-// after it, and the deck dealt is the one the option names.
+// The cards fly at the window's pace, the computer on every seat: 500 deals with three seats,
+// no alert at the deal or after it, and the deck dealt is the one the option names.
 TEST(MaumauSelfPlay, ThreeSeatsAtTheWindowsPace) {
   std::string alerts;
   AlertSink previous = setAlertSink([&](const std::string& t) { alerts += t + "\n"; });
@@ -300,14 +300,14 @@ TEST(MaumauSelfPlay, ThreeSeatsAtTheWindowsPace) {
     randomSeed(300 + uint64_t(copies));
     TMaumauState s = maumauDefaultState();
     s.deckCopies = copies;
-    s.roundLimit = 40;
-    selfPlayList(3, s, 40, true, run, true);
+    s.roundLimit = 250;
+    selfPlayList(3, s, 250, true, run, true);
   }
   tableLandsAtOnce = true;
   setAlertSink(previous);
   EXPECT_EQ(alerts, "");
   EXPECT_EQ(run.stalls, 0);
-  EXPECT_EQ(run.games, 80);
+  EXPECT_EQ(run.games, 500);
 }
 
 TEST(MaumauSelfPlay, ComputerOnEverySeat) {
