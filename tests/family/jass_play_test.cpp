@@ -27,14 +27,8 @@ TEST_F(JassPlay, ListsOfComputerAndRandomSeatsEndCleanly) {
   }
   setAlertSink(nullptr);
   randomReleaseSeed();
-  EXPECT_EQ(alerts, 0);
-  EXPECT_GT(st.refused, 0);
-  EXPECT_EQ(st.badAccepted, 0);
-  EXPECT_EQ(st.goodRefused, 0);
-  EXPECT_GT(st.weis, 0);
-  EXPECT_GT(st.stoeck, 0);
+  jass_selfplay::expectCleanRun(st, alerts);
   EXPECT_GT(st.targetEnds, 0);
-  for (int32_t mode : {1, 2, 3, 4, 15, 16, 18, 19}) EXPECT_EQ(st.modes.count(mode), 1u) << "mode " << mode;
 }
 
 class JassFlow : public JassTable {

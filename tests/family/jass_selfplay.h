@@ -166,4 +166,16 @@ class JassPlay : public JassTable {
   }
 };
 
+// What every run must show: no alert, the refused answers refused and the others taken, Weis
+// and Stöck booked, every mode played.
+inline void expectCleanRun(const TJassStats& st, int alerts) {
+  EXPECT_EQ(alerts, 0);
+  EXPECT_GT(st.refused, 0);
+  EXPECT_EQ(st.badAccepted, 0);
+  EXPECT_EQ(st.goodRefused, 0);
+  EXPECT_GT(st.weis, 0);
+  EXPECT_GT(st.stoeck, 0);
+  for (int32_t mode : {1, 2, 3, 4, 15, 16, 18, 19}) EXPECT_EQ(st.modes.count(mode), 1u) << "mode " << mode;
+}
+
 }  // namespace jass_selfplay

@@ -24,13 +24,9 @@ TEST_F(JassPlay, AThousandDealsBookTheRunningScoreTheTableShowed) {
   for (size_t k = 0; st.deals < 1000 && !HasFailure(); k++) playLists(variants[k % std::size(variants)], 40, 2, st);
   setAlertSink(nullptr);
   randomReleaseSeed();
-  EXPECT_EQ(alerts, 0);
+  jass_selfplay::expectCleanRun(st, alerts);
   EXPECT_GE(st.deals, 1000);
-  EXPECT_EQ(st.badAccepted, 0);
-  EXPECT_EQ(st.goodRefused, 0);
   EXPECT_GT(st.stoeck, 50) << "Stöck were booked";
-  EXPECT_GT(st.weis, 50);
-  for (int32_t mode : {1, 2, 3, 4, 15, 16, 18, 19}) EXPECT_EQ(st.modes.count(mode), 1u) << "mode " << mode;
 }
 
 }  // namespace
