@@ -424,7 +424,10 @@ void goFishGameStep(TGameState& state) {
 // [SECTION] end of a game, list and texts
 
 void goFishGameOver() {
-  for (int32_t s = 15; s <= 20; s++) syncSlotsFromHand(sp[s]);
+  // The book piles' slots are what the table laid; their card lists are refreshed only when
+  // a computer seat is about to move, so a book laid after the last such move is in the slots
+  // alone. Writing the lists back would drop it: the lists are taken from the slots instead.
+  for (int32_t s = 15; s <= 20; s++) syncHandFromSlots(sp[s]);
   TGameResult r;
   r.kind = resultFinished;
   int32_t best = 1;

@@ -87,6 +87,41 @@ TEST_F(GoFishSelfPlay, ListsOfEveryOptionEndWithEveryCardInPlace) {
   EXPECT_EQ(games, 200);
 }
 
+// At the end of every game, 2 to 6 seats, animated as on screen or landing at once, the user
+// on seat 1 or not: the books on the piles and the cards left in hands and stock make the
+// deck, and the result books every book on the piles.
+TEST_F(GoFishSelfPlay, EveryBookLaidCountsAtTheEndOfTheGame) {
+  AlertCollector alerts;
+  for (int seats = 2; seats <= 6; seats++)
+    for (int seed = 1; seed <= 8; seed++) {
+      randomSeed(uint64_t(seed * 10 + seats));
+      const bool animated = seed % 2 == 0;
+      TGoFishOptions o{.seats = seats, .gameLimit = 1, .dealCount = seats > 4 ? 5 : 7};
+      newList(o);
+      tableLandsAtOnce = !animated;
+      if (animated) {
+        vtlInfo.fps = 30;
+        envParam.animSpeed = 32;
+      }
+      std::vector<int32_t> booksSeen(7, 0);
+      for (int f = 0; f < frameLimit && cg.gs.phase != 5; f++) {
+        headlessFrame();
+        advanceFakeTick(50);
+        for (int s = 1; s <= seats; s++) booksSeen[s] = std::max(booksSeen[s], stackUsed(sp[s + 14]) / 4);
+      }
+      ASSERT_EQ(cg.gs.phase, 5) << seats << " seats, seed " << seed;
+      int32_t cards = stackUsed(sp[11]) + stackUsed(sp[12]), books = 0;
+      for (int s = 1; s <= seats; s++) {
+        cards += stackUsed(sp[s]);
+        books += goFishBookCount(s);
+        EXPECT_EQ(goFishBookCount(s), booksSeen[s]) << seats << " seats, seed " << seed << ", seat " << s;
+        EXPECT_EQ(cg.gs.listTotals[s], booksSeen[s]) << seats << " seats, seed " << seed << ", seat " << s;
+      }
+      EXPECT_EQ(books * 4 + cards, 52) << seats << " seats, seed " << seed << ": " << books << " books";
+    }
+  EXPECT_EQ(alerts.count(), 0u);
+}
+
 struct TOutcome {
   std::vector<int32_t> totals;
   std::vector<std::string> piles;
