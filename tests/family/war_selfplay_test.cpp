@@ -224,3 +224,85 @@ TEST_F(WarSelfPlay, ALoadedGameDrawsOnAsTheSavedOneWithoutReseeding) {
 }
 
 }  // namespace
+
+namespace {
+
+// What disagrees on War's stacks while no card moves: a count outside the slots, a slot within
+// the count without a card or still marked as flying, a hand copy of another count.
+std::string warStacksOutOfStep() {
+  std::string out;
+  for (int32_t s : {1, 2, 7, 8, 15, 16}) {
+    const TSpieler& st = sp[s];
+    const std::string name = std::to_string(s) + ".";
+    if (st.count < 0 || st.count > slotCapacity) out += name + "count " + std::to_string(st.count) + "; ";
+    for (int32_t i = 1; i <= stackUsed(st); i++) {
+      if (st.slots[i].card.t == 0) out += name + std::to_string(i) + " empty; ";
+      if (st.slots[i].moving && st.slots[i].animType != 1) out += name + std::to_string(i) + " flying; ";
+    }
+  }
+  return out;
+}
+
+std::string slotCards(int32_t stack) {
+  std::string out;
+  for (int32_t i = 1; i <= stackUsed(sp[stack]); i++)
+    out += std::to_string(sp[stack].slots[i].card.t) + "/" + std::to_string(sp[stack].slots[i].card.f) + " ";
+  return out;
+}
+
+}  // namespace
+
+// The user answers every turn the frame it is asked, as a click on the hand pile, on the pile
+// as a pile or on the button, at every pace from a fast machine to a crawling one (the cards
+// of a frame land together): no move is refused, and whenever the table is at rest every
+// count of the hands, won piles and pots matches its slots. Each refilled hand is shuffled:
+// its order after the shuffle is not the order the won pile left it in.
+TEST_F(WarSelfPlay, QuickAnswersAtEveryPaceKeepCountsAndSlotsInStep) {
+  AlertCollector alerts;
+  struct TPace {
+    float fps;
+    int32_t animSpeed;
+  };
+  const TPace paces[] = {{60, 32}, {20, 32}, {8, 32}, {3, 32}, {1, 32}, {30, 10}};
+  int shuffled = 0, refills = 0;
+  for (const TPace& pace : paces)
+    for (int seed = 1; seed <= 20; seed++) {
+      randomSeed(uint64_t(seed));
+      resetTable();
+      tableLandsAtOnce = false;
+      vtlInfo.fps = pace.fps;
+      envParam.animSpeed = pace.animSpeed;
+      envParam.aiDelay = 162;  // "Sehr kurz"
+      WarFixture::newList(1, 0, seed % 2 == 0, seed % 3 == 0 ? 0 : 3);
+      cg.seatRecords[1].kind = seatKindUser;
+      std::string outOfStep, landed;
+      int f = 0;
+      for (; f < frameLimit && cg.gs.phase != 5 && alerts.count() == 0 && outOfStep.empty(); f++) {
+        if (cg.gs.awaitingAction == 2 && cg.gs.akspieler == 1) {
+          const bool turn = cg.gs.bl.decisionKind == 124;
+          if (turn && f % 3 == 0) cg.submitAction(0, 0, warHandCount(1));
+          else if (turn && f % 3 == 1) cg.submitAction(3, 1, warHandCount(1));
+          else cg.submitAction(2, 0, cg.gs.bl.optionValues[1]);
+        }
+        headlessFrame();
+        advanceFakeTick(15);
+        if (pendingMoveCount != 0 || cg.gs.phase != 4) continue;
+        outOfStep = warStacksOutOfStep();
+        // A refill has landed (three shuffle steps to come), or its last shuffle step is over.
+        const int32_t s = std::clamp(warArea().savedSeat, 1, 2);
+        if (cg.gs.warCollectDelay == 3 && landed.empty() && warHandCount(s) >= 8) landed = slotCards(s);
+        if (cg.gs.warCollectDelay == 0 && !landed.empty()) {
+          refills++;
+          shuffled += slotCards(s) != landed;
+          landed.clear();
+        }
+      }
+      EXPECT_EQ(alerts.count(), 0u) << "fps " << pace.fps << ", seed " << seed << ": "
+                                    << (alerts.count() > 0 ? alerts.texts().front() : "");
+      EXPECT_EQ(outOfStep, "") << "fps " << pace.fps << ", seed " << seed << ", frame " << f;
+      EXPECT_EQ(cg.gs.phase, 5) << "fps " << pace.fps << ", seed " << seed;
+      alerts.clear();
+    }
+  EXPECT_GT(refills, 20);
+  EXPECT_EQ(shuffled, refills) << "refilled hands left in the won pile's order";
+}
