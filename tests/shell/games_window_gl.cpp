@@ -306,6 +306,15 @@ const TGameCase kGames[] = {
      0, true},
     // The score panels beside the piles, looked at once the table first waits for the user.
     {gidWar, "war", 0, "WarPanels", {"the preset", [](int32_t) {}, effectNone}, 20, true, signsScorePanels},
+    // Two hundred turns answered the moment each is asked, while the cards of the turn before
+    // still fly: collections and refills come and go with no box and no errors.txt line.
+    {gidWar, "war", 0, "WarQuickTurns",
+     {"\"Spielen, bis einer keine Karten mehr hat\"",
+      [](int32_t d) {
+        for (int k = 1; k <= 4; k++) setElementChecked(d, elWarWinChoices[k], k == 4 ? 1 : 0);
+      },
+      effectNone},
+     200, true},
     {gidOldMaid, "oldmaid", 0, "OldMaid",
      {"\"Beliebigem Spieler\"", [](int32_t d) { setTopIndex(d, elOldMaidDrawList, 2); }, effectAnySeat}},
     {gidGoFish, "gofish", 1, "GoFish",
@@ -376,7 +385,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
           return false;
         }
         // A short case stops after its answers, or once every sign it looks for was looked at.
-        const bool looked = ((c.signs & signsMarks) == 0 || marksSeen.most > kMarkPixels) &&
+        const bool looked = c.signs != signsNone && ((c.signs & signsMarks) == 0 || marksSeen.most > kMarkPixels) &&
                             ((c.signs & signsPanels) == 0 || panelsSeen.most > kSignPixels) &&
                             ((c.signs & signsScorePanels) == 0 || panelsSeen.most >= 0) &&
                             ((c.signs & signsLabels) == 0 || labelsSeen.most > kLabelPixels) &&
@@ -477,6 +486,8 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   EXPECT_GT(clicks, 0);
   EXPECT_EQ(last.stillMisses, 0) << c.name << ": frames where the table state said still where the drawing changed";
   EXPECT_EQ(alerts, "") << c.name << ": boxes other than the result showed";
+  // A case that looks for no sign plays all its answers.
+  if (c.answers > 0 && c.signs == signsNone) EXPECT_GE(clicks, c.answers) << c.name << ": answers given";
   if (c.answers == 0) {
     // A case that stops after its answers sees no result.
     EXPECT_EQ(listsSeen + 1, c.games) << c.name << ": games played through the list" << tail();
