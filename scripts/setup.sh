@@ -6,7 +6,7 @@ packages=(
   build-essential cmake g++ pkg-config
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libgl1-mesa-dev libglu1-mesa-dev libx11-dev libgl1-mesa-dri
-  xvfb xauth mesa-utils xdotool xfonts-base x11-utils
+  xvfb xauth mesa-utils xdotool xfonts-base x11-utils netpbm
   libjpeg62-turbo-dev libfreetype-dev fonts-dejavu-core
   libsdl2-mixer-dev sox espeak-ng vorbis-tools
   libasio-dev libcurl4-openssl-dev libcpp-httplib-dev
