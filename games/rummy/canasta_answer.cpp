@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/cg.h"
+#include "core/core_messages.h"
 #include "core/seat_record.h"
 #include "engine/engine_services.h"
 #include "games/rummy/canasta_history.h"
@@ -17,6 +18,7 @@
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_step.h"
 #include "games/rummy/meld_table.h"
+#include "sound/speech.h"
 #include "table/move_executor.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
@@ -100,6 +102,16 @@ std::string meldRefusal(int kind, int32_t a, int32_t b) {
   return "keine Antwort der Entscheidung";
 }
 
+// The user who pressed "Auslegen" for cards that may not go down hears why in the own bubble;
+// a refused answer changes nothing on the table, so without it the click seems lost.
+void explainRefusedMeld(int kind, int32_t b) {
+  const int32_t seat = cg.gs.akspieler;
+  if (kind != 2 || b != canastaAnswerMeld || seat != 1 || cg.seatRecords[1].kind != seatKindUser) return;
+  THand cards{};
+  const char* key = selectionInHand(cg.gs.bl.selhand, seat, cards) ? canastaMeldRefusalKey(cards) : nullptr;
+  say(coreLookupText(key != nullptr ? key : "f_canasta_meld_ungueltig"), seat, 0, false);
+}
+
 std::string discardRefusal(int kind, int32_t b) {
   if (kind != 0) return "nur eine Karte";
   return b >= 1 && b <= canastaHandCount(cg.gs.akspieler) ? "" : "keine Karte der Hand";
@@ -119,6 +131,7 @@ bool canastaCheckAction(int kind, int32_t a, int32_t b) {
   if (why.empty()) return true;
   trace("Canasta: abgelehnt (Spieler " + num(cg.gs.akspieler) + ", Entscheidung " + num(cg.gs.bl.decisionKind) +
         ", Art " + num(kind) + ", " + num(a) + ", " + num(b) + "): " + why);
+  if (cg.gs.bl.decisionKind == canastaDecisionMeld) explainRefusedMeld(kind, b);
   cg.gs.getBlender.kind = actionUsed;
   cg.gs.awaitingAction = 2;
   cg.showDecisionDialog(false, false);

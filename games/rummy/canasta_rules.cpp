@@ -243,19 +243,59 @@ bool canastaKeepsCardsAfter(int32_t seat, int32_t used, bool moveMakesCanasta) {
   return r >= 0 && (moveMakesCanasta || canastaTeamHasCanasta(seat));
 }
 
-bool canastaCanMeld(const THand& list) {
-  int32_t seat = cg.gs.akspieler;
-  int32_t n = handUsed(list);
-  if (!validSeat(seat) || !canastaIsValidMeld(list)) return false;
-  int32_t h = canastaHandCount(seat);
-  if (canastaIsBlackThree(list.k[1]) && h - n > 0) return false;
+namespace {
+
+bool anyThree(const THand& h) {
+  for (int32_t i = 1; i <= handUsed(h); i++)
+    if (h.k[i].t == rank3) return true;
+  return false;
+}
+
+bool mixedThrees(const THand& h) {
+  bool red = false, black = false;
+  for (int32_t i = 1; i <= handUsed(h); i++) {
+    red = red || canastaIsRedThree(h.k[i]);
+    black = black || canastaIsBlackThree(h.k[i]);
+  }
+  return red && black;
+}
+
+// Which rule an invalid list breaks, in the order a player would look for it.
+const char* invalidMeldKey(const THand& h) {
+  const int32_t n = handUsed(h), w = countWild(h);
+  if (n == 0) return "f_canasta_meld_keinekarte";
+  if (anyThree(h)) {
+    if (w > 0 || !allThrees(h)) return "f_canasta_meld_dreier";
+    if (mixedThrees(h)) return "f_canasta_meld_dreierfarben";
+  }
+  if (n < 3) return "f_canasta_meld_dreikarten";
+  if (!canastaIsSingleRankMeld(h) && wildShareAllowed(h)) return "f_canasta_meld_rang";
+  if (n - w < 2) return "f_canasta_meld_natuerlich";
+  if (w > 3) return "f_canasta_meld_wild";
+  if (!wildShareAllowed(h)) return "f_canasta_meld_mehrnatuerlich";
+  return "f_canasta_meld_ungueltig";
+}
+
+}  // namespace
+
+const char* canastaMeldRefusalKey(const THand& list) {
+  const int32_t seat = cg.gs.akspieler;
+  const int32_t n = handUsed(list);
+  if (!validSeat(seat)) return "f_canasta_meld_ungueltig";
+  if (!canastaIsValidMeld(list)) return invalidMeldKey(list);
+  const int32_t h = canastaHandCount(seat);
+  if (canastaIsBlackThree(list.k[1]) && h - n > 0) return "f_canasta_meld_schwarzedreier";
   // Going out needs a canasta; red threes are replaced at once and never empty the hand.
   if (!canastaIsRedThree(list.k[1]) && !canastaKeepsCardsAfter(seat, n, canastaIsCanasta(list)))
-    return false;
-  if (canastaTeamHasRankMeld(seat, canastaMeldRank(list))) return false;
-  bool own = samePartnership(1, seat);
-  return own ? k12.ownMeldCount < ownMeldCapacity : k12.otherMeldCount < otherMeldCapacity;
+    return "f_canasta_meld_zweibehalten";
+  if (canastaTeamHasRankMeld(seat, canastaMeldRank(list))) return "f_canasta_meld_rangliegt";
+  const bool own = samePartnership(1, seat);
+  if (own ? k12.ownMeldCount >= ownMeldCapacity : k12.otherMeldCount >= otherMeldCapacity)
+    return "f_canasta_meld_keinplatz";
+  return nullptr;
 }
+
+bool canastaCanMeld(const THand& list) { return canastaMeldRefusalKey(list) == nullptr; }
 
 bool canastaCanLayOffOn(const THand& cards, int32_t n) {
   if (!k12.canLayOff(cards, n)) return false;

@@ -66,6 +66,9 @@ int32_t canastaHandCount(int32_t seat);
 bool canastaKeepsCardsAfter(int32_t seat, int32_t used, bool moveMakesCanasta);
 // The seat to act may lay the list down as a new meld.
 bool canastaCanMeld(const THand& list);
+// Why the seat to act may not lay the list down as a new meld: the key of the sentence that
+// says so, nullptr when it may.
+const char* canastaMeldRefusalKey(const THand& list);
 // The seat to act may lay the cards off on meld n.
 bool canastaCanLayOffOn(const THand& cards, int32_t n);
 
