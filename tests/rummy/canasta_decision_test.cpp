@@ -5,6 +5,7 @@
 #include "games/rummy/canasta_state.h"
 #include "tests/rummy/canasta_fixture.h"
 #include "tests/rummy/program_texts.h"
+#include "tests/rummy/sentence_shape.h"
 
 namespace {
 
@@ -57,31 +58,40 @@ TEST_F(CanastaDecisionTest, DoneIsOfferedOnlyWhenTheTurnMayEnd) {
   }
 }
 
+// Every note of decision 82 with the values it carries: the points toward each first-meld
+// minimum of the list totals, the pile's card still to lay, both, and none.
 TEST_F(CanastaDecisionTest, TheMeldNoteReadsAsASentence) {
   const ProgramTexts texts;
   struct Case {
     const char* what;
     bool firstMeldMade;
-    int turnPoints;
+    int turnPoints, minimum;
     const char* pileCard;
     std::string text;  // "" hides the note
   } cases[] = {
-      {"points toward the first meld", false, 30, "", "30 von 50 Mindestpunkte"},
-      {"the pile's card still to lay", true, 0, "hK", "Bitte noch eine Karte legen"},
-      {"both", false, 30, "hK", "30 von 50 Mindestpunkte, bitte noch eine Karte legen"},
-      {"nothing to say", true, 0, "", ""},
+      {"points toward the first meld", false, 30, 50, "", "30 von 50 Mindestpunkte"},
+      {"nothing laid yet, below 0 in the list", false, 0, 15, "", "0 von 15 Mindestpunkte"},
+      {"from 1,500 in the list", false, 85, 90, "", "85 von 90 Mindestpunkte"},
+      {"from 3,000 in the list, reached", false, 125, 120, "", "125 von 120 Mindestpunkte"},
+      {"the pile's card still to lay", true, 0, 0, "hK", "Bitte noch eine Karte legen"},
+      {"both", false, 30, 50, "hK", "30 von 50 Mindestpunkte, bitte noch eine Karte legen"},
+      {"nothing to say", true, 0, 0, "", ""},
   };
   for (const Case& c : cases) {
     giveHand(1, "c7 c8 c9 hK");
     TCanastaArea& can = canastaArea();
     can.firstMeldMade[1] = can.firstMeldMade[3] = c.firstMeldMade;
     can.turnPoints = c.turnPoints;
-    can.meldMinimum = 50;
+    can.meldMinimum = c.minimum;
     can.kartenzwang = *c.pileCard ? card(c.pileCard) : noCard();
     resetGameAreaQueries();
     cg.gs.bl = TDecisionBlock{};
     cg.buildDecisionDialog(82);
-    EXPECT_EQ(std::string(cg.gs.bl.questionText.view()), c.text.empty() ? "" : "!" + c.text) << c.what;
+    const std::string shown(cg.gs.bl.questionText.view());
+    EXPECT_EQ(shown, c.text.empty() ? "" : "!" + c.text) << c.what;
+    if (!shown.empty()) {
+      EXPECT_EQ(sentenceFault(shown), "") << c.what << ": " << shown;
+    }
   }
 }
 

@@ -4,6 +4,7 @@
 #include "games/rummy/romme_controls.h"
 #include "games/rummy/romme_step.h"
 #include "tests/rummy/program_texts.h"
+#include "tests/rummy/sentence_shape.h"
 #include "tests/rummy/romme_fixture.h"
 
 namespace {
@@ -64,23 +65,31 @@ TEST_F(RommeControlsTest, RommePanelFollowsTheSelectionAndTheFirstMeldMinimum) {
   }
 }
 
+// Every note of Rommé's meld panel with the values it carries: the points of a meld toward
+// each first-meld minimum the options offer, and the minimum alone for cards that form none.
 TEST_F(RommeControlsTest, TheFirstMeldNoteReadsAsASentence) {
   const ProgramTexts texts;
   struct Case {
+    int minimum;
     const char* hand;
     std::initializer_list<int> lifted;
     const char* text;
   } cases[] = {
-      {"cJ cQ cK h2 h9", {1, 2, 3}, "!30 von 40 Punkte, nötig für die erste Meldung"},
-      {"cJ cQ cK h2 h9", {1, 4}, "!40 Punkte, nötig für die erste Meldung"},
+      {40, "cJ cQ cK h2 h9", {1, 2, 3}, "!30 von 40 Punkte, nötig für die erste Meldung"},
+      {40, "cJ cQ cK h2 h9", {1, 4}, "!40 Punkte, nötig für die erste Meldung"},
+      {20, "c2 c3 c4 h2 h9", {1, 2, 3}, "!15 von 20 Punkte, nötig für die erste Meldung"},
+      {25, "cA hA sA h2 h9", {1, 2, 3}, "!45 von 25 Punkte, nötig für die erste Meldung"},
+      {30, "cJ cQ cK h2 h9", {}, "!30 Punkte, nötig für die erste Meldung"},
+      {35, "cJ cQ cK h2 h9", {1}, "!35 Punkte, nötig für die erste Meldung"},
   };
   for (const Case& c : cases) {
-    rommeArea().options.firstMeldMinimum = 40;
+    rommeArea().options.firstMeldMinimum = c.minimum;
     giveHand(1, c.hand);
     lift(c.lifted);
     offer(rommeDecisionMeld, {rommeAnswerMeld, rommeAnswerDone});
     rommeUpdateHumanControls();
     EXPECT_EQ(rommeControls().text, c.text) << c.hand;
+    EXPECT_EQ(sentenceFault(rommeControls().text), "") << rommeControls().text;
     for (int i = 1; i <= 5; i++) sp[1].slots[i].moving = 0;
   }
 }
