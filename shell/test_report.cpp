@@ -22,7 +22,8 @@
 //   HELP <page> <results> <lines> <panel 0/1> <"?" 0/1>  "Hilfe": the search page, the results
 //                                     and the chapter text's lines; "#helppanel" open, "?" shown
 //   NETDIALOG <dialog>, then for every shown element of an open network dialog, the highscores,
-//   the game list, "Game Menü" or the options of Skat, poker, Blackjack and "17 und 4":
+//   the game list, "Game Menü", the options of Skat, poker, Blackjack and "17 und 4" or the
+//   decision panel:
 //   ELEMENT <element> <x> <y> <text>, then DISABLED <element> when it takes no input, and for
 //   a list's rows ROW <element> <row> <text>; FADING <element> for every element still fading
 //   in or out (a page switch cross-fades its elements), FADING 0 while the dialog itself fades
@@ -579,7 +580,7 @@ void testReportFrame() {
   for (const int32_t* dialog : {&dlgNetworkChoice, &dlgNetworkCreate, &dlgNetworkJoin, &dlgNetworkGames,
                                 &dlgInternet, &dlgLobbyProgress, &dlgNetwork, &dlgChatPanel, &dlgHighscore,
                                 &dlgGameList, &dlgMainMenu, &dlgGameOptions[gidSkat], &dlgGameOptions[gidPoker],
-                                &dlgGameOptions[gidBlackjack], &dlgGameOptions[gidSiebzehnUndVier]})
+                                &dlgGameOptions[gidBlackjack], &dlgGameOptions[gidSiebzehnUndVier], &dlgInGame})
     reportBlock(path, "net" + std::to_string(*dialog), netDialogBlock(*dialog));
   reportBlock(path, "screen", screenBlock());
   reportBlock(path, "decision", decisionBlock());

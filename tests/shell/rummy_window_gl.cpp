@@ -778,3 +778,87 @@ TEST_P(CanastaDealGL, TheDealAndTheDrawHoldTheChosenCounts) {
 const TRummyCase kCanastaDeals[] = {{gidCanasta, "canasta", 1, "EightDealtTwoDrawn", 0, false, 2, 2}};
 INSTANTIATE_TEST_SUITE_P(Options, CanastaDealGL, ::testing::ValuesIn(kCanastaDeals),
                          [](const ::testing::TestParamInfo<TRummyCase>& info) { return std::string(info.param.label); });
+
+namespace {
+
+// The first turns of Canasta and Rommé as the user meets them: no panel element reads "text"
+// (a label's build caption), and the first click on the stock draws; the turn ends with
+// "Fertig" and a click on a hand card.
+const TRummyCase kFirstClicks[] = {
+    {gidCanasta, "canasta", 1, "Canasta"},
+    {gidRomme, "romme", 1, "Romme"},
+};
+constexpr int kTurnsLooked = 3;
+
+}  // namespace
+
+class RummyTurnStartGL : public RummyWindowGL {};
+
+TEST_P(RummyTurnStartGL, EveryTurnStartsWithoutPlaceholderAndTheFirstStockClickDraws) {
+  const TRummyCase& c = GetParam();
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  startGame(program, c);
+  if (HasFatalFailure()) return;
+  const int draw = c.game == gidCanasta ? 81 : 78, meld = c.game == gidCanasta ? 82 : 79;
+  const int done = c.game == gidCanasta ? 37 : 0;
+  std::string alerts;
+  int turns = 0, discards = 0;
+  bool turnOpen = false;
+  const bool finished = waitFor(
+      [&] {
+        const Report r = now();
+        if (r.gameList || turns >= kTurnsLooked) return true;
+        if (closeBox(r, alerts)) return false;
+        if (!r.waitsForCard || r.handCount < 0) return false;
+        if (r.decisionKind == draw && !turnOpen) {
+          turnOpen = true;
+          turns++;
+          if (const auto panel = r.texts.find(dlgInGame); panel != r.texts.end())
+            for (const auto& [element, text] : panel->second)
+              EXPECT_TRUE(text != "text" && text != "!text") << c.label << ", turn " << turns << ": panel element " << element;
+          // The piles' block follows the decision's within a frame or two.
+          Report::Pile stock{};
+          const bool offered = waitFor([&] {
+            for (const Report::Pile& p : now().piles)
+              if (p.pile == 11) stock = p;
+            return stock.pile == 11;
+          }, 10);
+          if (!offered) {
+            ADD_FAILURE() << c.label << ", turn " << turns << ": the stock takes no click" << tail();
+            return true;
+          }
+          const int stockBefore = r.stock.count, handBefore = r.handCount;
+          click(stock.at);
+          EXPECT_TRUE(waitFor([&] { const Report n = now(); return n.stock.count < stockBefore && n.handCount > handBefore; }, 30))
+              << c.label << ", turn " << turns << ": the first click on the stock drew no card" << tail();
+          return false;
+        }
+        if (r.decisionKind == meld) {
+          for (const Report::Option& o : r.options)
+            if (o.value == done) {
+              const int before = r.decisions;
+              click(o.at);
+              waitFor([&] { return now().decisions != before; }, 5);
+            }
+          return false;
+        }
+        if (r.decisionKind == 80 && r.cardsSelectable != 0 && !r.cards.empty()) {
+          const int before = r.handCount;
+          click(r.cards.front());
+          if (waitFor([&] { return now().handCount < before; }, 10)) {
+            discards++;
+            turnOpen = false;
+          }
+        }
+        return false;
+      },
+      300);
+  EXPECT_TRUE(finished) << c.label << tail();
+  EXPECT_GE(turns, kTurnsLooked) << c.label << ": only " << turns << " turns seen, " << discards << " discards" << tail();
+  EXPECT_EQ(alerts, "") << c.label;
+  expectCleanClose(program, c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, RummyTurnStartGL, ::testing::ValuesIn(kFirstClicks),
+                         [](const ::testing::TestParamInfo<TRummyCase>& info) { return std::string(info.param.label); });
