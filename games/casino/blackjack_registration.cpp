@@ -168,6 +168,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .closedStacks = (1u << 7) | (1u << 11) | (1u << 13),
     .discardPile = 13,
     .placeSeat = blackjackPlaceSeat,
+    .tableLayout = blackjackTableLayout,
     .formatMoney = formatMoney,
     .seatOffset = blackjackSeatOffset,
     .seatAngle = blackjackSeatAngle,

@@ -37,6 +37,7 @@
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
+#include "table/table_layout.h"
 
 namespace {
 
@@ -127,7 +128,9 @@ bool blackjackNewGame(bool newList) {
     TSpieler& shoe = sp[bjShoeStack];
     for (int j = 1; j <= slotCapacity; j++) shoe.slots[j] = TCardSlot{};
     shoe.count = a.variant17und4 ? fillShoe32(a.deckCount) : fillShoe52(a.deckCount);
-    for (int j = 1; j <= shoe.count; j++) shoe.slots[j].pose = shoe.restPose;
+    // A card's pose is its place in the shoe, as the stock's pile lays it out; the shoe's own
+    // pose taken as the card's put every card that far again beside the shoe, off the table.
+    for (int j = 1; j <= shoe.count; j++) shoe.slots[j].pose = TCardPose{0, 0, pileCardHeight(j), 180, 0, 20};
     syncHandFromSlots(shoe);
     shuffleShoe();
     a.cardsCollected = 0;

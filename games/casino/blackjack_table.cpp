@@ -85,6 +85,14 @@ void blackjackPlaceSeat(TSpieler& stack) {
   p.z = float(1566 * std::sin(rad(a)) - 1880);
 }
 
+void blackjackTableLayout() {
+  // Without it the shoe kept the stock's place of the other games, off the table's edge in
+  // front of the user.
+  TSpieler& shoe = sp[bjShoeStack];
+  blackjackPlaceSeat(shoe);
+  shoe.pose = shoe.restPose;
+}
+
 void blackjackRelayoutTable() {
   if (cg.gs.phase == 1 || cg.gs.pendingMove != 0) return;
   buildTableLayout(false);

@@ -22,6 +22,8 @@ int32_t blackjackSeatOffset(int32_t stack);
 float blackjackSeatAngle(int32_t stack);
 // The resting pose of the shoe (stack 11) and the seats' stacks.
 void blackjackPlaceSeat(TSpieler& stack);
+// The table layout's hook: the shoe stands where blackjackPlaceSeat puts it.
+void blackjackTableLayout();
 // After a change of view: the table laid out again, unless cards are being dealt or moved.
 void blackjackRelayoutTable();
 

@@ -23,6 +23,7 @@
 #include "shell/shell_globals.h"
 #include "table/animation.h"
 #include "table/stacks.h"
+#include "table/table_layout.h"
 #include "tests/support/headless_skat.h"
 
 namespace {
@@ -216,6 +217,32 @@ TEST_F(BlackjackFlow, SeatPosesPerSeatCountAndAspect) {
     EXPECT_FLOAT_EQ(shoe.restPose.rotZ, -80);
   }
   screenAspect = savedAspect;
+}
+
+// The table's layout asks the game for the shoe's place: a new match and a change of view
+// put it at the far right of the table, not on the other games' stock place by the user,
+// and its cards in it.
+TEST_F(BlackjackFlow, TheTableLayoutPutsTheShoeAtItsPlace) {
+  for (const bool variant : {false, true}) {
+    startMatch(6, variant, 1, 2);
+    for (const bool relayout : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "17 und 4 " << variant << ", relayout " << relayout);
+      if (relayout) buildTableLayout(false);
+      for (const TCardPose& p : {sp[bjShoeStack].restPose, sp[bjShoeStack].pose}) {
+        EXPECT_FLOAT_EQ(p.x, 1000);
+        EXPECT_FLOAT_EQ(p.z, -1510);
+        EXPECT_FLOAT_EQ(p.rotZ, -80);
+      }
+      // The shoe's cards lie in it as on a pile: their poses are relative to the shoe.
+      const TSpieler& shoe = sp[bjShoeStack];
+      ASSERT_GT(stackUsed(shoe), 0);
+      for (int j = 1; j <= stackUsed(shoe); j++) {
+        const TCardPose& p = shoe.slots[j].pose;
+        ASSERT_TRUE(p.x == 0 && p.y == 0 && p.z == pileCardHeight(j) && p.rotX == 180 && p.rotZ == 20)
+            << "card " << j << " at " << p.x << ", " << p.y << ", " << p.z << ", turned " << p.rotX << ", " << p.rotZ;
+      }
+    }
+  }
 }
 
 // The shoe is played on until 39 cards have been slid under it, or renewed every game with
