@@ -19,6 +19,7 @@
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "core/options_reading.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -34,7 +35,9 @@
 #include "games/skat/skat_state.h"
 #include "platform/paths.h"
 #include "platform/random.h"
+#include "platform/tick.h"
 #include "platform/window.h"
+#include "shell/casino_options_dialogs.h"
 #include "shell/channel_parts.h"
 #include "shell/dialog_build.h"
 #include "shell/env_param.h"
@@ -173,13 +176,15 @@ void tutOpenChapterDialog() {
   if (first.empty()) first = tutGetStepText("Start");
   setElementText(dlgTutorial, elTutorialChapterButtons[1], first, 0);
   for (int i = 2; i <= 4; i++) setElementText(dlgTutorial, elTutorialChapterButtons[i], tutGetStepText(labels[i - 1]), 0);
+  // Each chapter without a title is hidden, from the last one down: a chapter missing in the
+  // middle hides its button too, and the chapters offered end before it.
   tutChapterCount = 5;
   for (int i = 5; i >= 2; i--) {
     const std::string text = tutGetStepText(labels[i - 1]);
     if (!text.empty()) {
       setElementText(dlgTutorial, elTutorialChapterButtons[i], text, 0);
       setElementShown(dlgTutorial, elTutorialChapterButtons[i], 1);
-      break;
+      continue;
     }
     setElementShown(dlgTutorial, elTutorialChapterButtons[i], 0);
     tutChapterCount = i - 1;
@@ -513,6 +518,7 @@ void showText(const tTutAbschnitt& s) {
 
 void showBox(const tTutAbschnitt& s) {
   if (dlgTutorialPanel != 0) setDialogOpen(dlgTutorialPanel, 0);
+  vtl.focusShown = false;  // the box, not a table element, takes the keys
   requestClip(false);
   showMessage(tutFormatText(s.text), lookupText("f_tutorialtitel"));
   if (screenMode != 0 && running()) tutNextStep();
@@ -531,7 +537,11 @@ void setUp(const tTutAbschnitt& s) {
       sp[kCentre].count = 0;
       tutSetStackCards(kCentre, s.text);
       break;
-    case 4: cg.startGame(cg.gameId, 0); break;
+    case 4:
+      cg.startGame(cg.gameId, 0);
+      // The user's seat sits the new poker hand out until the script deals it in.
+      if (cg.gameId == gidPoker) pokerArea().seats[1].state = 0;
+      break;
     case 5: tutSetStackCards(kCentre, s.text); break;
     case 6: tutEndTutorial(); break;
     case 7:
@@ -564,15 +574,38 @@ void refreshLoadedPosition() {
   skatUpdatePlayerLabels();
 }
 
+// Poker's terms follow the options dialog's check box, not the position's.
+void applyPokerTermsBox() {
+  const int32_t d = dlgGameOptions[gidPoker];
+  if (d == 0 || elPokerTermsCheck == 0) return;
+  pokerArea().germanTerms = readOptionCheck(d, elPokerTermsCheck) ? 0 : 1;
+}
+
+// Seat 2's chips in the tutorial's poker hand: no chip of type 2, three of type 1, three fewer
+// of type 0 (never below none).
+void adjustSecondChipStack() {
+  TChipStack& s = chipStacks[2];
+  s.rows[2].count = 0;
+  TChipRow& ones = s.rows[1];
+  if (ones.count < 3) writeChips(2, 1, 3 - ones.count, -1, -1);
+  ones.count = 3;
+  s.rows[0].count = std::max(0, s.rows[0].count - 3);
+}
+
 void loadPosition(const std::string& name) {
+  // The step the runner stands at lives in the game state: the position brings its own.
+  const int32_t step = tutCurrentStep;
   if (!loadTutorialFile(programPath("\\data\\help\\" + name))) {
+    tutCurrentStep = step;
     stopWithMessage("die Stellung \"" + name + "\" fehlt");
     return;
   }
+  tutCurrentStep = step;
   cg.gs.tutorialMode = 1;
   tutRestoreTableButtons();
   cg.prepareResume();
   refreshLoadedPosition();
+  applyPokerTermsBox();
   tutForceSettings();
   if (name == "tl1") tutRandomVoices();
   tutNextStep();
@@ -587,7 +620,10 @@ void positionSetUp(const tTutAbschnitt& s) {
       break;
     case 1:
       tutSeatCount = 0;
-      if (!s.text.empty()) loadPosition(s.text);
+      if (!s.text.empty())
+        loadPosition(s.text);
+      else
+        adjustSecondChipStack();
       break;
     case 255: {
       TGameState& gs = cg.gs;
@@ -632,6 +668,10 @@ void tableSetUp(const tTutAbschnitt& s) {
     if (cg.gameId == gidPoker)
       for (int32_t i = 1; i <= playerCount && i <= 6; i++) pokerArea().seats[i].action = 11;
     cg.updateDialogButtons();
+    // The seats' anchors fade in from now.
+    const uint32_t now = getTickCount();
+    for (int32_t i = 1; i <= playerCount && i <= 54; i++)
+      if (dlgIPanel != 0 && elActionButtons[i] != 0) elementOf(dlgIPanel, elActionButtons[i]).showAnim.start = int32_t(now);
     tTutAbschnitt hand = s;
     hand.param1 = 255;
     positionSetUp(hand);
@@ -738,8 +778,9 @@ bool actionTick() {
     setTutRunState(r);
     tutRunStep();
     tutHidePanelButtons();
-    return running();
+    if (!running()) return false;
   }
+  // Taken up, also at once in the tick that performed it: the runner moves on.
   if (gs.akspieler != r.actionSeat || gs.step != r.actionStep || gs.subState != r.actionSubState ||
       gs.phase != r.actionPhase) {
     tutNextStep();

@@ -17,6 +17,7 @@
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
 #include "games/casino/blackjack_state.h"
+#include "games/casino/poker_state.h"
 #include "games/family/war_rules.h"
 #include "games/rummy/romme_state.h"
 #include "shell/shell_globals.h"
@@ -24,6 +25,9 @@
 #include "shell/tutorial_state.h"
 #include "table/stacks.h"
 #include "table/table_layout.h"
+#include "shell/casino_options_dialogs.h"
+#include "table/chips.h"
+#include "tests/engine/temp_folder.h"
 #include "tests/shell/channel_fixture.h"
 
 namespace {
@@ -397,6 +401,112 @@ TEST_F(TutorialRunnerTest, GamePresetsFixWarsJokersBlackjacksAndPokersTableAndRo
   cg.gs = TGameState{};
   cg.gameId = gidNone;
   playerCount = 0;
+}
+
+}  // namespace
+
+namespace {
+
+// What each kind of step does as the runner enters it (or, for an action, in the tick that
+// performs it): one script per case, its second step the one under test.
+TEST_F(TutorialRunnerTest, EachKindDoesWhatItsStepSays) {
+  struct Case {
+    const char* name;
+    TGameId game;
+    const char* script;
+    void (*prepare)();
+    void (*act)();
+    void (*check)();
+  } cases[] = {
+      {"3, sub-command 4: a new poker hand the user sits out", gidPoker, "6##34##6##",
+       [] { pokerArea().seats[1].state = 1; }, tutContinue,
+       [] { EXPECT_EQ(pokerArea().seats[1].state, 0); }},
+      {"4: the box ends the keyboard focus", testGame, "6##4#Eine Box#6##", [] { vtl.focusShown = true; },
+       tutContinue, [] { EXPECT_FALSE(vtl.focusShown); }},
+      {"7 without parameter: the seats' anchors fade in from now", testGame, "6##7#3#6##",
+       [] {
+         playerCount = 3;
+         for (int i = 1; i <= 4; i++) elementOf(dlgIPanel, elActionButtons[i]).showAnim.start = 7;
+         advanceFakeTick(500);
+       },
+       tutContinue,
+       [] {
+         for (int i = 1; i <= 3; i++)
+           EXPECT_EQ(elementOf(dlgIPanel, elActionButtons[i]).showAnim.start, int32_t(getTickCount())) << i;
+         EXPECT_EQ(elementOf(dlgIPanel, elActionButtons[4]).showAnim.start, 7) << "no seat of its own";
+       }},
+      {"9, position: the runner's step stays, poker's terms follow the box", testGame, "6##91#pos#6##6##",
+       [] {
+         // The position was saved at another step with German terms; the box asks for English.
+         cg.gs.tutorialStep = 40;
+         pokerArea().germanTerms = 1;
+         ASSERT_FALSE(cg.saveGame(programPath("\\data\\help\\pos"), "pos", true));
+         cg.gs.tutorialStep = 0;
+         ASSERT_NE(elPokerTermsCheck, 0);
+         setElementChecked(dlgGameOptions[gidPoker], elPokerTermsCheck, 1);
+       },
+       tutContinue,
+       [] {
+         EXPECT_EQ(tutCurrentStep, 2) << "the step after the position";
+         EXPECT_EQ(cg.gs.tutorialMode, 1);
+         EXPECT_EQ(pokerArea().germanTerms, 0);
+       }},
+      {"9 without a position: seat 2's chips", testGame, "6##91##6##",
+       [] {
+         resetChipStack(2, true);
+         addChipsToStack(2, 0, 10);
+         addChipsToStack(2, 2, 4);
+       },
+       tutContinue,
+       [] {
+         EXPECT_EQ(chipStacks[2].rows[2].count, 0);
+         EXPECT_EQ(chipStacks[2].rows[1].count, 3);
+         EXPECT_EQ(chipStacks[2].rows[0].count, 7);
+         resetChipStack(2, true);
+       }},
+      {"5: an action the game takes up at once moves on in the same tick", testGame, "5#b1#6##",
+       [] {
+         static TGameCallbacks stepsAtOnce;
+         stepsAtOnce.aiObserve = [](int, int32_t, int32_t) { cg.gs.step++; };
+         registerGameCallbacks(testGame, &stepsAtOnce);
+         cg.gs.awaitingAction = 2;
+       },
+       [] { EXPECT_FALSE(tutRunnerTick()); },
+       [] { EXPECT_EQ(tutCurrentStep, 1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempProgramFolder folder;
+    std::filesystem::create_directories(folder.root() + "/data/help");
+    cg.gs = TGameState{};
+    cg.gameId = c.game;
+    cg.gs.tutorialMode = 1;
+    cg.gs.akspieler = 1;
+    load(c.script);
+    setTutRunState(TTutRunState{});
+    c.prepare();
+    if (HasFatalFailure()) return;
+    c.act();
+    c.check();
+    playerCount = 0;
+  }
+}
+
+// The chapter dialog hides every chapter without a title, also one in the middle, and offers
+// the chapters before the first missing one.
+TEST_F(TutorialRunnerTest, AChapterMissingInTheMiddleHidesItsButton) {
+  TempProgramFolder folder;
+  std::filesystem::create_directories(folder.root() + "/data/help");
+  cg.gameId = testGame;
+  folder.write("\\data\\help\\" + std::string(gameKeys[testGame]) + "t.txt",
+               "0##2#I. Eins#6##2#III. Drei#6##2#IV. Vier#6##");
+  tutOpenChapterDialog();
+  ASSERT_TRUE(dialogOf(dlgTutorial).open);
+  EXPECT_EQ(tutChapterCount, 1);
+  const bool shownWanted[] = {true, false, true, true, false};
+  for (int i = 1; i <= 5; i++)
+    EXPECT_EQ(isElementVisible(dlgTutorial, elTutorialChapterButtons[i]), shownWanted[i - 1]) << "button " << i;
+  EXPECT_EQ(getElementText(dlgTutorial, elTutorialChapterButtons[3]), "III. Drei");
 }
 
 }  // namespace
