@@ -129,6 +129,9 @@ void buildGameList() {
   dialogOf(dlgGameList).stayOpen = 1;
   addElement(ekPicture, 242, 440, "Weiter", 196, 40, 0.0f, 1.3f);  // element 2
   elGameList1 = addElement(ekTable, 20, 100, "Spielliste", 580, 180, 0.0f, 1.0f);
+  // Numbered rows, one a line, until the first standings fill the list with their columns.
+  elementOf(dlgGameList, elGameList1).columns = 1;
+  for (int i = 1; i <= 80; i++) addItem(elGameList1, "Nr. " + std::to_string(i), 0);
   elGameList2 = addElement(ekTable, 20, 325, "Spielliste", 580, 60, 0.0f, 1.0f);
   elGameListCaption = addElement(ekLabel, 16, 401, "", 600, 28, 0.0f, 1.0f);
 }

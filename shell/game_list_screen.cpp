@@ -5,9 +5,11 @@
 #include "core/core_messages.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "engine/engine_form.h"
 #include "games/casino/poker_state.h"
 #include "net/net_events.h"
 #include "net/net_transport.h"
+#include "shell/channel_parts.h"
 #include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
 #include "shell/options_frame.h"
@@ -63,7 +65,8 @@ void endOfList() {
   cg.setMenuButtonCaption(0);
   // A tutorial's list ends the tutorial: the game menu gets its usual buttons back.
   if (cg.gs.tutorialMode != 0) tutShowEndDialog();
-  if (isNetActive()) leaveNetGame();
+  // Also outside a network game: the table's overlays close and a waiting box returns.
+  leaveNetGame();
   // Back to where the program is entered: the start screen when every game is offered, else
   // the featured game's menu.
   if (editionGame == gidNone) {
@@ -78,6 +81,8 @@ void endOfList() {
 
 void gameListContinuePressed() {
   if (dlgGameList == 0) return;
+  // While the table is live the list acts only as the dialog the user sees on top.
+  if (screenMode != 2 && !(vtl.topDialog == dlgGameList && isDialogOpen(dlgGameList))) return;
   std::string caption = getElementText(dlgGameList, elGameListContinue);
   if (caption == coreLookupText("*Zurück")) {
     closeDialog(dlgGameList);

@@ -213,4 +213,54 @@ TEST_F(GameListCaptionTest, SchafkopfsTableMarksLeaveTheListTakingThePointer) {
   EXPECT_NE(cg.gs.phase, 5) << "the next game was started";
 }
 
+// The continue button acts only while the list is the open dialog on top, unless the table is
+// idle (screen mode 2): a press that reaches it otherwise changes nothing.
+TEST_F(GameListCaptionTest, TheListActsOnlyOnTopUnlessTheTableIsIdle) {
+  struct Case {
+    const char* what;
+    uint8_t mode;
+    bool listOpen, otherOnTop, acts;
+  } cases[] = {
+      {"on top", 1, true, false, true},
+      {"under the game menu", 1, true, true, false},
+      {"closed", 1, false, false, false},
+      {"under the game menu, table idle", 2, true, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cg.gameId = gidSkat;
+    editionGame = gidSkat;
+    playerCount = 3;
+    cg.gs.phase = 5;
+    if (c.listOpen) openDialog(dlgGameList);
+    if (c.otherOnTop) openDialog(dlgGameMenu);
+    setElementText(dlgGameList, elGameListContinue, lookupText("f_dialog_weiter").substr(0, 26), 0);
+    screenMode = c.mode;
+    gameListContinuePressed();
+    EXPECT_EQ(cg.gs.phase != 5, c.acts) << "the next game started";
+    for (int32_t d : {dlgGameMenu, dlgGameList})
+      if (isDialogOpen(d)) closeDialog(d);
+  }
+}
+
+// The list holds its numbered rows from the start; the end of a list leaves the table's
+// overlays closed and ends a waiting box's wait, in a game on this machine too.
+TEST_F(GameListCaptionTest, TheListIsNumberedAndItsEndLeavesTheTable) {
+  EXPECT_EQ(elementOf(dlgGameList, elGameList1).Stringscount, 80);
+  for (int i : {1, 2, 80}) EXPECT_EQ(getItem(dlgGameList, elGameList1, i), "Nr. " + std::to_string(i)) << i;
+  cg.gameId = gidSkat;
+  editionGame = gidSkat;
+  playerCount = 3;
+  screenMode = 1;
+  openDialog(dlgIPanel);
+  screenMode = 2;
+  openDialog(dlgGameList);
+  setElementText(dlgGameList, elGameListContinue, lookupText("f_dialog_ende"), 0);
+  vtl.modalWait = true;
+  gameListContinuePressed();
+  EXPECT_FALSE(isDialogOpen(dlgIPanel));
+  EXPECT_FALSE(vtl.modalWait);
+  EXPECT_TRUE(isDialogOpen(dlgMainMenu));
+}
+
 }  // namespace
