@@ -222,16 +222,11 @@ float sideViewMeldHop(const TCardSlot& c) {
   return 0;
 }
 
-namespace {
-
-// The meld highlight shows over the table, the game list and the message box only.
 bool meldHighlightShown() {
   const int32_t top = vtl.topDialog;
-  if (!(screenMode == 1 || (top != 0 && (top == dlgGameList || top == dlgMessage)))) return false;
+  if (!(screenMode == 1 || (top != 0 && (top == dlgGameList || top == vtl.boxDialog)))) return false;
   return !(dlgHelpPanel != 0 && vtl.diags.valid(dlgHelpPanel) && vtl.diags[dlgHelpPanel].open != 0);
 }
-
-}  // namespace
 
 void applyCardHighlight(int32_t stack, int32_t index, bool plate, bool& highlight, float& strength) {
   highlight = false;

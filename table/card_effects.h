@@ -49,6 +49,9 @@ void incomingMeldHop(int32_t stack, int32_t index, float w, TCardPose& pose);
 // Canasta's side view: the hop of a card flying into or out of the meld table, in units of
 // 0.65 H / 502 along y.
 float sideViewMeldHop(const TCardSlot& c);
+// The meld highlight shows over the live table, the game list and the engine's message box
+// (the result of a game), never while the help panel is open.
+bool meldHighlightShown();
 // Poker's best hand and the meld highlight after the card's transform: sets the highlight
 // flag and strength (cleared in every other game) and lifts and rocks the card; a meld card
 // lifted is marked with animType 4 and unmarked when the lift ends.

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "core/cg.h"
+#include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/seat_markers.h"
 #include "engine/dialogs.h"
@@ -503,9 +504,15 @@ void drawNetworkSeatMessages() {
   }
 }
 
+bool seatDecorationsOverChips() {
+  if (chipAnimation.moveCount() <= 1 || chipAnimation.move(0).kind != 6) return false;
+  // The poker option flags' first byte (the Pot Limit variant) keeps the depth test.
+  return !(gameAreas.pokerPotLimit && gameAreas.pokerPotLimit());
+}
+
 void drawSeatDecorations() {
   // While chips are changed with the bank the layer draws over them, without depth.
-  if (isChipGame() && chipAnimation.moveCount() > 1 && chipAnimation.move(0).kind == 6) glDisable(GL_DEPTH_TEST);
+  if (seatDecorationsOverChips()) glDisable(GL_DEPTH_TEST);
   std::string rest;
   drawTextBlock("", 0, 1, 0, 0, 0, 0, 0, 1, 0, false, "", -1, rest);
   glMatrixMode(GL_MODELVIEW);

@@ -49,6 +49,9 @@ std::string withNetworkStatus(int32_t seat, const std::string& text, int32_t mod
 
 // [SECTION] the decoration layer
 
+// Whether layer 7 draws without the depth test: while the chips change with the bank (more
+// than one chip move queued, the current one a change) and the Pot Limit flag is clear.
+bool seatDecorationsOverChips();
 // For every seat its marks, its label (not in Blackjack) and its panel; then the network
 // messages. The scene's layer 7, with drawPass already set.
 void drawSeatDecorations();

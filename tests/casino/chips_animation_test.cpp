@@ -6,6 +6,7 @@
 #include "games/casino/poker_counter.h"
 #include "platform/random.h"
 #include "platform/tick.h"
+#include "table/player_panels.h"
 #include "tests/casino/poker_table_fixture.h"
 
 namespace {
@@ -101,6 +102,34 @@ TEST_F(ChipHandler, BankChipsGlideOnlyWhereTheGamesRecordSaysSo) {
     for (int i = 0; i < chipAnimation.moveCount(); i++) EXPECT_EQ(chipAnimation.move(i).kind, c.kind);
   }
   cg.gameId = gidPoker;
+}
+
+// The seat decorations draw over the chips without the depth test only while the bank changes
+// chips (more than one such move, the first a change) and the Pot Limit flag is clear.
+TEST_F(ChipHandler, SeatDecorationsDropTheDepthTestWhileTheBankChangesChips) {
+  struct Case {
+    const char* what;
+    int32_t phase, amount;
+    uint8_t potLimit;
+    bool over;
+  } cases[] = {
+      {"two bank moves", 4, 80, 0, true},
+      {"two bank moves, Pot Limit", 4, 80, 1, false},
+      {"one bank move", 4, 40, 0, false},
+      {"moves of the start money", 2, 80, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cg.gs.phase = c.phase;
+    pokerArea().potLimit = c.potLimit;
+    chipAnimation.reset();
+    for (int s : {1, 7}) resetChipStack(s, true);
+    ASSERT_TRUE(chipAnimation.queueMove(7, 1, c.amount, false, 1, 1));
+    chipAnimation.isIdle();
+    EXPECT_EQ(seatDecorationsOverChips(), c.over) << chipAnimation.moveCount() << " moves, first kind " << int(chipAnimation.moveCount() ? chipAnimation.move(0).kind : 0);
+  }
+  pokerArea().potLimit = 0;
+  chipAnimation.reset();
 }
 
 }  // namespace

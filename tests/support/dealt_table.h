@@ -34,7 +34,9 @@ inline constexpr TColour kPlain{250, 250, 250};
 // A 2 x 2 texture of one colour.
 inline int32_t solidTexture(TColour c) {
   GLuint t = 0;
-  glGenTextures(1, &t);
+  // Numbers below 40 are the engine's atlas icons, which its loader never hands out.
+  do glGenTextures(1, &t);
+  while (t < 40);
   glBindTexture(GL_TEXTURE_2D, t);
   const unsigned char px[16] = {c.r, c.g, c.b, 255, c.r, c.g, c.b, 255, c.r, c.g, c.b, 255, c.r, c.g, c.b, 255};
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, 2, 2, 0, GL_RGBA, GL_UNSIGNED_BYTE, px);

@@ -97,6 +97,22 @@ TEST_F(TableSceneTest, SeatOnesFacesShowTheirIndexCornerInTheWindow) {
     }
 }
 
+// In the view from above during a game the floor picture, tilted and doubled with the table,
+// still reaches the window's top corners in every room.
+TEST_F(TableSceneTest, TheFloorFillsTheWindowInTheViewFromAbove) {
+  floorTexture = dealt_table::solidTexture({200, 120, 40});
+  envParam.perspective = 1;
+  screenMode = 1;
+  for (int32_t room : {1, 2, 3, 4}) {
+    SCOPED_TRACE(testing::Message() << "room " << room);
+    envParam.roomNo = room;
+    buildTableLayout(false);
+    drawScene(0);
+    for (int32_t x : {4, 1019}) EXPECT_TRUE(near(pixel(x, 4), Rgb{200, 120, 40}, 40)) << x << ": " << pixel(x, 4);
+  }
+  floorTexture = 0;
+}
+
 TEST_F(TableSceneTest, ThePickPassDrawsNoBackdrop) {
   glClearColor(0.5f, 0.5f, 0.5f, 0);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
