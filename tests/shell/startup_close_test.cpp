@@ -16,11 +16,15 @@
 #include "core/cg.h"
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
+#include "engine/element_activation.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
 #include "engine/error_log.h"
 #include "engine/loading_screen.h"
+#include "engine/message_box.h"
+#include "engine/modal_wait.h"
+#include "net/net_transport.h"
 #include "engine/texts.h"
 #include "platform/window.h"
 #include "games/rummy/canasta_new_game.h"
@@ -139,6 +143,55 @@ TEST_F(StartupCloseTest, TheStartUpLoadsTheTextsBuildsTheDialogsAndReadsTheHighs
   EXPECT_NE(dlgGameList, 0);
   EXPECT_TRUE(fs::exists(path("data/settings/hs.dat"))) << "a missing highscore file is made anew";
   EXPECT_TRUE(aiRegistry.empty());
+}
+
+// The close query asks only in a network game: "no" keeps the program and the table, "yes"
+// leaves the table and ends; a second request while the question shows is granted. Outside a
+// network game every request ends the program at once, as does "Spiel beenden" its game.
+TEST_F(StartupCloseTest, TheCloseQueryAsksOnlyAtANetworkTable) {
+  createMessageDialogs();
+  addMessageBoxButtons(0);
+  Tglapp::startup();
+  const auto savedState = vtl.engineState;
+  vtl.engineState = esRunning;
+  struct Case {
+    const char* what;
+    bool network;
+    int32_t answer;  // the box's button pressed; -1 a second close request instead
+    bool granted, asked;
+  } cases[] = {
+      {"no network game", false, 0, true, false},
+      {"network game, no", true, vtl.boxNoButton, false, true},
+      {"network game, yes", true, vtl.boxYesButton, true, true},
+      {"network game, closed again during the question", true, -1, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    vtl.exitGranted = false;
+    netTransport.isClient = c.network;
+    bool asked = false, secondGranted = false;
+    setNestedFrameStep([&] {
+      asked = true;
+      if (c.answer < 0) {
+        secondGranted = Tglapp::ccapp();
+        vtl.exitGranted = false;
+        activateElement(vtl.boxDialog, vtl.boxNoButton);
+      } else {
+        activateElement(vtl.boxDialog, c.answer);
+      }
+    });
+    const bool granted = Tglapp::ccapp() || secondGranted;
+    setNestedFrameStep(nullptr);
+    EXPECT_EQ(granted, c.granted);
+    EXPECT_EQ(asked, c.asked);
+    if (c.answer >= 0) {
+      EXPECT_EQ(vtl.exitGranted, c.granted);
+      EXPECT_EQ(netTransport.isClient, c.network && !c.granted) << "the table is left only with the close";
+    }
+  }
+  netTransport.isClient = false;
+  vtl.exitGranted = false;
+  vtl.engineState = savedState;
 }
 
 std::vector<std::pair<int32_t, bool>> drawnScenes;
