@@ -199,10 +199,11 @@ void addSelectorChildren(int32_t n, std::string_view caption) {
     }
     return;
   }
+  // Every part stands on the selector's own row: a part a row lower lies on the next row's
+  // selector, and a click there would change the wrong value.
   const bool two = caption == "HorList2";
-  const int32_t arrowY = two ? el.y : el.y + 28;
-  int32_t left = addSimpleElement(ekArrow, el.x + 6, arrowY, "Left");
-  int32_t right = addSimpleElement(ekArrow, el.x + el.width + 6, arrowY, "Right");
+  int32_t left = addSimpleElement(ekArrow, el.x + 6, el.y, "Left");
+  int32_t right = addSimpleElement(ekArrow, el.x + el.width + 6, el.y, "Right");
   elementOf(d, right).checked = 1;
   addChild(n, left);
   addChild(n, right);
@@ -210,7 +211,7 @@ void addSelectorChildren(int32_t n, std::string_view caption) {
     addChild(n, addTextElement(ekPicture, el.x + 35, el.y, el.width - 29, 25, 0, "ListText"));
     return;
   }
-  addChild(n, addElement(ekSlider, el.x + 34, el.y + 28, "LeftRight", el.width - 30, el.height + 4, 0.0f, 1.0f));
+  addChild(n, addElement(ekSlider, el.x + 34, el.y, "LeftRight", el.width - 30, el.height + 4, 0.0f, 1.0f));
   addChild(n, addTextElement(ekPicture, el.x + 36, el.y, el.width - 30, el.height + 4, 0, "ListText"));
 }
 

@@ -148,7 +148,8 @@ void createGraphicsDialog() {
       {"Gemischt", "Musiktitel 1", "Musiktitel 2", "Musiktitel 3", "Musiktitel 4", "Musiktitel 5"}, kMixedMusic);
   group(110, 70, 400, 85, "Musik");
 
-  g.pageGroup = addElement(ekPageGroup, 10, 80, "Grafik/Sound", -1, -1, 220.0f, 1.0f);
+  // The pages share the dialog's own panel: the group frames nothing.
+  g.pageGroup = addElement(ekPageGroup, 10, 80, "Grafik/Sound", 0, 0, 220.0f, 1.0f);
   g.shadowCheck = effectBox(140, 297, "Schatteneffekt");
   g.reflectionCheck = effectBox(140, 329, "Spiegelung");
   g.softShadowCheck = effectBox(310, 297, "Weiche Schatten");

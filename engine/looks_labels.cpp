@@ -145,5 +145,7 @@ void planGroupBoxLook(TLookContext& c) {
 
 void planPageGroupLook(TLookContext& c) {
   const TElementPlace& p = c.place;
+  // A page group of no size only holds its pages: its panel would be a box of nothing.
+  if (c.el.width <= 0 || c.el.height <= 0) return;
   addBackground(c.plan, 4, 80, 70, p.x, p.y - 20, float(c.el.width), float(c.el.height + 32), p.alpha, 0, 0);
 }

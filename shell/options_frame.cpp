@@ -59,16 +59,21 @@ void putControllerOnPage(int32_t d, int32_t tab, int32_t controller, int32_t pag
   addChild(tab, controller);
 }
 
-void moveElement(int32_t d, int32_t e, int32_t x, int32_t y) {
+namespace {
+// The element and everything it holds move by (dx, dy): a check box's selector takes its
+// arrows and text with it, or they would stay where the selector was built.
+void shiftTree(int32_t d, int32_t e, int32_t dx, int32_t dy, int depth) {
   TVTLElement& el = elementOf(d, e);
-  const int32_t dx = x - el.x, dy = y - el.y;
-  el.x = int16_t(x);
-  el.y = int16_t(y);
-  for (int i = 1; i <= el.childCount; i++) {
-    TVTLElement& child = elementOf(d, el.children[i]);
-    child.x = int16_t(child.x + dx);
-    child.y = int16_t(child.y + dy);
-  }
+  el.x = int16_t(el.x + dx);
+  el.y = int16_t(el.y + dy);
+  if (depth >= 3) return;  // a check box, its selector, the selector's parts
+  for (int i = 1; i <= el.childCount; i++) shiftTree(d, el.children[i], dx, dy, depth + 1);
+}
+}  // namespace
+
+void moveElement(int32_t d, int32_t e, int32_t x, int32_t y) {
+  const TVTLElement& el = elementOf(d, e);
+  shiftTree(d, e, x - el.x, y - el.y, 0);
 }
 
 int32_t addHorList(int32_t x, int32_t y, const char* caption, int32_t width, int32_t height,

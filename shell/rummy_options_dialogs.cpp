@@ -118,9 +118,9 @@ using option_elements::label;
 using option_elements::selector;
 
 // A labelled selector on the rules page.
-int32_t row(int32_t y, const char* caption, std::initializer_list<const char*> items) {
+int32_t row(int32_t y, const char* caption, std::initializer_list<const char*> items, int32_t width = 170) {
   label(60, y, caption);
-  return selector(250, y + 2, 170, items);
+  return selector(250, y + 2, width, items);
 }
 
 // A limit's check box that enables its selector; the frame places both.
@@ -157,7 +157,8 @@ void buildRomme() {
   elRommeCornerCheck = check(60, 308, "Um die Ecke legen erlauben");
   elRommeDuplicateCheck = check(60, 333, "Doppelte Farben in Sätzen erlauben");
   elRommeLayOffCheck = check(60, 358, "Anlegen an fremde Sätze erlauben");
-  elRommeSortList = row(395, "Sortieren nach", kSort);
+  // Narrower: its right arrow ends before the reset button beside it.
+  elRommeSortList = row(395, "Sortieren nach", kSort, 150);
 }
 
 // A value field of the "Abrechnung" page with its caption; two columns of four.

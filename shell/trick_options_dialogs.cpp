@@ -74,7 +74,8 @@ const std::initializer_list<const char*> kDealerItems = {"Zufall", "Spieler 1", 
 void dealerAndLimits(TGameId g, int32_t& dealer) {
   resetButton(g);
   label(60, 122, "Kartengeber");
-  dealer = selector(200, 124, 140, kDealerItems);
+  // Its right arrow ends before the frames beside it ("Limits", "Um Geld spielen").
+  dealer = selector(185, 124, 110, kDealerItems);
   label(0, 0, "Rundenzahl");
   selector(0, 0, 160, kRoundItems);
   label(0, 0, "Spielen bis");

@@ -1,0 +1,340 @@
+// Every dialog the shell builds, measured as the looks draw it with the program's own font
+// widths: captions that fit their elements, visible controls apart (a selector's arrows and
+// knob included, on the selector's own row), and the cells of a table on their rows. The
+// headless dialog walk and the window sweep share these checks; each finding names the
+// dialog, the element and its text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/compositor.h"
+#include "engine/dialogs.h"
+#include "engine/element_looks.h"
+#include "engine/elements.h"
+#include "engine/engine_dialogs.h"
+#include "engine/fonts.h"
+#include "engine/message_box.h"
+#include "engine/text_draw.h"
+#include "engine/text_width.h"
+#include "engine/texts.h"
+#include "engine/window_layout.h"
+#include "shell/game_dialogs.h"
+#include "shell/main_window.h"
+#include "shell/menus.h"
+#include "tests/engine/engine_fixture.h"
+
+namespace screen_checks {
+
+namespace fs = std::filesystem;
+
+constexpr float kSlack = 2.0f;  // units a caption may pass its element by: the glyphs' own margins
+constexpr int32_t kTableRow = 24;
+
+struct Rect {
+  float x0, y0, x1, y1;
+  bool overlaps(const Rect& o) const {
+    // Touching edges are no overlap; a unit of rounding neither.
+    return std::min(x1, o.x1) - std::max(x0, o.x0) > 1 && std::min(y1, o.y1) - std::max(y0, o.y0) > 1;
+  }
+};
+
+inline Rect rectOf(const TVTLElement& el) {
+  return {float(el.x), float(el.y), float(el.x + el.width), float(el.y + el.height)};
+}
+
+// Elements that lie on each other on purpose, by the dialog's title and their captions ("*" any
+// caption), with the reason.
+struct Exception {
+  const char* dialogTitle;
+  const char* captionA;
+  const char* captionB;
+  const char* why;
+};
+inline const Exception kOverlaps[] = {
+    {"Vitrelon - Einstellungen", "Schrift", "Border", "the engine's two page buttons, 140 wide, stand 110 apart"},
+    {"Grafik/Sound", "Keine", "*", "the effects row is hidden as soon as the engine's pictures load; it never shows"},
+    {" ", "Zurück", "*", "the credits scroll behind their back button; the logos below it are hidden every frame"},
+    {"#sortiermenü_romme", "*", "*", "the two sort buttons stand 22 apart, each 34 high"},
+    {"#ipanel", "*", "*", "the table panel's invisible hand-card buttons lie over the fanned cards as the cards do"},
+    {"#ingamedialog", "*", "*", "the decision panel holds every row of options; a decision shows one of them"},
+    {"Netzwerkspiel", "", "",
+     "the waiting room's rule row 8 stands on row 1's place, and each seat's remove button on its kind selector"},
+    {"Hilfe", "highlight", "*", "a named book's text fills the dialog; it shows only while the game book's elements are hidden"},
+};
+
+struct Finding {
+  std::string dialog;
+  std::string text;
+};
+
+// The shell's dialogs built as the start-up builds them, with the program's texts and font
+// widths, and no window.
+class ScreenTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    resetTextTables();
+    fs::create_directories(folder_ / "data" / "local");
+    for (const char* table : {"fragments.txt", "messages.txt"})
+      fs::copy_file(fs::path(SKAT_APP_DIR) / "data" / "local" / table, folder_ / "data" / "local" / table);
+    fs::copy_file(fs::path(SKAT_APP_DIR) / "data" / "vitrel" / "f.cwi", folder_ / "data" / "vitrel" / "f.cwi",
+                  fs::copy_options::overwrite_existing);
+    // The widths the first paint loads; slot 2 measures with slot 1's.
+    for (int slot : {0, 1, 3}) ASSERT_TRUE(loadFontWidths(slot)) << "slot " << slot;
+    fontSlots[2].widths = fontSlots[1].widths;
+    setLanguage("deutsch", 1);
+    loadFragments();
+    loadMessageTable();
+    createMessageDialogs();
+    createEngineDialogs();
+    Tglapp::diagcreate();
+    Tglapp::makeAmericanSettings();  // as the start-up does: it moves elements never shown off their pages
+    displayStartState();  // "Anzeige" as the start-up leaves it
+  }
+  void TearDown() override {
+    clearGameDialogNumbers();
+    resetEngineModel();
+    resetTextTables();
+    resetWindowLayout();
+    EngineTest::TearDown();
+  }
+};
+
+inline const TVTLElement* controllerOf(const TVTLDialog& dlg, const TVTLElement& el) {
+  if (el.controller <= 0 || el.controller > dlg.count) return nullptr;
+  return &dlg.elements[el.controller];
+}
+
+// A part of a compound element (a list's or selector's arrows, knob, thumb and text item).
+inline bool isPart(const TVTLDialog& dlg, const TVTLElement& el) {
+  const TVTLElement* c = controllerOf(dlg, el);
+  if (c == nullptr) return false;
+  const uint8_t k = c->kind;
+  return k != ekPageGroup && k != ekMarker && k != ekGroupBox && k != ekCheckBox && k != ekLabel;
+}
+
+// A selector's arrow or knob: a control of its own that a click changes the selector with.
+inline bool isSelectorHandle(const TVTLDialog& dlg, const TVTLElement& el) {
+  const TVTLElement* c = controllerOf(dlg, el);
+  return c != nullptr && c->kind == ekSelector && (el.kind == ekArrow || el.kind == ekSlider);
+}
+
+// Elements a user sees as things of their own: their rectangles must not meet.
+inline bool takesRoom(const TVTLDialog& dlg, const TVTLElement& el) {
+  if (el.width <= 0 || el.height <= 0) return false;
+  if (isSelectorHandle(dlg, el)) return dlg.elements[el.controller].visible != 0;
+  if (isPart(dlg, el)) return false;
+  switch (el.kind) {
+    case ekButton:
+    case ekCheckBox:
+    case ekPicture:
+    case ekEdit:
+    case ekListBox:
+    case ekTextBox:
+    case ekTable:
+    case ekSelector: return true;
+    default: return false;
+  }
+}
+
+// The root of an element's family: the selector or list its parts belong to, else itself.
+inline int32_t familyOf(const TVTLDialog& dlg, int32_t e) {
+  return isPart(dlg, dlg.elements[e]) ? dlg.elements[e].controller : e;
+}
+
+inline std::string nameOf(int32_t d, int32_t e) {
+  const TVTLElement& el = elementOf(d, e);
+  return "element " + std::to_string(e) + " \"" + getElementText(d, e) + "\" (kind " + std::to_string(el.kind) +
+         " at " + std::to_string(el.x) + "," + std::to_string(el.y) + ", " + std::to_string(el.width) + " x " +
+         std::to_string(el.height) + ", controller " + std::to_string(el.controller) + ")";
+}
+
+// The text a step shows after the fitting, and where it lies across the plane.
+struct ShownText {
+  std::string text;  // as drawn: cut, with "..", when it did not fit
+  TTextSpan span;
+};
+inline ShownText shownText(const TLookStep& st, int32_t font) {
+  const int32_t saved = currentFont;
+  currentFont = font;
+  std::string shown = st.text;
+  if (st.rightEdge > 0) {
+    std::string rest;
+    shown = fitTextBlock(st.text, st.scale, st.x, st.y, st.rightEdge, st.cont, st.mask, st.margin, rest);
+  }
+  const TTextSpan span = textBlockSpan(shown, st.scale, st.x, st.align, uint8_t(st.mode));
+  currentFont = saved;
+  return {shown, span};
+}
+
+inline void add(std::vector<Finding>& out, int32_t d, const std::string& text) {
+  out.push_back({dialogOf(d).title.str(), text});
+}
+
+// A table's texts: every cell on the line of its row (the head row's, a body row's, or the
+// bottom line the totals stand on) and inside the element, and no two cells of one line on
+// each other.
+inline void checkTableCells(int32_t d, int32_t e, const TElementPlace& place, const TLookPlan& plan,
+                            std::vector<Finding>& out, const std::string& where) {
+  const TVTLElement& el = elementOf(d, e);
+  struct Cell {
+    float y;
+    TTextSpan span;
+    std::string text;
+  };
+  std::vector<Cell> cells;
+  for (const TLookStep& st : plan.steps) {
+    if (st.kind != lsText || st.text.empty() || st.mode != kTextModeNormal || st.text == "|") continue;
+    const ShownText s = shownText(st, st.font >= 0 ? st.font : elementFont(e, el));
+    if (s.span.width() <= 0) continue;
+    cells.push_back({st.y, s.span, s.text});
+    const float rel = st.y - place.y;
+    const float head = 5 - kTableRow, body = 12, bottom = float(el.height + 7);
+    const float fromBody = std::fmod(std::fabs(rel - body), float(kTableRow));
+    const bool onLine = std::fabs(rel - head) <= 1.5f || std::fabs(rel - bottom) <= 1.5f ||
+                        (rel >= body - 1.5f && (fromBody <= 1.5f || fromBody >= kTableRow - 1.5f));
+    std::ostringstream s2;
+    if (!onLine) {
+      s2 << where << nameOf(d, e) << ": cell \"" << s.text << "\" at y " << rel << " stands off its row";
+      add(out, d, s2.str());
+    }
+    if (s.span.right > place.x + float(el.width) + kSlack) {
+      std::ostringstream s3;
+      s3 << where << nameOf(d, e) << ": cell \"" << s.text << "\" ends at " << s.span.right << ", the table at "
+         << place.x + float(el.width);
+      add(out, d, s3.str());
+    }
+  }
+  for (size_t i = 0; i < cells.size(); i++)
+    for (size_t j = i + 1; j < cells.size(); j++) {
+      const Cell &a = cells[i], &b = cells[j];
+      if (std::fabs(a.y - b.y) > 12) continue;
+      if (std::min(a.span.right, b.span.right) - std::max(a.span.left, b.span.left) <= 1) continue;
+      std::ostringstream str;
+      str << where << nameOf(d, e) << ": cells \"" << a.text << "\" (" << a.span.left << " to " << a.span.right
+          << ") and \"" << b.text << "\" (" << b.span.left << " to " << b.span.right << ") lie on each other";
+      add(out, d, str.str());
+    }
+}
+
+// Plans the element's look as the compositor draws it (which writes back what looks write:
+// selectors their face's caption, check boxes their width); for buttons, pictures and frames
+// the captions it draws and where they end, against the element's rectangle; for tables their
+// cells.
+inline void planAndCheck(int32_t d, int32_t e, std::vector<Finding>& out, const std::string& where) {
+  TVTLElement& el = elementOf(d, e);
+  currentFont = elementFont(e, el);
+  const TElementPlace place = elementPlace(d, e, 0);
+  TLookPlan plan;
+  if (el.kind != ekOwnerDrawn) planElementLook(place, plan);
+  if (el.kind == ekTable) return checkTableCells(d, e, place, plan, out, where);
+  if (el.kind != ekButton && el.kind != ekPicture && el.kind != ekGroupBox) return;
+  if (el.width <= 0) return;
+  for (const TLookStep& st : plan.steps) {
+    if (st.kind != lsText || st.text.empty() || st.mode == kTextModePulseGlow) continue;
+    const ShownText s = shownText(st, st.font >= 0 ? st.font : elementFont(e, el));
+    if (s.span.width() <= 0) continue;  // symbol glyphs only: drawn as icons, not measured
+    const float left = place.x, right = place.x + float(el.width);
+    if (s.span.left < left - kSlack || s.span.right > right + kSlack) {
+      std::ostringstream str;
+      str << where << nameOf(d, e) << ": caption from " << s.span.left << " to " << s.span.right << ", element from "
+          << left << " to " << right;
+      add(out, d, str.str());
+    }
+  }
+}
+
+inline bool excepted(int32_t d, int32_t a, int32_t b) {
+  const std::string title = dialogOf(d).title.str();
+  const std::string ca = getElementText(d, a), cb = getElementText(d, b);
+  auto is = [](const std::string& caption, const char* wanted) { return std::string(wanted) == "*" || caption == wanted; };
+  for (const Exception& x : kOverlaps)
+    if (title == x.dialogTitle && ((is(ca, x.captionA) && is(cb, x.captionB)) || (is(ca, x.captionB) && is(cb, x.captionA))))
+      return true;
+  return false;
+}
+
+// A selector's arrows and knob stand on the selector's own row.
+inline void checkHandleRow(int32_t d, int32_t e, std::vector<Finding>& out, const std::string& where) {
+  const TVTLDialog& dlg = dialogOf(d);
+  const TVTLElement& el = dlg.elements[e];
+  if (!isSelectorHandle(dlg, el)) return;
+  const TVTLElement& sel = dlg.elements[el.controller];
+  if (std::abs(el.y - sel.y) > 5)
+    add(out, d,
+        where + nameOf(d, e) + " stands off the row of its selector " + nameOf(d, el.controller));
+}
+
+// One page as it shows: captions that fit, elements apart, selectors' handles on their rows,
+// tables' cells on theirs.
+inline void checkShownPage(int32_t d, std::vector<Finding>& out, const std::string& where) {
+  const TVTLDialog& dlg = dialogOf(d);
+  std::vector<int32_t> shown;
+  // Frames first, then the rest, as the compositor draws them.
+  for (const bool frames : {true, false})
+    for (int32_t e = 1; e <= dlg.count; e++) {
+      const TVTLElement& el = dlg.elements[e];
+      if ((el.kind == ekGroupBox || el.kind == ekPageGroup) != frames) continue;
+      if (elementSkipped(el) || el.visible == 0) continue;
+      planAndCheck(d, e, out, where);
+      checkHandleRow(d, e, out, where);
+      if (takesRoom(dlg, el)) shown.push_back(e);
+    }
+  for (size_t i = 0; i < shown.size(); i++)
+    for (size_t j = i + 1; j < shown.size(); j++) {
+      if (familyOf(dlg, shown[i]) == familyOf(dlg, shown[j])) continue;  // a selector with its own parts
+      const TVTLElement& a = dlg.elements[shown[i]];
+      const TVTLElement& b = dlg.elements[shown[j]];
+      if (rectOf(a).overlaps(rectOf(b)) && !excepted(d, familyOf(dlg, shown[i]), familyOf(dlg, shown[j])))
+        add(out, d, where + nameOf(d, shown[i]) + " lies on " + nameOf(d, shown[j]));
+    }
+}
+
+// The pages of a dialog: (page group, page) pairs; none for a dialog without pages.
+inline std::vector<std::pair<int32_t, int32_t>> pagesOf(int32_t d) {
+  const TVTLDialog& dlg = dialogOf(d);
+  std::vector<std::pair<int32_t, int32_t>> pages;
+  for (int32_t e = 1; e <= dlg.count; e++) {
+    const TVTLElement& g = dlg.elements[e];
+    if (g.kind != ekPageGroup) continue;
+    std::set<int32_t> numbers;
+    for (int32_t i = 1; i <= g.childCount; i++)
+      if (const int32_t c = g.children[i]; c >= 1 && c <= dlg.count && dlg.elements[c].page > 0)
+        numbers.insert(dlg.elements[c].page);
+    for (int32_t p : numbers) pages.emplace_back(e, p);
+  }
+  return pages;
+}
+
+inline std::string dialogWhere(int32_t d, const std::string& size) {
+  return size + " dialog " + std::to_string(d) + " \"" + dialogOf(d).title.str() + "\"";
+}
+
+// Every page of the dialog in turn (a dialog without pages is one page).
+inline void checkDialog(int32_t d, std::vector<Finding>& out, const std::string& size) {
+  const std::string where = dialogWhere(d, size);
+  const auto pages = pagesOf(d);
+  if (pages.empty()) return checkShownPage(d, out, where + ": ");
+  for (const auto& [group, page] : pages) {
+    selectPage(d, group, page);
+    checkShownPage(d, out, where + " page " + std::to_string(page) + ": ");
+  }
+}
+
+// The window at a layout size, as the resize hook leaves the engine's measures.
+inline std::string atSize(int32_t w, int32_t h) {
+  classifyAspect(w, h);
+  setViewportValues(w, h, 768, false, false);
+  return std::to_string(w) + "x" + std::to_string(h);
+}
+
+}  // namespace screen_checks
