@@ -18,11 +18,15 @@
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/game_list.h"
+#include "core/name_fit.h"
+#include "engine/compositor.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
+#include "engine/fonts.h"
 #include "engine/relayout.h"
 #include "engine/skins.h"
+#include "engine/table_cells.h"
 #include "engine/text_width.h"
 #include "core/chip_games.h"
 #include "table/chips.h"
@@ -44,7 +48,8 @@ void addRow(int32_t list, const std::vector<std::string>& cells) {
 
 std::vector<std::string> emptyRow(int n) { return std::vector<std::string>(size_t(std::max(n, 0))); }
 
-std::string name(int seat) { return cg.seatNameFit(seat, true); }
+// Units a head-line name may take: a seat's column, 68 wide, less a margin.
+constexpr int kHeaderNameWidth = 64;
 
 struct TGameListLayout {
   int32_t x, y, width, height;
@@ -103,21 +108,39 @@ std::string euroText(double amount) {
 
 namespace {
 
+// The seats' names on the head line, each cut to its column so that no name reaches its
+// neighbour's (a raised name would read as a row of its own).
 std::vector<std::string> headerRow(int extraAfter) {
   std::vector<std::string> row{"!"};
-  for (int i = 1; i <= seats(); i++) row.push_back((i % 2 ? "!" : "!^") + name(i));
+  const int32_t savedFont = currentFont;  // measured in the font the table draws them in
+  currentFont = elementFont(elGameList1, elementOf(dlgGameList, elGameList1));
+  for (int i = 1; i <= seats(); i++) {
+    std::string name = cg.seatNameFit(i, false);
+    shortenToFit(name, kHeaderNameWidth);
+    row.push_back("!" + name);
+  }
+  currentFont = savedFont;
   for (int k = 0; k < extraAfter; k++) row.push_back("!");
   return row;
 }
 
+// One row per game; a description longer than its column goes on in rows of its own below
+// the game's, so that every game's values stand beside the start of its own description.
 void fillList1() {
   addRow(elGameList1, headerRow(1));
+  const int columns = seats() + 2;
   int32_t n = cg.gs.gamesPlayed;
   for (int32_t g = std::max(1, n - n % gameListRows); g <= n; g++) {
     std::vector<std::string> row{"!" + std::to_string(g) + "."};
     for (int i = 1; i <= seats(); i++) row.push_back("!" + cg.pointsText(gameListValue(g, i), false));
-    row.push_back(gameListRowText(g));
+    const std::vector<std::string> lines = tableCellLines(dlgGameList, elGameList1, columns, gameListRowText(g));
+    row.push_back(lines.front());
     addRow(elGameList1, row);
+    for (size_t k = 1; k < lines.size(); k++) {
+      std::vector<std::string> more = emptyRow(columns - 1);
+      more.push_back(lines[k]);
+      addRow(elGameList1, more);
+    }
   }
   if (cg.gameId == gidRomme && rommeIsGinVariant()) cg.addGinBonusRows();
   addRow(elGameList1, emptyRow(seats() + 2));
@@ -285,7 +308,7 @@ void fillRankingTable(const TGameResult* result) {
       money = "!" + coreLookupText("f_ausgeschieden");
       if (firstOut == 9) firstOut = int(k) + 2;
     }
-    addRow(elGameList1, {"!" + std::to_string(rank) + ".", name(s), "!" + cg.pointsText(third, false), money});
+    addRow(elGameList1, {"!" + std::to_string(rank) + ".", cg.seatNameFit(s, true), "!" + cg.pointsText(third, false), money});
   }
   addRow(elGameList1, emptyRow(4));
   setElementText3(dlgGameList, elGameList1, std::to_string(userPosition + 1) + std::to_string(firstOut));
@@ -358,7 +381,10 @@ void TCG::showStandings() {
     fillStandardTables(false);
   }
   scrollGameListToEnd();
+  // A game whose summary line tells the list's progress says it anew from the state: after a
+  // load the line of the list shown before would be stale.
   if (!t.standingsKeepSummary) setGameListSummary("");
+  else if (!t.rankingStandings) setGameListSummary(gameListText(TGameResult{}));
 }
 
 void TCG::setMenuButtonCaption(uint8_t mode) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/name_fit.h"
 #include "core/core_messages.h"
 #include "core/game_callbacks.h"
 #include "core/round_end.h"
@@ -51,8 +52,9 @@ int seatNameLimit(TGameId game, bool shorten, int wideMode, bool narrow) {
   return static_cast<int>(std::nearbyint(base * 1.22));
 }
 
-// Cuts the name character by character, ending it in ".", until it fits. Stops at a single
-// character so that a measure that never fits cannot hold the program.
+}  // namespace
+
+// Stops at a single character so that a measure that never fits cannot hold the program.
 void shortenToFit(std::string& text, int limit) {
   bool cut = false;
   while (text.size() > 1 && limit < 11.5 * coreTextWidth(text)) {
@@ -65,8 +67,6 @@ void shortenToFit(std::string& text, int limit) {
   if (text.size() >= 2 && text[text.size() - 2] == ' ') text.erase(text.size() - 2, 1);
   if (text.back() != '.') text += '.';
 }
-
-}  // namespace
 
 std::string TCG::seatNameFit(int seat, bool shorten, int wideMode, bool narrow,
                              std::string_view override) const {

@@ -7,12 +7,15 @@
 #include <set>
 #include <utility>
 
+#include "engine/compositor.h"
+#include "engine/dialogs.h"
 #include "engine/element_looks.h"
 #include "engine/elements.h"
 #include "engine/fonts.h"
 #include "engine/range_check.h"
 #include "engine/skins.h"
 #include "engine/string_container.h"
+#include "engine/table_cells.h"
 #include "engine/text_draw.h"
 #include "engine/text_width.h"
 #include "engine/window_shape.h"
@@ -27,6 +30,23 @@ constexpr int32_t kRowHeight = 24;
 constexpr int32_t kScoreSheetWidth = 623;  // the score sheet: large head cells in font 0
 
 // [SECTION] cell layout
+
+constexpr int32_t kFewSeatsColumnWidth = 84;  // the game list's seat columns with up to three seats
+
+// The game list's standard tables give three seats wider columns: a name then fits between its
+// neighbours on the head line (Skat's first seat column stands 15 further right).
+int32_t columnWidth(int32_t dialog, int32_t element, const TVTLElement& el) {
+  if (el.picture == kWidePicture) return kWideColumnWidth;
+  if (dialog != dlgGameList || dlgGameList == 0 || (element != elGameList1 && element != elGameList2))
+    return kColumnWidth;
+  // The standard tables: the seats, the number and the text; the totals one column more. A
+  // game's own score sheet has other columns and keeps its widths.
+  const TVTLDialog& d = dialogOf(dialog);
+  if (elGameList1 > d.count || elGameList2 > d.count) return kColumnWidth;
+  const int32_t seats = d.elements[elGameList1].columns - 2;
+  const bool standard = d.elements[elGameList2].columns == seats + 3;
+  return standard && seats >= 1 && seats <= 3 ? kFewSeatsColumnWidth : kColumnWidth;
+}
 
 struct TTableCell {
   int32_t number;  // running number: the entry shown
@@ -46,6 +66,15 @@ std::vector<TTableCell> tableCells(const TVTLElement& el) {
     cells.push_back({row == 0 ? col : k, row, col});
   }
   return cells;
+}
+
+// A column's left offset in units, before a cell is centred in it.
+int32_t columnOffset(int32_t dialog, int32_t element, const TVTLElement& el, int32_t col) {
+  const float af = aspectFactor();
+  int32_t xoff = roundEven(5 / af) + (col - 1) * columnWidth(dialog, element, el) - (el.columns == 1 ? 6 : 30);
+  if (dialog == dlgGameList && dlgGameList != 0) xoff += 10 - roundEven(25 * af);
+  adjustForGameKind(xoff, col - 1);
+  return xoff;
 }
 
 // [SECTION] drawing the cells
@@ -83,15 +112,12 @@ void planCell(TTableDraw& t, const TTableCell& cell) {
   TLookContext& c = t.c;
   const TElementPlace& p = c.place;
   const TVTLElement& el = c.el;
-  const float af = aspectFactor();
   const double a = screenAspect;
   const int32_t columns = el.columns;
   std::string text = shownItem(p.dialog, p.element, cell.number);
 
   int32_t yoff = (cell.row - 1) * kRowHeight + 5;
-  int32_t xoff = roundEven(5 / af) + (cell.col - 1) * t.colw - (columns == 1 ? 6 : 30);
-  if (p.dialog == dlgGameList && dlgGameList != 0) xoff += 10 - roundEven(25 * af);
-  adjustForGameKind(xoff, cell.col - 1);
+  int32_t xoff = columnOffset(p.dialog, p.element, el, cell.col);
   if (cell.number > el.Stringscount - columns + 1) yoff = el.height;  // the totals row
 
   const float ts = el.textScale;
@@ -155,6 +181,37 @@ void planTableLook(TLookContext& c) {
   const TVTLElement& el = c.el;
   addBackground(c.plan, 7, 12, 12, p.x, p.y - 1, float(el.width + 4 / (0.75 * screenAspect)), float(el.height + 5),
                 p.alpha, 0, 0);
-  TTableDraw t{c, el.picture == kWidePicture ? kWideColumnWidth : kColumnWidth, c.dialog.x + el.x, {}};
+  TTableDraw t{c, columnWidth(p.dialog, p.element, el), c.dialog.x + el.x, {}};
   for (const TTableCell& cell : tableCells(el)) planCell(t, cell);
+}
+
+std::vector<std::string> tableCellLines(int32_t dialog, int32_t element, int32_t col, std::string_view text) {
+  std::vector<std::string> lines;
+  if (!vtl.diags.valid(dialog) || element < 1 || element > dialogOf(dialog).count) {
+    lines.emplace_back(text);
+    return lines;
+  }
+  const TVTLDialog& dlg = dialogOf(dialog);
+  const TVTLElement& el = dlg.elements[element];
+  const float x = float(dlg.x + el.x) + 8 + float(roundEven(columnOffset(dialog, element, el, col) / screenAspect * 4 / 3));
+  const int32_t saved = currentFont;
+  currentFont = elementFont(element, el);
+  std::string rest(text);
+  // Each line as the cell's fitting cuts it (at the last blank that fits), the rest below.
+  while (!rest.empty() && lines.size() < 20) {
+    std::string next;
+    std::string line = fitTextBlock(rest, el.textScale, x, 0, helpDialogShift() + el.width - 15, true, "",
+                                    dlg.x + el.x, next);
+    if (!next.empty() && next[0] == '>') next.erase(0, 1);
+    if (line.empty()) {  // a word wider than the column: it goes whole
+      lines.push_back(rest);
+      break;
+    }
+    while (!line.empty() && line.back() == ' ') line.pop_back();
+    lines.push_back(line);
+    rest = next;
+  }
+  currentFont = saved;
+  if (lines.empty()) lines.emplace_back();
+  return lines;
 }

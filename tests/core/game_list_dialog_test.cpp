@@ -52,11 +52,11 @@ TEST_F(GameListDialogTest, StandardTablesOfThreeSeats) {
   cg.gs.listTotals[1] = 18, cg.gs.listTotals[2] = -18, cg.gs.listTotals[3] = 24;
   cg.gs.matchScore[1] = 12, cg.gs.matchScore[2] = -96, cg.gs.matchScore[3] = 84;
   fill(gidSkat, 3);
-  EXPECT_EQ(row(elGameList1, 5, 0), (Row{"!", "!Anna", "!^Bert", "!Cleo", "!"}));
+  EXPECT_EQ(row(elGameList1, 5, 0), (Row{"!", "!Anna", "!Bert", "!Cleo", "!"})) << "the names on one line";
   EXPECT_EQ(row(elGameList1, 5, 1), (Row{"!1.", "!+18", "!-18", "!", "Herz gewonnen"}));
   EXPECT_EQ(row(elGameList1, 5, 2), (Row{"!2.", "!", "!", "!+24", "Grand"}));
   EXPECT_EQ(row(elGameList1, 5, 3), (Row(5)));
-  EXPECT_EQ(row(elGameList2, 6, 0), (Row{"!", "!Anna", "!^Bert", "!Cleo", "!", "!"}));
+  EXPECT_EQ(row(elGameList2, 6, 0), (Row{"!", "!Anna", "!Bert", "!Cleo", "!", "!"}));
   EXPECT_EQ(row(elGameList2, 6, 1), (Row{"", "!+18", "!-18", "!+24", "!", "{f_dialog_summe}"}));
   EXPECT_EQ(row(elGameList2, 6, 2), (Row{"", "!+12", "!-96", "!+84", "!", "{f_dialog_gewinnverlust}"}));
   EXPECT_EQ(elementOf(dlgGameList, elGameList1).columns, 5);
@@ -134,14 +134,17 @@ TEST_F(GameListDialogTest, SummaryAndContinueCaption) {
   EXPECT_EQ(getElementText(dlgGameList, elGameListContinue), "{f_dialog_ende}");
 }
 
-TEST_F(GameListDialogTest, StandingsViewKeepsSkatsSummaryAndEmptiesOthers) {
+TEST_F(GameListDialogTest, StandingsViewSaysSkatsSummaryAnewAndEmptiesOthers) {
   registerSkatGame();
   registerMaumauGame();
   playerCount = 3;
   setGameListSummary("Skat");
   cg.gameId = gidSkat;
+  cg.gs.gamesPlayed = 2;
   cg.showStandings();
-  EXPECT_EQ(getElementText(dlgGameList, elGameListCaption), "!Skat");
+  EXPECT_EQ(getElementText(dlgGameList, elGameListCaption), "!" + gameListText(TGameResult{}))
+      << "the list's progress from the state, not the line shown before";
+  EXPECT_EQ(getElementText(dlgGameList, elGameListCaption).substr(0, 2), "!2");
   cg.gameId = gidMauMau;
   cg.showStandings();
   EXPECT_EQ(getElementText(dlgGameList, elGameListCaption), "!");
