@@ -48,8 +48,8 @@ void addRow(int32_t list, const std::vector<std::string>& cells) {
 
 std::vector<std::string> emptyRow(int n) { return std::vector<std::string>(size_t(std::max(n, 0))); }
 
-// Units a head-line name may take: a seat's column, 68 wide, less a margin.
-constexpr int kHeaderNameWidth = 64;
+// Units a head-line name may take: less than the room between two seats' columns (61 in Skat).
+constexpr int kHeaderNameWidth = 60;
 
 struct TGameListLayout {
   int32_t x, y, width, height;

@@ -31,10 +31,11 @@ constexpr int32_t kScoreSheetWidth = 623;  // the score sheet: large head cells 
 
 // [SECTION] cell layout
 
-constexpr int32_t kFewSeatsColumnWidth = 84;  // the game list's seat columns with up to three seats
+constexpr int32_t kFewSeatsColumnWidth = 76;  // the game list's seat columns with up to three seats
 
 // The game list's standard tables give three seats wider columns: a name then fits between its
-// neighbours on the head line (Skat's first seat column stands 15 further right).
+// neighbours on the head line (Skat's first seat column stands 15 further right), and the
+// totals' label still fits after them.
 int32_t columnWidth(int32_t dialog, int32_t element, const TVTLElement& el) {
   if (el.picture == kWidePicture) return kWideColumnWidth;
   if (dialog != dlgGameList || dlgGameList == 0 || (element != elGameList1 && element != elGameList2))

@@ -41,7 +41,8 @@ void buildHelpDialog() {
   d.y = 10;
   d.width = 747;
   d.height = 580;
-  elementOf(dlgHelp, 1).y = 5;
+  // The title stands above the two headings, whose frames begin right below it.
+  elementOf(dlgHelp, 1).y = -8;
   setCurrentDialog(dlgHelp);
   addTextButton(305, 505, "Zurück");
   elHelpHeadings = addElement(ekLabel, 199, 22, "Hilfethemen", -1, -1, 0.0f, 1.4f);

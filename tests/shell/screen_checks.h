@@ -180,9 +180,9 @@ inline void add(std::vector<Finding>& out, int32_t d, const std::string& text) {
   out.push_back({dialogOf(d).title.str(), text});
 }
 
-// A table's texts: every cell on the line of its row (the head row's, a body row's, or the
-// bottom line the totals stand on) and inside the element, and no two cells of one line on
-// each other.
+// A table's texts: every cell on the line of its row (the head row's, raised above it in a
+// one-column text, a body row's, or the bottom line the totals stand on), whole (the fitting
+// cut nothing off), and no two cells of one line on each other.
 inline void checkTableCells(int32_t d, int32_t e, const TElementPlace& place, const TLookPlan& plan,
                             std::vector<Finding>& out, const std::string& where) {
   const TVTLElement& el = elementOf(d, e);
@@ -201,18 +201,19 @@ inline void checkTableCells(int32_t d, int32_t e, const TElementPlace& place, co
     const float head = 5 - kTableRow, body = 12, bottom = float(el.height + 7);
     const float fromBody = std::fmod(std::fabs(rel - body), float(kTableRow));
     const bool onLine = std::fabs(rel - head) <= 1.5f || std::fabs(rel - bottom) <= 1.5f ||
+                        (el.columns == 1 && std::fabs(rel - (head - 17)) <= 1.5f) ||
                         (rel >= body - 1.5f && (fromBody <= 1.5f || fromBody >= kTableRow - 1.5f));
-    std::ostringstream s2;
     if (!onLine) {
-      s2 << where << nameOf(d, e) << ": cell \"" << s.text << "\" at y " << rel << " stands off its row";
-      add(out, d, s2.str());
+      std::ostringstream str;
+      str << where << nameOf(d, e) << ": cell \"" << s.text << "\" at y " << rel << " stands off its row";
+      add(out, d, str.str());
     }
-    if (s.span.right > place.x + float(el.width) + kSlack) {
-      std::ostringstream s3;
-      s3 << where << nameOf(d, e) << ": cell \"" << s.text << "\" ends at " << s.span.right << ", the table at "
-         << place.x + float(el.width);
-      add(out, d, s3.str());
-    }
+    std::string whole = st.text;
+    while (!whole.empty() && whole.back() == ' ') whole.pop_back();
+    std::string shown = s.text;
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    if (shown != whole && !st.cont)
+      add(out, d, where + nameOf(d, e) + ": cell \"" + st.text + "\" does not fit, shown as \"" + s.text + "\"");
   }
   for (size_t i = 0; i < cells.size(); i++)
     for (size_t j = i + 1; j < cells.size(); j++) {
