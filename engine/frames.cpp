@@ -5,6 +5,8 @@
 // [SECTION] picture quad
 #include "engine/frames.h"
 
+#include <algorithm>
+
 #include <GL/gl.h>
 
 #include <cmath>
@@ -333,7 +335,10 @@ void windowFrameTexCoord(float x, float y, const TVTLTexWindow& window, bool atl
                          float& v) {
   u = x * 0.9801f * window.du + window.u0 + 0.002f;
   v = y * 0.9801f * window.dv + window.v0 - 0.195f;
-  if (atlasSqueeze) u = u < 0.5f ? u * float(width) / 170.0f : 1 - (1 - u) * float(width) / 170.0f;
+  // A narrow button shows the start of the button's cell; one wider than the cell stretches
+  // the whole cell, and never reads the cells beside it (the check boxes).
+  const float k = std::min(float(width) / 170.0f, 1.0f);
+  if (atlasSqueeze) u = u < 0.5f ? u * k : 1 - (1 - u) * k;
 }
 
 namespace {

@@ -186,13 +186,14 @@ TEST_F(DialogTest, SelectorChildrenByCaption) {
   const TVTLElement& s = elementOf(1, sel);
   ASSERT_EQ(s.childCount, 4);
   EXPECT_EQ(elementOf(1, sel + 1).caption.str(), "Left");
-  EXPECT_EQ(elementOf(1, sel + 1).y, 78);
+  EXPECT_EQ(elementOf(1, sel + 1).y, 50) << "the arrows on the selector's own row";
   EXPECT_EQ(elementOf(1, sel + 2).caption.str(), "Right");
   EXPECT_EQ(elementOf(1, sel + 2).x, 256);
   EXPECT_EQ(elementOf(1, sel + 2).checked, 1);
   EXPECT_EQ(elementOf(1, sel + 3).kind, ekSlider);
   EXPECT_EQ(elementOf(1, sel + 3).width, 120);
   EXPECT_EQ(elementOf(1, sel + 3).height, 24);
+  EXPECT_EQ(elementOf(1, sel + 3).y, 50) << "the knob on the selector's own row";
   EXPECT_EQ(elementOf(1, sel + 4).kind, ekPicture);
   EXPECT_EQ(elementOf(1, sel + 4).caption.str(), "ListText");
   EXPECT_EQ(elementOf(1, sel + 4).picture, -1);

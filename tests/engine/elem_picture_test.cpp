@@ -92,11 +92,13 @@ TEST(ElemPicture, PairedIconsDifferAndArrowsPointTheirWay) {
 }
 
 TEST(ElemPicture, PlainButtonStaysWholeAtTheWidthsItIsDrawn) {
-  for (int32_t width : {60, 120, 170, 236, 259}) {
+  // 325: "Änderungen übernehmen" of the graphics dialog.
+  for (int32_t width : {60, 120, 170, 236, 259, 325}) {
     const TVTLTexWindow w = atlasWindow(1, 0);  // icon 1: half the atlas from its left edge
     float u0, v0, u1, v1;
     windowFrameTexCoord(0, 0, w, true, width, u0, v0);
     windowFrameTexCoord(1, 1, w, true, width, u1, v1);
+    EXPECT_LE(u1, w.u0 + w.du) << "width " << width << ": the button reads only its own cell";
     // Along the middle of the button every texel is body, no gap and no other icon.
     for (int i = 0; i < 64; ++i) {
       const float u = u0 + (u1 - u0) * (i + 0.5f) / 64;

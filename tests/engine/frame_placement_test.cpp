@@ -180,10 +180,13 @@ TEST_F(FramePlacementTest, PictureQuadShiftsTheWindowAndSqueezesTheAtlas) {
   windowFrameTexCoord(1, 1, icon13, false, 40, u, v);
   EXPECT_NEAR(u, 0.625f + 0.125f * 0.9801f + 0.002f, 1e-6);
   EXPECT_NEAR(v, 0.2f + 0.2f * 0.9801f - 0.195f, 1e-6);
-  // The atlas squeeze keeps the texel density: a button twice 170 wide reads twice as far.
+  // The atlas squeeze keeps the texel density up to the cell's width: a button half of 170
+  // reads half as far, one twice 170 wide stretches its own cell and reads no further.
   const TVTLTexWindow button{0.0f, 0.0f, 0.5f, 0.2f};
+  windowFrameTexCoord(1, 0, button, true, 85, u, v);
+  EXPECT_NEAR(u, (0.5f * 0.9801f + 0.002f) / 2, 1e-6);
   windowFrameTexCoord(1, 0, button, true, 340, u, v);
-  EXPECT_NEAR(u, (0.5f * 0.9801f + 0.002f) * 2, 1e-6);
+  EXPECT_NEAR(u, 0.5f * 0.9801f + 0.002f, 1e-6);
   windowFrameTexCoord(1, 0, {0.75f, 0, 0.25f, 0.2f}, true, 85, u, v);
   EXPECT_NEAR(u, 1 - (1 - (0.75f + 0.25f * 0.9801f + 0.002f)) * 0.5f, 1e-6);
 }
