@@ -222,6 +222,24 @@ class PlayedRecordsGL : public RecordsWindowGL {
     clickElement(dlgGameMenu, elGameMenuBack);
     ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && now().topDialog != dlgGameMenu; }, 30)) << tail();
   }
+  // "Spielmenü" → "Speichern" under the name, message 8 confirming, back to the game.
+  void saveAs(const std::string& name) {
+    openGameMenu();
+    if (HasFatalFailure()) return;
+    clickElement(dlgGameMenu, elGameMenuSave);
+    ASSERT_TRUE(waitForTop(dlgSave)) << tail();
+    clickElement(dlgSave, elSaveName);
+    xdotool("key --window " + window + " --repeat 30 BackSpace");
+    type(name);
+    ASSERT_TRUE(waitFor([&] { return now().focusText == name; }, 30)) << tail();
+    clickElement(dlgSave, elSaveOk);
+    ASSERT_TRUE(waitFor([&] { return now().box == 1; }, 30)) << tail();
+    click(now().boxButtons.front());
+    ASSERT_TRUE(waitFor([&] { return now().box == 0 && now().topDialog == dlgSave; }, 30)) << tail();
+    clickElement(dlgSave, 2);
+    ASSERT_TRUE(waitForTop(dlgGameMenu)) << tail();
+    closeGameMenu();
+  }
   // Plays the user's seat by clicks until the game list shows, clicking the result box away
   // (its text is kept): every bid passed, any other option the first, the hand's cards tried in
   // their order. The same game state gets the same clicks, so the game's draws stay in step.
@@ -282,21 +300,7 @@ TEST_F(PlayedRecordsGL, ALoadedGameEndsAsTheUnsavedOneAndTheGameListOpensFromThe
   const int decision = now().decisionKind;
 
   // Saved at that decision, message 8 confirming.
-  openGameMenu();
-  if (HasFatalFailure()) return;
-  clickElement(dlgGameMenu, elGameMenuSave);
-  ASSERT_TRUE(waitForTop(dlgSave)) << tail();
-  clickElement(dlgSave, elSaveName);
-  xdotool("key --window " + window + " --repeat 30 BackSpace");
-  type("Partie");
-  ASSERT_TRUE(waitFor([&] { return now().focusText == "Partie"; }, 30)) << tail();
-  clickElement(dlgSave, elSaveOk);
-  ASSERT_TRUE(waitFor([&] { return now().box == 1; }, 30)) << tail();
-  click(now().boxButtons.front());
-  ASSERT_TRUE(waitFor([&] { return now().box == 0 && now().topDialog == dlgSave; }, 30)) << tail();
-  clickElement(dlgSave, 2);
-  ASSERT_TRUE(waitForTop(dlgGameMenu)) << tail();
-  closeGameMenu();
+  saveAs("Partie");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(std::filesystem::exists(program.root / "app/save/Partie.ska"));
 
@@ -501,6 +505,127 @@ TEST_F(HighscoreRecordsGL, AWonListEntersTheNamedUserAndTheEntryStaysAfterAResta
   if (restarted.size() == 10 && entered.size() == 10) {
     EXPECT_EQ(restarted[size_t(place - 1)].points, entered[size_t(place - 1)].points);
   }
+  EXPECT_EQ(program.close(), 0);
+  EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
+}
+
+namespace {
+
+// A table of the game list as rows of its cells: the report gives its items in order.
+std::vector<std::vector<std::string>> tableRows(const Report& r, int32_t list, size_t columns) {
+  const std::vector<std::string> cells = rowsOf(r, dlgGameList, list);
+  std::vector<std::vector<std::string>> rows;
+  for (size_t i = 0; i + columns <= cells.size(); i += columns)
+    rows.emplace_back(cells.begin() + long(i), cells.begin() + long(i + columns));
+  return rows;
+}
+
+// The games the first table lists: each game's row ("!n.") with its description, the rows that
+// go on with it (no number, no values) joined to it. Empty when a value stands in such a row.
+std::vector<std::string> listedGames(const Report& r) {
+  std::vector<std::string> games;
+  bool alone = true;
+  for (const std::vector<std::string>& row : tableRows(r, elGameList1, 5)) {
+    if (row[0] == "!" + std::to_string(games.size() + 1) + ".") {
+      games.push_back(row[4]);
+      continue;
+    }
+    if (games.empty() || row[4].empty()) continue;
+    for (size_t c = 0; c < 4; c++) alone = alone && row[c].empty();
+    games.back() += " " + row[4];
+  }
+  return alone ? games : std::vector<std::string>();
+}
+
+std::string summaryOf(const Report& r) {
+  const auto d = r.texts.find(dlgGameList);
+  if (d == r.texts.end()) return "";
+  const auto e = d->second.find(elGameListCaption);
+  return e == d->second.end() ? "" : e->second;
+}
+
+}  // namespace
+
+// A list of three Skat games played by the computer for the user: at its end the game list
+// shows each game's row with its description on rows of its own, each seat's sum and "3 Spiele
+// von 3 gespielt". A game saved after the first game and loaded after the list's end shows "1
+// Spiel von 3 gespielt" in the list from the game menu, not the line of the list before.
+TEST_F(HighscoreRecordsGL, AThreeGameListShowsItsGamesSumsAndCountAndALoadedListItsOwnCount) {
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  writeFastDisplay(program);
+  launch(program, {{"SKAT_SEED", std::to_string(kWinningSeed)}});
+  if (HasFatalFailure()) return;
+  clickElement(dlgMainMenu, elMainMenuNewGame);
+  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+  clickElement(dlgNewGame, elNewGameSingle);
+  const int32_t skat = dlgGameOptions[gidSkat];
+  ASSERT_TRUE(waitForTop(skat)) << tail();
+  clickElement(skat, elSkatLengthChoices[1]);
+  clickElement(skat, 2);
+  ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && !now().options.empty(); }, 60)) << tail();
+  type("driva");
+  // The result box clicked away as a user would, until the list shows.
+  auto toTheList = [&] {
+    return waitFor(
+        [&] {
+          const Report r = now();
+          if (r.box && !r.boxButtons.empty() && !r.gameList) {
+            click(r.boxButtons.front());
+            waitFor([&] { return now().box == 0 || now().boxText != r.boxText; }, 5);
+            return false;
+          }
+          return r.gameList && !rowsOf(r, dlgGameList, elGameList1).empty();
+        },
+        120);
+  };
+  ASSERT_TRUE(toTheList()) << tail();
+  EXPECT_EQ(summaryOf(now()), "!1 Spiel von 3 gespielt");
+
+  // The second game, the user's seat back in the user's hands, saved at its first decision.
+  type("driva");
+  ASSERT_TRUE(waitFor([&] { return now().autoPlay == 0; }, 30)) << tail();
+  clickElement(dlgGameList, elGameListContinue);
+  ASSERT_TRUE(waitFor([&] { return !now().gameList && now().decisionKind != 0 && !now().options.empty(); }, 60))
+      << tail();
+  ASSERT_TRUE(optionsSettled()) << tail();
+  saveAs("Mitte");
+  if (HasFatalFailure()) return;
+
+  // The rest of the list by the computer, to its last game list.
+  type("driva");
+  for (int list = 2; list <= 3; list++) {
+    ASSERT_TRUE(toTheList()) << tail();
+    if (listedGames(now()).size() >= 3) break;
+    clickElement(dlgGameList, elGameListContinue);
+    ASSERT_TRUE(waitFor([&] { return !now().gameList; }, 30)) << tail();
+  }
+  const Report end = now();
+  const std::vector<std::string> games = listedGames(end);
+  ASSERT_EQ(games.size(), 3u) << "each game's row, its description's rows after it" << tail();
+  for (const std::string& text : games) EXPECT_GT(text.size(), 5u) << "a game's description";
+  const std::vector<std::vector<std::string>> totals = tableRows(end, elGameList2, 6);
+  ASSERT_GE(totals.size(), 2u) << tail();
+  for (size_t seat = 1; seat <= 3; seat++) EXPECT_GT(totals[1][seat].size(), 1u) << "the sum of seat " << seat;
+  EXPECT_EQ(summaryOf(end), "!3 Spiele von 3 gespielt");
+
+  // To the main menu, the user's seat the user's again, the save loaded: its list has one game.
+  toTheListsEnd();
+  type("driva");
+  ASSERT_TRUE(waitFor([&] { return now().autoPlay == 0 && now().topDialog == dlgMainMenu; }, 30)) << tail();
+  clickElement(dlgMainMenu, elMainMenuLoad);
+  ASSERT_TRUE(waitForTop(dlgLoad)) << tail();
+  clickElement(dlgLoad, elLoadList);
+  click(listRow(dlgLoad, elLoadList, 1));
+  clickElement(dlgLoad, elLoadOk);
+  ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && now().decisionKind != 0; }, 30)) << tail();
+  ASSERT_TRUE(optionsSettled()) << tail();
+  openGameMenu();
+  if (HasFatalFailure()) return;
+  clickElement(dlgGameMenu, elGameMenuGameList);
+  ASSERT_TRUE(waitFor([&] { return now().gameList && now().shown.count(dlgGameList) != 0; }, 30)) << tail();
+  EXPECT_EQ(summaryOf(now()), "!1 Spiel von 3 gespielt") << tail();
+  EXPECT_EQ(listedGames(now()).size(), 1u);
   EXPECT_EQ(program.close(), 0);
   EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
 }
