@@ -64,8 +64,8 @@ struct TOptionChange {
   int value = 0;
 };
 
-// A whole game through the window: War to "3 Wars" takes over seven minutes on a busy
-// machine (load 45 on eight processors).
+// A whole game through the window: Go Fish takes over four minutes on a busy machine (load 45
+// on eight processors).
 constexpr double kWholeGameSeconds = 900;
 
 // The signs a game's run must show drawn: the seats' marks (name plates) or panels, the numbers
@@ -297,13 +297,15 @@ const TOptionChange kNoClosing{"\"Sperren des Talons\" off",
                                kCloseTalon};
 
 const TGameCase kGames[] = {
+    // The seed fixes the deal and every shuffle after it: seat 2 wins its third war at the
+    // user's ninth answer (seed 7 took 95 answers, minutes at the fastest speed).
     {gidWar, "war", 0, "War",
      {"\"3 Wars\"",
       [](int32_t d) {
         for (int k = 1; k <= 4; k++) setElementChecked(d, elWarWinChoices[k], k == 1 ? 1 : 0);
       },
       effectResultRow, 3},
-     0, true},
+     0, true, signsNone, "1120"},
     // The score panels beside the piles, looked at once the table first waits for the user.
     {gidWar, "war", 0, "WarPanels", {"the preset", [](int32_t) {}, effectNone}, 20, true, signsScorePanels},
     // Two hundred turns answered the moment each is asked, while the cards of the turn before
