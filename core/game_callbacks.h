@@ -395,6 +395,10 @@ struct TGameCallbacks {
   // The stacks whose cards bend in at least four strips at every detail level (bit n for
   // stack n, stacks below 0 as stack 0): Skat's every stack, Blackjack's stacks below 10.
   uint32_t fineStripStacks = 0;
+  // Every machine of a network table deals the same cards (the new deal passes the network's
+  // barrier and takes the leading machine's stock): only such a game is offered for network
+  // play.
+  bool sharesNetworkDeal = false;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.

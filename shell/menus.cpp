@@ -16,6 +16,7 @@
 
 #include "core/card_ai.h"
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "core/seat_markers.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
@@ -243,6 +244,11 @@ void menuBarClick(int32_t, int32_t element) {
 
 // [SECTION] "Game Menü", "Neues Spiel", "Extras", "Optionen"
 
+namespace {
+// A network table plays the same deal on every machine only in a game that shares it.
+bool offersNetworkPlay() { return gameFactsOf(TGameId(cg.gameId)).sharesNetworkDeal; }
+}  // namespace
+
 void mainMenuClick(int32_t, int32_t element) {
   if (screenMode != 0) return;  // the menu waits while a game is on
   if (is(element, elMainMenuLoad)) {
@@ -258,6 +264,9 @@ void mainMenuClick(int32_t, int32_t element) {
   } else if (is(element, elMainMenuOptions)) {
     openMenu(dlgOptions);
   } else if (is(element, elMainMenuNewGame)) {
+    const uint8_t network = offersNetworkPlay() ? 1 : 0;
+    setElementShown(dlgNewGame, elNewGameNetwork, network);
+    setElementShown(dlgNewGame, elNewGameInternet, network);
     openMenu(dlgNewGame);
   }
 }
@@ -267,9 +276,9 @@ void newGameClick(int32_t, int32_t element) {
     closeMenu(dlgNewGame);
   else if (is(element, elNewGameSingle))
     Tglapp::CallEinzelspielDialog();
-  else if (is(element, elNewGameNetwork))
+  else if (is(element, elNewGameNetwork) && offersNetworkPlay())
     openNetworkPlay();
-  else if (is(element, elNewGameInternet))
+  else if (is(element, elNewGameInternet) && offersNetworkPlay())
     openInternetPlay();
 }
 

@@ -120,6 +120,7 @@ const TGameCallbacks canastaGameCallbacks = {
     .openHandPanelForward = true,
     .oneCommentPerMove = true,
     .ovalTableScale = 1.05f,
+    .sharesNetworkDeal = true,
 };
 
 }  // namespace

@@ -121,6 +121,7 @@ const TGameCallbacks skatGameCallbacks = {
     .shadeThroughAlpha = true,
     .ledCardReflects = true,
     .fineStripStacks = 0xFFFFFFFF,
+    .sharesNetworkDeal = true,
 };
 
 void registerSkatGame() { registerGameCallbacks(gidSkat, &skatGameCallbacks); }

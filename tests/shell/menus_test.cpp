@@ -14,6 +14,7 @@
 #include "engine/engine_services.h"
 #include "engine/message_box.h"
 #include "engine/texts.h"
+#include "net/net_lobby.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 #include "shell/dialog_build.h"
@@ -568,6 +569,28 @@ TEST_F(MenusTest, GameMenuClicksWaitWhileAGameIsOn) {
   EXPECT_TRUE(open(dlgNewGame));
   send(dlgMainMenu, elMainMenuBack);
   EXPECT_TRUE(vtl.formClosing) << "the featured game's back button ends the program";
+}
+
+// Every machine of a network table deals alike only in Skat and Canasta: "Neues Spiel" offers
+// network play for them alone, and the entries of another game lead nowhere.
+TEST_F(MenusTest, NetworkPlayIsOfferedOnlyForTheGamesWhoseDealTheTableShares) {
+  for (TGameId g = 0; g < gidNone; g++) {
+    const bool offered = g == gidSkat || g == gidCanasta;
+    selectGame(g, 0);
+    closeDialog(dlgMainMenu);
+    openDialog(dlgMainMenu);
+    send(dlgMainMenu, elMainMenuNewGame);
+    ASSERT_TRUE(open(dlgNewGame)) << int(g);
+    EXPECT_EQ(shown(dlgNewGame, elNewGameNetwork), offered) << "game " << int(g);
+    EXPECT_EQ(shown(dlgNewGame, elNewGameInternet), offered) << "game " << int(g);
+    send(dlgNewGame, elNewGameNetwork);
+    EXPECT_EQ(open(dlgNetworkChoice), offered) << "game " << int(g);
+    for (int32_t d : {dlgNetworkChoice, dlgNewGame})
+      if (open(d)) closeDialog(d);
+  }
+  lobbyClient.reset();
+  vtl.keepRunningInBackground = false;
+  selectGame(gidSkat, 0);
 }
 
 TEST_F(MenusTest, EinzelspielOpensTheSelectedGamesOptionsOnItsFirstPage) {
