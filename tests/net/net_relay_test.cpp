@@ -11,9 +11,11 @@
 
 namespace {
 
-// Polls the relay (and the sockets) on this thread until done() or the time is up.
+// Polls the relay (and the sockets) on this thread until done() or the time is up. The time
+// outlasts a request's own time-out (7,050 ms): on a loaded machine a request still under way
+// must not lose its server first.
 template <class F>
-bool serveUntil(FakeRelay& relay, F done, int ms = 5000) {
+bool serveUntil(FakeRelay& relay, F done, int ms = 20000) {
   return pumpUntil([&] {
     relay.pump();
     return done();
@@ -23,7 +25,7 @@ bool serveUntil(FakeRelay& relay, F done, int ms = 5000) {
 // One request on a worker thread while this thread serves; the request slot's outcome.
 void requestWhileServing(FakeRelay& relay, TPseudoNMHttp& http, const std::string& url) {
   std::thread worker([&] { http.get(url, "Bert", "skata"); });
-  serveUntil(relay, [&] { return http.finished(); }, 10000);
+  serveUntil(relay, [&] { return http.finished(); });
   worker.join();
 }
 
@@ -212,7 +214,12 @@ TEST(NetRelay, TwoMachinesThroughTheHubLowestSeatLeadsAndTheHubsEndEndsTheTable)
   EXPECT_EQ(b.t->pileSeat, 1);
   a.t->sendKick(2);
   ASSERT_TRUE(pumpUntil([&] { return b.count(b.errors, 7) == 1; }));
-  EXPECT_EQ(std::count(hubLines.begin(), hubLines.end(), "Msg verworfen (nicht vom Leiter des Tisches)"), 2);
+  // B's start and B's stock reach the hub on B's own connection, in no fixed order with A's.
+  const auto refusedAtHub = [&] {
+    return std::count(hubLines.begin(), hubLines.end(), "Msg verworfen (nicht vom Leiter des Tisches)");
+  };
+  pumpUntil([&] { return refusedAtHub() >= 2; });
+  EXPECT_EQ(refusedAtHub(), 2);
   // The leading client's moves reach the other through the hub.
   a.t->sendMove(0, 3, 0);
   ASSERT_TRUE(pumpUntil([&] {

@@ -29,7 +29,11 @@ TEST(NetSockets, HostAndTwoClientsExchangeChatAndMovesInOrder) {
 
   // Seat 2 moves three times; the host takes them at seat 2's turn and only then relays.
   for (int m = 1; m <= 3; ++m) a.t->sendMove(0, m, 0);
-  pumpFor(50);
+  // All three wait at the host, however long a loaded machine takes to carry them.
+  ASSERT_TRUE(pumpUntil([&] {
+    const TNetLinkPtr& link = h.t->seats[2].socket;
+    return link && link->moves.size() == 3;
+  }));
   h.toAct = 3;
   EXPECT_TRUE(h.takeMoves().empty());  // not seat 2's turn yet
   EXPECT_TRUE(b.takeMoves().empty());
@@ -37,7 +41,7 @@ TEST(NetSockets, HostAndTwoClientsExchangeChatAndMovesInOrder) {
   EXPECT_EQ(h.takeMoves(), (std::vector<int32_t>{1, 2, 3}));
   h.t->sendMove(0, 4, 0);
   ASSERT_TRUE(pumpUntil([&] { return b.t->queueHasItems(b.t->moveQueue) && b.t->moveQueue.items.size() == 4; }));
-  pumpUntil([&] { return a.t->moveQueue.items.size() == 1; }, 500);
+  ASSERT_TRUE(pumpUntil([&] { return a.t->moveQueue.items.size() == 1; }));
   EXPECT_EQ(b.takeMoves(), (std::vector<int32_t>{1, 2, 3, 4}));
   EXPECT_EQ(a.takeMoves(), (std::vector<int32_t>{4}));  // its own moves do not come back
 }
