@@ -96,10 +96,11 @@ bool startNetworkGame() {
   loadenv(false);
   cg.gs.gamesPlayed = 0;
   fillEmptySeatsWithComputers();
-  if (dlgNetwork != 0 && isDialogOpen(dlgNetwork)) closeDialog(dlgNetwork);
-  // The dialogs that led to the table would stay open beneath the game.
-  for (int32_t d : {dlgNetworkJoin, dlgNetworkGames, dlgNetworkChoice})
-    if (d != 0 && isDialogOpen(d)) closeDialog(d);
+  // The waiting room and the dialogs that led to it leave the table as a game's options dialog
+  // does: hidden, so that no menu beneath them ("Neues Spiel") comes back on top of the game
+  // when a panel over the table closes.
+  for (int32_t d : {dlgNetwork, dlgNetworkJoin, dlgNetworkGames, dlgNetworkChoice})
+    if (d != 0 && isDialogOpen(d)) hideDialog(d);
   t.resultShown = false;
   t.ownSeatOut = false;
   t.ownSyncValue = 0;
@@ -201,7 +202,8 @@ void turnClockStage(int32_t stage) {
       if (stage == 100) {
         if (isDialogOpen(dlgMessage)) activateElement(dlgMessage, elMessageContinue);
         else if (isDialogOpen(dlgGameList)) activateElement(dlgGameList, elGameListContinue);
-        else if (cg.gs.awaitingAction == 6 && cg.gs.step == 99) activateElement(dlgMessage, elMessageContinue);
+        // The end of a game whose result panel is not up yet: its confirmation all the same.
+        else if (cg.gs.subState == 6 && cg.gs.step == 99) activateElement(dlgMessage, elMessageContinue);
       }
     }
   }

@@ -16,6 +16,7 @@
 #include "games/skat/skat_options.h"
 #include "games/skat/skat_state.h"
 #include "net/net_transport.h"
+#include "shell/network_dialogs.h"
 #include "shell/shell_state.h"
 
 TWaitingRoomChoices waitingRoom = [] {
@@ -209,7 +210,10 @@ int32_t applyRulesString(const std::string& text, int32_t senderSeat) {
   }
   t.seatCount = 8;
   t.hooks.drawWaitingRoom();
-  if (takesAll || (t.ownSeat != senderSeat && t.tableName.view().empty())) t.tableName = text.substr(kSeatsEnd, 32);
+  if (takesAll || (t.ownSeat != senderSeat && t.tableName.view().empty())) {
+    t.tableName = text.substr(kSeatsEnd, 32);
+    showWaitingRoomTitle(std::string(t.tableName.view()));
+  }
   // The game starts and deals from these rules: one that comes after the start (a relay's
   // request for infos, say, read before the start is handled) must not change them.
   if (!playing) parseRulesString(text, t.rules);

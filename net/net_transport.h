@@ -178,6 +178,10 @@ class TNetz {
   bool connectAsClient(uint16_t port, const std::string& host, bool keepCache);
   void closeHost();
   void closeClient();
+  // The user leaves the table (the waiting room's "Abbruch", the end of the game): hosting or
+  // the connection ends without a notice, and so does a wait for a substitute host, which
+  // would otherwise reach into the next table this machine joins.
+  void leaveByUser();
   void openAllSeats();
   void resetTimers();
   // Every third frame of a network game: countdown, clock warnings, reconnect wait, status

@@ -200,6 +200,19 @@ void TNetz::leaveTable() {
   queueClear(resendCache);
 }
 
+void TNetz::leaveByUser() {
+  const bool atTable = isHost || isClient || client_ || retrying_ || reconnectPending;
+  retrying_ = false;
+  reconnectPending = false;
+  reconnectKind = 0;
+  queueClear(resendCache);
+  if (!atTable) return;
+  closingByUser = true;
+  if (isHost) closeHost();
+  else closeClient();
+  closingByUser = false;
+}
+
 void TNetz::markSeatsLost() {
   for (int s = 1; s <= seatCount && s <= 8; ++s)
     if (seats[s].state == 1) {

@@ -305,5 +305,6 @@ void leaveNetGame() {
   vtl.modalWait = false;
   keepDialogOpen(dlgIPanel, false);
   keepDialogOpen(dlgTextPanel, false);
-  if (isNetGame()) netCloseConnection();
+  // Also while this machine waits for a substitute host, with no connection of its own.
+  netCloseConnection();
 }

@@ -81,6 +81,7 @@ void prepareNetworkPlay(uint8_t internet) {
     installLobbyDialogHooks(*lobbyClient);
   }
   lobbyClient->serverType = 1;
+  clearWaitingRoom();
 }
 
 }  // namespace

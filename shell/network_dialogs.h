@@ -87,6 +87,11 @@ extern uint32_t lastLanSearchMs;
 // [SECTION] waiting room
 
 void drawWaitingRoom(bool initialise, bool send);
+// The table's name as the waiting room's title (a client takes it from the table's rules).
+void showWaitingRoomTitle(const std::string& tableName);
+// Before a new table: no chat line or status of an earlier one, no countdown's lock (a game
+// that started from a countdown never lifted it).
+void clearWaitingRoom();
 void pickOwnVoice();
 void addChatLine(const std::string& line);
 void showStartCountdown(int32_t seconds);

@@ -16,13 +16,7 @@ int32_t netGamePhase() { return netTransport.phase; }
 void netTick() { netTransport.tick(); }
 
 // The user's own close: no error box follows it.
-void netCloseConnection() {
-  TNetz& t = netTransport;
-  t.closingByUser = true;
-  if (t.isHost) t.closeHost();
-  else if (t.isClient) t.closeClient();
-  t.closingByUser = false;
-}
+void netCloseConnection() { netTransport.leaveByUser(); }
 
 // The lobby client is created by the network screens; without it the lobby is offline.
 bool lobbyIsOnline() { return lobbyClient != nullptr && lobbyClient->isOnline(); }

@@ -197,6 +197,17 @@ void drawWaitingRoom(bool initialise, bool send) {
   if (initialise) drawWaitingRoom(false, false);
 }
 
+void showWaitingRoomTitle(const std::string& tableName) {
+  if (dlgNetwork != 0) setElementText(dlgNetwork, 1, tableName, 0);
+}
+
+void clearWaitingRoom() {
+  controlsLocked = false;
+  if (dlgNetwork == 0) return;
+  setElementText(dlgNetwork, elNetStatus, "", 0);
+  clearItems(dlgNetwork, elNetChatList, true);
+}
+
 void pickOwnVoice() {
   const bool female = dlgNetwork != 0 && elNetVoice != 0 && getTopIndex(dlgNetwork, elNetVoice) == 1;
   cg.seatVoice[1] = (female ? 1 : 4) + randomBelow(3);
@@ -346,7 +357,7 @@ bool openNetworkGame(bool create) {
     drawWaitingRoom(true, true);
     t.clockRunning = false;
     t.countdownRunning = false;
-    setElementText(d, 1, std::string(t.tableName.view()), 0);
+    showWaitingRoomTitle(std::string(t.tableName.view()));
     pickOwnVoice();
     if (t.isClient) openDialog(d);
     return true;
@@ -366,7 +377,7 @@ bool openNetworkGame(bool create) {
   t.countdownRunning = false;
   pickOwnVoice();
   openDialog(d);
-  setElementText(d, 1, std::string(t.tableName.view()), 0);
+  showWaitingRoomTitle(std::string(t.tableName.view()));
   t.sendGameInfo();
   return true;
 }
@@ -383,13 +394,7 @@ void pressWaitingRoomAbort() {
   }
   const bool relay = t.isRelayMode();
   if (!relay) leaveLobby(2);
-  t.closingByUser = true;
-  if (t.isHost) {
-    t.closeHost();
-  } else {
-    t.closeClient();
-  }
-  t.closingByUser = false;
+  t.leaveByUser();
   if (relay) {
     if (isDialogOpen(dlgNetwork)) closeDialog(dlgNetwork);
     leaveLobby(2);

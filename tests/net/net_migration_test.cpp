@@ -153,6 +153,36 @@ TEST(NetMigration, HostLostDuringAGameSubstituteHostsAndTheOtherRejoins) {
   EXPECT_TRUE(t.b.errors.empty());
 }
 
+// The host left at the end of the game; before the substitute took the others back, both users
+// left too. Neither wait outlives that: the next table Carl joins keeps him, long after the
+// wait would have ended.
+TEST(NetMigration, LeavingDuringTheWaitForASubstituteEndsIt) {
+  const uint16_t port = 42647;
+  Table t(port);
+  t.startGame();
+  t.h->t->leaveByUser();
+  ASSERT_TRUE(pumpUntil([&] { return t.a.t->isHost && t.b.t->getReconnectKind() == 2; }));
+  for (Machine* m : {&t.a, &t.b}) {
+    m->t->leaveByUser();
+    EXPECT_EQ(m->t->getReconnectKind(), 0) << m->t->ownName.str();
+    EXPECT_FALSE(m->t->isReconnecting()) << m->t->ownName.str();
+  }
+  t.h.reset();
+  Machine next("127.0.0.1", port, "Dora");
+  next.host();
+  t.b.join();
+  for (uint32_t waited = 0; waited < 20000; waited += 250) {
+    advanceFakeTick(250);
+    t.b.t->tick();
+    next.t->tick();
+    pumpFor(2);
+  }
+  EXPECT_TRUE(t.b.t->isClient);
+  EXPECT_EQ(next.t->seats[t.b.t->ownSeat].state, 1);
+  EXPECT_TRUE(t.b.errors.empty());
+  EXPECT_TRUE(t.a.errors.empty());
+}
+
 TEST(NetMigration, HostLostInTheWaitingRoomSubstituteWaitsOneSecond) {
   Table t(42645);
   t.h.reset();

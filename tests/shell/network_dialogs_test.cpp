@@ -11,6 +11,7 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "core/cg.h"
 #include "engine/dialog_state_files.h"
@@ -28,6 +29,7 @@
 #include "net/net_rules.h"
 #include "net/net_transport.h"
 #include "shell/channel_parts.h"
+#include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
 #include "shell/network_dialogs.h"
@@ -35,6 +37,7 @@
 #include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "platform/tick.h"
+#include "platform/window_keys.h"
 #include "table/player_panels.h"
 #include "tests/net/fake_lobby.h"
 #include "tests/net/net_machine.h"
@@ -358,6 +361,39 @@ TEST_F(WaitingRoomTest, TheStartClosesEveryDialogThatLedToTheTable) {
     EXPECT_FALSE(open(d)) << dialogOf(d).title.str();
 }
 
+// The menus that led to the table stay beneath it: a panel that opens and closes over the
+// game (the bid, the game type) leaves the table on top, at the host as at a guest.
+TEST_F(WaitingRoomTest, APanelClosingOverTheGameBringsNoMenuBack) {
+  const std::vector<std::vector<int32_t>> ways{{dlgMainMenu, dlgNewGame, dlgNetworkChoice, dlgNetwork},
+                                               {dlgMainMenu, dlgNewGame, dlgNetworkChoice, dlgNetworkJoin, dlgNetwork}};
+  TNetz& t = netTransport;
+  for (const std::vector<int32_t>& way : ways) {
+    while (vtl.topDialog != 0) closeDialog(vtl.topDialog);
+    for (int32_t d : way) openDialog(d);
+    t.rules.players = 3;
+    for (int s = 2; s <= 3; s++) t.seats[s].state = 0;
+    for (int s = 4; s <= 8; s++) t.seats[s].state = 5;
+    startNetworkGame();
+    openDialog(dlgInGame);
+    closeDialog(dlgInGame);
+    EXPECT_EQ(vtl.topDialog, 0) << way.size() << " dialogs: " << dialogOf(vtl.topDialog).title.str();
+  }
+}
+
+// A game started from a countdown, then a new table from "Netzwerkspiel": its waiting room shows
+// no chat line of the table before and takes the ready box and the name again.
+TEST_F(WaitingRoomTest, TheNextTableStartsWithoutTheChatAndTheLockOfTheLast) {
+  addChatLine("Bert: Servus");
+  showStartCountdown(2);
+  ASSERT_EQ(getElementEnabled(dlgNetwork, elNetReady), 0);
+  netTransport.closeHost();
+  send(dlgNewGame, elNewGameNetwork);
+  drawWaitingRoom(false, false);  // as a guest's granted join draws it
+  EXPECT_EQ(chatRows(), 0);
+  EXPECT_NE(getElementEnabled(dlgNetwork, elNetReady), 0);
+  EXPECT_NE(getElementEnabled(dlgNetwork, elNetOwnName), 0);
+}
+
 // Canasta's team row at the host for every player count, then at a guest of a two-seat table:
 // teams need four or six players, so otherwise the row and its arrows are locked at
 // "Ohne Teams", whatever the host chose before.
@@ -568,6 +604,85 @@ TEST_F(NetworkDialogsTest, EventTwentySixAtTheEndOfTimeClosesDownToTheWaitingPan
     EXPECT_EQ(netTransport.clockStageShown, 100);
     while (vtl.topDialog != 0) closeDialog(vtl.topDialog);
   }
+}
+
+// The time runs out while a game has ended but its result panel is not up: the end of the game
+// (sub-state 6 at step 99) is confirmed in the panel's place, and nothing else is.
+TEST_F(NetworkDialogsTest, EventTwentySixAtTheEndOfTimeConfirmsAnEndedGameWithoutItsPanel) {
+  struct Case {
+    uint8_t subState;
+    int32_t step;
+    bool confirmed;
+  };
+  TNetz& t = netTransport;
+  setEngineEventHandler(Tglapp::FormMouseWheelDown);  // a pressed element reaches the channel
+  for (const Case& c : {Case{6, 99, true}, Case{3, 99, false}, Case{6, 5, false}}) {
+    t.isHost = true;
+    t.ownSyncValue = 0;
+    screenMode = 1;
+    cg.gs.phase = 4;
+    cg.gs.subState = c.subState;
+    cg.gs.step = c.step;
+    handleNetEvent(26, "100");
+    EXPECT_EQ(t.ownSyncValue == 4, c.confirmed) << "sub-state " << int(c.subState) << ", step " << c.step;
+    EXPECT_EQ(open(dlgGameList), c.confirmed) << "sub-state " << int(c.subState) << ", step " << c.step;
+    while (vtl.topDialog != 0) closeDialog(vtl.topDialog);
+    t.isHost = false;
+    t.clockRunning = false;
+  }
+  cg.gs.subState = 0;
+  cg.gs.step = 0;
+  cg.gs.phase = 0;
+}
+
+// During a network game a typed character opens the chat line; a function key types none (F1
+// asks for help only).
+TEST_F(NetworkDialogsTest, DuringANetworkGameACharacterOpensTheChatLineAFunctionKeyDoesNot) {
+  struct Case {
+    int32_t key;
+    bool opens;
+  };
+  TNetz& t = netTransport;
+  t.isHost = true;
+  t.phase = 2;
+  screenMode = 1;
+  for (const Case& c : {Case{'A', true}, Case{'5', true}, Case{kVkReturn, true}, Case{kVkF1, false},
+                        Case{kVkF1 + 10, false}}) {
+    closeChatWindow();
+    channelKey(c.key);
+    EXPECT_EQ(open(dlgChatPanel), c.opens) << "key " << c.key;
+  }
+  closeChatWindow();
+  t.isHost = false;
+}
+
+// A guest's waiting room takes the table's name from the rules as its title.
+TEST_F(NetworkDialogsTest, AGuestsWaitingRoomIsTitledWithTheTablesName) {
+  TNetz& t = netTransport;
+  cg.gameId = gidSkat;
+  t.isClient = true;
+  t.phase = 1;
+  t.ownSeat = 2;
+  t.tableName = "";
+  openDialog(dlgNetwork);
+  setElementText(dlgNetwork, 1, lookupText("f_netzwerkspiel"), 0);
+  applyRulesString("15422111" "320" "221" "120" "520520520520520" "Abendrunde", 1);
+  EXPECT_EQ(text(dlgNetwork, 1), "Abendrunde");
+  t.isClient = false;
+  for (int s = 1; s <= 8; s++) t.seats[s] = TNetSeat{};
+}
+
+// The host left at the end of the list and this machine waits for the substitute, between two
+// tries with no connection of its own: the user's leaving ends the wait, which would otherwise
+// reach into the next table.
+TEST_F(NetworkDialogsTest, LeavingTheGameEndsAWaitForASubstituteHost) {
+  TNetz& t = netTransport;
+  t.phase = 2;
+  ASSERT_TRUE(t.startReconnectWait(2, 3000));
+  ASSERT_FALSE(isNetGame());
+  leaveNetGame();
+  EXPECT_EQ(t.getReconnectKind(), 0);
+  EXPECT_FALSE(t.reconnectPending);
 }
 
 // [SECTION] seat status
