@@ -368,7 +368,7 @@ TEST_F(WaitingRoomTest, APanelClosingOverTheGameBringsNoMenuBack) {
                                                {dlgMainMenu, dlgNewGame, dlgNetworkChoice, dlgNetworkJoin, dlgNetwork}};
   TNetz& t = netTransport;
   for (const std::vector<int32_t>& way : ways) {
-    while (vtl.topDialog != 0) closeDialog(vtl.topDialog);
+    for (int step = 0; step < 32 && vtl.topDialog != 0; step++) closeDialog(vtl.topDialog);
     for (int32_t d : way) openDialog(d);
     t.rules.players = 3;
     for (int s = 2; s <= 3; s++) t.seats[s].state = 0;

@@ -3,7 +3,8 @@
 // the loopback network. They are driven only by clicks and typing at the places the test report
 // (SKAT_TEST_REPORT) gives: A opens a table from "Netzwerkspiel", B and C find it by the LAN
 // search and join, chat, get ready, start, cancel and start again and play a game by clicks to
-// the game list, which must read the same on every machine; a table whose host dies mid-game;
+// the game list, which must read the same on every machine, then meet at A's second table; a
+// table whose host dies mid-game;
 // two machines that meet in the lobby of our fake lobby server; and a table with a nettable
 // machine on one seat that sends hostile records beside its play.
 #include <gtest/gtest.h>
@@ -389,6 +390,37 @@ bool anyLine(const std::vector<std::string>& lines, const std::string& part) {
   return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(part) != std::string::npos; });
 }
 
+// The first moment the report shows a menu on top while a game is on the table, or "".
+std::string menuOverTheGame(const std::string& report) {
+  std::istringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("SCREEN ", 0) != 0) continue;
+    std::istringstream in(line.substr(7));
+    int mode = 0, top = 0;
+    in >> mode >> top;
+    if (mode != 0 && (top == dlgMainMenu || top == dlgNewGame || top == dlgNetworkChoice)) return line;
+  }
+  return "";
+}
+
+// The list's end: its result box is read, then "Ende" leads back to "Game Menü".
+bool leaveTheList(const Machine& m) {
+  return waitFor(
+      [&] {
+        const window_report::Report r = m.game();
+        if (r.topDialog == dlgMainMenu && r.box == 0) return true;
+        if (r.box != 0 && !r.boxButtons.empty()) {
+          m.click(r.boxButtons.front());
+          waitFor([&] { return m.game().box == 0; }, 5);
+        } else if (r.topDialog == dlgGameList) {
+          m.clickShown(dlgGameList, elGameListContinue);
+          waitFor([&] { return m.game().topDialog != dlgGameList; }, 5);
+        }
+        return false;
+      },
+      60);
+}
+
 // The rows of a waiting room: seats (names only) and rules.
 std::string seatsAndRulesOf(const Machine& m) {
   const NetView v = m.net();
@@ -419,11 +451,18 @@ std::string networkStandIns(const std::string& proto3) {
 
 class NetworkWindowGL : public ShellGL {
  protected:
-  // A opens a table from "Netzwerkspiel".
-  static void openTable(Machine& a) {
+  // A opens a table from "Netzwerkspiel", named as the create dialog offers or by `name`.
+  static void openTable(Machine& a, const std::string& name = "") {
     ASSERT_TRUE(a.pressTo(dlgMainMenu, elMainMenuNewGame, dlgNewGame)) << a.tail();
     ASSERT_TRUE(a.pressTo(dlgNewGame, elNewGameNetwork, dlgNetworkChoice)) << a.tail();
     ASSERT_TRUE(a.pressTo(dlgNetworkChoice, elNetChoiceCreate, dlgNetworkCreate)) << a.tail();
+    if (!name.empty()) {
+      const auto typed = [&] {
+        a.type(dlgNetworkCreate, elCreateNameEdit, name);
+        return waitFor([&] { return a.net().text(dlgNetworkCreate, elCreateNameEdit) == name; }, 5);
+      };
+      ASSERT_TRUE(waitFor(typed, 30)) << a.tail();
+    }
     ASSERT_TRUE(a.pressTo(dlgNetworkCreate, elCreateOk, dlgNetwork)) << a.tail();
     ASSERT_TRUE(waitFor([&] { return a.net().text(dlgNetwork, elSeatName[1]).find("Host: Anna") != std::string::npos; }, 30))
         << a.tail();
@@ -487,7 +526,7 @@ class NetworkWindowGL : public ShellGL {
 
 class NetworkWindowLong : public NetworkWindowGL {};
 
-TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlike) {
+TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlikeThenMeetAtASecondTable) {
   Machine a("Anna", "127.0.0.171"), b("Bert", "127.0.0.172"), c("Cora", "127.0.0.173");
   seatTable(a, b, c, "1 Spiel");
   if (HasFatalFailure()) return;
@@ -587,7 +626,28 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlike) {
     EXPECT_FALSE(anyLine(v.protocol, "CHECKSUM-ERROR")) << m->name;
     EXPECT_EQ(networkStandIns(m->proto3()), "") << m->name;
     EXPECT_EQ(m->errors(), "") << m->name;
+    EXPECT_EQ(menuOverTheGame(m->text()), "") << m->name << ": a menu came up over the game";
   }
+
+  // The list's "Ende" brings everyone back to the menu; A opens a second table, B and C join
+  // it: each waiting room carries that table's name, shows none of the first table's chat and
+  // takes the ready boxes until "Start" shows.
+  for (Machine* m : {&a, &b, &c}) ASSERT_TRUE(leaveTheList(*m)) << m->tail();
+  openTable(a, "Revanche");
+  if (HasFatalFailure()) return;
+  for (Machine* m : {&b, &c}) {
+    joinBySearch(*m);
+    if (HasFatalFailure()) return;
+  }
+  for (Machine* m : {&a, &b, &c}) {
+    EXPECT_TRUE(waitFor([&] { return m->net().text(dlgNetwork, 1) == "Revanche"; }, 30)) << m->tail();
+    EXPECT_FALSE(chatHas(*m, "Servus") || chatHas(*m, "Hallo")) << m->name << " shows the first table's chat";
+  }
+  b.type(dlgNetwork, elNetworkChatEdit, "Noch eine");
+  b.key("Return");
+  for (Machine* m : {&a, &b, &c}) EXPECT_TRUE(waitFor([&] { return chatHas(*m, "Bert: Noch eine"); }, 30)) << m->tail();
+  getReady(a, {&b, &c});
+  for (Machine* m : {&a, &b, &c}) EXPECT_EQ(m->errors(), "") << m->name;
 }
 
 // Canasta between two machines ("--game canasta"), each seat played by its computer: both
