@@ -29,6 +29,7 @@
 #include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
+#include "shell/casino_report.h"
 #include "shell/test_report.h"
 #include "sound/sound_events.h"
 #include "table/animation.h"
@@ -106,7 +107,7 @@ void everyThirdFrame() {
 // [SECTION] moves, ticks and animation
 
 void gameTicks(bool nested) {
-  const bool tick = !nested && screenMode != 0;
+  const bool tick = !nested && screenMode != 0 && !testHoldsGame();
   if (textTables.fastMode) {
     for (int round = 0; round < kFastRounds; round++) {
       if (tick) cg.gameTick();

@@ -52,6 +52,9 @@
 //                                     stack's top chip was drawn, CHIPFLY <i> <x> <y> for flying chips
 //   POKER <blind> <max raise> <raises in the round> <street> <pot> <games played>    in poker
 //   SHOE <cards>                      in Blackjack and "17 und 4": the cards left in the shoe
+//   PKSTATE, PKSEAT (shell/casino_report.h), then PKCARD <seat> <slot> <faces shown 0/1> <x> <y> <rank>
+//                                     <suit> for the seats' and the board's (12) cards at rest and PKMARKER <kind> <stack>
+//                                     <x> <y> where the dealer (0) and blind markers (1 big, 2 small) lie
 //   HOUSE <seat> <count>, then HOUSECARD <slot> <face up 0/1> <x> <y>   in Blackjack and "17 und
 //                                     4": the dealer's cards at rest, a point of each that shows
 #include "shell/test_report.h"
@@ -101,6 +104,7 @@ namespace {
 
 constexpr int32_t kUserSeat = 1;
 constexpr int32_t kMaxSeats = 6;
+constexpr int32_t kBoard = 12;  // poker's board
 
 std::map<std::string, std::string> lastBlock;  // by subject: the text written last
 
@@ -284,6 +288,34 @@ std::string houseBlock() {
     block += "HOUSECARD " + std::to_string(i) + " " + (gameCardFaceUp(seat, i) ? "1 " : "0 ") +
              point(uncoveredPoint(i, count, seat)) + " " + std::to_string(s.slots[i].card.t) + " " +
              std::to_string(s.slots[i].card.f) + "\n";
+  return block;
+}
+
+// Poker's table: the seats' facts and panel texts, every seat's cards at rest (whether their
+// faces show and a point of each), and where the three markers lie at rest.
+std::string pokerTableBlock() {
+  if (cg.gameId != gidPoker) return {};
+  std::string block = pokerSeatLines();
+  std::vector<int32_t> stacks;
+  for (int32_t seat = 1; seat <= playerCount && seat <= kMaxSeats; seat++) stacks.push_back(seat);
+  stacks.push_back(kBoard);
+  for (int32_t seat : stacks) {
+    const TSpieler& s = sp[seat];
+    const int32_t count = stackUsed(s);
+    bool still = !s.gliding && pendingMoveCount <= 0;
+    for (int32_t i = 1; i <= count; i++) still = still && !s.slots[i].moving;
+    if (!still) continue;
+    const bool open = seat == kUserSeat || seat == kBoard || gameIsSeatHandOpen(seat);
+    for (int32_t i = 1; i <= count; i++)
+      block += "PKCARD " + std::to_string(seat) + " " + std::to_string(i) + " " + (open ? "1 " : "0 ") +
+               point(uncoveredPoint(i, count, seat)) + " " + std::to_string(s.slots[i].card.t) + " " +
+               std::to_string(s.slots[i].card.f) + "\n";
+  }
+  const TChipWindowPoints& w = chipWindowPoints();
+  for (size_t kind = 0; kind < w.markers.size(); kind++)
+    if (w.markers[kind].valid && w.markerStacks[kind] != 0)
+      block += "PKMARKER " + std::to_string(kind) + " " + std::to_string(w.markerStacks[kind]) + " " +
+               std::to_string(w.markers[kind].x) + " " + std::to_string(w.markers[kind].y) + "\n";
   return block;
 }
 
@@ -595,6 +627,7 @@ void testReportFrame() {
   reportBlock(path, "chips", chipsBlock());
   reportBlock(path, "casino", casinoReportLines());
   reportBlock(path, "house", houseBlock());
+  reportBlock(path, "poker", pokerTableBlock());
   reportBlock(path, "picks", picksBlock());
   reportBlock(path, "piles", pilesBlock());
   const TGameCallbacks* game = registeredGameCallbacks(cg.gameId);

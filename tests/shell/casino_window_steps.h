@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/game_id.h"
 #include "engine/dialog_state_files.h"
@@ -46,12 +48,14 @@ class CasinoWindowSteps : public WindowSteps {
 
   // Starts `name` (as --game takes it) with the changed options and the deals of `seed`, and
   // opens its options dialog through "Neues Spiel" and "Einzelspiel".
-  void openOptions(ShellRun& program, TGameId game, const char* name, Apply apply, int seed = 7) {
+  void openOptions(ShellRun& program, TGameId game, const char* name, Apply apply, int seed = 7,
+                   std::vector<std::pair<const char*, std::string>> env = {}) {
     ASSERT_TRUE(program.markedSecond);
     program.writeFastDisplay();
     writeChangedOptions(program, game, apply);
     if (::testing::Test::HasFatalFailure()) return;
-    launch(program, name, {{"SKAT_SEED", std::to_string(seed)}});
+    env.emplace_back("SKAT_SEED", std::to_string(seed));
+    launch(program, name, env);
     if (::testing::Test::HasFatalFailure()) return;
     reader = std::make_unique<window_report::ReportReader>(report);
     clickElement(dlgMainMenu, elMainMenuNewGame);

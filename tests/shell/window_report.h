@@ -62,6 +62,27 @@ struct Report {
   };
   Poker poker;                    // poker's betting now
   std::map<int, int> blindAfter;  // poker's blind by the games played before its hand
+  struct PokerTable {
+    int phase = -1, round = 0, step = 0, dealer = 0, smallBlind = 0, bigBlind = 0, potLimit = 0, splitLimit = 0;
+    int betLevel = 0, minRaise = 0, raiseOffered = 0, pot = 0;
+  };
+  PokerTable pokerTable;  // poker's hand now (PKSTATE)
+  struct PokerSeat {
+    int state = 0, action = 0, stake = 0, refund = 0, winner = 0, won = 0;
+    std::string panel;
+  };
+  std::map<int, PokerSeat> pokerSeats;  // by seat, those at the table
+  struct PokerCard {
+    int seat, slot, faceUp;
+    Point at;
+    int rank, suit;
+  };
+  std::vector<PokerCard> pokerCards;  // the seats' cards at rest
+  struct Marker {
+    int stack;
+    Point at;
+  };
+  std::map<int, Marker> markers;  // by kind (0 dealer, 1 big blind, 2 small blind), at rest
   int shoe = -1;                  // the cards left in Blackjack's shoe
   struct HouseCard {
     int slot, faceUp;
@@ -188,6 +209,29 @@ struct Report {
       } else if (word == "POKER") {
         in >> poker.blind >> poker.maxRaise >> poker.raises >> poker.street >> poker.pot >> poker.played;
         blindAfter[poker.played] = poker.blind;
+      } else if (word == "PKSTATE") {
+        PokerTable& t = pokerTable;
+        in >> t.phase >> t.round >> t.step >> t.dealer >> t.smallBlind >> t.bigBlind >> t.potLimit >> t.splitLimit >>
+            t.betLevel >> t.minRaise >> t.raiseOffered >> t.pot;
+        pokerSeats.clear();
+        pokerCards.clear();
+        markers.clear();
+      } else if (word == "PKSEAT") {
+        int seat = 0;
+        PokerSeat p;
+        in >> seat >> p.state >> p.action >> p.stake >> p.refund >> p.winner >> p.won;
+        std::getline(in, p.panel);
+        p.panel.erase(0, p.panel.find('|') + 1);
+        pokerSeats[seat] = p;
+      } else if (word == "PKCARD") {
+        PokerCard c{};
+        in >> c.seat >> c.slot >> c.faceUp >> c.at.x >> c.at.y >> c.rank >> c.suit;
+        pokerCards.push_back(c);
+      } else if (word == "PKMARKER") {
+        int kind = 0;
+        Marker m{};
+        in >> kind >> m.stack >> m.at.x >> m.at.y;
+        markers[kind] = m;
       } else if (word == "SHOE") {
         in >> shoe;
       } else if (word == "HOUSE") {
