@@ -230,11 +230,12 @@ bool restingAbove(const TChipRow& row, int32_t slot, int32_t stack, int type) {
 }
 
 void gatherStack(int32_t stack, int32_t pass) {
-  // Computer seats show their money as a label instead.
-  if (stack >= 2 && stack <= 6) return;
+  // Computer seats show their money as a label instead; the dealer and blind markers lying
+  // there are no money and show where they lie.
+  const bool onlyMarkers = stack >= 2 && stack <= 6;
   const TDrawRules rules = drawRules(pass, stack);
   const int32_t pileSize = stack == chipBank || stack == chipPot ? 33 : 66;
-  for (int t = chipTypeCount - 1; t >= 0; t--) {
+  for (int t = chipTypeCount - 1; t >= (onlyMarkers ? chipTypeCount - 1 : 0); t--) {
     const TChipRow& row = chipStacks[stack].rows[t];
     for (int32_t k = 0; k < row.count; k++) {
       const TChipRecord* c = row.find(k);
@@ -378,6 +379,18 @@ void noteWindowPoints() {
     return w;
   };
   for (int32_t s = 1; s <= 16; s++) windowPoints.stacks[s - 1] = project(stackTopPose(s));
+  // The markers at rest, by kind: where they lie and on which stack.
+  for (int32_t s = 1; s <= 8; s++) {
+    const TChipRow& row = chipStacks[s].rows[chipTypeCount - 1];
+    for (int32_t k = 0; k < row.count; k++) {
+      const TChipRecord* c = row.find(k);
+      if (!c || c->state != chipResting || c->value < 0 || c->value > 2) continue;
+      TChipPose pose = c->pose;
+      if (k == 1 && row.find(0) && row.find(0)->state == chipPlaceholder) pose = row.find(0)->pose;
+      windowPoints.markers[size_t(c->value)] = project(chipSlotOnTable(s, chipTypeCount - 1, k, pose));
+      windowPoints.markerStacks[size_t(c->value)] = s;
+    }
+  }
   for (int i = 0; i < chipAnimation.moveCount() && i < int(windowPoints.flying.size()); i++) {
     const TChipMove& m = chipAnimation.move(i);
     if (const TChipRecord* c = chipStacks[m.fromStack].rows[m.fromType].find(m.fromSlot)) {

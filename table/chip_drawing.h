@@ -27,5 +27,7 @@ struct TChipWindowPoints {
   std::array<TChipWindowPoint, 16> stacks{};  // the top chip of stacks 1..16 (or the base)
   std::array<TChipWindowPoint, 64> flying{};
   int32_t flyingCount = 0;
+  std::array<TChipWindowPoint, 3> markers{};  // the resting markers by kind (0 dealer, 1 and 2 blinds)
+  std::array<int32_t, 3> markerStacks{};       // the stack each lies on, 0 for none
 };
 const TChipWindowPoints& chipWindowPoints();
