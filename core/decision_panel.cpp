@@ -268,6 +268,18 @@ void layoutRow(const std::vector<int32_t>& row) {
   }
 }
 
+// Poker's bet buttons stand right of the row's last button (the game places their second
+// column): over a decision button they would take its clicks.
+void placeBetButtonsAfter(int32_t last) {
+  const TVTLElement& b = elementOf(dlgInGame, last);
+  for (int k : {1, 2}) {
+    if (elBetButtons[k] == 0) continue;
+    TVTLElement& el = elementOf(dlgInGame, elBetButtons[k]);
+    el.savedX = b.savedX + b.savedWidth + 1;
+    el.x = int16_t(std::nearbyint(el.savedX * aspectFactor()));
+  }
+}
+
 [[gnu::noinline]] void presentPanel(bool noShow, bool layoutOnly) {
   if (!layoutOnly) {
     vtl.focusDialog = dlgIPanel;
@@ -283,6 +295,7 @@ void layoutRow(const std::vector<int32_t>& row) {
       setElementEnabled(dlgInGame, elDecisionText, 1);
     }
     layoutRow(row);
+    if (cg.gameId == gidPoker && bl().decisionKind == 98 && row.size() >= 3) placeBetButtonsAfter(row.back());
   } else if (!layoutOnly) {
     hideOptionButtons();
   }
@@ -375,8 +388,9 @@ void moveKeyboardFocus(bool userActs) {
 void TCG::updateDialogButtons() {
   if (dlgIPanel == 0) return;
   if (gameId == gidPoker) {
+    // A folded seat's button hides: the card table shades the seat's cards by it.
     for (int i = 1; i <= std::min<int>(playerCount, 6); i++)
-      if (!gameAreas.pokerSeatOut(i)) setElementVisible(dlgIPanel, elActionButtons[i], 1);
+      setElementVisible(dlgIPanel, elActionButtons[i], gameAreas.pokerSeatOut(i) ? 0 : 1);
     return;
   }
   bool userActs = gs.akspieler == 1;
