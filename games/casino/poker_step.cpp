@@ -6,6 +6,7 @@
 #include "core/cg.h"
 #include "core/card_order.h"
 #include "core/engine_switches.h"
+#include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"
@@ -534,6 +535,9 @@ void pokerResume(int phase) {
   // Lays the table out again: the hands open at the showdown lie open again, the game row is
   // named after the variant and no card move from before the save is waited for.
   cg.prepareResume();
+  // The load redrew the decision panel of the saved block: it belongs only to a question the
+  // user still has to answer, never to a showdown or another seat's turn.
+  if (dlgInGame != 0 && !(cg.gs.awaitingAction != 0 && cg.gs.akspieler == 1)) hideDialog(dlgInGame);
   if (dlgGameOptions[gidPoker] != 0) setElementText(dlgGameOptions[gidPoker], 1, gameNames[gidPoker], 0);
   for (int i = 1; i <= stackCount; i++) spLayout[i].pose = sp[i].pose;
   pokerInitCardTable();
@@ -581,4 +585,10 @@ void pokerShowTable() {
     seat.previousPanelText = seat.panelText.view();
     seat.panelText = pokerSeatPanelText(s);
   }
+  // A seat's button of the table panel shows while the seat has not folded: the card table
+  // shades a folded seat's cards by it, from the fold on (the last one to fold meets no
+  // further question that would hide it).
+  if (dlgIPanel != 0)
+    for (int s = 1; s <= std::min<int>(playerCount, 6); s++)
+      if (elActionButtons[s] != 0) setElementVisible(dlgIPanel, elActionButtons[s], a.seats[s].action == 7 ? 0 : 1);
 }
