@@ -85,15 +85,8 @@ int main(int argc, char** argv) {
                  {"--seed", "--seconds"});
   const int seed = optionValue(argc, argv, "--seed", 11), seconds = optionValue(argc, argv, "--seconds", 600);
   const fs::path app = appFolder();
-  if (!fs::exists(app / "skat")) {
-    std::printf("no program at %s: build it first\n", app.c_str());
-    return 1;
-  }
   pid_t xvfb = 0;
-  if (!ensureDisplay(xvfb)) {
-    std::printf("no display and no Xvfb could start\n");
-    return 1;
-  }
+  if (!readyToRun(app, xvfb)) return 1;
   program_copy::ProgramCopy copy("skat-program-frames");
   fs::copy(app, copy.root / "app", fs::copy_options::recursive);
   if (!program_copy::markNotFirstRun(copy.root / "app/data/vitrel/vtlopt.dco"))

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -52,6 +53,19 @@ bool ensureDisplay(pid_t& xvfb) {
   if (display != nullptr && *display != 0) return true;
   xvfb = startXvfb();
   return xvfb != 0;
+}
+
+// The program built and a display for it; false (with a line saying why) when either is missing.
+bool readyToRun(const fs::path& app, pid_t& xvfb) {
+  if (!fs::exists(app / "skat")) {
+    std::printf("no program at %s: build it first\n", app.c_str());
+    return false;
+  }
+  if (!ensureDisplay(xvfb)) {
+    std::printf("no display and no Xvfb could start\n");
+    return false;
+  }
+  return true;
 }
 
 void stopXvfb(pid_t xvfb) {

@@ -23,10 +23,8 @@ bool helpElementVisible(int32_t registration) {
   if (!vtl.diags.valid(d) || e < 1 || e > vtl.diags[d].count || e > kMaxElements) return false;
   return vtl.diags[d].elements[e].visible != 0;
 }
-}  // namespace
 
-uint8_t setElementAnimation(TVTLAnimation& r, bool target) {
-  const uint32_t now = getTickCount();
+uint8_t advanceAnimation(TVTLAnimation& r, bool target, uint32_t now) {
   r.target = target ? 1 : 0;
   if ((r.target != 0) != (r.shown != 0)) {  // a change starts the show (1) or the hide (2)
     r.start = int32_t(now);
@@ -46,22 +44,27 @@ uint8_t setElementAnimation(TVTLAnimation& r, bool target) {
   r.shown = r.target;
   return r.shown;
 }
+}  // namespace
+
+uint8_t setElementAnimation(TVTLAnimation& r, bool target) { return advanceAnimation(r, target, getTickCount()); }
 
 void updateDialogAnimations() {
+  // One reading of the clock for every record: thousands of them a frame.
+  const uint32_t now = getTickCount();
   for (int32_t i = 1; i <= vtl.diags.count(); i++) {
     TVTLDialog& d = vtl.diags[i];
     const bool wanted = dialogWanted(i, d);
-    setElementAnimation(d.showAnim, wanted);
+    advanceAnimation(d.showAnim, wanted, now);
     const int32_t count = std::clamp<int32_t>(d.count, 0, kMaxElements);
     for (int32_t j = 1; j <= count; j++) {
       TVTLElement& el = d.elements[j];
-      setElementAnimation(el.showAnim, wanted && el.visible != 0);
+      advanceAnimation(el.showAnim, wanted && el.visible != 0, now);
     }
   }
   for (int32_t k = 0; k <= 25; k++) {
     TVTLHelpSlot& slot = vtl.helpSlots[k];
     if (slot.element <= 0) continue;
     if (!helpElementVisible(slot.element)) slot.wanted = 0;
-    setElementAnimation(slot.anim, slot.wanted != 0);
+    advanceAnimation(slot.anim, slot.wanted != 0, now);
   }
 }

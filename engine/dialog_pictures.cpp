@@ -14,6 +14,7 @@
 
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
+#include "engine/frame_pacing.h"
 #include "engine/gl_context.h"
 #include "engine/gl_immediate.h"
 #include "engine/gl_objects.h"
@@ -278,6 +279,7 @@ bool makePicture(KeptDialog& k, WindowSize s, const std::vector<unsigned char>& 
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, k.textureWidth, k.textureHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                texels.data());
+  noteFrameChanged();  // the dialog's picture is drawn from it
   return true;
 }
 

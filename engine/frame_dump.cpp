@@ -80,3 +80,5 @@ void setFrameDumpNote(TFrameDumpNote note) { frameNote = note; }
 void requestFrameDump(const std::string& path) { requested = path; }
 
 bool frameDumpDone() { return requested.empty(); }
+
+bool frameDumpWanted() { return !requested.empty() || signalled != 0; }

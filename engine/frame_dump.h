@@ -17,6 +17,8 @@ void dumpFrameOnce();
 void requestFrameDump(const std::string& path);
 // The request has been written (or none was made).
 bool frameDumpDone();
+// A frame to be written waits for the next presented frame (a request or SIGUSR1).
+bool frameDumpWanted();
 
 // What the frame shows that a test cannot tell from its pixels alone (e.g. where moving things
 // were drawn), taken in the same frame as the picture.

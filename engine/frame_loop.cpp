@@ -23,6 +23,7 @@
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
 #include "engine/frame_dump.h"
+#include "engine/frame_pacing.h"
 #include "engine/frame_rate.h"
 #include "engine/frame_times.h"
 #include "engine/gl_context.h"
@@ -106,6 +107,7 @@ char paramChar(int32_t n, int32_t position) {
 // [SECTION] window messages
 
 void dispatchWindowEvent(const WinEvent& e) {
+  noteFrameChanged();  // input, a resize or an uncovered window: the next frame is drawn
   switch (e.kind) {
     case WinEventKind::paint: formPaint(); break;
     case WinEventKind::resize: formResize(); break;
@@ -188,12 +190,20 @@ void renderPass(int32_t pass, bool nested, bool holdBack) {
       }
       TFrameWorkTimer dialogs(fwInterface);
       if (pass == 1 && vtl.uiOverlayOn && !vtl.skipPresentOnce) drawUI();
+      if (pass == 1) noteInterfaceDrawn();
     }
   } catch (...) {
     vtl.dev.wireframePass = wireframe;
     throw;
   }
   vtl.dev.wireframePass = wireframe;
+}
+
+// A step that draws nothing: the dialog animations and the main window's frame event run (the
+// game goes on, the main window checks that its scene stayed), nothing is drawn or presented.
+void idleStep(bool nested) {
+  updateDialogAnimations();
+  sendEngineEvent(evFrame, nested ? 0 : evFrame);
 }
 
 void slowHardwareCheck(uint32_t now) {
@@ -235,6 +245,7 @@ void runMainLoop() {
 }  // namespace
 
 void frameStep(bool nested) {
+  paceFrame();
   const uint32_t now = getTickCount();
   frameRateCountFrame(now);
   if (frameRateMeasure(now)) showFrameRate();
@@ -250,16 +261,22 @@ void frameStep(bool nested) {
   } frameTimes;
   updateFadeTimers();
   const bool holdBack = holdsBack();
-  if (!vtl.dev.skipSolidPass) renderPass(1, nested, holdBack);
-  if (vtl.dev.wireframePass) renderPass(2, nested, holdBack);
-  if (!vtl.skipPresentOnce) {
-    TFrameWorkTimer swap(fwSwap);
-    swapBuffers();
+  const bool draw = beginFrameDrawing(now);
+  if (!draw) {
+    idleStep(nested);
+  } else {
+    if (!vtl.dev.skipSolidPass) renderPass(1, nested, holdBack);
+    if (vtl.dev.wireframePass) renderPass(2, nested, holdBack);
+    if (!vtl.skipPresentOnce) {
+      TFrameWorkTimer swap(fwSwap);
+      swapBuffers();
+    }
+    vtl.skipPresentOnce = false;
   }
-  vtl.skipPresentOnce = false;
   processMessages();
   slowHardwareCheck(getTickCount());
   if (!holdBack) pollPointer();
+  endFrameDrawing();
 }
 
 void swapBuffers() {

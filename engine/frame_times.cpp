@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "engine/engine_form.h"
+#include "engine/frame_pacing.h"
 #include "engine/gl_objects.h"
 #include "shell/shell_state.h"
 
@@ -66,8 +67,9 @@ void writeRecord() {
                msSince(times.frameStart, end), int(frameTimesPhase), int(screenMode));
   for (double w : times.work) std::fprintf(times.file, " %.3f", w);
   const double cpu = processCpuMs();
-  std::fprintf(times.file, " %.3f %.3f %d %d %d %d %d\n", cpu - times.frameStartCpu, cpu, int(frameTimesGame),
-               int(glTexturesHeld), int(glListsHeld), int(vtl.strings.handleCount), int(vtl.strings.slotCount));
+  std::fprintf(times.file, " %.3f %.3f %d %d %d %d %d %d\n", cpu - times.frameStartCpu, cpu, int(frameTimesGame),
+               int(glTexturesHeld), int(glListsHeld), int(vtl.strings.handleCount), int(vtl.strings.slotCount),
+               frameDrawsNothing() ? 0 : 1);
   // Written at once: the bench reads the file while the program runs and may end it.
   std::fflush(times.file);
 }

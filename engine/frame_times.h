@@ -3,13 +3,14 @@
 // the bench's phase, and the milliseconds it spent in each kind of work named below. Without
 // the variable nothing is timed and nothing is written.
 //   <start ms> <length ms> <phase> <screenMode> <work0 ms> ... <work8 ms> <cpu ms> <cpu total ms>
-//   <game> <textures> <lists> <string handles> <string slots>
+//   <game> <textures> <lists> <string handles> <string slots> <drawn>
 // The start is on the machine's steady clock (milliseconds since its boot), which the bench
 // that started the program reads too. The last two are the processor time of the whole process
 // (every thread, the renderer's too): spent during the frame, and since the process started.
 // On a loaded machine they tell the program's own work from the time it waited for a core.
 // Then the game the bench run plays, the GL textures and display lists the program holds, and
-// the handles and slots of the engine's string container.
+// the handles and slots of the engine's string container; last 1 when the frame was drawn and
+// presented, 0 for a step that drew nothing (engine/frame_pacing.h).
 #pragma once
 
 #include <chrono>

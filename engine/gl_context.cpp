@@ -8,6 +8,7 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
+#include "engine/frame_pacing.h"
 #include "engine/gl_setup.h"
 #include "engine/window_form.h"
 #include "platform/window.h"
@@ -44,6 +45,7 @@ void initGL() {
   }
   if (!winCreateContext()) throw EOpenGLError("OpenGL context: " + winLastError());
   appopt.colourBits = pixelFormatBits(winContextInfo());
+  setFramePacingRate(winContextInfo().refreshRate, winContextInfo().swapInterval != 0);
   // The GL_MATERIAL selector is left alone: its entries name no valid shininess.
   const TVTLGLChoices choices = readGLSelectors();
   if (engineGLReady()) glSetupContextState(choices, vtl.dev.wireframePass);

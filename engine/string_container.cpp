@@ -63,7 +63,10 @@ void setContainerString(int32_t handle, std::string_view text) {
     sc.stringSlots.resize(size_t(sc.slotCount) + 1);
     slot = uint16_t(sc.slotCount);
   }
-  sc.stringSlots[slot] = std::string(text.substr(0, kContainerStringMax));
+  const std::string_view stored = text.substr(0, kContainerStringMax);
+  if (sc.stringSlots[slot] == stored) return;
+  sc.stringSlots[slot] = std::string(stored);
+  sc.changes++;  // what the dialogs show may have changed
 }
 
 std::string getContainerString(int32_t handle) {

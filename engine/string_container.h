@@ -17,6 +17,7 @@ struct TVTLStringContainer {
   int32_t slotCount = 0;                 // slots 1..slotCount hold strings
   std::vector<uint16_t> handleTable;     // slot of each handle; 0 none yet
   std::vector<std::string> stringSlots;  // slot 0 is never used
+  uint32_t changes = 0;                  // stores that changed a text, counted from the start
 
   TVTLStringContainer() { clear(); }
   // One unused slot and no handles, as the engine starts.

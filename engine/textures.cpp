@@ -19,6 +19,7 @@
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
 #include "engine/error_log.h"
+#include "engine/frame_pacing.h"
 #include "engine/frame_times.h"
 #include "engine/gl_context.h"
 #include "engine/gl_objects.h"
@@ -294,6 +295,7 @@ void upload(const TTexture& t, const std::string& fileName, bool mipmap) {
     glTexImage2D(GL_TEXTURE_2D, 0, internal, 0, 0, 0, format, GL_UNSIGNED_BYTE, nullptr);
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
+  noteFrameChanged();  // a picture on screen may be this one
 }
 }  // namespace
 

@@ -65,6 +65,8 @@ struct GLContextInfo {
   int32_t depthBits;       // 24 requested
   int32_t colourBits;      // red + green + blue + alpha
   bool doubleBuffer;       // requested
+  int32_t refreshRate;     // the display's frames a second; 0 when the system does not tell
+  int32_t swapInterval;    // 1 when a swap waits for the display's next frame, 0 when not
 };
 
 // Creates the window's OpenGL compatibility context (double buffer, depth buffer, 8-bit

@@ -69,7 +69,7 @@ class NullWindowDriver final : public WindowDriver {
       return false;
     }
     context = true;
-    info = {1, 1, 8, 24, 32, true};
+    info = {1, 1, 8, 24, 32, true, 0, 0};
     return true;
   }
   void destroyContext() override { context = false; }

@@ -575,6 +575,9 @@ class SdlWindowDriver final : public WindowDriver {
     SDL_GL_GetAttribute(SDL_GL_DOUBLEBUFFER, &dbl);
     info.colourBits = r + g + b + a;
     info.doubleBuffer = dbl != 0;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(displayOf(window), &mode) == 0) info.refreshRate = mode.refresh_rate;
+    info.swapInterval = SDL_GL_GetSwapInterval() != 0 ? 1 : 0;  // the driver's own choice is kept
   }
 
   SDL_Window* window = nullptr;

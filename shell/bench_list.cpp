@@ -18,6 +18,7 @@
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
 #include "shell/shell_state.h"
+#include "table/move_queue.h"
 
 namespace {
 constexpr int32_t kFastestSpeed = 6;  // "Blitzschnell"
@@ -30,6 +31,7 @@ constexpr int32_t kShownFrames = 8;
 struct TBenchRun {
   bool on = false;
   bool soak = false;
+  bool idle = false;  // the user keeps seat 1 and is waited for
   TGameId game = gidSkat;  // the featured game, Skat when every game is offered
   int32_t waited = 0;      // frames the current box or list has been shown
 };
@@ -39,6 +41,7 @@ TBenchRun readBenchRun() {
   const char* list = std::getenv("SKAT_BENCH_LIST");
   run.on = list != nullptr;
   run.soak = run.on && std::string_view(list) == "soak";
+  run.idle = run.on && std::string_view(list) == "idle";
   if (editionGame != gidNone) run.game = editionGame;
   return run;
 }
@@ -81,6 +84,12 @@ void soakPlaying(TBenchRun& run) {
   }
   gameListContinuePressed();
 }
+// The table waits for the user's answer: a card, a pile or an option of the panel, with no
+// box over the table and no card on its way.
+bool waitsForUser() {
+  return screenMode == 1 && cg.gs.awaitingAction == 2 && cg.gs.akspieler == 1 && !dialogShown(vtl.boxDialog) &&
+         cg.gs.pendingMove == 0 && pendingMoveCount <= 0;
+}
 }  // namespace
 
 void benchListFrame() {
@@ -103,15 +112,20 @@ void benchListFrame() {
         setTopIndex(dlgDisplay, elDisplaySpeedList, kFastestSpeed);
         setTopIndex(dlgDisplay, elDisplayTimeList, kShortestTime);
       }
-      vtl.autoPlay = true;
+      vtl.autoPlay = !run.idle;
       optionsDialogClick(options, kStartButton);
       frameTimesPhase = bpPlaying;
       break;
     }
     case bpPlaying:
     case bpGameOver:
+    case bpWaiting:
       if (run.soak) {
         soakPlaying(run);
+        break;
+      }
+      if (run.idle) {
+        frameTimesPhase = waitsForUser() ? bpWaiting : bpPlaying;
         break;
       }
       if (frameTimesPhase == bpPlaying && (screenMode == 2 || dialogShown(vtl.boxDialog))) frameTimesPhase = bpGameOver;

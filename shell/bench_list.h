@@ -7,6 +7,8 @@
 //                          stays at its result
 //   SKAT_BENCH_LIST=soak   the run goes on without end: every box is answered, the game list
 //                          continued, and a list that ended is followed by the next
+//   SKAT_BENCH_LIST=idle   one game of the featured game with the user in seat 1: the run stops
+//                          where the table first waits for the user, who never acts
 #pragma once
 
 
@@ -17,6 +19,7 @@ enum TBenchListPhase : int {
   bpOptions = 2,   // the game's options dialog is open, the list about to start
   bpPlaying = 3,   // the list runs
   bpGameOver = 4,  // the first game ended (its result shows); in a soak run: a game list shows
+  bpWaiting = 5,   // an idle run: the table waits for the user, nothing moves on it
 };
 
 // Called once per frame by the frame handler.

@@ -30,6 +30,7 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
+#include "engine/frame_pacing.h"
 #include "engine/gl_immediate.h"
 #include "engine/picture_primitives.h"
 #include "engine/screen_effects.h"
@@ -588,10 +589,35 @@ bool changedPart(const TFrame& frame, int32_t* part) {
   return true;
 }
 
+// The kept picture is this state's too (a drawing may have settled what it draws from).
+void adoptState(TFrame& frame) {
+  keptFrame.frame.state = std::move(frame.state);
+  keptFrame.frame.decorations = std::move(frame.decorations);
+  keptFrame.frame.decorationsKnown = frame.decorationsKnown;
+}
+
 void drawKeptCopy() {
   drawWindowCopy(keptFrame.copy);
   keptSceneFrames++;
   shineInKeptFrame = true;
+  noteSceneStill();
+}
+
+// In a frame step that draws nothing: whether the table still is its kept frame by the word of
+// its state, as drawKeptFrame would find it.
+bool keptFrameStill(int32_t mode, const TBackgroundKey& background) {
+  if (!keptFrame.valid) return false;
+  TFrame frame;
+  frame.key = frameKey(mode, background);
+  tableStateKey(frame.state);
+  frame.decorationsKnown = !vtl.uiOverlayOn || decorationsFeedback(frame.decorations);
+  if (stillByState.trusted && frame.sameState(keptFrame.frame)) return true;
+  // The state moved on where the picture may not have (a clock inside it): the feedback tells.
+  const TSceneEffects effects = sceneEffects(mode);
+  frame.known = movingLayersFeedback(effects.mirror, effects.shadows, vtl.uiOverlayOn, frame.moving);
+  if (!frame.same(keptFrame.frame)) return false;
+  adoptState(frame);
+  return true;
 }
 
 // True when this frame is the kept one again and has been drawn from it, shine and all. Else
@@ -613,10 +639,7 @@ bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
   const TSceneEffects effects = sceneEffects(mode);
   frame.known = feedbackPays.wanted() && movingLayersFeedback(effects.mirror, effects.shadows, vtl.uiOverlayOn, frame.moving);
   if (keptFrame.valid && frame.same(keptFrame.frame)) {
-    // The kept picture is this state's too (a drawing may have settled what it draws from).
-    keptFrame.frame.state = std::move(frame.state);
-    keptFrame.frame.decorations = std::move(frame.decorations);
-    keptFrame.frame.decorationsKnown = frame.decorationsKnown;
+    adoptState(frame);
     drawKeptCopy();
     feedbackPays.note(true);
     return true;
@@ -655,6 +678,10 @@ void drawTableScene(int32_t mode, bool benchmark) {
     return;
   }
   const bool keep = sceneShortcuts && !benchmark;
+  if (frameDrawsNothing()) {
+    if (keep && keepFinishedFrames && keptFrameStill(mode, backgroundKey(effects.mirror))) noteSceneStill();
+    return;
+  }
   // A frame cut to a part ends with its shine; one that had none ends here.
   if (std::exchange(partialFrame.on, false)) glDisable(GL_SCISSOR_TEST);
   keepAfterShine = false;

@@ -4,11 +4,13 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -40,6 +42,44 @@ inline TProcessSample sampleProcess(pid_t pid) {
     fds++;
   if (!ec) s.fds = fds;
   return s;
+}
+
+// The processor time the process has spent so far (user and system, all its threads) in
+// milliseconds; -1 when it cannot be read.
+inline double processCpuMs(pid_t pid) {
+  std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const size_t close = stat.rfind(')');  // the name may hold spaces
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 2));
+  std::string field;
+  double utime = -1, stime = -1;
+  for (int i = 3; i <= 15 && fields >> field; i++) {
+    if (i == 14) utime = std::atof(field.c_str());
+    if (i == 15) stime = std::atof(field.c_str());
+  }
+  if (utime < 0 || stime < 0) return -1;
+  return (utime + stime) * 1000.0 / double(::sysconf(_SC_CLK_TCK));
+}
+
+// The time the process's threads ran or stood ready to run (waiting for a core), summed, in
+// milliseconds; -1 when it cannot be read. A loop that never sleeps keeps this near its
+// threads' count times the wall time however busy the machine is, where its processor time
+// falls with the share of a core it gets.
+inline double processDemandMs(pid_t pid) {
+  std::error_code ec;
+  double ns = 0;
+  bool read = false;
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  for (auto it = std::filesystem::directory_iterator(tasks, ec); !ec && it != std::filesystem::directory_iterator();
+       it.increment(ec)) {
+    std::ifstream in(it->path() / "schedstat");
+    double running = 0, waiting = 0;
+    if (!(in >> running >> waiting)) continue;
+    ns += running + waiting;
+    read = true;
+  }
+  return read ? ns / 1e6 : -1;
 }
 
 // A line of the program's frame times (SKAT_FRAME_TIMES): its start, bench
