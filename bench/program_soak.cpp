@@ -194,15 +194,12 @@ int main(int argc, char** argv) {
   const std::vector<std::string> games = splitNames(optionText(argc, argv, "--games", kAllGames));
   const std::string seed = optionText(argc, argv, "--seed", "11");
   const fs::path app = appFolder();
-  if (!fs::exists(app / "skat") || games.empty()) {
-    std::printf("no program at %s (build it first), or no game named\n", app.c_str());
+  if (games.empty()) {
+    std::printf("no game named\n");
     return 1;
   }
   pid_t xvfb = 0;
-  if (!ensureDisplay(xvfb)) {
-    std::printf("no display and no Xvfb could start\n");
-    return 1;
-  }
+  if (!readyToRun(app, xvfb)) return 1;
   std::printf("program_soak: seed %s, %d result(s) a game, LP_NUM_THREADS=%s\n", seed.c_str(), results,
               std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)");
   std::printf("%-11s %6s %8s %9s %8s %8s %10s %4s %4s %8s %5s %7s %6s  %s\n", "game", "s", "start MB", "result MB",

@@ -489,7 +489,9 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   EXPECT_EQ(last.stillMisses, 0) << c.name << ": frames where the table state said still where the drawing changed";
   EXPECT_EQ(alerts, "") << c.name << ": boxes other than the result showed";
   // A case that looks for no sign plays all its answers.
-  if (c.answers > 0 && c.signs == signsNone) EXPECT_GE(clicks, c.answers) << c.name << ": answers given";
+  if (c.answers > 0 && c.signs == signsNone) {
+    EXPECT_GE(clicks, c.answers) << c.name << ": answers given";
+  }
   if (c.answers == 0) {
     // A case that stops after its answers sees no result.
     EXPECT_EQ(listsSeen + 1, c.games) << c.name << ": games played through the list" << tail();

@@ -415,7 +415,9 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
   EXPECT_LT(darker, before * 95 / 100) << "seat " << shadedSeat << " after folding (frame " << foldShot
                                        << ") against before (frame " << dealtShot << "), " << shadedPixels
                                        << " pixels changed";
-  if (playingSeat != 0) EXPECT_LE(playingPixels, 4) << "seat " << playingSeat << " still in the hand";
+  if (playingSeat != 0) {
+    EXPECT_LE(playingPixels, 4) << "seat " << playingSeat << " still in the hand";
+  }
 
   // The showdown held: the hands turned up and named.
   const TShowdown held = showdown();
@@ -537,10 +539,17 @@ TEST_P(PokerByNameGL, TheNameChoosesTheLimitsTheHighscoresAndTheTutorial) {
   const Report r = fresh();
   EXPECT_EQ(r.pokerTable.potLimit, v.id == pokerPotLimitVariant ? 1 : 0);
   EXPECT_EQ(r.pokerTable.splitLimit, v.id == pokerSplitLimitVariant ? 1 : 0);
-  if (v.id == pokerSplitLimitVariant) EXPECT_TRUE(r.betButtons.empty());
-  if (v.id == pokerPotLimitVariant) EXPECT_EQ(r.poker.maxRaise, r.pokerTable.pot);
-  if (v.id == pokerNoLimit) EXPECT_EQ(r.poker.maxRaise, 1000000);
-  if (v.id != pokerSplitLimitVariant) EXPECT_FALSE(r.betButtons.empty());
+  if (v.id == pokerSplitLimitVariant) {
+    EXPECT_TRUE(r.betButtons.empty());
+  } else {
+    EXPECT_FALSE(r.betButtons.empty());
+  }
+  if (v.id == pokerPotLimitVariant) {
+    EXPECT_EQ(r.poker.maxRaise, r.pokerTable.pot);
+  }
+  if (v.id == pokerNoLimit) {
+    EXPECT_EQ(r.poker.maxRaise, 1000000);
+  }
   ASSERT_EQ(program.close(), 0);
 
   // "Extras" → "Bestenliste": the variant's table.
