@@ -314,10 +314,11 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
             const Report::Marker& m = after.markers.at(kind);
             EXPECT_EQ(m.stack, seats[kind]) << "marker " << kind << " in hand " << r.poker.played;
             const PpmPicture& earlier = markersChecked == 0 ? bare : firstDeal;
-            if (earlier.width > 0 && (markersChecked == 0 || firstMarkers[kind].stack != m.stack))
+            if (earlier.width > 0 && (markersChecked == 0 || firstMarkers[kind].stack != m.stack)) {
               EXPECT_GT(changedPixels(earlier, picture, m.at, 3), 0)
                   << "marker " << kind << " does not show at seat " << m.stack << " (" << m.at.x << ", " << m.at.y
                   << ") in hand " << r.poker.played;
+            }
           }
           if (markersChecked == 0) {
             firstDeal = picture;

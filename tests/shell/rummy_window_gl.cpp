@@ -814,9 +814,11 @@ TEST_P(RummyTurnStartGL, EveryTurnStartsWithoutPlaceholderAndTheFirstStockClickD
         if (r.decisionKind == draw && !turnOpen) {
           turnOpen = true;
           turns++;
-          if (const auto panel = r.texts.find(dlgInGame); panel != r.texts.end())
-            for (const auto& [element, text] : panel->second)
+          if (const auto panel = r.texts.find(dlgInGame); panel != r.texts.end()) {
+            for (const auto& [element, text] : panel->second) {
               EXPECT_TRUE(text != "text" && text != "!text") << c.label << ", turn " << turns << ": panel element " << element;
+            }
+          }
           // The piles' block follows the decision's within a frame or two.
           Report::Pile stock{};
           const bool offered = waitFor([&] {
