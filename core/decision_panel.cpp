@@ -268,6 +268,8 @@ void layoutRow(const std::vector<int32_t>& row) {
   }
 }
 
+constexpr int32_t kPokerBetDecision = 98;  // the only question with a raise row beside it
+
 // Poker's bet buttons stand right of the row's last button (the game places their second
 // column): over a decision button they would take its clicks.
 void placeBetButtonsAfter(int32_t last) {
@@ -295,7 +297,7 @@ void placeBetButtonsAfter(int32_t last) {
       setElementEnabled(dlgInGame, elDecisionText, 1);
     }
     layoutRow(row);
-    if (cg.gameId == gidPoker && bl().decisionKind == 98 && row.size() >= 3) placeBetButtonsAfter(row.back());
+    if (bl().decisionKind == kPokerBetDecision && row.size() >= 3) placeBetButtonsAfter(row.back());
   } else if (!layoutOnly) {
     hideOptionButtons();
   }

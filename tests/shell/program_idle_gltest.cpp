@@ -13,6 +13,7 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "tests/shell/shell_gl_fixture.h"
 #include "tests/support/ppm_picture.h"
@@ -35,6 +36,21 @@ long linesOf(const fs::path& file) {
   long n = 0;
   for (std::string line; std::getline(in, line);) n++;
   return n;
+}
+
+// Whether the last n steps in the frame times drew nothing (their last field 0): the table and
+// the dialogs have settled.
+bool lastStepsDrewNothing(const fs::path& file, size_t n) {
+  std::ifstream in(file);
+  std::vector<std::string> last;
+  for (std::string line; std::getline(in, line);) {
+    last.push_back(line);
+    if (last.size() > n) last.erase(last.begin());
+  }
+  if (last.size() < n) return false;
+  for (const std::string& line : last)
+    if (line.empty() || line.back() != '0' || line[line.size() - 2] != ' ') return false;
+  return true;
 }
 
 // Writes the next presented frame (SIGUSR1) and reads it; an empty picture when none came.
@@ -71,8 +87,9 @@ TEST(ProgramIdleGL, AWaitingTableTakesASmallShareOfACoreAndStillPresentsAskedFra
   ASSERT_TRUE(program_copy::waitFor([&] { return frames.poll().phase == kWaitingPhase; }, 90))
       << "the table never waited for the user";
   ASSERT_TRUE(fs::exists(dump));
-  // The last card comes to rest and the dialogs finish their fades.
-  std::this_thread::sleep_for(std::chrono::seconds(1));
+  // The last card comes to rest and the dialogs finish their fades: steps stop drawing.
+  ASSERT_TRUE(program_copy::waitFor([&] { return lastStepsDrewNothing(times, 20); }, 30))
+      << "the waiting table never stood still";
   const PpmPicture before = askFrame(run.pid, dump, 1);
   ASSERT_GT(before.width, 0) << "a frame asked for while the table waits was not presented";
 
