@@ -3,11 +3,13 @@
 // [SECTION] hit test
 // [SECTION] wheel
 // [SECTION] dispatch
+// [SECTION] layout units
 // [SECTION] poll
 #include "engine/pointer_input.h"
 
 #include <cmath>
 
+#include "engine/compositor.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/element_behaviour.h"
@@ -57,7 +59,7 @@ struct PointerPlace {
 PointerPlace placeOf(int32_t x, int32_t y) {
   const int32_t w = windowLayout.viewWidth, h = windowLayout.viewHeight;
   if (w <= 0 || h <= 0) return {false, 0, 0};
-  return {true, roundEven(x / double(w) * kPointerUnitsX), roundEven(y / double(h) * kPointerUnitsY)};
+  return {true, pointerUnitsX(x), roundEven(y / double(h) * kPointerUnitsY)};
 }
 
 bool takesPointer(const TVTLDialog& dlg, int32_t d) {
@@ -230,6 +232,28 @@ void clearElementHover() {
   if (!vtl.diags.valid(d) || n < 1 || n > vtl.diags[d].count) return;
   TVTLElement& el = elementOf(d, n);
   if (el.look == 1) el.look = 0;  // a pressed element stays pressed until its release
+}
+
+// [SECTION] layout units
+
+namespace {
+// The pixels the overlay spreads its 807 units over: the whole view, or in the wide classes
+// the wider viewport its 4:3 frustum is drawn into.
+TVTLWideViewport overlaySpan() {
+  if (wideProjectionClass()) return wideViewport(windowLayout.viewWidth, screenAspect);
+  return {0, windowLayout.viewWidth};
+}
+}  // namespace
+
+int32_t pointerUnitsX(int32_t x) {
+  const TVTLWideViewport v = overlaySpan();
+  if (v.width <= 0) return 0;
+  return roundEven((x - v.x) / double(v.width) * kPointerUnitsX);
+}
+
+double pointerPixelX(double units) {
+  const TVTLWideViewport v = overlaySpan();
+  return v.x + units / kPointerUnitsX * v.width;
 }
 
 // [SECTION] poll

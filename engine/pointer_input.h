@@ -15,6 +15,12 @@ constexpr int32_t kPointerPress = 2;
 // Layout units the window's width and height are spread over.
 constexpr double kPointerUnitsX = 807.0, kPointerUnitsY = 607.0;
 
+// A pointer's x in window pixels as layout units, and back: the units are spread where the
+// overlay draws them, over the view or, in the wide classes, over the wider viewport of the
+// overlay's 4:3 frustum (compositor.h), so an element reacts where it is drawn.
+int32_t pointerUnitsX(int32_t x);
+double pointerPixelX(double units);
+
 // (x, y) in window pixels. Advances the scene clock, reads the option dialogs live while one of
 // them is on top, remembers (x, y) as the last processed position and runs the element steps.
 // True when the pointer was over an element that took it; a press inside the open top popup

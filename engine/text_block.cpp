@@ -18,6 +18,7 @@
 #include "engine/gl_immediate.h"
 #include "engine/gl_setup.h"
 #include "engine/picture_primitives.h"
+#include "engine/pointer_input.h"
 #include "engine/quads.h"
 #include "engine/range_check.h"
 #include "engine/text_draw.h"
@@ -113,7 +114,7 @@ std::string fitTextBlock(std::string_view text, float scale, float x, float y, i
   const TVTLWindowLayout& wl = windowLayout;
   bool pointerInBox = false;
   if (wl.viewWidth > 0 && wl.viewHeight > 0) {
-    const int32_t px = roundEven(double(vtl.pointerX) * 807.0 / wl.viewWidth);
+    const int32_t px = pointerUnitsX(vtl.pointerX);
     const int32_t py = roundEven(double(vtl.pointerY) * 607.0 / wl.viewHeight);
     pointerInBox = x <= float(px) && float(px) <= float(rightEdge + margin) && y <= float(py) && float(py) <= bottom;
   }

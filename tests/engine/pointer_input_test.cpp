@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "engine/compositor.h"
 #include "engine/window_form.h"
 #include "tests/engine/pointer_fixture.h"
 
@@ -348,6 +349,35 @@ TEST_F(PointerTest, SceneClockTurnsBySpeedOverFrameRateAndHoldsWithoutARate) {
     processPointer(0, 0, kPointerPoll, true, true, false);
     EXPECT_FLOAT_EQ(vtl.sceneParams[1], r.angle1) << "fps " << r.fps << " camera " << r.cameraMode;
     EXPECT_FLOAT_EQ(vtl.sceneParams[4], r.angle4) << "fps " << r.fps << " camera " << r.cameraMode;
+  }
+}
+
+// In the wide classes the overlay draws its 4:3 frustum over a viewport wider than the window:
+// a click on the pixel where an element is drawn (through that frustum, as the compositor
+// draws it) activates that element, off the middle as in it.
+TEST_F(PointerTest, AnElementReactsWhereTheOverlayDrawsItInEveryAspectClass) {
+  struct Row {
+    int32_t w, h;
+  } const rows[] = {{1024, 576}, {1024, 640}, {1024, 600}, {640, 480}, {1600, 800}};
+  for (const Row& r : rows) {
+    classifyAspect(r.w, r.h);
+    setViewportValues(r.w, r.h, r.h, false, false);
+    const int32_t d = openPlainDialog();
+    const int32_t left = addButton(130, 100), middle = addButton(350, 100), right = addButton(560, 100);
+    const double a = screenAspect, vw = wideProjectionClass() ? std::nearbyint(r.w * a * 3 / 4) : r.w;
+    const double vx = wideProjectionClass() ? std::nearbyint((r.w - r.w * a * 3 / 4) / 2) : 0;
+    const double half = 1.9 * std::tan(35.25 / 2 * M_PI / 180);
+    for (const int32_t b : {left, middle, right}) {
+      const TVTLElement& el = elementOf(d, b);
+      const double ndc = (-0.803 + (el.x + el.width / 2.0) / 502) / (half * 4 / 3);
+      const int32_t x = int32_t(std::lround(vx + (ndc + 1) / 2 * vw));
+      const int32_t y = int32_t(std::lround((el.y + el.height / 2.0) * r.h / kPointerUnitsY));
+      log_.clear();
+      vtl.lastPointerX = vtl.lastPointerY = -1;
+      click(x, y);
+      EXPECT_TRUE(logged("activate " + pair(d, b))) << r.w << "x" << r.h << ": button at " << el.x << " drawn at " << x;
+    }
+    closeDialog(d);
   }
 }
 
