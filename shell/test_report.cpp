@@ -8,7 +8,9 @@
 //   OPTION <i> <value> <x> <y> <caption>
 //   HAND <count>, then CARD <slot> <rank> <suit> <x> <y>                 (the user's cards at rest)
 //   PICKS, then PICK <seat> <slot> <x> <y>    the other seats' cards the user may take (Old Maid)
-//   PILES, then PILE <pile> <count> <x> <y>   the piles a click is accepted on, their top card
+//   PILES, then PILE <pile> <count> <x> <y>   the piles a click is accepted on, their top card,
+//   and for the centre pile at rest PILECARD <pile> <slot> <rank> <suit> <x> <y> of each card:
+//                                     the point of it least covered by the cards lying on it
 //   SEAT <seat>, then what shows at it:
 //   BUBBLE <seat> <x> <y> <text>      a seat's speech bubble is drawn (fading out too); the corner
 //                                     its panel grows from
@@ -22,8 +24,8 @@
 //   HELP <page> <results> <lines> <panel 0/1> <"?" 0/1>  "Hilfe": the search page, the results
 //                                     and the chapter text's lines; "#helppanel" open, "?" shown
 //   NETDIALOG <dialog>, then for every shown element of an open network dialog, the highscores,
-//   the game list, "Game Menü", the options of Skat, poker, Blackjack and "17 und 4" or the
-//   decision panel:
+//   the game list, "Game Menü", the options of Skat, poker, Blackjack and "17 und 4", "Optionen",
+//   "Grafik/Sound" or the decision panel:
 //   ELEMENT <element> <x> <y> <text>, then DISABLED <element> when it takes no input, and for
 //   a list's rows ROW <element> <row> <text>; FADING <element> for every element still fading
 //   in or out (a page switch cross-fades its elements), FADING 0 while the dialog itself fades
@@ -74,7 +76,9 @@
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
+#include "engine/engine_options.h"
 #include "engine/frame_dump.h"
+#include "engine/pointer_input.h"
 #include "engine/window_layout.h"
 #include "platform/window.h"
 #include "shell/casino_report.h"
@@ -132,11 +136,12 @@ bool elementShown(int32_t dialog, int32_t element) {
   return dialog != 0 && element != 0 && dialogOf(dialog).open && elementOf(dialog, element).visible;
 }
 
-// The centre of an element in window pixels, as the pointer's hit test counts.
+// The centre of an element in window pixels, where the overlay draws it and the pointer's hit
+// test counts it.
 std::string elementCentre(int32_t dialog, int32_t element) {
   const TVTLDialog& d = dialogOf(dialog);
   const TVTLElement& el = d.elements[element];
-  const int x = int((d.x + el.x + el.width / 2.0) * windowLayout.viewWidth / 807.0);
+  const int x = int(pointerPixelX(d.x + el.x + el.width / 2.0));
   const int y = int((d.y + el.y + el.height / 2.0) * windowLayout.viewHeight / 607.0);
   return std::to_string(x) + " " + std::to_string(y);
 }
@@ -345,6 +350,14 @@ std::string pilesBlock() {
     if (count < 1) continue;
     block += "PILE " + std::to_string(pile) + " " + std::to_string(count) + " " +
              point(card_window::cardPoint(pile, count, 0.5, 0.5)) + "\n";
+    // Every card of the centre pile (Schwimmen's middle) while none of it moves.
+    bool resting = !sp[pile].gliding;
+    for (int32_t i = 1; i <= count; i++) resting = resting && !sp[pile].slots[i].moving;
+    if (pile != 12 || !resting) continue;
+    for (int32_t i = 1; i <= count; i++)
+      block += "PILECARD " + std::to_string(pile) + " " + std::to_string(i) + " " +
+               std::to_string(sp[pile].slots[i].card.t) + " " + std::to_string(sp[pile].slots[i].card.f) + " " +
+               point(uncoveredPoint(i, count, pile)) + "\n";
   }
   return block;
 }
@@ -612,7 +625,8 @@ void testReportFrame() {
   for (const int32_t* dialog : {&dlgNetworkChoice, &dlgNetworkCreate, &dlgNetworkJoin, &dlgNetworkGames,
                                 &dlgInternet, &dlgLobbyProgress, &dlgNetwork, &dlgChatPanel, &dlgHighscore,
                                 &dlgGameList, &dlgMainMenu, &dlgGameOptions[gidSkat], &dlgGameOptions[gidPoker],
-                                &dlgGameOptions[gidBlackjack], &dlgGameOptions[gidSiebzehnUndVier], &dlgInGame})
+                                &dlgGameOptions[gidBlackjack], &dlgGameOptions[gidSiebzehnUndVier], &dlgInGame,
+                                &dlgOptions, &appopt.di_vtlgrafik})
     reportBlock(path, "net" + std::to_string(*dialog), netDialogBlock(*dialog));
   reportBlock(path, "screen", screenBlock());
   reportBlock(path, "decision", decisionBlock());

@@ -34,6 +34,7 @@
 #include "shell/options_frame.h"
 #include "shell/trick_options_dialogs.h"
 #include "shell/menus.h"
+#include "engine/engine_options.h"
 #include "tests/shell/shell_gl_fixture.h"
 #include "tests/shell/window_report.h"
 
@@ -590,5 +591,157 @@ TEST_F(FamilyWindowGL, AClickRightAfterAJumpRaisesTheCardUnderThePointer) {
           " click 1");
   ASSERT_TRUE(waitFor([&] { return now().raised == 1; }, 30)) << "the click raised no card" << tail();
   EXPECT_EQ(now().raisedSlots, std::vector<int>{11}) << "expected the card under the pointer (slot 11) raised";
+  EXPECT_EQ(program.close(), 0);
+}
+
+// Schwimmen's swap of one card: the middle card under the pointer is the one taken. Each turn
+// the user lays a hand card into the middle, then points at another middle card (the first
+// place on the first turn, the next on the following) and clicks: that card joins the hand and
+// the card laid stays in the middle.
+TEST_F(FamilyWindowGL, SchwimmenTakesTheMiddleCardUnderThePointer) {
+  const TGameCase& schwimmen = *std::find_if(std::begin(kGames), std::end(kGames),
+                                             [](const TGameCase& g) { return g.game == gidSchwimmen; });
+  ShellRun program(false);
+  writeFastDisplay(program);
+  launch(program, schwimmen);
+  if (HasFatalFailure()) return;
+  clickElement(dlgMainMenu, elMainMenuNewGame);
+  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+  clickElement(dlgNewGame, elNewGameSingle);
+  const int32_t options = dlgGameOptions[gidSchwimmen];
+  ASSERT_TRUE(waitForTop(options)) << tail();
+  ASSERT_TRUE(waitFor(
+      [&] {
+        clickElement(options, 2);
+        return waitFor([&] { return now().topDialog != options; }, 5);
+      },
+      30))
+      << tail();
+  constexpr int kTurns = 4;
+  std::vector<Point> places;  // the middle's four places, as the first swap showed them
+  for (int turn = 0; turn < kTurns; turn++) {
+    // The user's turn: the dealer's choice on the way is kept.
+    ASSERT_TRUE(waitFor(
+        [&] {
+          const Report& r = now();
+          if (r.box || r.gameList) return true;
+          if (r.waitsForCard && r.decisionKind == 69 && !r.options.empty()) {
+            clickAndWait(window, [this] { return now(); }, r.options.back().at);
+            return false;
+          }
+          return r.waitsForCard && (r.decisionKind == 70 || r.decisionKind == 76) && r.handCount == 3 &&
+                 r.cards.size() == 3u;
+        },
+        60))
+        << "turn " << turn << ": the user's turn never came" << tail();
+    if (now().box || now().gameList) break;  // a seat knocked or held 31 early: the turns so far count
+    const std::pair<int, int> laid = now().faces.front();
+    ASSERT_TRUE(clickAndWait(window, [this] { return now(); }, now().cards.front())) << tail();
+    // From the second swap on the pointer goes to a middle place at once, while the card laid
+    // flies in and its neighbours make room, and rests there.
+    const size_t early = size_t(turn) % 4;
+    if (!places.empty())
+      xdotool("mousemove --window " + window + " " + std::to_string(places[early].x) + " " +
+              std::to_string(places[early].y));
+    ASSERT_TRUE(waitFor(
+        [&] {
+          const Report& r = now();
+          return r.waitsForCard && r.decisionKind == 75 && r.pileCards.size() == 4u;
+        },
+        30))
+        << "turn " << turn << ": the middle card was never asked for" << tail();
+    const std::vector<Report::PileCard> middle = now().pileCards;
+    if (places.empty())
+      for (const Report::PileCard& c : middle) places.push_back(c.at);
+    std::string row;
+    for (const Report::PileCard& c : middle)
+      row += " " + std::to_string(c.slot) + ":" + std::to_string(c.rank) + "/" + std::to_string(c.suit) + "@" +
+             std::to_string(c.at.x) + "," + std::to_string(c.at.y);
+    // Another card than the one laid.
+    size_t chosen = early;
+    if (middle[chosen].rank == laid.first && middle[chosen].suit == laid.second) chosen = (chosen + 1) % 4;
+    const Report::PileCard want = middle[chosen];
+    if (turn > 0 && chosen == early) {
+      xdotool("mousedown 1");
+      waitFor([&] { return now().buttonDown == 1; }, 30);
+      xdotool("mouseup 1");
+    } else {
+      ASSERT_TRUE(clickAndWait(window, [this] { return now(); }, want.at)) << tail();
+    }
+    ASSERT_TRUE(waitFor(
+        [&] {
+          const Report& r = now();
+          return r.handCount == 3 && r.cards.size() == 3u &&
+                 std::find(r.faces.begin(), r.faces.end(), laid) == r.faces.end();
+        },
+        30))
+        << "turn " << turn << ": the hand took back the card laid; wanted slot " << want.slot << " of the middle:" << row
+        << tail();
+    const std::vector<std::pair<int, int>> hand = now().faces;
+    EXPECT_NE(std::find(hand.begin(), hand.end(), std::make_pair(want.rank, want.suit)), hand.end())
+        << "turn " << turn << ": clicked slot " << want.slot << " of the middle:" << row;
+  }
+  EXPECT_EQ(program.close(), 0);
+}
+
+// "Grafik" set to 1280 x 720 on a 1024 x 768 screen: the window becomes 1024 x 576 (16:9) and
+// the dialog's arrows react where they are drawn, off the window's middle too: a click on the
+// left arrow of the window sizes, found drawn at the report's point, steps the size back.
+TEST_F(FamilyWindowGL, AWideWindowsDialogArrowsReactWhereTheyAreDrawn) {
+  const TGameCase& any = kGames[0];
+  ShellRun program(false);
+  launch(program, any);
+  if (HasFatalFailure()) return;
+  const int32_t grafik = appopt.di_vtlgrafik, sizes = appopt.graf.windowSizeSelector;
+  const int32_t left = sizes + 1, right = sizes + 2;
+  clickElement(dlgMainMenu, elMainMenuOptions);
+  ASSERT_TRUE(waitForTop(dlgOptions)) << tail();
+  clickElement(dlgOptions, elOptionsGraphics);
+  ASSERT_TRUE(waitForTop(grafik)) << tail();
+  auto text = [&](int32_t e) {
+    const auto d = now().texts.find(grafik);
+    return d == now().texts.end() || d->second.count(e) == 0 ? std::string() : d->second.at(e);
+  };
+  auto place = [&](int32_t e) {
+    const auto d = now().places.find(grafik);
+    return d == now().places.end() || d->second.count(e) == 0 ? Point{} : d->second.at(e);
+  };
+  ASSERT_EQ(text(left), "Left");
+  ASSERT_EQ(text(right), "Right");
+  ASSERT_TRUE(waitFor(
+      [&] {
+        if (text(sizes) == "1280 x 720 (16:9)") return true;
+        const std::string before = text(sizes);
+        click(place(right));
+        waitFor([&] { return text(sizes) != before; }, 5);
+        return false;
+      },
+      60))
+      << "the right arrow never reached 1280 x 720: " << text(sizes) << tail();
+  const Point narrow = place(left);
+  click(place(appopt.graf.applyButton));
+  ASSERT_TRUE(waitFor([&] { return xdotool("getwindowgeometry " + window).find("1024x576") != std::string::npos; }, 30))
+      << xdotool("getwindowgeometry " + window) << tail();
+  // The report's places follow the relayout of the 16:9 class.
+  ASSERT_TRUE(waitFor([&] { return place(left).x != narrow.x; }, 30)) << tail();
+  const Point arrow = place(left);
+  ASSERT_TRUE(waitFor([&] { return shot().width == 1024; }, 30));
+  EXPECT_TRUE(waitFor(
+      [&] {
+        const PpmPicture p = shot();
+        int bright = 0;
+        for (int y = arrow.y - 5; y <= arrow.y + 5; y++)
+          for (int x = arrow.x - 5; x <= arrow.x + 5; x++) {
+            const TVTLPlainColour c = p.at(x, y);
+            if (c.r > 190 && c.g > 190 && c.b > 190) bright++;
+          }
+        return bright >= 8;
+      },
+      30))
+      << "no arrow drawn at " << arrow.x << "," << arrow.y;
+  click(arrow);
+  EXPECT_TRUE(waitFor([&] { return text(sizes) == "1200 x 900"; }, 10))
+      << "a click on the left arrow drawn at " << arrow.x << "," << arrow.y << " left the size at " << text(sizes)
+      << tail();
   EXPECT_EQ(program.close(), 0);
 }

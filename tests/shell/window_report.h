@@ -110,6 +110,11 @@ struct Report {
     Point at;
   };
   std::vector<Pile> piles;  // the piles a click is accepted on
+  struct PileCard {
+    int pile, slot, rank, suit;
+    Point at;
+  };
+  std::vector<PileCard> pileCards;  // every card of the centre pile at rest while it is offered
   std::map<int, Point> bubbles, marks;  // by seat, what shows now
   std::map<int, int> markPictures;      // by seat, the picture of the mark that shows
   bool gameList = false;
@@ -270,6 +275,11 @@ struct Report {
         picks.push_back(k);
       } else if (word == "PILES") {
         piles.clear();
+        pileCards.clear();
+      } else if (word == "PILECARD") {
+        PileCard c{};
+        in >> c.pile >> c.slot >> c.rank >> c.suit >> c.at.x >> c.at.y;
+        pileCards.push_back(c);
       } else if (word == "PILE") {
         Pile p{};
         in >> p.pile >> p.count >> p.at.x >> p.at.y;
