@@ -146,6 +146,22 @@ class FamilyWindowGL : public ShellGL {
     ASSERT_FALSE(window.empty());
     pid = program.pid;
   }
+  // The game of the case started from the main menu: "Neues Spiel", "Einzelspiel" and the
+  // options' start button, which takes its click once the dialog has faded in.
+  void startSingleGame(const TGameCase& c) {
+    clickElement(dlgMainMenu, elMainMenuNewGame);
+    ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
+    clickElement(dlgNewGame, elNewGameSingle);
+    const int32_t options = dlgGameOptions[c.game];
+    ASSERT_TRUE(waitForTop(options)) << "\"Einzelspiel\" did not open the options of " << c.name << tail();
+    ASSERT_TRUE(waitFor(
+        [&] {
+          clickElement(options, 2);
+          return waitFor([&] { return now().topDialog != options; }, 5);
+        },
+        30))
+        << tail();
+  }
   // The press comes once a whole frame has seen the pointer rest on the spot, so the table's
   // pick under it is current (a multi-selection toggles the picked card).
   void click(Point p) {
@@ -352,19 +368,8 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   launch(program, c);
   if (HasFatalFailure()) return;
 
-  clickElement(dlgMainMenu, elMainMenuNewGame);
-  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
-  clickElement(dlgNewGame, elNewGameSingle);
-  const int32_t options = dlgGameOptions[c.game];
-  ASSERT_TRUE(waitForTop(options)) << "\"Einzelspiel\" did not open the options of " << c.name << tail();
-  // The start button takes its click once the dialog has faded in.
-  ASSERT_TRUE(waitFor(
-      [&] {
-        clickElement(options, 2);
-        return waitFor([&] { return now().topDialog != options; }, 5);
-      },
-      30))
-      << tail();
+  startSingleGame(c);
+  if (HasFatalFailure()) return;
 
   std::string resultText, alerts;
   PpmPicture dealt;
@@ -562,21 +567,11 @@ TEST_F(FamilyWindowGL, AClickRightAfterAJumpRaisesTheCardUnderThePointer) {
   const TGameCase& hearts = *std::find_if(std::begin(kGames), std::end(kGames),
                                           [](const TGameCase& g) { return g.game == gidHearts; });
   ShellRun program(false);
-  writeFastDisplay(program);
+  program.writeFastDisplay();
   launch(program, hearts);
   if (HasFatalFailure()) return;
-  clickElement(dlgMainMenu, elMainMenuNewGame);
-  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
-  clickElement(dlgNewGame, elNewGameSingle);
-  const int32_t options = dlgGameOptions[gidHearts];
-  ASSERT_TRUE(waitForTop(options)) << tail();
-  ASSERT_TRUE(waitFor(
-      [&] {
-        clickElement(options, 2);
-        return waitFor([&] { return now().topDialog != options; }, 5);
-      },
-      30))
-      << tail();
+  startSingleGame(hearts);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(waitFor(
       [&] {
         const Report& r = now();
@@ -602,21 +597,11 @@ TEST_F(FamilyWindowGL, SchwimmenTakesTheMiddleCardUnderThePointer) {
   const TGameCase& schwimmen = *std::find_if(std::begin(kGames), std::end(kGames),
                                              [](const TGameCase& g) { return g.game == gidSchwimmen; });
   ShellRun program(false);
-  writeFastDisplay(program);
+  program.writeFastDisplay();
   launch(program, schwimmen);
   if (HasFatalFailure()) return;
-  clickElement(dlgMainMenu, elMainMenuNewGame);
-  ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
-  clickElement(dlgNewGame, elNewGameSingle);
-  const int32_t options = dlgGameOptions[gidSchwimmen];
-  ASSERT_TRUE(waitForTop(options)) << tail();
-  ASSERT_TRUE(waitFor(
-      [&] {
-        clickElement(options, 2);
-        return waitFor([&] { return now().topDialog != options; }, 5);
-      },
-      30))
-      << tail();
+  startSingleGame(schwimmen);
+  if (HasFatalFailure()) return;
   constexpr int kTurns = 4;
   std::vector<Point> places;  // the middle's four places, as the first swap showed them
   for (int turn = 0; turn < kTurns; turn++) {
