@@ -128,10 +128,6 @@ struct TGameCallbacks {
   // user's picks (Old Maid: the other hands). Without them: seat 1, and only seat 1.
   int32_t (*activeSeat)() = nullptr;
   bool (*pickSeat)(int32_t seat) = nullptr;
-  // The seat whose hand a card click of the seat to act takes from, named by the click as the
-  // table's pick names it (Old Maid: the neighbour that still holds cards). Without it the
-  // click names no seat.
-  int32_t (*clickSource)() = nullptr;
   // A seat's marker shows for the game's own reason (Canasta: the user's partner while the
   // partner announcement shows).
   bool (*seatMarked)(int32_t seat) = nullptr;

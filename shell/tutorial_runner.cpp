@@ -18,7 +18,6 @@
 
 #include "core/cg.h"
 #include "core/game_areas.h"
-#include "core/game_callbacks.h"
 #include "core/options_reading.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
@@ -191,6 +190,7 @@ void tutOpenChapterDialog() {
   }
   for (int i = 1; i <= 5; i++) fitCaption(dlgTutorial, elTutorialChapterButtons[i], 1, 1.3f);
   openDialog(dlgTutorial);
+  vtl.focusShown = false;  // the chapters are chosen with the pointer; no element keeps the keys
 }
 
 void tutorialDialogClick(int32_t, int32_t element) {
@@ -479,13 +479,10 @@ bool performAction(const std::string& t) {
       cg.submitAction(3, 0, numberOf(rest.substr(cut)));
       return true;
     }
-    case 'k': {
+    case 'k':
       gs.bl.cardsSelectable = 1;
-      const TGameCallbacks* game = registeredGameCallbacks(cg.gameId);
-      const int32_t source = game != nullptr && game->clickSource != nullptr ? game->clickSource() : 0;
-      cg.submitAction(0, source, numberOf(rest));
+      cg.submitAction(0, 0, numberOf(rest));
       return true;
-    }
     case 's': {
       const int32_t stack = numberOf(rest);
       if (!validStack(stack)) return false;

@@ -384,9 +384,9 @@ bool oldMaidCheckAction(int kind, int32_t a, int32_t b) {
   const int32_t seat = gs().akspieler;
   bool ok = false;
   if (kind == 0 && (bl.decisionKind == decisionDraw || bl.decisionKind == decisionDrawAny)) {
+    // Without "any seat" the card comes from the neighbour whatever seat the click names.
     int32_t source = area.drawFromAny ? a : oldMaidNextSeatWithCards();
-    ok = source >= 1 && source <= seats() && source != seat && a == source && b >= 1 &&
-         b <= oldMaidCardCount(source);
+    ok = source >= 1 && source <= seats() && source != seat && b >= 1 && b <= oldMaidCardCount(source);
   } else if (kind == 2 && bl.decisionKind == decisionPair) {
     for (int32_t i = 1; i <= std::min(bl.optionCount, int32_t(decisionOptionCapacity)); i++)
       ok = ok || bl.optionValues[i] == b;

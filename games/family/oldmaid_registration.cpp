@@ -106,7 +106,6 @@ const TGameCallbacks oldMaidGameCallbacks = {
     .trickLayout = oldMaidScatterTrickCard,
     .activeSeat = oldMaidActiveSeat,
     .pickSeat = oldMaidIsPickSeat,
-    .clickSource = oldMaidNextSeatWithCards,
     .stacksWalkedAsSeats = 14,
     .centreFacesInMirror = true,
     .handsTurnWithView = true,

@@ -148,8 +148,10 @@ TEST_F(OldMaidRules, AnswersOutsideTheDecisionAreRefusedAndStayOpen) {
     bool taken;
   } cases[] = {
       {false, 0, 3, 1, true},   {false, 0, 3, 2, true},  {false, 0, 3, 3, false},
-      {false, 0, 2, 1, false},  // not the neighbour
-      {false, 0, 1, 1, false},  {false, 0, 3, 0, false}, {false, 2, 0, 123, false},
+      // Without "any seat" the card is the neighbour's whatever seat the click names (the
+      // tutorial's scripted click names none): only its place counts.
+      {false, 0, 0, 1, true},   {false, 0, 2, 2, true},  {false, 0, 0, 3, false},
+      {false, 0, 3, 0, false},  {false, 2, 0, 123, false},
       {true, 0, 2, 3, true},    {true, 0, 2, 4, false},  {true, 0, 1, 1, false},
       {true, 0, 4, 1, false},   {true, 0, 0, 1, false},  {true, 0, 3, 2, true},
   };

@@ -27,7 +27,9 @@ void tryIllegalAnswer(int& refused) {
   const uint8_t state = cg.gs.subState;
   switch (randomBelow(3)) {
     case 0: cg.submitAction(2, 0, 555); break;
-    case 1: cg.submitAction(0, seat, 1); break;
+    // The seat's own hand, where any seat may be named; else the named seat counts for
+    // nothing and the place is out of the hand.
+    case 1: cg.submitAction(0, seat, oldMaidArea().drawFromAny ? 1 : 0); break;
     default: cg.submitAction(0, 0, 99); break;
   }
   EXPECT_EQ(cg.gs.awaitingAction, 2);

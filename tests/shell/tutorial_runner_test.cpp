@@ -473,6 +473,23 @@ TEST_F(TutorialRunnerTest, EachKindDoesWhatItsStepSays) {
        },
        [] { EXPECT_FALSE(tutRunnerTick()); },
        [] { EXPECT_EQ(tutCurrentStep, 1); }},
+      {"5, k: a card click names no seat; Old Maid draws it from the neighbour", gidOldMaid, "5#k02#6##",
+       [] {
+         playerCount = 3;
+         sp[2].count = 2;
+         sp[3].count = 3;
+         cg.gs.bl.decisionKind = 122;
+         cg.gs.awaitingAction = 2;
+       },
+       [] { tutRunnerTick(); },
+       [] {
+         EXPECT_EQ(cg.gs.awaitingAction, 0) << "the draw was taken";
+         EXPECT_EQ(cg.gs.getBlender.kind, 0);
+         EXPECT_EQ(cg.gs.getBlender.res_i, 0);
+         EXPECT_EQ(cg.gs.getBlender.res_ii, 2);
+         sp[2].count = 0;
+         sp[3].count = 0;
+       }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -507,6 +524,17 @@ TEST_F(TutorialRunnerTest, AChapterMissingInTheMiddleHidesItsButton) {
   for (int i = 1; i <= 5; i++)
     EXPECT_EQ(isElementVisible(dlgTutorial, elTutorialChapterButtons[i]), shownWanted[i - 1]) << "button " << i;
   EXPECT_EQ(getElementText(dlgTutorial, elTutorialChapterButtons[3]), "III. Drei");
+}
+
+TEST_F(TutorialRunnerTest, OpeningTheChaptersEndsTheKeyboardFocus) {
+  TempProgramFolder folder;
+  std::filesystem::create_directories(folder.root() + "/data/help");
+  cg.gameId = testGame;
+  folder.write("\\data\\help\\" + std::string(gameKeys[testGame]) + "t.txt", "0##2#I. Eins#6##");
+  vtl.focusShown = true;
+  tutOpenChapterDialog();
+  ASSERT_TRUE(dialogOf(dlgTutorial).open);
+  EXPECT_FALSE(vtl.focusShown);
 }
 
 }  // namespace
