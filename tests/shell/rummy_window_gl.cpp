@@ -263,6 +263,7 @@ TEST_P(RummyWindowGL, AWholeHandRunsThroughTheWindowToTheGameList) {
   int lastKind = -1, lastHands = -1, tried = 0, pileTried = 0, optionTry = 0, clicks = 0, meldTriedAt = -1;
   bool drewStock = false, tookPile = false, meldFound = false, newMeld = false, discarded = false;
   int discardCount = 0, lastCount = -1;
+  int stockFrom = -1;  // the hand's count when the stock was last clicked
   const bool finished = waitFor(
       [&] {
         const Report r = now();
@@ -273,6 +274,8 @@ TEST_P(RummyWindowGL, AWholeHandRunsThroughTheWindowToTheGameList) {
           discardCount++;
         }
         if (r.handCount >= 0) lastCount = r.handCount;
+        // The stock's cards may land after the click's own wait on a loaded machine.
+        if (stockFrom >= 0 && r.handCount > stockFrom) drewStock = true;
         if (c.discards > 0 && discardCount >= c.discards && !r.box) return true;
         if (closeBox(r, alerts)) return false;
         if (!r.waitsForCard) return false;
@@ -328,6 +331,7 @@ TEST_P(RummyWindowGL, AWholeHandRunsThroughTheWindowToTheGameList) {
             return false;
           }
           if (stock != nullptr) {
+            stockFrom = cardsBefore;
             if (clicked(stock->at) > 0) drewStock = true;
             return false;
           }
