@@ -16,6 +16,7 @@
 #include "table/scene.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <algorithm>
 #include <array>
@@ -35,6 +36,7 @@
 #include "engine/screen_effects.h"
 #include "engine/text_draw.h"
 #include "engine/textures.h"
+#include "engine/window_layout.h"
 #include "engine/window_shape.h"
 #include "platform/window.h"
 #include "shell/env_param.h"
@@ -334,39 +336,43 @@ void leaveShadingCoatState() {
 
 // [SECTION] the scene
 
+TBackdropPicture backdropPicture() {
+  TBackdropPicture b;
+  const bool above = isViewFromAbove();
+  b.texture = above && floorTexture > 0 ? floorTexture : backdropTexture;
+  if (above) {
+    // The floor zoomed by the room: k repeats for the window's aspect, as wide as high.
+    const int k = envParam.roomNo == 2 ? 5 : envParam.roomNo == 4 ? 2 : 3;
+    b.repeat = float(std::nearbyint(k * screenAspect * 3.0 / 4.0 * 1.4));  // halves to even
+  }
+  // Over the whole window: the 808 x 608 screen and the aspect class's margins each side.
+  b.x = -windowLayout.wideMarginX;
+  b.y = -windowLayout.wideMarginY;
+  b.width = 808 + 2 * windowLayout.wideMarginX;
+  b.height = 608 + 2 * windowLayout.wideMarginY;
+  return b;
+}
+
 namespace {
 
-// The room picture over the whole window; in the view from above the floor, repeated.
+// The room picture over the whole window with the engine's picture drawing, which in the view
+// from above during a game tilts and doubles it with the table.
 void drawBackdrop() {
-  const bool above = isViewFromAbove();
-  const int32_t texture = above && floorTexture > 0 ? floorTexture : backdropTexture;
-  const float zoom = !above ? 1 : envParam.roomNo == 2 ? 5 : envParam.roomNo == 4 ? 2 : 3;
-  if (texture <= 0) return;  // no picture: the clear colour stays
+  const TBackdropPicture b = backdropPicture();
+  if (b.texture <= 0) return;  // no picture: the clear colour stays
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
-  glOrtho(0, 1, 0, 1, -1, 1);
+  gluPerspective(fieldOfView * 3.0 / 4.0, screenAspect, 1.0, 50.0);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
-  glLoadIdentity();
-  // Opaque, whatever blending the last frame's shine left on.
-  glDisable(GL_BLEND);
-  glBindTexture(GL_TEXTURE_2D, GLuint(texture));
-  immBegin(GL_QUADS);
-  // Counter-clockwise, so face culling keeps it; the picture's first row at the top.
-  immTexCoord2f(0, zoom);
-  immVertex2f(0, 0);
-  immTexCoord2f(zoom, zoom);
-  immVertex2f(1, 0);
-  immTexCoord2f(zoom, 0);
-  immVertex2f(1, 1);
-  immTexCoord2f(0, 0);
-  immVertex2f(0, 1);
-  immEnd();
+  drawPicture(b.texture, b.x, b.y, b.width, b.height, 1.0f, 0, 0.0f, 0.0f, false, 0, b.repeat, b.repeat);
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
+  // The picture drawing leaves the lighting on; the table's coats choose their own.
+  glDisable(GL_LIGHTING);
 }
 
 void drawShadows(bool benchmark) {

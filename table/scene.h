@@ -29,6 +29,14 @@ extern bool keepFinishedFrames;
 // While a part of the table moves, the kept frame is copied back and only the window box of
 // what changed is drawn again; frames drawn that way since the start.
 extern uint32_t partialSceneFrames;
+// The backdrop behind the table: the room's picture, or its floor repeated in the view from
+// above, placed over the whole window in layout units (the aspect class's margins included).
+struct TBackdropPicture {
+  int32_t texture = 0;
+  int32_t x = 0, y = 0, width = 0, height = 0;
+  float repeat = 1.0f;  // times the picture repeats across and down
+};
+TBackdropPicture backdropPicture();
 // Enables a GL capability unless a developer switch keeps it off (lighting with noLighting).
 void enableGlCap(uint32_t cap);
 

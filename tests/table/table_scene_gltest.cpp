@@ -8,6 +8,7 @@
 #include "games/skat/skat_state.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "engine/textures.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_globals.h"
 #include "table/deal_moves.h"
@@ -15,6 +16,7 @@
 #include "table/scene.h"
 #include "table/table_layout.h"
 #include "table/table_pictures.h"
+#include "tests/engine/picture_fixtures.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/dealt_table.h"
 #include "tests/support/headless_skat.h"
@@ -111,6 +113,24 @@ TEST_F(TableSceneTest, TheFloorFillsTheWindowInTheViewFromAbove) {
     for (int32_t x : {4, 1019}) EXPECT_TRUE(near(pixel(x, 4), Rgb{200, 120, 40}, 40)) << x << ": " << pixel(x, 4);
   }
   floorTexture = 0;
+}
+
+// The room picture stands upright behind the table: its upper half (the wall) at the window's
+// top, loaded as the room's pictures are, in the normal view and the side view.
+TEST_F(TableSceneTest, TheRoomPictureStandsUpright) {
+  const std::string file = (folder_ / "room.bmp").string();
+  picfix::writeBytes(file, picfix::makeBmp({.width = 8, .height = 8, .pixel = [](int32_t, int32_t y) {
+                                             return y < 4 ? picfix::Rgb{220, 200, 150} : picfix::Rgb{60, 30, 20};
+                                           }}));
+  backdropTexture = 0;
+  ASSERT_GE(loadTextureFile(backdropTexture, file, "", false, false), 40);
+  for (int32_t view : {0, 2}) {
+    SCOPED_TRACE(testing::Message() << "view " << view);
+    envParam.perspective = view;
+    buildTableLayout(false);
+    drawScene(0);
+    EXPECT_TRUE(near(pixel(8, 100), Rgb{220, 200, 150}, 40)) << pixel(8, 100);
+  }
 }
 
 TEST_F(TableSceneTest, ThePickPassDrawsNoBackdrop) {
