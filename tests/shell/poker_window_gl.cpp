@@ -2,7 +2,7 @@
 //  - chosen in the options dialog's variant group: the first question's raise (No Limit three
 //    steps up and one down, Pot Limit as high as the buttons go, which is the pot, Split Limit
 //    without bet buttons) placed as chosen; the three markers at the seats the report names
-//    after the first deal and after the button moved; a seat that folds darker than before;
+//    after the first deal and after the button moved; a seat that folds fainter than before;
 //    a showdown held by the test hook, saved, loaded after a restart with the same open cards,
 //    the same hand names and the same pixels; its result box's pot as the game list books it;
 //  - chosen by "--game" name: "Bestenliste" shows the variant's table, "Extras" → "Lernmodus"
@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -86,15 +87,22 @@ const Report::BetButton* betButton(const Report& r, int k) {
   return nullptr;
 }
 
-// The mean brightness (sum of the channels) of the box of half size 3 around p.
-int brightness(const PpmPicture& p, Point at) {
-  int sum = 0, n = 0;
+// How strongly the picture varies in the box of half size 3 around p: the standard deviation
+// of the channel sums. A card drawn darker or more translucent varies less, whatever shows
+// through it.
+int contrast(const PpmPicture& p, Point at) {
+  std::vector<int> sums;
   for (int y = std::max(0, at.y - 3); y < std::min(p.height, at.y + 3); y++)
-    for (int x = std::max(0, at.x - 3); x < std::min(p.width, at.x + 3); x++, n++) {
+    for (int x = std::max(0, at.x - 3); x < std::min(p.width, at.x + 3); x++) {
       const auto c = p.at(x, y);
-      sum += c.r + c.g + c.b;
+      sums.push_back(c.r + c.g + c.b);
     }
-  return n > 0 ? sum / n : 0;
+  if (sums.empty()) return 0;
+  double mean = 0, spread = 0;
+  for (int s : sums) mean += s;
+  mean /= double(sums.size());
+  for (int s : sums) spread += (s - mean) * (s - mean);
+  return int(std::lround(std::sqrt(spread / double(sums.size()))));
 }
 
 // The cards a seat shows at rest, by slot.
@@ -284,7 +292,7 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
   bool raised = false;
   PpmPicture dealt;  // every seat still in the hand, cards at rest
   std::map<int, std::vector<Point>> dealtCards;
-  int shadedSeat = 0, darker = 0, before = 0, dealtShot = 0, foldShot = 0;
+  int shadedSeat = 0, fainter = 0, before = 0, dealtShot = 0, foldShot = 0;
   int shadedPixels = 0, playingPixels = 0, playingSeat = 0;
   const bool reached = waitFor(
       [&] {
@@ -363,8 +371,8 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
             shadedSeat = folded;
             for (const Point& at : dealtCards[folded]) {
               shadedPixels += changedPixels(dealt, picture, at, 3);
-              before += brightness(dealt, at);
-              darker += brightness(picture, at);
+              before += contrast(dealt, at);
+              fainter += contrast(picture, at);
             }
             for (const Point& at : dealtCards[playing]) playingPixels += playing ? changedPixels(dealt, picture, at, 3) : 0;
             playingSeat = playing;
@@ -412,10 +420,12 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
   EXPECT_TRUE(raised);
   EXPECT_EQ(markersChecked, 2) << "the markers after the first deal and after the button moved";
   ASSERT_NE(shadedSeat, 0) << "no computer seat folded with its cards at rest";
-  // Shaded is darkened and translucent ("shadeMode" 1); a seat still in the hand keeps its look.
-  EXPECT_LT(darker, before * 95 / 100) << "seat " << shadedSeat << " after folding (frame " << foldShot
-                                       << ") against before (frame " << dealtShot << "), " << shadedPixels
-                                       << " pixels changed";
+  // Shaded is darkened and translucent ("shadeMode" 1): the card's own picture fades. Its
+  // brightness tells nothing here, since the far seats stand before the room's light wall,
+  // which shows through. A seat still in the hand keeps its look.
+  EXPECT_LT(fainter, before * 4 / 5) << "seat " << shadedSeat << " after folding (frame " << foldShot
+                                     << ") against before (frame " << dealtShot << "), " << shadedPixels
+                                     << " pixels changed";
   if (playingSeat != 0) {
     EXPECT_LE(playingPixels, 4) << "seat " << playingSeat << " still in the hand";
   }
