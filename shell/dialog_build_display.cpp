@@ -76,8 +76,9 @@ void buildDisplayDialog() {
   addLabel(37, 319, "Kartengröße");
   elDisplaySizeList = addSelector(150, 324, 171, 20, false, {"Mini", "Klein", "Normal"}, 3);
   addLabel(37, 358, "Perspektive");
-  // No entry at first: the normal view, neither from above nor from the side.
-  elDisplayViewList = addSelector(150, 363, 171, 20, false, {"Von oben", "Seitlich"}, 0);
+  // "Seitlich" at first: the view the table takes without a saved choice (refreshPerspective),
+  // shown as such rather than as an empty row.
+  elDisplayViewList = addSelector(150, 363, 171, 20, false, {"Von oben", "Seitlich"}, 2);
   addElement(ekGroupBox, 30, 44, "Karten", 345, 182, 0.0f, 1.0f);
   addLabel(37, 77, "Geschwindigkeit");
   elDisplaySpeedList = addSelector(178, 82, 143, 25, false,

@@ -24,6 +24,7 @@
 #include "shell/game_option.h"
 #include "shell/menus.h"
 #include "shell/options_frame.h"
+#include "shell/shell_services.h"
 #include "shell/shell_state.h"
 #include "shell/table_textures.h"
 #include "shell/tutorial_runner.h"
@@ -446,6 +447,21 @@ TEST_F(MenusTest, TheStartUpShowsTheCardFaceRowUsableAndHidesFadingAndDirection)
   EXPECT_TRUE(enabled(dlgDisplay, elDisplayStyleList));
   const TVTLElement& face = elementOf(dlgDisplay, elDisplayStyleList);
   for (int k = 1; k <= face.childCount; k++) EXPECT_TRUE(enabled(dlgDisplay, face.children[k])) << "part " << k;
+}
+
+// A first start has no saved state of "Anzeige": each row the user sees shows the entry the
+// settings then take, the view among them.
+TEST_F(MenusTest, AFirstStartShowsAnEntryInEveryShownAnzeigeSelector) {
+  displayStartState();
+  const TVTLDialog& dlg = dialogOf(dlgDisplay);
+  for (int32_t e = 1; e <= dlg.count; e++) {
+    const TVTLElement& el = dlg.elements[e];
+    if (el.kind != ekSelector || !shown(dlgDisplay, e)) continue;
+    EXPECT_GE(el.TopIndex, 1) << "selector " << e << " (" << getItem(dlgDisplay, e, 1) << " ...) shows no entry";
+  }
+  cg.gameId = gidSkat;
+  refreshPerspective();
+  EXPECT_EQ(getTopIndex(dlgDisplay, elDisplayViewList), envParam.perspective) << "the view shown is the view taken";
 }
 
 TEST_F(MenusTest, AnzeigesBackTakesTheChoicesAndCloses) {
