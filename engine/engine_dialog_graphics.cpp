@@ -125,15 +125,17 @@ void createGraphicsDialog() {
   g.applyButton = plainButton(160, 380, 325, "Änderungen übernehmen");
 
   group(110, 190, 420, 170, "Grafikdetail");
+  // The selectors' column stands at 286, so that "Texturgenauigkeit" in the engine's font ends
+  // before the left arrow.
   label(126, 258, "Texturgenauigkeit");
-  g.textureSelector = selector(280, 263, 180, 0.02f, {"Niedriges Detail", "Standard", "Hohes Detail"}, kStandardTexture);
+  g.textureSelector = selector(286, 263, 180, 0.02f, {"Niedriges Detail", "Standard", "Hohes Detail"}, kStandardTexture);
   label(126, 224, "3D - Detailstufe");
-  g.detailSelector = selector(280, 229, 180, 0.0f,
+  g.detailSelector = selector(286, 229, 180, 0.0f,
                               {"Sehr niedrig", "Niedrig", "Standard", "Hoch", "Sehr hoch", "Extrem hoch"}, kStandardDetail);
   label(126, 285, "Effekte (nur 32 Bit)");
-  g.effectsSelector = selector(280, 290, 180, 0.0f, {"Keine", "Reflektion", "Schatten", "Alle"}, kNoEffects);
+  g.effectsSelector = selector(286, 290, 180, 0.0f, {"Keine", "Reflektion", "Schatten", "Alle"}, kNoEffects);
   label(126, 320, "Effekte Detail");
-  g.effectsDetailSelector = selector(280, 325, 180, 0.0f, {"Niedrig", "Standard", "Hoch"}, kStandardEffectsDetail);
+  g.effectsDetailSelector = selector(286, 325, 180, 0.0f, {"Niedrig", "Standard", "Hoch"}, kStandardEffectsDetail);
 
   const int32_t volumeGroup = group(110, 170, 400, 150, "Lautstärke");
   label(116, 205, "Sprachausgabe");

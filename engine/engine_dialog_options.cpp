@@ -162,8 +162,10 @@ void createOptionsDialog() {
   o.frameColourEdits[3] = colourEdit(200, 155, "00354570");
   o.frameColourEdits[4] = colourEdit(200, 185, "00003380");
   o.elementColourEdit = colourEdit(200, 215, "00003380");
-  o.windowStyleSelector = selector(120, 246, {"Default", "Rounded", "Curved", "Texture"}, 1);
-  o.highlightSelector = selector(120, 276, {"Shining", "Shining+Turning", "Spiegel", "Schatten"}, 1);
+  // The selectors' column stands at 130, so that "Windowstyle:" in the engine's font ends before
+  // the left arrow.
+  o.windowStyleSelector = selector(130, 246, {"Default", "Rounded", "Curved", "Texture"}, 1);
+  o.highlightSelector = selector(130, 276, {"Shining", "Shining+Turning", "Spiegel", "Schatten"}, 1);
   assignToOptionsPage(16, 2);
 
   o.pageButtons[1] = addElementEx(ekButton, 37, 44, 140, 0, 8, "Schrift", 0, 0, 0, 0, 1.3f);

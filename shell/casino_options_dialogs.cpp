@@ -230,8 +230,9 @@ void buildPoker() {
   // Inside the frame's "Optionen" box on the first page.
   elPokerTermsCheck = check(95, 310, "Offizielle Pokerbegriffe verwenden (Englisch)");
   elPokerAbbreviationCheck = check(95, 338, pokerAbbreviationCaption(true));
-  label(95, 372, "Geschwindigkeit, wenn man gepasst hat");
-  elPokerSpeedList = selector(400, 374, 130, {"Normal", "Doppelt", "Dreifach"});
+  // The label starts left of the check boxes' text, so that it ends before the left arrow.
+  label(80, 372, "Geschwindigkeit, wenn man gepasst hat");
+  elPokerSpeedList = selector(432, 374, 100, {"Normal", "Doppelt", "Dreifach"});
 }
 
 // The rows both Blackjack dialogs share, the deck row's items first.

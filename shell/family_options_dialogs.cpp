@@ -160,42 +160,51 @@ void limitRow(const char* caption, std::initializer_list<const char*> items) {
 }
 
 // The special-card lists get their items from the display settings (the card style's names).
+// Their captions are too long to share a row with the column left of them: each selector
+// stands below its caption, right-aligned with the stacking rows.
 int32_t cardRow(int32_t y, const char* caption) {
-  label(335, y, caption);
-  return selector(480, y + 2, 110, {});
+  label(360, y, caption);
+  return selector(447, y + 24, 145, {});
+}
+
+void stackingRow(int32_t y, const char* caption) {
+  elementOf(vtl.buildDialog, label(45, y, caption)).textScale = 0.8f;
 }
 
 void buildMaumau() {
   resetButton(gidMauMau);
-  label(60, 130, "Kartengeber");
+  // Every selector's left arrow stands right of its caption's end.
+  label(45, 130, "Kartengeber");
   elMaumauDealerList =
-      selector(190, 132, 130, {"Zufall", "Spieler 1", "Spieler 2", "Spieler 3", "Spieler 4", "Spieler 5", "Spieler 6"});
-  label(60, 160, "Kartenblatt");
-  elMaumauDeckList = selector(190, 162, 130, {"1x 32 Karten", "2x 32 Karten"});
-  label(60, 190, "Startkarten");
-  elMaumauDealList = selector(190, 192, 130, {"3 Karten", "4 Karten", "5 Karten", "6 Karten", "7 Karten"});
-  label(60, 220, "Punkte-Wertung");
-  elMaumauScoringList = selector(190, 222, 130, {"Positiv", "Negativ"});
+      selector(190, 132, 140, {"Zufall", "Spieler 1", "Spieler 2", "Spieler 3", "Spieler 4", "Spieler 5", "Spieler 6"});
+  label(45, 160, "Kartenblatt");
+  elMaumauDeckList = selector(190, 162, 140, {"1x 32 Karten", "2x 32 Karten"});
+  label(45, 190, "Startkarten");
+  elMaumauDealList = selector(190, 192, 140, {"3 Karten", "4 Karten", "5 Karten", "6 Karten", "7 Karten"});
+  label(45, 220, "Punkte-Wertung");
+  elMaumauScoringList = selector(190, 222, 140, {"Positiv", "Negativ"});
   limitRow("Rundenzahl", kRounds100);
   limitRow("Bis Punktzahl", {"100 Punkte", "150 Punkte", "200 Punkte", "250 Punkte", "300 Punkte", "400 Punkte",
                              "500 Punkte", "600 Punkte", "800 Punkte", "1000 Punkte", "1200 Punkte", "1500 Punkte",
                              "2000 Punkte", "Keine Grenze"});
   // The last two special cards and the jack rule are fixed at start-up onto a page no button
   // shows; there they stand apart from each other.
-  elMaumauCardLists[1] = cardRow(130, "Karte \"2 Ziehen\"");
-  elMaumauCardLists[2] = cardRow(160, "Karte \"Aussetzen\"");
-  elMaumauCardLists[3] = cardRow(190, "Karte \"Richtungswechsel\"");
-  elMaumauCardLists[4] = cardRow(130, "Karte \"Nochmal ablegen\"");
-  elMaumauCardLists[5] = cardRow(160, "Karte \"Farbe wählen\"");
-  label(60, 255, "Mehrere \"2 Ziehen\"-Karten aufeinander gelegt");
-  elMaumauStackDrawList = selector(420, 257, 170, {"Nur 2 Karten ziehen", "4,6 usw. Karten ziehen"});
-  label(60, 285, "Mehrere \"Aussetzen\"-Karten aufeinander gel.");
-  elMaumauStackSkipList = selector(420, 287, 170, {"Nur einer setzt aus", "Mehrere setzen aus"});
-  elMaumauJackOnJackCheck = check(60, 190, "Bube darf auf Bube gelegt werden");
+  elMaumauCardLists[1] = cardRow(122, "Karte \"2 Ziehen\"");
+  elMaumauCardLists[2] = cardRow(170, "Karte \"Aussetzen\"");
+  elMaumauCardLists[3] = cardRow(218, "Karte \"Richtungswechsel\"");
+  elMaumauCardLists[4] = cardRow(122, "Karte \"Nochmal ablegen\"");
+  elMaumauCardLists[5] = cardRow(170, "Karte \"Farbe wählen\"");
+  // The stacking rows' captions and entries are both long: the captions in a smaller size leave
+  // the entries a face they fit.
+  stackingRow(272, "Mehrere \"2 Ziehen\"-Karten aufeinander gelegt");
+  elMaumauStackDrawList = selector(370, 274, 222, {"Nur 2 Karten ziehen", "4,6 usw. Karten ziehen"});
+  stackingRow(300, "Mehrere \"Aussetzen\"-Karten aufeinander gel.");
+  elMaumauStackSkipList = selector(370, 302, 222, {"Nur einer setzt aus", "Mehrere setzen aus"});
+  elMaumauJackOnJackCheck = check(45, 130, "Bube darf auf Bube gelegt werden");
   label(60, 380, "");
   elMaumauSortList = selector(80, 402, 150, {"Kartenfarbe", "Kartenwert"});
-  elMaumauReshuffleCheck = check(60, 318, "Karten neu mischen, wenn der Stapel aufgebraucht ist");
-  elMaumauAnnounceCheck = check(60, 346, "Wer die letzte Karte nicht ankündigt, muss 2 Karten ziehen");
+  elMaumauReshuffleCheck = check(45, 328, "Karten neu mischen, wenn der Stapel aufgebraucht ist");
+  elMaumauAnnounceCheck = check(45, 354, "Wer die letzte Karte nicht ankündigt, muss 2 Karten ziehen");
 }
 
 void buildSchwimmen() {

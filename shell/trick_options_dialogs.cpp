@@ -100,22 +100,24 @@ void buildDoppelkopf() {
 
 void buildSchafkopf() {
   dealerAndLimits(gidSchafkopf, elSchafkopfDealerList);
-  groupBox(50, 152, "Spielvarianten", 180, 154);
+  // The stake's entries are wide: its selector stands below its label, right of the dealer row,
+  // and the frames below them.
+  groupBox(50, 172, "Spielvarianten", 180, 154);
   const char* const variants[5] = {"Tout", "Farbgeier", "Farbwenz", "Bettel", "Sie"};
-  for (int k = 1; k <= 5; k++) elSchafkopfVariantChecks[k] = check(65, 173 + 26 * (k - 1), variants[k - 1]);
-  groupBox(240, 152, "Kontra und Re", 140, 80);
-  elSchafkopfKontraCheck = check(255, 176, "Kontra");
-  elSchafkopfReCheck = check(255, 201, "Re");
-  label(360, 122, "Um Geld spielen");
-  elSchafkopfTariffList = selector(470, 124, 120,
+  for (int k = 1; k <= 5; k++) elSchafkopfVariantChecks[k] = check(65, 193 + 26 * (k - 1), variants[k - 1]);
+  groupBox(240, 172, "Kontra und Re", 140, 80);
+  elSchafkopfKontraCheck = check(255, 196, "Kontra");
+  elSchafkopfReCheck = check(255, 221, "Re");
+  label(400, 122, "Um Geld spielen");
+  elSchafkopfTariffList = selector(425, 147, 160,
                                    {"Ohne Geld", "1 Cent / Punkt", "2 Cent / Punkt", "5 Cent / Punkt", "10 Cent / Punkt",
                                     "20 Cent / Punkt", "50 Cent / Punkt"});
-  elSchafkopfRamschCheck = check(60, 312, "Ramsch, wenn keiner spielen will");
-  elSchafkopfOwnAceCheck = check(60, 337, "Eigenes As rufen erlauben (Stilles Solo)");
-  groupBox(390, 152, "Wertung", 200, 110);
-  label(400, 176, "Solo, Wenz und Geier Spielwert");
-  elSchafkopfSoloValueList = selector(420, 200, 120, {"2 Punkte", "4 Punkte", "5 Punkte"});
-  elSchafkopfLaufendeCheck = check(405, 232, "Laufende zählen");
+  elSchafkopfRamschCheck = check(60, 332, "Ramsch, wenn keiner spielen will");
+  elSchafkopfOwnAceCheck = check(60, 357, "Eigenes As rufen erlauben (Stilles Solo)");
+  groupBox(390, 172, "Wertung", 200, 110);
+  label(400, 196, "Solo, Wenz und Geier Spielwert");
+  elSchafkopfSoloValueList = selector(420, 220, 120, {"2 Punkte", "4 Punkte", "5 Punkte"});
+  elSchafkopfLaufendeCheck = check(405, 252, "Laufende zählen");
 }
 
 void buildSchnapsen(TGameId g) {

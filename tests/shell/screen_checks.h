@@ -23,6 +23,7 @@
 #include "engine/engine_dialogs.h"
 #include "engine/fonts.h"
 #include "engine/message_box.h"
+#include "engine/range_check.h"
 #include "engine/text_draw.h"
 #include "engine/text_width.h"
 #include "engine/texts.h"
@@ -68,6 +69,9 @@ inline const Exception kOverlaps[] = {
     {"#ingamedialog", "*", "*", "the decision panel holds every row of options; a decision shows one of them"},
     {"Netzwerkspiel", "", "",
      "the waiting room's rule row 8 stands on row 1's place, and each seat's remove button on its kind selector"},
+    {"Netzwerkspiel", "*", "Wählen Sie die Plätze und Regeln;\r\ndann \"Bereit zum Start\".",
+     "the waiting room shows the seat and rule rows its table uses; as built every row shows, and the hint below them "
+     "lies on the last ones"},
     {"Hilfe", "highlight", "*", "a named book's text fills the dialog; it shows only while the game book's elements are hidden"},
 };
 
@@ -275,11 +279,53 @@ inline void checkHandleRow(int32_t d, int32_t e, std::vector<Finding>& out, cons
         where + nameOf(d, e) + " stands off the row of its selector " + nameOf(d, el.controller));
 }
 
-// One page as it shows: captions that fit, elements apart, selectors' handles on their rows,
-// tables' cells on theirs.
+// The boxes of the texts an element draws (labels' lines, check boxes', buttons' and frames'
+// captions), each as wide as its glyphs and as high as the fitting measures a line.
+inline std::vector<Rect> textBoxesOf(int32_t d, int32_t e) {
+  TVTLElement& el = elementOf(d, e);
+  std::vector<Rect> boxes;
+  if (el.kind == ekOwnerDrawn || el.kind == ekTable) return boxes;
+  currentFont = elementFont(e, el);
+  TLookPlan plan;
+  planElementLook(elementPlace(d, e, 0), plan);
+  for (const TLookStep& st : plan.steps) {
+    if (st.kind != lsText || st.text.empty() || st.mode == kTextModePulseGlow) continue;
+    const ShownText s = shownText(st, st.font >= 0 ? st.font : elementFont(e, el));
+    if (s.span.width() <= 0) continue;
+    boxes.push_back({s.span.left, st.y, s.span.right, st.y + float(roundEven(16.0 * st.scale))});
+  }
+  return boxes;
+}
+
+// A selector's arrows and knob lie clear of every other element's text: an arrow over a label
+// hides its end and takes the clicks meant for nothing.
+inline void checkHandlesOverText(int32_t d, const std::vector<int32_t>& visible, std::vector<Finding>& out,
+                                 const std::string& where) {
+  const TVTLDialog& dlg = dialogOf(d);
+  for (const int32_t h : visible) {
+    const TVTLElement& handle = dlg.elements[h];
+    if (!isSelectorHandle(dlg, handle) || handle.width <= 0 || handle.height <= 0) continue;
+    const TElementPlace place = elementPlace(d, h, 0);
+    const Rect box{place.x, place.y, place.x + float(handle.width), place.y + float(handle.height)};
+    for (const int32_t e : visible) {
+      if (familyOf(dlg, e) == familyOf(dlg, h) || excepted(d, familyOf(dlg, h), familyOf(dlg, e))) continue;
+      for (const Rect& text : textBoxesOf(d, e))
+        if (box.overlaps(text)) {
+          std::ostringstream str;
+          str << where << nameOf(d, h) << " lies on the text of " << nameOf(d, e) << " (text from " << text.x0
+              << " to " << text.x1 << ", arrow from " << box.x0 << " to " << box.x1 << ")";
+          add(out, d, str.str());
+          break;
+        }
+    }
+  }
+}
+
+// One page as it shows: captions that fit, elements apart, selectors' handles on their rows and
+// clear of texts, tables' cells on theirs.
 inline void checkShownPage(int32_t d, std::vector<Finding>& out, const std::string& where) {
   const TVTLDialog& dlg = dialogOf(d);
-  std::vector<int32_t> shown;
+  std::vector<int32_t> shown, visible;
   // Frames first, then the rest, as the compositor draws them.
   for (const bool frames : {true, false})
     for (int32_t e = 1; e <= dlg.count; e++) {
@@ -289,7 +335,9 @@ inline void checkShownPage(int32_t d, std::vector<Finding>& out, const std::stri
       planAndCheck(d, e, out, where);
       checkHandleRow(d, e, out, where);
       if (takesRoom(dlg, el)) shown.push_back(e);
+      visible.push_back(e);
     }
+  checkHandlesOverText(d, visible, out, where);
   for (size_t i = 0; i < shown.size(); i++)
     for (size_t j = i + 1; j < shown.size(); j++) {
       if (familyOf(dlg, shown[i]) == familyOf(dlg, shown[j])) continue;  // a selector with its own parts
