@@ -361,7 +361,7 @@ std::vector<std::string> helpHitMasks(const std::vector<std::string>& items, con
   for (size_t p = u.find(t); p != std::string::npos; p = u.find(t, p + t.size())) {
     for (size_t k = p; k < p + t.size(); k++) {
       const size_t line = size_t(std::upper_bound(start.begin(), start.end(), k) - start.begin()) - 1;
-      masks[line][1 + k - start[line]] = '#';
+      masks[line][k - start[line]] = '#';
     }
     // Two rows above the first line with a hit (0-based rows).
     const int32_t line = int32_t(std::upper_bound(start.begin(), start.end(), p) - start.begin()) - 1;

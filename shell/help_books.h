@@ -96,8 +96,10 @@ std::string filterHelpText(std::string text, TGameId game, bool pokerGerman, int
 // A text starting with CR loses it first.
 std::vector<std::string> wrapHelpText(const std::string& text, const std::function<bool(const std::string&)>& fits);
 
-// The hit masks of the items (same length, "#" under each hit of the term, ASCII letters
-// without case); a hit split over two neighbouring lines is marked in both. `firstRow` gets
+// The hit masks of the items (same length, ASCII letters without case); a hit split over two
+// neighbouring lines is marked in both. A mask counts from the item's second character, as the
+// lines are searched without their first one: its run of "#" starts at the character before
+// the hit, after which the text primitive underlines the run's length of characters, the hit. `firstRow` gets
 // two rows above the first line with a hit, or the number of items when there is none. An
 // empty term marks nothing.
 std::vector<std::string> helpHitMasks(const std::vector<std::string>& items, const std::string& term,

@@ -218,9 +218,10 @@ TEST_F(HelpBooksTest, MasksMarkSplitHitsInBothLinesAndEmptyTermsNothing) {
   const auto masks = helpHitMasks(items, "trumpf", first);
   ASSERT_EQ(masks.size(), items.size());
   for (size_t i = 0; i < items.size(); i++) EXPECT_EQ(masks[i].size(), items[i].size());
-  EXPECT_EQ(masks[1], "          ###");
-  EXPECT_EQ(masks[2], " ###      ");
-  EXPECT_EQ(masks[4], " ######");
+  // Counted from each line's second character: a run starts under the character before the hit.
+  EXPECT_EQ(masks[1], "         ### ");
+  EXPECT_EQ(masks[2], "###       ");
+  EXPECT_EQ(masks[4], "###### ");
   EXPECT_EQ(first, 0);
   helpHitMasks(items, "", first);
   EXPECT_EQ(first, int32_t(items.size()));

@@ -24,6 +24,7 @@
 #include "engine/fonts.h"
 #include "engine/message_box.h"
 #include "engine/range_check.h"
+#include "engine/relayout.h"
 #include "engine/text_draw.h"
 #include "engine/text_width.h"
 #include "engine/texts.h"
@@ -39,6 +40,7 @@ namespace fs = std::filesystem;
 
 constexpr float kSlack = 2.0f;  // units a caption may pass its element by: the glyphs' own margins
 constexpr int32_t kTableRow = 24;
+constexpr int32_t kScoreSheetWidth = 623;
 
 struct Rect {
   float x0, y0, x1, y1;
@@ -103,6 +105,7 @@ class ScreenTest : public EngineTest {
     Tglapp::diagcreate();
     Tglapp::makeAmericanSettings();  // as the start-up does: it moves elements never shown off their pages
     displayStartState();  // "Anzeige" as the start-up leaves it
+    relayoutDialogs(true, -1, false);  // the 4:3 originals the start-up keeps once all is built
   }
   void TearDown() override {
     clearGameDialogNumbers();
@@ -202,7 +205,9 @@ inline void checkTableCells(int32_t d, int32_t e, const TElementPlace& place, co
     if (s.span.width() <= 0) continue;
     cells.push_back({st.y, s.span, s.text});
     const float rel = st.y - place.y;
-    const float head = 5 - kTableRow, body = 12, bottom = float(el.height + 7);
+    // A score sheet's head (a table kept 623 wide) stands 10 lower, in its larger font.
+    const float head = 5 - kTableRow + (el.savedWidth == kScoreSheetWidth ? 10 : 0), body = 12,
+                bottom = float(el.height + 7);
     const float fromBody = std::fmod(std::fabs(rel - body), float(kTableRow));
     const bool onLine = std::fabs(rel - head) <= 1.5f || std::fabs(rel - bottom) <= 1.5f ||
                         (el.columns == 1 && std::fabs(rel - (head - 17)) <= 1.5f) ||

@@ -17,7 +17,10 @@
 
 #include "core/cg.h"
 #include "core/game_list_dialog.h"
+#include "core/highscores.h"
+#include "engine/relayout.h"
 #include "shell/help_books.h"
+#include "shell/shell_state.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/shell/screen_checks.h"
 #include "tests/shell/three_game_list.h"
@@ -46,6 +49,10 @@ class ScreenSweepGL : public UiFrame {
     Tglapp::diagcreate();
     Tglapp::makeAmericanSettings();
     displayStartState();
+    // The 4:3 originals the start-up keeps once everything is built; captions fitted to their
+    // buttons measure against them.
+    relayoutDialogs(true, -1, false);
+    resetAllHighscores(cg.highscores);  // the entries of a fresh installation
     helpContainer = &book_;
     shots_ = std::getenv("SKAT_SWEEP_SHOTS") != nullptr ? fs::path(std::getenv("SKAT_SWEEP_SHOTS"))
                                                          : fs::read_symlink("/proc/self/exe").parent_path() / "screen-sweep";
@@ -101,7 +108,9 @@ class ScreenSweepGL : public UiFrame {
 TEST_F(ScreenSweepGL, EveryDialogAtBothSizesShowsItsTextsInsideAndItsControlsApart) {
   ASSERT_GT(vtl.diags.count(), 20) << "the shell's dialogs were built";
   const auto start = std::chrono::steady_clock::now();
-  for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}}) {
+  // The window's own size first: a window made larger again under Xvfb keeps its smaller
+  // drawable for a while, and its picture would show only a corner.
+  for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{640, 480}}) {
     resize(w, h);
     const std::string size = std::to_string(w) + "x" + std::to_string(h);
     for (int32_t d = 1; d <= vtl.diags.count(); d++) {
@@ -117,10 +126,14 @@ TEST_F(ScreenSweepGL, EveryDialogAtBothSizesShowsItsTextsInsideAndItsControlsApa
     sweep(dlgHelp, size, "-book");
     helpContainer->search("Reizen");
     sweep(dlgHelp, size, "-search");
-    for (int32_t table = 1; table <= 3; table++) {
+    // Skat's three tables, and the two other column orders: poker's and Schnapsen's.
+    for (const auto& [game, table] : {std::pair{gidSkat, 1}, std::pair{gidSkat, 2}, std::pair{gidSkat, 3},
+                                      std::pair{gidPoker, 1}, std::pair{gidSchnapsen, 1}}) {
+      cg.gameId = game;
       Tglapp::buildhighscore(table);
-      sweep(dlgHighscore, size, "-table" + std::to_string(table));
+      sweep(dlgHighscore, size, "-" + gameKeys[game] + std::to_string(table));
     }
+    cg.gameId = gidSkat;
   }
   for (const Finding& f : found_) ADD_FAILURE() << f.text;
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
