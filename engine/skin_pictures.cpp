@@ -185,6 +185,17 @@ void drawMarker(TSkinPicture& p) {
           });
 }
 
+// A question mark in the cell: an open hook over a short stem, and a dot below.
+float questionMark(float x, float y) {
+  constexpr float kCx = 0.5f, kCy = 0.37f, kR = 0.12f, kStroke = 0.075f;
+  // The hook is the ring without its lower left quarter, which ends in a round cap.
+  const float hook = x < kCx && y > kCy ? std::hypot(x - (kCx - kR), y - kCy) - kStroke / 2
+                                        : std::fabs(circle(x, y, kCx, kCy, kR)) - kStroke / 2;
+  const float stem = segment(x, y, kCx, kCy + kR, kCx, kCy + kR + 0.09f, kStroke);
+  const float dot = circle(x, y, kCx, 0.72f, 0.05f);
+  return std::min({hook, stem, dot});
+}
+
 void drawWindowIcons(TSkinPicture& p) {
   // Row 2 (band 1): 16 minimize, 17 resize grip, 18 move handle, 19 close, 21 the round
   // symbol button.
@@ -206,11 +217,16 @@ void drawWindowIcons(TSkinPicture& p) {
     symbol(std::min(segment(x, y, 0.27f, 0.27f, 0.73f, 0.73f, 0.12f), segment(x, y, 0.73f, 0.27f, 0.27f, 0.73f, 0.12f)),
            px, c, cover);
   });
+  // The help button "?" shows this picture alone (a small picture button draws no "?"
+  // caption), so the disc carries the question mark.
   iconCell(p, 5, 1, [](float x, float y, float px, TColour& c, float& cover) {
     const float disc = circle(x, y, 0.5f, 0.5f, 0.4f);
     cover = coverage(disc, px);
     const float light = 0.45f + 0.4f * (1 - y);
     c = disc > -0.05f ? TColour{0.85f, 0.9f, 1.0f, 1} : TColour{light * 0.7f, light * 0.8f, light, 0.92f};
+    const float mark = coverage(questionMark(x, y), px);
+    c = {c.r + (kIconFace.r - c.r) * mark, c.g + (kIconFace.g - c.g) * mark, c.b + (kIconFace.b - c.b) * mark,
+         c.a + (kIconFace.a - c.a) * mark};
   });
 }
 

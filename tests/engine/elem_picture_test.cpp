@@ -64,6 +64,30 @@ TEST(ElemPicture, EveryIconTheLooksUseShowsAPictureOfItsOwn) {
   for (int32_t icon : {0, 5}) EXPECT_GT(readIcon(icon).opaque, 0.5f) << "button icon " << icon;
 }
 
+// The help button "?" shows only its picture (a small picture button draws no "?" caption):
+// icon 21 carries the question mark, light on the disc, its dot apart from the hook.
+TEST(ElemPicture, TheHelpButtonsIconShowsAQuestionMark) {
+  const TVTLTexWindow w = atlasWindow(21, 0);
+  float u0, v0, u1, v1;
+  windowFrameTexCoord(0, 0, w, false, 40, u0, v0);
+  windowFrameTexCoord(1, 1, w, false, 40, u1, v1);
+  auto light = [&](float x, float y) {
+    const TSkinRgba t = atlas().texel(u0 + (u1 - u0) * x, v0 + (v1 - v0) * y);
+    return t.a >= 200 && t.r >= 225 && t.g >= 225;
+  };
+  // Down the middle, inside the disc's rim: the hook's top, the stem and the dot as runs of light.
+  int runs = 0, lit = 0;
+  bool was = false;
+  for (int j = 0; j < 64; ++j) {
+    const bool is = light(0.5f, 0.2f + 0.6f * (j + 0.5f) / 64);
+    lit += is;
+    runs += is && !was;
+    was = is;
+  }
+  EXPECT_GE(lit, 10) << "the mark is light on the disc";
+  EXPECT_GE(runs, 2) << "the dot stands apart from the hook";
+}
+
 TEST(ElemPicture, PairedIconsDifferAndArrowsPointTheirWay) {
   EXPECT_GT(std::fabs(readIcon(7).opaque - readIcon(6).opaque) + std::fabs(readIcon(7).centreX - readIcon(6).centreX),
             0.0f);

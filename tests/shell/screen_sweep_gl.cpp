@@ -118,6 +118,10 @@ TEST_F(ScreenSweepGL, EveryDialogAtBothSizesShowsItsTextsInsideAndItsControlsApa
       if (d == vtl.boxDialog) continue;  // each box shown lays out its own buttons
       sweep(d, size);
     }
+    // The menu bar as a game shows it: the help button "?" and the name button beneath the menu.
+    for (const int32_t e : {elHelpButton, elNameButton}) setElementShown(dlgMenuBar, e, 1);
+    sweep(dlgMenuBar, size, "-ingame");
+    for (const int32_t e : {elHelpButton, elNameButton}) setElementShown(dlgMenuBar, e, 0);
     three_game_list::record();
     cg.showStandings();
     sweep(dlgGameList, size, "-three-games");
