@@ -164,7 +164,7 @@ void limitRow(const char* caption, std::initializer_list<const char*> items) {
 // stands below its caption, right-aligned with the stacking rows.
 int32_t cardRow(int32_t y, const char* caption) {
   label(360, y, caption);
-  return selector(447, y + 24, 145, {});
+  return selector(447, y + 24, 147, {});
 }
 
 void stackingRow(int32_t y, const char* caption) {
@@ -197,9 +197,9 @@ void buildMaumau() {
   // The stacking rows' captions and entries are both long: the captions in a smaller size leave
   // the entries a face they fit.
   stackingRow(272, "Mehrere \"2 Ziehen\"-Karten aufeinander gelegt");
-  elMaumauStackDrawList = selector(370, 274, 222, {"Nur 2 Karten ziehen", "4,6 usw. Karten ziehen"});
+  elMaumauStackDrawList = selector(366, 274, 228, {"Nur 2 Karten ziehen", "4,6 usw. Karten ziehen"});
   stackingRow(300, "Mehrere \"Aussetzen\"-Karten aufeinander gel.");
-  elMaumauStackSkipList = selector(370, 302, 222, {"Nur einer setzt aus", "Mehrere setzen aus"});
+  elMaumauStackSkipList = selector(366, 302, 228, {"Nur einer setzt aus", "Mehrere setzen aus"});
   elMaumauJackOnJackCheck = check(45, 130, "Bube darf auf Bube gelegt werden");
   label(60, 380, "");
   elMaumauSortList = selector(80, 402, 150, {"Kartenfarbe", "Kartenwert"});
