@@ -105,6 +105,8 @@ int32_t schwimmenDealerRow(int32_t row, int32_t players, bool stepDown) {
 
 // [SECTION] the card table's hooks
 
-bool schwimmenIsSeatHandOpen(int32_t seat) { return seat != 1 && cg.gs.phase == 4 && cg.gs.step == 31; }
+// The show-down's step 31 outlasts the game: the end of the game moves the phase on but keeps
+// the step, so the other hands stay open under the result until the next game deals.
+bool schwimmenIsSeatHandOpen(int32_t seat) { return seat != 1 && cg.gs.step == 31; }
 
 void schwimmenNoteLaidSlot(int32_t slot) { schwimmenArea().lastLaidSlot = slot; }

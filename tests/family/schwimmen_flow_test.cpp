@@ -66,6 +66,19 @@ TEST_F(SchwimmenFlow, KnackEndsTheGameBeforeAnyMove) {
   }
 }
 
+// The show-down opens the other seats' hands, and they stay open while the game's result
+// shows (the end of the game must not turn them face down again); the next game closes them.
+TEST_F(SchwimmenFlow, TheOtherHandsStayOpenWhileTheResultShows) {
+  const std::vector<std::string> hands{"c7 c8 c9", "hA h10 hK", "s7 s8 s9"};
+  position(hands, "d7 d8 d9", restOfDeck("c7 c8 c9 hA h10 hK s7 s8 s9 d7 d8 d9"), 1);
+  for (int s = 1; s <= 3; s++) EXPECT_FALSE(schwimmenIsSeatHandOpen(s)) << "before the show-down, seat " << s;
+  ASSERT_TRUE(runUntil([] { return cg.gs.phase == 5; }));
+  EXPECT_FALSE(schwimmenIsSeatHandOpen(1)) << "the user's own hand is shown as always";
+  for (int s = 2; s <= 3; s++) EXPECT_TRUE(schwimmenIsSeatHandOpen(s)) << "seat " << s << " under the result";
+  startGame(false);
+  for (int s = 1; s <= 3; s++) EXPECT_FALSE(schwimmenIsSeatHandOpen(s)) << "the next game, seat " << s;
+}
+
 TEST_F(SchwimmenFlow, AfterAKnockEveryOtherSeatMovesOnceMore) {
   const std::string used = "c7 c8 c9 s7 s8 s9 h7 h8 h9 d7 d8 d9";
   position({"c7 c8 c9", "s7 s8 s9", "h7 h8 h9"}, "d7 d8 d9", restOfDeck(used), 2);
