@@ -70,6 +70,12 @@ bool TNetz::startStartCountdown(int32_t kind, int32_t durationMs) {
 // [SECTION] watchdogs
 
 void TNetz::tickWatchdogs() {
+  // The times below move only when this machine reads its sockets. After a long frame (a
+  // loaded machine, the start of a game) the records that came and the writes that left
+  // meanwhile count first: this machine's own delay is no peer's silence or stall, and
+  // otherwise the host freed the seats of healthy clients and they took the table over.
+  netPoll();
+  if (phase < 1) return;
   const uint32_t now = getTickCount();
   if (isClient && client_ && client_->conn->isConnected()) {
     if (seats.inRange(ownSeat) && !joinPending_ && tickDiff(now, seats[ownSeat].lastTick) >= settings.refreshAfterMs)

@@ -229,6 +229,44 @@ TEST(NetSockets, ClientThatStopsReadingIsClosedWhileTheOtherGetsEveryRecord) {
   useFakeTick(1000);
 }
 
+// A machine busy for long (a slow frame on a loaded machine, the start of a game) has not
+// looked at its sockets meanwhile: what its peers took and sent in that time counts before
+// its watchdogs judge them. The host keeps its client's seat, the client keeps its host.
+TEST(NetSockets, AMachineBusyLongerThanItsWatchdogsKeepsItsPeers) {
+  struct Case {
+    const char* what;
+    uint16_t port;
+    bool hostBusy;  // else the client was busy
+    bool silence;   // the host's record came while the client was busy, past the silence limit
+  } cases[] = {
+      {"the host wrote, then was busy past the write stall", 42671, true, false},
+      {"the client wrote, then was busy past the write stall", 42672, false, false},
+      {"the host wrote while the client was busy past the silence limit", 42673, false, true},
+  };
+  for (const Case& c : cases) {
+    useFakeTick(100000);
+    Machine h("127.0.0.1", c.port, "Anna"), a("127.0.0.2", c.port, "Bert");
+    h.host();
+    a.join();
+    ASSERT_TRUE(pumpUntil([&] { return h.t->seats[2].state == 1; })) << c.what;
+    pumpFor(50);
+    Machine& busy = c.hostBusy ? h : a;
+    if (c.silence) {
+      advanceFakeTick(a.t->settings.clientSilenceMs);
+      h.t->sendChat("Moment");
+    } else {
+      busy.t->sendChat("Moment");
+      advanceFakeTick(busy.t->settings.writeStallMs);
+    }
+    busy.t->tick();  // the first tick after the busy time, before any frame polled
+    EXPECT_EQ(h.t->seats[2].state, 1) << c.what;
+    EXPECT_TRUE(a.t->isClient) << c.what;
+    EXPECT_FALSE(a.t->isHost) << c.what;
+    EXPECT_EQ(a.t->getReconnectKind(), 0) << c.what;
+  }
+  useFakeTick(1000);
+}
+
 TEST(NetSockets, JoinRefusalsEndTheClientWithTheirErrors) {
   struct Case {
     const char* what;
