@@ -3,8 +3,8 @@
 // the loopback network. They are driven only by clicks and typing at the places the test report
 // (SKAT_TEST_REPORT) gives: A opens a table from "Netzwerkspiel", B and C find it by the LAN
 // search and join, chat, get ready, start, cancel and start again and play a game by clicks to
-// the game list, which must read the same on every machine, then meet at A's second table; a
-// table whose host dies mid-game;
+// the game list, which must read the same on every machine, then meet at A's second table and
+// start its game; a table whose host dies mid-game;
 // two machines that meet in the lobby of our fake lobby server; and a table with a nettable
 // machine on one seat that sends hostile records beside its play.
 #include <gtest/gtest.h>
@@ -631,7 +631,7 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlikeThenM
 
   // The list's "Ende" brings everyone back to the menu; A opens a second table, B and C join
   // it: each waiting room carries that table's name, shows none of the first table's chat and
-  // takes the ready boxes until "Start" shows.
+  // takes the ready boxes until "Start" shows; "Start" deals the second table's game.
   for (Machine* m : {&a, &b, &c}) ASSERT_TRUE(leaveTheList(*m)) << m->tail();
   openTable(a, "Revanche");
   if (HasFatalFailure()) return;
@@ -647,6 +647,20 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlikeThenM
   b.key("Return");
   for (Machine* m : {&a, &b, &c}) EXPECT_TRUE(waitFor([&] { return chatHas(*m, "Bert: Noch eine"); }, 30)) << m->tail();
   getReady(a, {&b, &c});
+  if (HasFatalFailure()) return;
+  // The second table's seats are its players': A's rows offer no free seat to choose.
+  for (int i = 2; i <= 3; i++) EXPECT_FALSE(a.net().shows(dlgNetwork, elSeatKind[i])) << "seat " << i << a.tail();
+
+  // "Start" there: the game starts on every machine, each with its own ten cards at rest.
+  ASSERT_TRUE(a.clickShown(dlgNetwork, elNetStart)) << a.tail();
+  for (Machine* m : {&a, &b, &c}) {
+    const auto dealt = [&] {
+      const window_report::Report r = m->game();
+      return r.screenMode == 1 && r.topDialog != dlgNetwork && r.box == 0 &&
+             r.handCount == 10 && r.cards.size() == 10;
+    };
+    EXPECT_TRUE(waitFor(dealt, 60)) << m->tail();
+  }
   for (Machine* m : {&a, &b, &c}) EXPECT_EQ(m->errors(), "") << m->name;
 }
 
