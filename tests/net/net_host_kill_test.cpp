@@ -1,6 +1,7 @@
 // A host killed (SIGKILL) in the middle of a Skat or Canasta list of three nettable machines:
 // the two that are left take the table over and must end the list in time, alike; also when
 // the new host dies too. Each moment is chosen by the dying machine's own count, so a run repeats.
+// The machines step 500 frames a second instead of 60: a list takes seconds, not a minute.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,7 +26,7 @@ std::vector<std::string> killArgs(const KillCase& c, const char* cmd, int machin
   std::vector<std::string> a{cmd, "--game", c.game, "--addr", c.base + std::to_string(machine), "--port",
                              std::to_string(c.port), "--host", std::string(c.base) + "1", "--machines",
                              std::to_string(c.machines), "--options", c.options, "--seed", std::to_string(200 + machine),
-                             "--exit-after", "150", "--name", "K" + std::to_string(machine)};
+                             "--exit-after", "150", "--name", "K" + std::to_string(machine), "--fps", "500"};
   if (machine == 1) a.insert(a.end(), c.kill.begin(), c.kill.end());
   if (machine == 2) a.insert(a.end(), c.second.begin(), c.second.end());
   return a;

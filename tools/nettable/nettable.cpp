@@ -21,6 +21,8 @@
 //     sync record, holding the others in theirs.
 //     --hostile N: a joining machine also sends a random hostile record every N frames.
 //     --ready: a joining machine says it is ready to start, as a waiting room's tick does.
+//     --fps N: frame steps at N a second (at most 500) instead of the display's 60, so a list
+//     plays in a fraction of its time on screen; the moments above are counts and stay put.
 //     --shuffle-slots SEAT: this machine keeps that network seat's card slots in an order
 //     of its own, shuffled after every deal and draw ("slots shuffled").
 // Common: --exit-after S (always ends by itself, also from within a wait), --silence-ms MS, --refresh-ms MS, --pace-ms MS,
@@ -38,6 +40,7 @@
 #include <sstream>
 #include <thread>
 
+#include "engine/frame_pacing.h"
 #include "net/net_discovery.h"
 #include "net/net_transport.h"
 #include "platform/tick.h"
@@ -332,6 +335,7 @@ int runGameTable(const Options& o) {
   const auto end = Clock::now() + std::chrono::seconds(o.num("exit-after", 120));
   g.endAt = end;
   setUpTableGame(g, say);
+  if (o.has("fps")) setFramePacingRate(o.num("fps", 60), false);
   setUpSlotShuffle(o.num("shuffle-slots", 0), g.seed);
   t.hooks.isRelayMode = [relay = o.has("relay-mode")] { return relay; };
   if (!openTable(t, o, 9)) return 1;
