@@ -3,6 +3,7 @@
 // must print the same state summaries and list values, without a checksum error or a refused
 // record; when the leading machine dies mid-game, every machine left must, dropping only the
 // resent moves it has played already.
+// The machines step 500 frames a second instead of 60: a list takes seconds, not a minute.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -27,7 +28,7 @@ std::vector<std::string> machineArgs(const RelayCase& c, int machine) {
   std::vector<std::string> a{"join", "--game", c.game, "--relay-mode", "--addr", c.base + std::to_string(machine),
                              "--port", std::to_string(c.port), "--host", std::string(c.base) + "1", "--machines",
                              std::to_string(c.machines), "--options", c.options, "--seed", std::to_string(500 + machine),
-                             "--exit-after", "100", "--name", "R" + std::to_string(machine)};
+                             "--exit-after", "100", "--name", "R" + std::to_string(machine), "--fps", "500"};
   if (machine == 2) a.insert(a.end(), c.kill.begin(), c.kill.end());
   return a;
 }

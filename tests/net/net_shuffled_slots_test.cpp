@@ -2,6 +2,7 @@
 // every deal and draw. Moves name cards by their place in the hand as every machine sorts
 // it, so every machine must still print the same state summary after every game and the
 // same list values, and none may refuse a move or report a checksum error.
+// The machines step 500 frames a second instead of 60: a list takes seconds, not a minute.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -32,7 +33,7 @@ std::vector<std::string> machineArgs(const ShuffleCase& c, const char* cmd, int 
   std::vector<std::string> a{cmd, "--game", c.game, "--addr", c.base + std::to_string(machine), "--port",
                              std::to_string(c.port), "--host", std::string(c.base) + "1", "--machines",
                              std::to_string(c.machines), "--options", c.options, "--seed",
-                             std::to_string(500 + machine), "--exit-after", "80", "--name", "S" + std::to_string(machine)};
+                             std::to_string(500 + machine), "--exit-after", "80", "--name", "S" + std::to_string(machine), "--fps", "500"};
   if (machine == c.shuffler) a.insert(a.end(), {"--shuffle-slots", std::to_string(c.seat)});
   return a;
 }

@@ -1,6 +1,7 @@
 // Whole tables as processes playing real lists: nettable machines, each on its own 127.0.0.x,
 // seat 1 of every machine played by its computer. Every machine must print the same state
 // summary after every game and the same list values, and none may report a checksum error.
+// The machines step 500 frames a second instead of 60: a list takes seconds, not a minute.
 #include <gtest/gtest.h>
 
 #include <iostream>
@@ -31,7 +32,7 @@ std::vector<std::string> tableArgs(const TableCase& c, const char* cmd, int mach
   return std::vector<std::string>{cmd, "--game", c.game, "--addr", c.base + std::to_string(machine), "--port",
                                     std::to_string(c.port), "--host", std::string(c.base) + "1", "--machines",
                                     std::to_string(c.machines), "--options", c.options, "--seed",
-                                    std::to_string(100 + machine), "--exit-after", "100", "--name",
+                                    std::to_string(100 + machine), "--fps", "500", "--exit-after", "100", "--name",
                                     "M" + std::to_string(machine)};
 }
 
