@@ -1,6 +1,7 @@
 // A hostile machine at a Skat table of three nettable processes plays its seat and sends the
 // host records no honest peer sends. Every machine, the hostile one too, must play the same
 // list as the same seeded table without it, and each record is refused with a protocol line.
+// The machines step 500 frames a second instead of 60: a list takes seconds, not a minute.
 #include <gtest/gtest.h>
 
 #include "tests/net/nettable_process.h"
@@ -15,7 +16,7 @@ std::vector<std::string> tableArgs(const std::string& base, uint16_t port, const
                                    const char* options) {
   return {cmd, "--game", "skat", "--addr", base + std::to_string(machine), "--port", std::to_string(port), "--host",
           base + "1", "--machines", "3", "--options", options, "--seed", std::to_string(300 + machine),
-          "--exit-after", "150", "--name", "H" + std::to_string(machine)};
+          "--exit-after", "150", "--name", "H" + std::to_string(machine), "--fps", "500"};
 }
 
 std::vector<std::string> linesStarting(Proc& p, const std::string& start) {
