@@ -131,9 +131,10 @@ class UiFrame : public EngineTest {
     return engineTextures.elementAtlas > 0;
   }
 
-  // The program folder's data/vitrel points at the build's generated files, so fonts and
-  // surfaces load as the first paint loads them; then the picture set when it is complete.
-  // Returns loadPictures' answer.
+  // The program folder's data/vitrel points at the build's generated files; the picture set
+  // loads first, as the window's set-up loads it, then fonts and surfaces as the first paint
+  // does. The order gives the textures the program's numbers: the text buttons draw texture 40,
+  // the first picture loaded. Returns loadPictures' answer.
   bool loadSkin() {
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
@@ -142,9 +143,10 @@ class UiFrame : public EngineTest {
     std::filesystem::remove_all(folder_ / "data" / "vitrel");  // the fixture's zero-width stand-in
     std::filesystem::create_directory_symlink(built, folder_ / "data" / "vitrel", ec);
     appopt.vitrelFolder = programPath("\\data\\vitrel");
+    const bool pictures = loadPictures();
     loadFonts();
     loadSurfaces();
-    return loadPictures();
+    return pictures;
   }
 
   // One frame as the frame step draws it, `ms` after the previous one: clear, animations,
@@ -187,11 +189,16 @@ class UiFrame : public EngineTest {
     py = int32_t(std::lround((1 - ndcY) / 2 * windowLayout.viewHeight)) + (h - windowLayout.viewHeight);
   }
 
-  // A point of the picture plane (depth 1.5, units of 1/637), where elements draw, in the
-  // dialog plane's units.
-  Rgb atPicture(double px, double py) {
+  // Window pixel of a point of the picture plane (depth 1.5, units of 1/637), where elements
+  // draw, carried over to the dialog plane.
+  void pictureToPixel(double px, double py, int32_t& x, int32_t& y) {
     const double k = 1.9 / 1.5;
-    return at(((-0.635 + px / 637) * k + 0.803) * 502, (0.605 - (0.476 - py / 637) * k) * 502);
+    toPixel(((-0.635 + px / 637) * k + 0.803) * 502, (0.605 - (0.476 - py / 637) * k) * 502, x, y);
+  }
+  Rgb atPicture(double px, double py) {
+    int32_t x = 0, y = 0;
+    pictureToPixel(px, py, x, y);
+    return pixel(x, y);
   }
 
   // Writes the frame just drawn as a binary PPM picture, for looking at a failure.

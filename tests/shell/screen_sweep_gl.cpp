@@ -3,15 +3,18 @@
 // search, the highscores of each table) and checked in the engine's own element records after
 // the frame: every text fits its element, no two visible controls lie on each other unless the
 // layout stacks them on purpose, every selector's arrows and knob stand on its own row, every
-// table's cells on their rows. Each failure names the dialog, the element and its text. The
-// frames are written as pictures for a person to look at (SKAT_SWEEP_SHOTS names the folder,
-// else screen-sweep beside this program); nothing compares them.
+// table's cells on their rows; in the frame itself every text button's plate is even beside its
+// caption. Each failure names the dialog, the element and its text. The frames are written as
+// pictures for a person to look at (SKAT_SWEEP_SHOTS names the folder, else screen-sweep beside
+// this program); nothing compares them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "core/game_list_dialog.h"
 #include "core/highscores.h"
 #include "engine/relayout.h"
+#include "engine/textures.h"
 #include "shell/help_books.h"
 #include "shell/shell_state.h"
 #include "tests/engine/ui_fixture.h"
@@ -89,13 +93,83 @@ class ScreenSweepGL : public UiFrame {
     if (pages.empty()) {
       show(d, fileName(size, d, what));
       checkShownPage(d, found_, dialogWhere(d, size) + what + ": ");
+      checkTextButtonPlates(d, dialogWhere(d, size) + what + ": ");
       return;
     }
     for (const auto& [group, page] : pages) {
       selectPage(d, group, page);
       const std::string p = what + "-p" + std::to_string(page);
       show(d, fileName(size, d, p));
-      checkShownPage(d, found_, dialogWhere(d, size) + what + " page " + std::to_string(page) + ": ");
+      const std::string where = dialogWhere(d, size) + what + " page " + std::to_string(page) + ": ";
+      checkShownPage(d, found_, where);
+      checkTextButtonPlates(d, where);
+    }
+  }
+
+  // Window pixels x0..x1, y0..y1 of a text button's plate beside its caption: the wider side
+  // between the rims (a twelfth of the width) and the caption, over the middle of its height.
+  struct PixelBox {
+    int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  PixelBox besideCaption(int32_t d, int32_t e, int32_t w, int32_t h) {
+    const TVTLElement& el = elementOf(d, e);
+    const TElementPlace place = elementPlace(d, e, 0);
+    TLookPlan plan;
+    planElementLook(place, plan);
+    const float width = float(el.width), rim = width / 12;
+    float left = place.x + width, right = place.x;
+    for (const TLookStep& st : plan.steps)
+      if (st.kind == lsText && !st.text.empty()) {
+        const ShownText s = shownText(st, st.font >= 0 ? st.font : elementFont(e, el));
+        left = std::min(left, s.span.left), right = std::max(right, s.span.right);
+      }
+    const bool leftSide = left - (place.x + rim) >= place.x + width - rim - right;
+    PixelBox b;
+    pictureToPixel(leftSide ? place.x + rim : right + 3, place.y + float(el.height) * 0.3f, b.x0, b.y0);
+    pictureToPixel(leftSide ? left - 3 : place.x + width - rim, place.y + float(el.height) * 0.7f, b.x1, b.y1);
+    b.x0 = std::max(b.x0, 0), b.y0 = std::max(b.y0, 0), b.x1 = std::min(b.x1, w - 1), b.y1 = std::min(b.y1, h - 1);
+    return b;
+  }
+
+  // A text button (a picture button of the auto-sized style, whose picture is its height, 40:
+  // the first texture the start-up loads) lies on an even plate: beside its caption, each row
+  // of pixels between the plate's rims keeps one colour within the plate's own shading. Some
+  // other texture under the caption (a glyph sheet) breaks the rows up.
+  void checkTextButtonPlates(int32_t d, const std::string& where) {
+    constexpr int kEven = 40;  // per channel along a row: jpeg noise and the rims' blur
+    const TVTLDialog& dlg = dialogOf(d);
+    std::vector<int32_t> buttons;
+    for (int32_t e = 1; e <= dlg.count; e++) {
+      const TVTLElement& el = dlg.elements[e];
+      if (el.kind != ekPicture || el.subKind != 0 || el.picture != kFirstTextureNumber) continue;
+      if (!elementSkipped(el) && el.visible != 0 && el.width >= 40) buttons.push_back(e);
+    }
+    if (buttons.empty()) return;
+    int32_t w = 0, h = 0;
+    winClientSize(w, h);
+    const std::vector<unsigned char> rgba = backBufferRgba();
+    auto at = [&](int32_t x, int32_t y) {
+      const size_t i = (size_t(h - 1 - y) * size_t(w) + size_t(x)) * 4;
+      return Rgb{rgba[i], rgba[i + 1], rgba[i + 2]};
+    };
+    for (const int32_t e : buttons) {
+      const PixelBox b = besideCaption(d, e, w, h);
+      if (b.x1 - b.x0 < 3) continue;
+      platesSeen_++;
+      for (int32_t y = b.y0; y <= b.y1; y++) {
+        Rgb lo = at(b.x0, y), hi = lo;
+        for (int32_t x = b.x0; x <= b.x1; x++) {
+          const Rgb c = at(x, y);
+          lo = {std::min(lo.r, c.r), std::min(lo.g, c.g), std::min(lo.b, c.b)};
+          hi = {std::max(hi.r, c.r), std::max(hi.g, c.g), std::max(hi.b, c.b)};
+        }
+        if (near(lo, hi, kEven)) continue;
+        std::ostringstream str;
+        str << where << nameOf(d, e) << ": its plate beside the caption, window row " << y << " from x " << b.x0
+            << " to " << b.x1 << ", runs from " << lo << " to " << hi;
+        add(found_, d, str.str());
+        break;
+      }
     }
   }
 
@@ -103,6 +177,7 @@ class ScreenSweepGL : public UiFrame {
   fs::path shots_;
   std::vector<Finding> found_;
   int shotCount_ = 0;
+  int platesSeen_ = 0;  // text buttons whose plate was looked at
 };
 
 TEST_F(ScreenSweepGL, EveryDialogAtBothSizesShowsItsTextsInsideAndItsControlsApart) {
@@ -140,8 +215,11 @@ TEST_F(ScreenSweepGL, EveryDialogAtBothSizesShowsItsTextsInsideAndItsControlsApa
     cg.gameId = gidSkat;
   }
   for (const Finding& f : found_) ADD_FAILURE() << f.text;
+  // Each options dialog's "Zurück", start and page buttons, at both sizes, on each page.
+  EXPECT_GE(platesSeen_, 2 * 18 * 2 * 4) << "text buttons whose plate was looked at";
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("screen sweep: %d pictures in %s, %.1f s\n", shotCount_, shots_.c_str(), seconds);
+  std::printf("screen sweep: %d pictures, %d button plates in %s, %.1f s\n", shotCount_, platesSeen_, shots_.c_str(),
+              seconds);
 }
 
 }  // namespace
