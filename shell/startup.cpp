@@ -34,6 +34,7 @@
 #include "table/menu_cards.h"
 #include "table/moving_layers.h"
 #include "table/scene.h"
+#include "table/table_pictures.h"
 
 namespace {
 TSceneDrawer sceneDrawer = drawTableScene;
@@ -114,9 +115,14 @@ void excludeStateDialogs() {
     if (d != 0) vtl.stateExclusions.push_back(d);
 }
 
-// The table in each effect mode for the menu's warm-up, without keeping its background: the
-// copy would hold the menu's picture; and the feedback a still table is compared by.
+// The menu's warm-up, a step a frame after the menu first shows: the copy of the back buffer
+// the table's kept background takes, the table's pictures the start put off (the menu shows
+// none of them), the table in each effect mode without keeping its background (the copy would
+// hold the menu's picture), and the feedback a still table is compared by.
 void addTableWarmUpSteps() {
+  addMenuWarmUpStep(warmRendererCopy);
+  // One picture a step: each is read and uploaded in a frame of its own.
+  for (int32_t k = 0; k < tablePictureCount; k++) addMenuWarmUpStep([] { loadTablePicturePutOff(); });
   for (int32_t mode : {0, 2, 4, 5})
     addMenuWarmUpStep([mode] {
       const bool shortcuts = sceneShortcuts;
@@ -144,13 +150,14 @@ void Tglapp::startup() {
   cg.loadHighscores();  // Tglapp.loadsettz
   setLoadingText("Einstellungen laden..");
   showLoadingProgress(22, 1);
-  warmRendererCopy();
   addTableWarmUpSteps();
   excludeStateDialogs();
   excludeOldOptionLayouts();
   loadOptionPresets();
   loadDialogStates();
+  putOffTablePictures(true);
   loadenv(true);
+  putOffTablePictures(false);
   initMenuCards();
   setksize();
   aiRegistry.clear();

@@ -670,6 +670,9 @@ bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
 }  // namespace
 
 void drawTableScene(int32_t mode, bool benchmark) {
+  // The start leaves the table's pictures to the menu's frames; a table drawn before they all
+  // came loads the rest now.
+  if (!benchmark) loadTablePicturesPutOff();
   drawSceneLayerHook = markShineLayer;
   const TSceneEffects effects = sceneEffects(mode);
   if (!benchmark) drawnSceneEffects = mode == 1 ? TSceneEffects{} : effects;

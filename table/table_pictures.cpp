@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "core/cg.h"
 #include "engine/engine_options.h"
@@ -159,29 +160,81 @@ void loadCardPictures(bool force) {
 
 // [SECTION] table and room pictures
 
+namespace {
+// One picture of the table step: the loading progress shown before it, the texture it fills
+// (deleted first when replace is set) and whether a missing file is left out.
+struct TTablePictureLoad {
+  std::vector<int32_t> progress;
+  int32_t* texture;
+  std::string file;
+  bool replace = false, optional = false;
+};
+
+// The table step's pictures still to load while the start puts them off: left to the menu's
+// frames, or to the table's first drawing.
+struct TTablePicturesLater {
+  bool putOff = false;
+  std::vector<TTablePictureLoad> loads;
+  size_t next = 0;
+  std::string tableDir, roomDir;
+} later;
+
+std::vector<TTablePictureLoad> tablePictureLoads() {
+  const std::string bilder = "\\data\\bilder", table = bilder + envParam.tableDir, room = bilder + envParam.roomDir;
+  return {{{75, 80}, &backdropTexture, room + "\\out.jpg", true},
+          {{85, 90}, &tableTexture, table + "\\tisch.jpg"},
+          {{}, &tableTexture2, table + "\\tisch2.jpg", false, true},
+          {{}, &tableEdgeTexture, table + "\\tisch3.jpg"},
+          {{95, 100}, &floorTexture, room + "\\boden.jpg", true},
+          {{}, &tableShadeTexture, table + "\\tischlm.jpg"}};
+}
+
+void loadTablePicture(const TTablePictureLoad& load) {
+  if (load.optional && !fileExists(load.file)) return;
+  if (load.replace) {
+    deleteTexture(*load.texture);
+    *load.texture = 0;
+  }
+  loadTextureFile(*load.texture, programPath(load.file), "", true, false);
+}
+}  // namespace
+
+void putOffTablePictures(bool putOff) { later.putOff = putOff; }
+
+bool loadTablePicturePutOff() {
+  if (later.next >= later.loads.size()) return false;
+  loadTablePicture(later.loads[later.next++]);
+  if (later.next < later.loads.size()) return true;
+  loadedTableDir = later.tableDir;
+  loadedRoomDir = later.roomDir;
+  later.loads.clear();
+  later.next = 0;
+  return false;
+}
+
+void loadTablePicturesPutOff() {
+  while (loadTablePicturePutOff()) continue;
+}
+
 void loadTablePictures(bool force) {
+  // A load asked for now comes after the one put off, which it may replace.
+  loadTablePicturesPutOff();
   const std::string level = "\\" + std::to_string(textureDetailLevel());
   envParam.tableDir = level + "\\env" + std::to_string(oneUnless(envParam.tableDesign, 5));
   envParam.roomDir = level + "\\env" + std::to_string(oneUnless(envParam.roomNo, 5));
   if (!force && envParam.tableDir == loadedTableDir && envParam.roomDir == loadedRoomDir) return;
-  const std::string bilder = "\\data\\bilder", table = bilder + envParam.tableDir, room = bilder + envParam.roomDir;
+  if (later.putOff) {
+    later.loads = tablePictureLoads();
+    later.next = 0;
+    later.tableDir = envParam.tableDir;
+    later.roomDir = envParam.roomDir;
+    return;
+  }
   setLoadingText("Umgebungstexturen laden..");
-  showLoadingProgress(75, 0);
-  showLoadingProgress(80, 0);
-  deleteTexture(backdropTexture);
-  backdropTexture = 0;
-  loadTextureFile(backdropTexture, programPath(room + "\\out.jpg"), "", true, false);
-  showLoadingProgress(85, 0);
-  showLoadingProgress(90, 0);
-  loadTextureFile(tableTexture, programPath(table + "\\tisch.jpg"), "", true, false);
-  if (fileExists(table + "\\tisch2.jpg")) loadTextureFile(tableTexture2, programPath(table + "\\tisch2.jpg"), "", true, false);
-  loadTextureFile(tableEdgeTexture, programPath(table + "\\tisch3.jpg"), "", true, false);
-  showLoadingProgress(95, 0);
-  showLoadingProgress(100, 0);
-  deleteTexture(floorTexture);
-  floorTexture = 0;
-  loadTextureFile(floorTexture, programPath(room + "\\boden.jpg"), "", true, false);
-  loadTextureFile(tableShadeTexture, programPath(table + "\\tischlm.jpg"), "", true, false);
+  for (const TTablePictureLoad& load : tablePictureLoads()) {
+    for (int32_t percent : load.progress) showLoadingProgress(percent, 0);
+    loadTablePicture(load);
+  }
   loadedTableDir = envParam.tableDir;
   loadedRoomDir = envParam.roomDir;
 }

@@ -46,9 +46,18 @@ void lkb();
 
 // The table and room step of the display settings: tableDir and roomDir built from
 // tableDesign and roomNo (outside 1..5 read as 1), then backdrop and floor deleted and
-// reloaded, table top, inner top, edge and light map loaded. of the display settings: the table design's and the room's pictures
-// (force: reload even when unchanged).
+// reloaded, table top, inner top, edge and light map loaded (force: reload even when
+// unchanged). A load put off before runs first.
 void loadTablePictures(bool force);
+// While set, loadTablePictures only notes its pictures: the start leaves them to the menu's
+// frames (the menu shows none of them), without the loading screen.
+void putOffTablePictures(bool putOff);
+// The pictures of the table step: room, top, inner top, edge, floor, light map.
+constexpr int32_t tablePictureCount = 6;
+// One picture of a load put off; false when none is left.
+bool loadTablePicturePutOff();
+// Every picture of a load put off, before the table is drawn.
+void loadTablePicturesPutOff();
 // kbladen and lkb when forced or when the card style or quality level changed; the back in
 // use is chosen again in any case.
 void loadCardPictures(bool force);
