@@ -198,6 +198,9 @@ struct TGameCallbacks {
   // A game whose computer player works on the stacks themselves: around its move the core
   // only refreshes the hand copies and never restores the stacks from the seat records.
   bool keepsStacksAroundAIMove = false;
+  // A clock in the game's state (offset into TGameState and size) that moves every frame while
+  // nothing on the table is drawn from it (poker's mood phase): a still table is known without it.
+  size_t undrawnClockOffset = 0, undrawnClockSize = 0;
   // A game that never reads the finished moves of a hand closing up behind a played card:
   // while moves land at once, the card table gives the cards their places without moves.
   bool handClosesWithoutMoves = false;

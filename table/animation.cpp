@@ -34,7 +34,27 @@ bool wobblePhaseDrawn = false;
 
 namespace {
 constexpr double pi = 3.14159;
+
+// The raised cards rock in steps of this many a second, not one a frame: a sway of a few
+// degrees looks the same, and the table stands still between the steps, so the frames between
+// draw nothing.
+constexpr float kRockStepsPerSecond = 15;
+
+// The rocking's clock: the time since its last step, and the frames a second the step that is
+// due this frame advances by (0: none due).
+struct TRockClock {
+  float sinceStep = 0;
+  float stepRate = 0;
+} rockClock;
+
+void advanceRockClock(float fps) {
+  rockClock.sinceStep += 1.0f / fps;
+  rockClock.stepRate = 0;
+  if (rockClock.sinceStep * kRockStepsPerSecond < 1) return;
+  rockClock.stepRate = 1.0f / rockClock.sinceStep;
+  rockClock.sinceStep = 0;
 }
+}  // namespace
 
 float tableFrameRate() { return vtlInfo.fps >= 1 ? vtlInfo.fps : 60.0f; }
 
@@ -88,11 +108,13 @@ bool nothingToWalk(int32_t seatTop, int32_t pileTop) {
 void animationStep() {
   float fps = tableFrameRate();
   frameStep = 1.0f / fps / 10.0f;
+  advanceRockClock(fps);
   bool chips = isChipGame();
   if (chips) {
     gameAnimateChips();
-  } else {
-    wobblePhase += 30.0f / fps;
+  } else if (rockClock.stepRate > 0) {
+    // The highlighted cards rock with the phase: in the same steps as the raised ones.
+    wobblePhase += 30.0f / rockClock.stepRate;
     if (wobblePhase > 360) wobblePhase = 0;
   }
   if (meldTablePlacing()) meldTableAdvancePlacement(frameStep * meldTablePlacingSpeed());
@@ -351,8 +373,8 @@ void liftCard(TCardSlot& slot) {
   float h = liftHeightOf(slot);
   float step = 8.0f / fps;
   switch (slot.liftState) {
-    case 2:  // raised: rocks at full height
-      rockRaised(slot, fps);
+    case 2:  // raised: rocks at full height, a step when one is due
+      if (rockClock.stepRate > 0) rockRaised(slot, rockClock.stepRate);
       setLiftOffset(slot, h);
       return;
     case 0:  // rising

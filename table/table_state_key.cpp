@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "core/seat_markers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
@@ -19,6 +20,7 @@
 #include "table/chip_drawing.h"
 #include "table/chips.h"
 #include "table/seat_cursor.h"
+#include "table/table_game_hooks.h"
 #include "table/stacks.h"
 #include "table/table_globals.h"
 #include "table/table_pictures.h"
@@ -49,15 +51,17 @@ void addPanelFades(std::vector<unsigned char>& out) {
   }
 }
 
-// The game state but its step clock and sound flag, which the driver sets again every tick:
-// nothing on the table is drawn from them.
+// The game state but its step clock and sound flag, which the driver sets again every tick,
+// and the game's own clock that no drawing reads: nothing on the table is drawn from them.
 void addGameState(std::vector<unsigned char>& out) {
   const size_t at = out.size();
   add(out, cg.gs);
+  const TGameCallbacks& facts = tableFacts();
   for (const auto& [offset, size] : {std::pair{offsetof(TGameState, lastStepTick), sizeof cg.gs.lastStepTick},
                                      std::pair{offsetof(TGameState, msSinceStep), sizeof cg.gs.msSinceStep},
-                                     std::pair{offsetof(TGameState, voicePlaying), sizeof cg.gs.voicePlaying}})
-    std::memset(out.data() + at + offset, 0, size);
+                                     std::pair{offsetof(TGameState, voicePlaying), sizeof cg.gs.voicePlaying},
+                                     std::pair{facts.undrawnClockOffset, facts.undrawnClockSize}})
+    if (offset + size <= sizeof cg.gs) std::memset(out.data() + at + offset, 0, size);
 }
 
 void addChips(std::vector<unsigned char>& out) {

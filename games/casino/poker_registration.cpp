@@ -7,6 +7,7 @@
 #include "games/casino/poker_registration.h"
 
 #include <cmath>
+#include <cstddef>
 
 #include "core/cg.h"
 #include "core/game_areas.h"
@@ -182,6 +183,8 @@ const TGameCallbacks pokerGameCallbacks = {
     .highscoreTable = highscoreTable,
     .situationWanted = pokerSituationWanted,
     .noteSituation = pokerNoteSituation,
+    .undrawnClockOffset = offsetof(TGameState, poker) + offsetof(TPokerArea, wobble),
+    .undrawnClockSize = sizeof(float),
     .chipGame = true,
     .chipSeat = chipGameSeat,
     .bankSupply = pokerBankSupply,
