@@ -50,7 +50,8 @@ struct TRockClock {
 void advanceRockClock(float fps) {
   rockClock.sinceStep += 1.0f / fps;
   rockClock.stepRate = 0;
-  if (rockClock.sinceStep * kRockStepsPerSecond < 1) return;
+  // A little short of a whole step: four frames of 1/60 s in float make one of 1/15 s.
+  if (rockClock.sinceStep * kRockStepsPerSecond < 0.999f) return;
   rockClock.stepRate = 1.0f / rockClock.sinceStep;
   rockClock.sinceStep = 0;
 }

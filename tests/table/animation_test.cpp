@@ -127,6 +127,26 @@ TEST_F(AnimationTest, LiftRisesRocksAndFalls) {
   EXPECT_EQ(pendingMoveCount, 0);
 }
 
+// The raised cards and the wobble phase move in 15 steps a second, each as far as the frames
+// since the last one would have moved them: the table stands still between the steps.
+TEST_F(AnimationTest, RaisedCardsRockInStepsAtTheSamePace) {
+  vtlInfo.fps = 60;
+  fill(1, "c7 c8");
+  setCardLift(sp[1].slots[1], 0, 1, 1);
+  for (int frame = 1; frame <= 8; frame++) animationStep();
+  ASSERT_EQ(sp[1].slots[1].liftState, 2);
+  const float wobble = sp[1].slots[1].flight.wobble, phase = wobblePhase;
+  int changes = 0;
+  for (int frame = 1; frame <= 12; frame++) {
+    const float rotX = sp[1].slots[1].flight.rotX;
+    animationStep();
+    changes += sp[1].slots[1].flight.rotX != rotX;
+  }
+  EXPECT_EQ(changes, 3) << "twelve frames at 60 a second make three steps";
+  EXPECT_NEAR(sp[1].slots[1].flight.wobble - wobble, 12 * 5.0f / 60, 5.0f / 60 * 4.01f) << "5 radians a second";
+  EXPECT_NEAR(wobblePhase - phase, 12 * 30.0f / 60, 30.0f / 60 * 4.01f) << "30 degrees a second";
+}
+
 TEST_F(AnimationTest, GlideEndsAtItsTargetAndBecomesTheRestPose) {
   TCardPose target{100, 200, 300, 10, 20, 30};
   TCardPose start = sp[2].restPose;
