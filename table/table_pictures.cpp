@@ -223,14 +223,20 @@ void loadTablePictures(bool force) {
   envParam.tableDir = level + "\\env" + std::to_string(oneUnless(envParam.tableDesign, 5));
   envParam.roomDir = level + "\\env" + std::to_string(oneUnless(envParam.roomNo, 5));
   if (!force && envParam.tableDir == loadedTableDir && envParam.roomDir == loadedRoomDir) return;
+  setLoadingText("Umgebungstexturen laden..");
   if (later.putOff) {
     later.loads = tablePictureLoads();
     later.next = 0;
     later.tableDir = envParam.tableDir;
     later.roomDir = envParam.roomDir;
+    // The bar still ends where the loads would have left it; the steps between would stand
+    // on screen for no time, with nothing loaded between them.
+    int32_t last = 0;
+    for (const TTablePictureLoad& load : later.loads)
+      if (!load.progress.empty()) last = load.progress.back();
+    showLoadingProgress(last, 0);
     return;
   }
-  setLoadingText("Umgebungstexturen laden..");
   for (const TTablePictureLoad& load : tablePictureLoads()) {
     for (int32_t percent : load.progress) showLoadingProgress(percent, 0);
     loadTablePicture(load);

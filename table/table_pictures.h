@@ -49,8 +49,8 @@ void lkb();
 // reloaded, table top, inner top, edge and light map loaded (force: reload even when
 // unchanged). A load put off before runs first.
 void loadTablePictures(bool force);
-// While set, loadTablePictures only notes its pictures: the start leaves them to the menu's
-// frames (the menu shows none of them), without the loading screen.
+// While set, loadTablePictures only notes its pictures and shows the loading bar where they
+// would have left it: the start leaves them to the menu's frames (the menu shows none of them).
 void putOffTablePictures(bool putOff);
 // The pictures of the table step: room, top, inner top, edge, floor, light map.
 constexpr int32_t tablePictureCount = 6;
