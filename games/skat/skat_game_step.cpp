@@ -209,6 +209,9 @@ void skatPrepareHands() {
   skatEmptyTrickLists();
   // The rating also keeps the hands and the Skat as dealt, which the game judges Spitzen on.
   skatAIEvaluateHands();
+  // The rating tries every game, Null last for a weak hand, and leaves its sort weights behind:
+  // until a game is known the hand sorts with Skat's, so a Hand game's preview puts the jacks first.
+  setSkatSortWeights(skatTypeGrand);
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/card_order.h"
 #include "games/skat/skat_area_image.h"
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_state.h"
@@ -142,6 +143,43 @@ TEST_F(SkatFlowTest, HandGameGoesStraightToTheGameAndItsAnnouncement) {
   EXPECT_EQ(firstIndexOf(54), -1);
   EXPECT_LT(firstIndexOf(56), firstIndexOf(59)) << sequence();
   EXPECT_EQ(skatGame->handGame, 1);
+}
+
+// A weak hand is rated for Null last; a Hand game chosen from it must still sort as the suit
+// game it is (jacks first) when the user previews and announces "Pik Hand", not as Null.
+TEST_F(SkatFlowTest, AHandSuitGameSortsWithJacksFirstAfterTheDeal) {
+  int checked = 0;
+  for (uint32_t seed = 1; seed <= 12; seed++) {
+    SetUp();
+    randomSeed(seed);
+    startList();
+    asked.clear();
+    auto jacksLead = [&](int kind) {
+      THand h{};
+      for (int i = 1; i <= stackUsed(sp[1]); i++) handaddk(h, sp[1].slots[i].card);
+      sortHand(h, skatTypeSpades);
+      bool other = false;
+      for (int i = 1; i <= h.anz; i++) {
+        if (h.k[i].t == rankJack && other) {
+          ADD_FAILURE() << "seed " << seed << ", decision " << kind << ": a jack after another card in "
+                        << handText(h);
+          return;
+        }
+        other = other || h.k[i].t != rankJack;
+      }
+      checked++;
+    };
+    ASSERT_TRUE(play([&](int kind, int seat) {
+      if (kind == 48) return seat == vorhand ? 41 : 43;
+      if (kind == 49) return 43;
+      if (kind == 50) return 45;  // Hand
+      if (kind == 55 || kind == 56) jacksLead(kind);
+      if (kind == 55) return int(skatTypeSpades);
+      if (kind == 59) return 62;
+      return -1000;
+    })) << sequence();
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(SkatFlowTest, GrandAndNullAreNeverAskedSpitze) {
