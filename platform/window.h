@@ -189,3 +189,5 @@ void winNullFailSwitch(bool fail);  // the next display switches fail
 int32_t winNullMinimizeRequests();
 // The message boxes the null backend was asked to show, as "caption|text".
 const std::vector<std::string>& winNullMessageBoxes();
+// The caption last given to the pretend window (winOpen or winSetTitle).
+const std::string& winNullTitle();

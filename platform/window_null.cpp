@@ -14,6 +14,7 @@ struct NullDisplay {
   bool failSwitch = false;
   int32_t minimizeRequests = 0;    // winMinimize calls; the pretend window stays as it is
   std::vector<std::string> boxes;  // "caption|text" of every message box
+  std::string title;               // the caption the program gave the pretend window last
 };
 
 NullDisplay display;
@@ -24,8 +25,9 @@ bool sameMode(const DisplayMode& a, const DisplayMode& b) {
 
 class NullWindowDriver final : public WindowDriver {
  public:
-  bool open(const std::string&, int32_t width, int32_t height, std::string&) override {
+  bool open(const std::string& title, int32_t width, int32_t height, std::string&) override {
     opened = true;
+    display.title = title;
     rect_ = {(display.desktop.width - width) / 2, (display.desktop.height - height) / 2, width, height};
     pushEvent(WinEventKind::paint, 0, 0);
     return true;
@@ -35,7 +37,7 @@ class NullWindowDriver final : public WindowDriver {
     opened = context = maximized = false;
   }
   bool isOpen() override { return opened; }
-  void setTitle(const std::string&) override {}
+  void setTitle(const std::string& title) override { display.title = title; }
   WindowRect rect() override { return rect_; }
   void clientSize(int32_t& width, int32_t& height) override {
     width = rect_.width;
@@ -161,4 +163,5 @@ void winNullSetActive(bool active) { display.active = active; }
 void winNullSetVideoMemory(uint64_t bytes) { display.videoMemory = bytes; }
 void winNullFailSwitch(bool fail) { display.failSwitch = fail; }
 const std::vector<std::string>& winNullMessageBoxes() { return display.boxes; }
+const std::string& winNullTitle() { return display.title; }
 int32_t winNullMinimizeRequests() { return display.minimizeRequests; }

@@ -77,6 +77,9 @@ void enterProgram() {
     winSetTitle(vtl.applicationTitle);
     return;
   }
+  // Every game offered: the window still carries the program's name, not the executable's.
+  vtl.applicationTitle = gameNames[gidSkat] + " Velmora";
+  winSetTitle(vtl.applicationTitle);
   openDialog(dlgStartScreen);
   for (TGameId g = 0; g <= gidNone; g++)
     if (elGameButtons[g] != 0) setElementEnabled(dlgStartScreen, elGameButtons[g], isOfferedGame(g) ? 1 : 0);

@@ -360,6 +360,19 @@ TEST_F(FeaturedGameTest, EveryGameOpensTheStartScreenWhoseButtonsLeadToTheGamesM
   EXPECT_EQ(vtl.topDialog, dlgStartScreen);
 }
 
+// The window is first captioned with the executable's name; every edition replaces it with the
+// program's name, the all-games start screen too.
+TEST_F(FeaturedGameTest, TheWindowCarriesTheProgramsNameInEveryEdition) {
+  for (TGameId g : {gidNone, gidSkat, gidHearts}) {
+    SCOPED_TRACE(int(g));
+    winSetTitle("skat");
+    build(g);
+    const std::string name = gameNames[g == gidNone ? gidSkat : g] + " Velmora";
+    EXPECT_EQ(winNullTitle(), name);
+    EXPECT_EQ(vtl.applicationTitle, name);
+  }
+}
+
 TEST_F(MenusTest, TheCreditsAreOursInTheirShape) {
   const int32_t box = elCreditsText;
   ASSERT_EQ(box, 3);
