@@ -91,8 +91,11 @@ struct TTableDraw {
 void planLongCell(TTableDraw& t, const TTableCell& cell, float x, std::string rest) {
   TLookContext& c = t.c;
   const TVTLElement& el = c.el;
-  for (int32_t k = 1; !rest.empty() && cell.row + k <= el.rows; ++k) {
-    if (rest[0] == '>') rest.erase(0, 1);
+  for (int32_t k = 1; cell.row + k <= el.rows; ++k) {
+    // The fitting marks a cell under the pointer with ">" even when nothing was cut off; only
+    // text that did not fit continues and covers the cell below.
+    if (!rest.empty() && rest[0] == '>') rest.erase(0, 1);
+    if (rest.empty()) break;
     const float y = c.place.y + float((cell.row - 1 + k) * kRowHeight + 11);
     TLookStep& glow = addText(c.plan, rest, c.place.look, el.textScale, x, y, el.pressDepth, 5, c.place.alpha);
     glow.rightEdge = el.width + 20;

@@ -2,7 +2,12 @@
 // totals and long cells, the text box's pause, and the shown part of an edit field.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/frame_rate.h"
+#include "engine/pointer_input.h"
+#include "engine/window_layout.h"
+#include "platform/window.h"
 #include "engine/string_container.h"
 #include "engine/typing.h"
 #include "tests/engine/looks_fixture.h"
@@ -249,3 +254,76 @@ TEST_F(LooksTest, EveryKindSurvivesDegenerateRecords) {
 }
 
 }  // namespace
+
+// [SECTION] clicked rows
+
+// A click through the pointer path at the middle of a shown row: a list box selects that row and
+// still draws its text; a table (the highscore and game lists) draws every row as before, also
+// while the pointer rests over a row (a screen opened by a button that lies over the table).
+class ClickedRowsTest : public LooksTest {
+ protected:
+  void SetUp() override {
+    LooksTest::SetUp();
+    winNullReset();
+    resetWindowLayout();
+    windowLayout.viewWidth = int32_t(kPointerUnitsX);
+    windowLayout.viewHeight = int32_t(kPointerUnitsY);
+    setDialogOpen(d_, 1);
+  }
+  void TearDown() override {
+    resetWindowLayout();
+    winNullReset();
+    LooksTest::TearDown();
+  }
+  // As the frame step polls the pointer and the mouse hooks press and release; the pointer stays.
+  static void clickAt(int32_t x, int32_t y) {
+    pollPointerAt(x, y);
+    processPointer(x, y, kPointerPress, true, false, false);
+    processPointer(x, y, kPointerRelease, true, false, false);
+  }
+};
+
+TEST_F(ClickedRowsTest, ListBoxSelectsTheClickedRowAndKeepsItsText) {
+  const int32_t e = addElement(ekListBox, 20, 20, "", 200, 250, 0.0f, 1.0f);
+  for (int i = 1; i <= 12; ++i) addItem(e, "Zeile " + std::to_string(i), 0);
+  const int32_t top = 50 + 20;
+  for (int32_t row = 1; row <= 9; ++row) {
+    clickAt(150, top + (row - 1) * 24 + 2 + 12);  // the middle of the row's bar
+    EXPECT_EQ(elementOf(d_, e).SelIndex, row);
+    const TLookPlan p = plan(e, elementOf(d_, e).look);
+    const TLookStep* bar = pictureOf(p, -3);
+    ASSERT_NE(bar, nullptr) << "row " << row;
+    EXPECT_FLOAT_EQ(bar->y, float(top + (row - 1) * 24 + 2)) << "the bar lies on the clicked row";
+    const std::vector<std::string> texts = textsOf(p);
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "Zeile " + std::to_string(row)), texts.end()) << "row " << row;
+    EXPECT_EQ(texts.size(), 10u) << "row " << row;
+  }
+}
+
+TEST_F(ClickedRowsTest, TableKeepsEveryRowAfterAClickOnOne) {
+  // Shaped as "Bestenliste": five columns, a head row, ten places and an empty row.
+  const int32_t e = addElement(ekTable, 20, 120, "Highscoreliste", 580, 250, 5.0f, 1.0f);
+  for (const char* head : {"!", "Platz", "Punkte", "!", "Spieler"}) addItem(e, head, 0);
+  for (int n = 1; n <= 10; ++n)
+    for (const std::string& cell : {std::string("!"), std::to_string(n) + ".", std::to_string(1000 - n), std::string("!"),
+                                    "Name" + std::to_string(n)})
+      addItem(e, cell, 0);
+  for (int i = 0; i < 5; ++i) addItem(e, "!", 0);
+  const auto allPlaces = [&](const TLookPlan& p) {
+    const std::vector<std::string> texts = textsOf(p);
+    const auto shown = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    for (int n = 1; n <= 10; ++n)
+      if (!shown(std::to_string(n) + ".") || !shown(std::to_string(1000 - n)) || !shown("Name" + std::to_string(n)))
+        return n;
+    return 0;
+  };
+  EXPECT_EQ(allPlaces(plan(e)), 0) << "the place missing before any click";
+  const int32_t top = 50 + 120;
+  for (int32_t row = 1; row <= 10; ++row) {
+    clickAt(500, top + (row - 1) * 24 + 12 + 10);  // right of every cell's start
+    EXPECT_EQ(allPlaces(plan(e, elementOf(d_, e).look)), 0) << "after a click on row " << row;
+    EXPECT_EQ(elementOf(d_, e).TopIndex, 0);
+  }
+  pollPointerAt(500, top + 4 * 24 + 12 + 10);  // resting over place 5, no click
+  EXPECT_EQ(allPlaces(plan(e)), 0) << "with the pointer resting over place 5";
+}
