@@ -851,3 +851,24 @@ TEST_F(WaitingRoomTest, RandomBytesAsChatLinesNamesRowsAndSeatMessagesFaultNothi
 }
 
 }  // namespace
+
+// The waiting room lays its rule rows out from the table's rules: every shown selector moves to
+// its label's row together with its arrows and its text, so each label shows its own value and
+// its arrows step its own rule, not the row's above or below.
+TEST_F(WaitingRoomTest, EveryRuleRowKeepsItsArrowsAndValueBesideItsLabel) {
+  int rows = 0;
+  for (int o = 1; o <= 8; o++) {
+    if (!shown(dlgNetwork, elRuleSelector[o])) continue;
+    rows++;
+    const TVTLElement& sel = elementOf(dlgNetwork, elRuleSelector[o]);
+    EXPECT_EQ(elementOf(dlgNetwork, elRuleLabel[o]).y, sel.y - 4) << "rule " << o;
+    ASSERT_EQ(sel.childCount, 3) << "rule " << o;
+    for (int k = 1; k <= sel.childCount; k++)
+      EXPECT_EQ(elementOf(dlgNetwork, sel.children[k]).y, sel.y) << "rule " << o << ", part " << k;
+    const int32_t before = getTopIndex(dlgNetwork, elRuleSelector[o]);
+    activateElement(dlgNetwork, sel.children[2]);  // its right arrow
+    EXPECT_EQ(getTopIndex(dlgNetwork, elRuleSelector[o]), std::min(before + 1, int32_t(sel.Stringscount)))
+        << "rule " << o;
+  }
+  EXPECT_GE(rows, 3);
+}
