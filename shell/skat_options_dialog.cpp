@@ -144,7 +144,9 @@ void buildSkatOptionElements() {
   const int32_t others = addSimpleElement(ekLabel, 0, 0, "#SONSTIGES");
   enables(others, {21, 22, 23, 24, 25});
   enables(elSkatOwnRulesCheck, {elSkatLengthChoices[4], others, scoring});
-  elSkatIskoCheck = check(345, 272, "Internationale Skatordnung (ISkO)");
+  // Under the "Optionen" buttons' column: from the scoring box's column the caption would run past
+  // the page's frame.
+  elSkatIskoCheck = check(250, 272, "Internationale Skatordnung (ISkO)");
   // The two presets stand side by side, right of the "Optionen" buttons, so that each can be
   // reached.
   elDefaultRulesButton[gidSkat] = smallButton(368, 395, "Zurücksetzen");

@@ -326,6 +326,51 @@ inline void checkHandlesOverText(int32_t d, const std::vector<int32_t>& visible,
   }
 }
 
+// Texts known to run past their page's frame, by the dialog's title and the caption: each needs a
+// smaller caption scale or a new row, not a move. Kept here so that any new one fails.
+struct KnownPastFrame {
+  const char* dialogTitle;
+  const char* caption;  // its beginning
+};
+inline const KnownPastFrame kPastFrame[] = {
+    {"Schafkopf", "Solo, Wenz und Geier Spielwert"},
+    {"Texas Hold`em Poker", "Abk"},  // "Abkürzungen verwenden (z.B. ...)"
+    {"Schnapsen", "Tauschen der Atout-Karte (Trumpfkarte) mit Atout-Bube erlaubt"},
+    {"Sechsundsechzig", "Tauschen der Atout-Karte (Trumpfkarte) mit Atout-Neun erlaubt"},
+};
+inline bool knownPastFrame(int32_t d, int32_t e) {
+  const std::string title = dialogOf(d).title.str(), caption = getElementText(d, e);
+  return std::any_of(std::begin(kPastFrame), std::end(kPastFrame),
+                     [&](const KnownPastFrame& k) { return title == k.dialogTitle && caption.rfind(k.caption, 0) == 0; });
+}
+
+// The captions of the check boxes and labels on a page end inside the page's frame: no fitting
+// narrows them, and nothing else measures them against a rim.
+inline void checkTextsInsidePage(int32_t d, const std::vector<int32_t>& visible, std::vector<Finding>& out,
+                                 const std::string& where) {
+  const TVTLDialog& dlg = dialogOf(d);
+  for (const int32_t g : visible) {
+    const TVTLElement& group = dlg.elements[g];
+    if (group.kind != ekPageGroup || group.width <= 0) continue;
+    const TElementPlace frame = elementPlace(d, g, 0);
+    const float left = frame.x, right = frame.x + float(group.width);
+    for (int32_t i = 1; i <= group.childCount; i++) {
+      const int32_t e = group.children[i];
+      if (e < 1 || e > dlg.count || dlg.elements[e].page != group.page) continue;
+      if (dlg.elements[e].kind != ekCheckBox && dlg.elements[e].kind != ekLabel) continue;  // buttons: within themselves
+      if (std::find(visible.begin(), visible.end(), e) == visible.end() || knownPastFrame(d, e)) continue;
+      for (const Rect& text : textBoxesOf(d, e))
+        if (text.x0 < left - kSlack || text.x1 > right + kSlack) {
+          std::ostringstream str;
+          str << where << nameOf(d, e) << ": text from " << text.x0 << " to " << text.x1 << " runs past its page's frame from "
+              << left << " to " << right;
+          add(out, d, str.str());
+          break;
+        }
+    }
+  }
+}
+
 // One page as it shows: captions that fit, elements apart, selectors' handles on their rows and
 // clear of texts, tables' cells on theirs.
 inline void checkShownPage(int32_t d, std::vector<Finding>& out, const std::string& where) {
@@ -343,6 +388,7 @@ inline void checkShownPage(int32_t d, std::vector<Finding>& out, const std::stri
       visible.push_back(e);
     }
   checkHandlesOverText(d, visible, out, where);
+  checkTextsInsidePage(d, visible, out, where);
   for (size_t i = 0; i < shown.size(); i++)
     for (size_t j = i + 1; j < shown.size(); j++) {
       if (familyOf(dlg, shown[i]) == familyOf(dlg, shown[j])) continue;  // a selector with its own parts
