@@ -26,6 +26,7 @@ constexpr uint8_t kSkTextItem = 11;
 constexpr uint32_t kHelpBubbleDelayMs = 1500;
 constexpr float kFitStep = 0.03f;     // the engine's fitting step of a caption's scale
 constexpr float kFitMinScale = 0.5f;  // a caption never shrinks below half its size
+constexpr float kCaptionInset = 5;    // units a fitted caption keeps off a plate's rounded ends
 
 // [SECTION] the picture of a button
 
@@ -138,9 +139,9 @@ TCaptionPlace planButtonCaption(TLookContext& c, int32_t picture, std::string te
     return X + 2.5f / af - 5.0f / af * scale + float(roundEven(el.width / 2.0 - 6.23 * textWidth(text, false) * scale));
   };
   // A caption wider than its element narrows in the fitting's steps until it lies within the
-  // element's edges; the element keeps its place and size.
+  // element's edges, clear of the plate's rounded ends; the element keeps its place and size.
   auto fitBetween = [&] {
-    const float left = p.x, right = p.x + float(el.width);
+    const float left = p.x + kCaptionInset, right = p.x + float(el.width) - kCaptionInset;
     while (scale > kFitMinScale && el.width > 0 && !text.empty()) {
       const TTextSpan span = textBlockSpan(text, scale, centredX(), align, kTextModeNormal);
       if (span.left >= left - 1 && span.right <= right + 1) break;

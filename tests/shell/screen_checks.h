@@ -39,6 +39,7 @@ namespace screen_checks {
 namespace fs = std::filesystem;
 
 constexpr float kSlack = 2.0f;  // units a caption may pass its element by: the glyphs' own margins
+constexpr float kButtonInset = 5.0f;  // units of a button's plate its rounded ends take
 constexpr int32_t kTableRow = 24;
 constexpr int32_t kScoreSheetWidth = 623;
 
@@ -253,7 +254,9 @@ inline void planAndCheck(int32_t d, int32_t e, std::vector<Finding>& out, const 
     if (st.kind != lsText || st.text.empty() || st.mode == kTextModePulseGlow) continue;
     const ShownText s = shownText(st, st.font >= 0 ? st.font : elementFont(e, el));
     if (s.span.width() <= 0) continue;  // symbol glyphs only: drawn as icons, not measured
-    const float left = place.x, right = place.x + float(el.width);
+    // A button's caption keeps off its plate's rounded ends.
+    const float inset = el.kind == ekButton ? kButtonInset : 0;
+    const float left = place.x + inset, right = place.x + float(el.width) - inset;
     if (s.span.left < left - kSlack || s.span.right > right + kSlack) {
       std::ostringstream str;
       str << where << nameOf(d, e) << ": caption from " << s.span.left << " to " << s.span.right << ", element from "
