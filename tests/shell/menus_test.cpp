@@ -367,7 +367,7 @@ TEST_F(FeaturedGameTest, TheWindowCarriesTheProgramsNameInEveryEdition) {
     SCOPED_TRACE(int(g));
     winSetTitle("skat");
     build(g);
-    const std::string name = gameNames[g == gidNone ? gidSkat : g] + " Velmora";
+    const std::string name = gameNames[g == gidNone ? TGameId(gidSkat) : g] + " Velmora";
     EXPECT_EQ(winNullTitle(), name);
     EXPECT_EQ(vtl.applicationTitle, name);
   }
