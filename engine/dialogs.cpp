@@ -45,6 +45,21 @@ TVTLElement& elementOf(int32_t d, int32_t e) {
 }
 
 namespace {
+void shiftTree(int32_t d, int32_t e, int32_t dx, int32_t dy, int depth) {
+  TVTLElement& el = elementOf(d, e);
+  el.x = int16_t(el.x + dx);
+  el.y = int16_t(el.y + dy);
+  if (depth >= 3) return;  // a check box, its selector, the selector's parts
+  for (int i = 1; i <= el.childCount; i++) shiftTree(d, el.children[i], dx, dy, depth + 1);
+}
+}  // namespace
+
+void moveElement(int32_t d, int32_t e, int32_t x, int32_t y) {
+  const TVTLElement& el = elementOf(d, e);
+  shiftTree(d, e, x - el.x, y - el.y, 0);
+}
+
+namespace {
 
 // [SECTION] creating dialogs
 

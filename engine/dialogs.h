@@ -14,6 +14,9 @@
 TVTLDialog& dialogOf(int32_t d);
 // The record of element e of dialog d; e outside 1..138 is a range error.
 TVTLElement& elementOf(int32_t d, int32_t e);
+// Moves element e of dialog d to (x, y) with what it holds (a check box's selector, a
+// selector's arrows and text), which would otherwise stay where they were built.
+void moveElement(int32_t d, int32_t e, int32_t x, int32_t y);
 
 // [SECTION] creating dialogs
 

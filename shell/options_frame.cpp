@@ -59,23 +59,6 @@ void putControllerOnPage(int32_t d, int32_t tab, int32_t controller, int32_t pag
   addChild(tab, controller);
 }
 
-namespace {
-// The element and everything it holds move by (dx, dy): a check box's selector takes its
-// arrows and text with it, or they would stay where the selector was built.
-void shiftTree(int32_t d, int32_t e, int32_t dx, int32_t dy, int depth) {
-  TVTLElement& el = elementOf(d, e);
-  el.x = int16_t(el.x + dx);
-  el.y = int16_t(el.y + dy);
-  if (depth >= 3) return;  // a check box, its selector, the selector's parts
-  for (int i = 1; i <= el.childCount; i++) shiftTree(d, el.children[i], dx, dy, depth + 1);
-}
-}  // namespace
-
-void moveElement(int32_t d, int32_t e, int32_t x, int32_t y) {
-  const TVTLElement& el = elementOf(d, e);
-  shiftTree(d, e, x - el.x, y - el.y, 0);
-}
-
 int32_t addHorList(int32_t x, int32_t y, const char* caption, int32_t width, int32_t height,
                    const std::vector<std::string>& items) {
   const int32_t e = addElement(ekSelector, x, y, caption, width, height, 0.0f, 1.0f);

@@ -83,18 +83,6 @@ std::string seatText(const TNetz& t, int s) {
   return "";
 }
 
-// A selector moved to another row takes its engine-added parts (arrows, text) along: left
-// behind, they would show and step the value of the row they now stand beside.
-void moveSelector(int32_t e, int32_t y) {
-  TVTLElement& sel = elementOf(dlgNetwork, e);
-  const int32_t dy = y - sel.y;
-  sel.y = int16_t(y);
-  for (int k = 1; k <= sel.childCount; k++) {
-    TVTLElement& part = elementOf(dlgNetwork, sel.children[k]);
-    part.y = int16_t(part.y + dy);
-  }
-}
-
 void drawOptionSelectors(bool leads) {
   const int32_t d = dlgNetwork;
   setCurrentDialog(d);
@@ -118,7 +106,8 @@ void drawOptionSelectors(bool leads) {
       }
     }
     elementOf(d, elRuleLabel[o]).y = int16_t(row.labelY);
-    moveSelector(elRuleSelector[o], row.controlY);
+    // Its arrows and text move with it, or they would step the row they stand beside.
+    moveElement(d, elRuleSelector[o], sel.x, row.controlY);
     setTopIndex(d, elRuleSelector[o], waitingRoom.option[o]);
     show(elRuleLabel[o], row.visible);
     showSelector(elRuleSelector[o], row.visible, leads && !row.locked && !controlsLocked);
