@@ -65,8 +65,8 @@ struct TOptionChange {
   int value = 0;
 };
 
-// A whole game through the window: Go Fish takes over four minutes on a busy machine (load 45
-// on eight processors).
+// A whole game through the window: Old Maid's takes about a minute on a loaded two-core machine,
+// War's two hundred quick turns two.
 constexpr double kWholeGameSeconds = 900;
 
 // The signs a game's run must show drawn: the seats' marks (name plates) or panels, the numbers
@@ -336,9 +336,11 @@ const TGameCase kGames[] = {
      200, true},
     {gidOldMaid, "oldmaid", 0, "OldMaid",
      {"\"Beliebigem Spieler\"", [](int32_t d) { setTopIndex(d, elOldMaidDrawList, 2); }, effectAnySeat}},
+    // A whole game of Go Fish takes minutes of turns; its lists are played to their ends headless
+    // (gofish_selfplay_test.cpp). Here: the deal of nine and the labels drawn where reported.
     {gidGoFish, "gofish", 1, "GoFish",
      {"\"9 Karten\"", [](int32_t d) { setTopIndex(d, elGoFishDealList, 5); }, effectHandSize, 9},
-     0, false, signsLabels},
+     40, false, signsLabels},
     {gidHearts, "hearts", 3, "Hearts", kOneRoundOnly},
     // A seat passes, then one knocks.
     {gidSchwimmen, "schwimmen", 0, "Schwimmen", kOneRoundOnly, 0, false, signsIcons, "5"},
