@@ -33,9 +33,9 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/tick.h"
-#include "shell/shell_globals.h"
 #include "table/animation.h"
 #include "table/move_queue.h"
+#include "table/program_state.h"
 #include "table/stacks.h"
 #include "tests/support/headless_skat.h"
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/duel.h"
+#include "core/card_ai.h"
 #include "core/cg.h"
 #include "engine/engine_services.h"
 #include "games/family/gofish_ai.h"
@@ -32,9 +33,8 @@
 #include "platform/alert.h"
 #include "platform/random.h"
 #include "platform/tick.h"
-#include "shell/card_ai_lookup.h"
-#include "shell/shell_globals.h"
 #include "table/animation.h"
+#include "table/program_state.h"
 #include "tests/support/headless_skat.h"
 
 namespace {

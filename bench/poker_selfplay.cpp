@@ -36,8 +36,8 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/tick.h"
-#include "shell/shell_globals.h"
 #include "table/animation.h"
+#include "table/program_state.h"
 #include "tests/support/headless_skat.h"
 
 namespace {

@@ -72,7 +72,6 @@
 #include "platform/sound_timing.h"
 #include "platform/tick.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "sound/sound_events.h"
 #include "sound/voice_catalogue.h"

@@ -24,8 +24,8 @@
 #include "platform/alert.h"
 #include "platform/random.h"
 #include "platform/tick.h"
-#include "shell/shell_globals.h"
 #include "table/animation.h"
+#include "table/program_state.h"
 #include "tests/support/headless_skat.h"
 
 namespace {

@@ -4,10 +4,16 @@
 #include "core/auto_decide.h"
 #include "core/cg.h"
 #include "engine/engine_services.h"
-#include "shell/card_ai_lookup.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 
 std::vector<std::unique_ptr<TAbstractCardAIImpl>> aiRegistry;
+
+TAbstractCardAIImpl* getCardAIByType(TGameId id) {
+  for (auto& object : aiRegistry)
+    if (object->isGame(id)) return object.get();
+  return nullptr;
+}
+
 TCardAIFactories cardAIFactories;
 
 void TAbstractCardAIImpl::karte_bewegt(int32_t, int32_t, TCard) {}

@@ -64,6 +64,10 @@ std::unique_ptr<T> createAIPlayer(int32_t seat) {
 // shell at start-up; one object per game id, created at the first new game of its game.
 extern std::vector<std::unique_ptr<TAbstractCardAIImpl>> aiRegistry;
 
+// Tglapp.getCardAIByType: the first object of aiRegistry that serves the game, or nullptr.
+// No side effects.
+TAbstractCardAIImpl* getCardAIByType(TGameId id);
+
 // For Hearts, Go Fish and Old Maid: adds the current game's object unless the registry
 // holds one for that game already. playerCount is 4 (Hearts) or 6 while it is created.
 void createCardAIs();

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/cg.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 
 TChipGamesArea chipGames{};
 

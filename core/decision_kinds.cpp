@@ -25,7 +25,6 @@
 #include "core/game_callbacks.h"
 #include "net/net_transport.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
 #include "table/stacks.h"
 
 namespace {

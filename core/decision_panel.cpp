@@ -19,6 +19,8 @@
 #include "core/engine_switches.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "shell/shell_services.h"
+#include "table/program_state.h"
 #include "table/table_globals.h"
 #include "table/table_questions.h"
 #include "engine/dialogs.h"
@@ -32,8 +34,6 @@
 #include "platform/alert.h"
 #include "platform/tick.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
-#include "shell/shell_services.h"
 #include "table/stacks.h"
 
 // [SECTION] option list

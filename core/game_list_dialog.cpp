@@ -32,8 +32,8 @@
 #include "table/chips.h"
 #include "net/net_transport.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "table/program_state.h"
 
 namespace {
 

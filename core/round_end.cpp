@@ -29,10 +29,10 @@
 #include "core/chip_games.h"
 #include "net/net_transport.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "sound/sound_events.h"
 #include "sound/sound_services.h"
+#include "table/program_state.h"
 
 namespace {
 

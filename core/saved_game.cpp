@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 
+#include "core/card_ai.h"
 #include "core/cg.h"
 #include "core/core_messages.h"
 #include "core/game_callbacks.h"
@@ -25,15 +26,14 @@
 #include "core/game_state_image.h"
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
+#include "shell/shell_services.h"
 #include "table/chips.h"
 #include "platform/errors.h"
 #include "platform/random.h"
-#include "shell/card_ai_lookup.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
-#include "shell/shell_services.h"
 #include "shell/shell_state.h"
+#include "table/program_state.h"
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"
 #include "table/table_globals.h"

@@ -12,8 +12,8 @@
 #include "engine/texts.h"
 #include "net/net_transport.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "table/player_panels.h"
+#include "table/program_state.h"
 #include "table/seat_plates.h"
 #include "table/table_game_hooks.h"
 

@@ -12,7 +12,8 @@
 #include "core/core_messages.h"
 #include "core/game_callbacks.h"
 #include "core/round_end.h"
-#include "shell/shell_globals.h"
+#include "net/net_transport.h"
+#include "table/program_state.h"
 
 // [SECTION] places and points
 

@@ -455,6 +455,8 @@ void closeDialog(int32_t d) {
 
 void hideDialog(int32_t d) { dialogOf(d).open = 0; }
 
+bool isDialogOpen(int32_t dialog) { return dialog != 0 && vtl.diags.valid(dialog) && vtl.diags[dialog].open != 0; }
+
 void setDialogOpen(int32_t d, uint8_t flag) { dialogOf(d).open = flag == 1 ? 1 : 0; }
 
 bool isFocusableKind(uint8_t kind) {

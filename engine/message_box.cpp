@@ -24,9 +24,10 @@
 #include "platform/alert.h"
 #include "platform/paths.h"
 #include "platform/window.h"
-#include "shell/shell_globals.h"
 
 // [SECTION] state
+
+int32_t dlgMessage = 0;
 
 namespace {
 

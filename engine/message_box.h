@@ -22,6 +22,10 @@ enum : int32_t { kBoxLayoutStandard = 0, kBoxLayoutResultMeld = -77, kBoxLayoutR
 
 // [SECTION] building the dialogs
 
+// The main window's general message dialog; 0 until the main window builds it. The engine's
+// text-dialog filler places that dialog's button differently.
+extern int32_t dlgMessage;
+
 // The engine constructor's part: the notice dialog, then the box dialog with its text label.
 void createMessageDialogs();
 // The first paint's part: the box's three answer buttons, "!Center", "!Left", "!Right".

@@ -22,6 +22,7 @@
 #include "engine/gl_immediate.h"
 #include "engine/gl_objects.h"
 #include "engine/gl_setup.h"
+#include "engine/message_box.h"
 #include "engine/range_check.h"
 #include "engine/text_draw.h"
 #include "engine/text_width.h"
@@ -29,7 +30,6 @@
 #include "engine/window_shape.h"
 #include "platform/paths.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 
 LArray<int32_t, 0, kSurfaceCount - 1> surfaceTextures{};
 uint32_t glassTexture = 0;

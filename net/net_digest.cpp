@@ -12,7 +12,7 @@
 #include "games/rummy/meld_table.h"
 #include "games/skat/skat_state.h"
 #include "net/net_transport.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 #include "table/stacks.h"
 
 namespace {

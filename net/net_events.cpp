@@ -26,15 +26,14 @@
 #include "net/net_rules.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
-#include "shell/channel_parts.h"
 #include "shell/env_param.h"
 #include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/network_dialogs.h"
 #include "shell/shell_services.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "table/program_state.h"
 
 // [SECTION] start of play
 

@@ -10,6 +10,7 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
@@ -18,11 +19,10 @@
 #include "engine/texts.h"
 #include "net/net_lobby.h"
 #include "net/net_transport.h"
-#include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
 #include "shell/help_screens.h"
 #include "shell/menus.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -21,10 +21,13 @@
 #include "net/net_glue.h"
 #include "net/net_sync.h"
 #include "platform/tick.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "table/program_state.h"
 
 TNetz netTransport;
+uint8_t netContinuePressed = 0;
+
+bool isNetGame() { return netTransport.isHost || netTransport.isClient; }
 
 // [SECTION] creation and hooks
 

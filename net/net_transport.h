@@ -388,6 +388,13 @@ class TNetz {
 
 extern TNetz netTransport;
 
+// True while this machine hosts or has joined a network game.
+bool isNetGame();
+
+// Set when the user continues from the game list of a network game; the transport's tick
+// raises its clock event while it is set, and the next deal's barrier clears it.
+extern uint8_t netContinuePressed;
+
 // This machine leads the table: the host; in relay mode the client whose seat is the lowest
 // client seat.
 bool isGameMaster(const TNetz& transport);

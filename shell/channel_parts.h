@@ -14,8 +14,7 @@
 // is left where it is in the stack, and one closed beneath the top leaves the top in place.
 // Dialog 0 (not built) is left alone.
 void keepDialogOpen(int32_t dialog, bool open);
-// The dialog is built and open.
-bool isDialogOpen(int32_t dialog);
+// (isDialogOpen is the engine's: engine/dialogs.h.)
 // The pointer (or the keyboard focus) rests on the element: the engine's focus follows the
 // pointer while keyboard navigation is on.
 bool pointerRestsOn(int32_t dialog, int32_t element);

@@ -13,13 +13,13 @@
 #include "shell/network_dialogs.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
-#include "shell/game_option.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
 #include "shell/shell_state.h"
 #include "shell/skat_options_dialog.h"
 #include "shell/sort_menus.h"
 #include "shell/tutorial_runner.h"
+#include "sound/voice_catalogue.h"
 
 // [SECTION] helpers
 

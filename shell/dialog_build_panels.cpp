@@ -5,11 +5,11 @@
 #include "engine/elements.h"
 #include "engine/engine_dialogs.h"
 #include "engine/engine_form.h"
+#include "engine/message_box.h"
 #include "engine/texts.h"
 #include "shell/dialog_build.h"
 #include "shell/game_dialogs.h"
 #include "shell/network_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/table_textures.h"
 
 namespace {

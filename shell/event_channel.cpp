@@ -19,6 +19,7 @@
 #include "engine/elements.h"
 #include "engine/engine_events.h"
 #include "engine/engine_options.h"
+#include "engine/message_box.h"
 #include "engine/text_width.h"
 #include "engine/window_shape.h"
 #include "table/chips.h"
@@ -37,7 +38,6 @@
 #include "shell/options_frame.h"
 #include "shell/panels.h"
 #include "shell/screen_stand_ins.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
 #include "shell/sort_menus.h"
@@ -69,8 +69,6 @@ void resetChannelMemory() {
 }
 
 // [SECTION] dialog helpers
-
-bool isDialogOpen(int32_t dialog) { return dialog != 0 && vtl.diags.valid(dialog) && vtl.diags[dialog].open != 0; }
 
 namespace {
 // A dialog closed beneath another open one leaves the top and the keys where they are: the

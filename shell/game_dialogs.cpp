@@ -7,9 +7,9 @@
 
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "engine/message_box.h"
 #include "shell/dialog_build.h"
 #include "shell/main_window.h"
-#include "shell/shell_globals.h"
 #include "shell/rummy_options_dialogs.h"
 #include "shell/casino_options_dialogs.h"
 #include "shell/family_options_dialogs.h"

@@ -13,10 +13,10 @@
 #include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
 #include "shell/options_frame.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "shell/tutorial_runner.h"
 #include "sound/sound_events.h"
+#include "table/program_state.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 
 #include <iterator>
 
-TGameId featuredGameChoice = gidSkat;
 int32_t featuredPokerVariant = 0;
 
 namespace {

@@ -7,10 +7,8 @@
 
 #include "core/game_id.h"
 
-// The featured game chosen at program start (Skat without the option; 18 offers every game
-// on the start screen). The dialog build and the voice catalogue's reader make it the
-// featured game (editionGame).
-extern TGameId featuredGameChoice;
+// The featured game the option chose (featuredGameChoice) is the voice catalogue's:
+// sound/voice_catalogue.h.
 // Poker's variant the option named: "nolimit" 1, "potlimit" 2, "splitlimit" 3; "poker" 0
 // keeps the one the options dialog was left with. Chosen in the dialog at start-up.
 extern int32_t featuredPokerVariant;

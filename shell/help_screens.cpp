@@ -20,10 +20,10 @@
 #include "shell/game_dialogs.h"
 #include "shell/help_books.h"
 #include "shell/main_window.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
 #include "shell/trick_options_dialogs.h"
+#include "table/program_state.h"
 
 namespace {
 

@@ -4,15 +4,16 @@
 // 40 frames per second only when the pointer has moved to another 2-pixel cell; a click
 // picks again first when the pointer moved since the last pick.
 #include "core/cg.h"
+#include "engine/dialogs.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/frame_rate.h"
 #include "engine/frame_times.h"
 #include "engine/gl_context.h"
+#include "net/net_transport.h"
 #include "platform/window.h"
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "table/picking.h"
 #include "table/stacks.h"

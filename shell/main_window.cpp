@@ -16,6 +16,7 @@
 #include "games/casino/poker_cases.h"
 #include "games/casino/poker_counter.h"
 #include "games/skat/skat_ai.h"
+#include "net/net_transport.h"
 #include "platform/paths.h"
 #include "platform/tick.h"
 #include "platform/window.h"
@@ -23,7 +24,6 @@
 #include "shell/help_books.h"
 #include "shell/player_names.h"
 #include "shell/screen_stand_ins.h"
-#include "shell/shell_globals.h"
 #include "sound/sound_events.h"
 #include "sound/voice_catalogue.h"
 

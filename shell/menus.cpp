@@ -37,7 +37,6 @@
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
 #include "shell/screen_stand_ins.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
 #include "shell/tutorial_runner.h"

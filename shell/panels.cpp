@@ -22,8 +22,8 @@
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/shell_globals.h"
 #include "table/chips.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

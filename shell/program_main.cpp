@@ -19,6 +19,7 @@
 #include "shell/core_message_routes.h"
 #include "shell/game_option.h"
 #include "shell/main_window.h"
+#include "sound/voice_catalogue.h"
 
 namespace {
 constexpr const char* kApplicationTitle = "Skat";

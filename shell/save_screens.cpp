@@ -26,8 +26,8 @@
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "table/program_state.h"
 
 namespace fs = std::filesystem;
 

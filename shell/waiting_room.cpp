@@ -33,7 +33,6 @@
 #include "shell/main_window.h"
 #include "shell/network_dialogs.h"
 #include "shell/screen_stand_ins.h"
-#include "shell/shell_globals.h"
 
 bool chatSent = false;
 

@@ -18,6 +18,9 @@
 #include "sound/music_worker.h"
 #include "sound/sound_events.h"
 
+int32_t tutClipStart = -1;
+int32_t tutClipEnd = -1;
+
 namespace {
 
 constexpr int32_t kMissingMusicMessage = 40;

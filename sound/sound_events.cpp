@@ -20,9 +20,9 @@
 #include "platform/sound.h"
 #include "platform/sound_timing.h"
 #include "core/cg.h"
-#include "shell/shell_globals.h"
-#include "shell/tutorial_state.h"
+#include "sound/music_control.h"
 #include "sound/music_worker.h"
+#include "table/program_state.h"
 #include "table/stacks.h"
 
 TSoundContainer soundContainer;

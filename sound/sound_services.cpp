@@ -3,8 +3,8 @@
 
 #include "engine/elements.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "sound/sound_events.h"
+#include "table/program_state.h"
 
 void hideTurnMarkers() {
   if (dlgIPanel == 0) return;

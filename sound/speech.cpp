@@ -21,7 +21,6 @@
 #include "platform/tick.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "sound/sound_events.h"
 #include "sound/voice_catalogue.h"
 

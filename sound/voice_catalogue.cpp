@@ -15,11 +15,11 @@
 #include "engine/error_log.h"
 #include "platform/paths.h"
 #include "platform/sound_timing.h"
-#include "shell/game_option.h"
 #include "shell/shell_state.h"
 #include "sound/sound_events.h"
 
 TSCReader scReader;
+TGameId featuredGameChoice = gidSkat;
 
 namespace {
 

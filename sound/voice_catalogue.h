@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/game_id.h"
 #include "platform/records.h"
 
 constexpr int32_t voiceCount = 6;
@@ -36,6 +37,11 @@ class TSCReader {
 };
 
 extern TSCReader scReader;
+
+// The featured game chosen at program start by the command line's "--game" (Skat without the
+// option; 18 offers every game on the start screen). The catalogue's reader and the dialog
+// build make it the featured game (editionGame).
+extern TGameId featuredGameChoice;
 
 // The codes reserved for games other than the featured one (editionGame), which stay silent
 // (with Skat: 10, 11, 20..26, 39..41); none with every game or Blackjack featured.

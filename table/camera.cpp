@@ -9,8 +9,8 @@
 #include "engine/compositor.h"
 #include "engine/engine_form.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "table/program_state.h"
 #include "table/stacks.h"
 #include "table/table_questions.h"
 

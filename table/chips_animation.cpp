@@ -13,8 +13,8 @@
 #include "core/game_callbacks.h"
 #include "platform/tick.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
 #include "sound/sound_events.h"
+#include "table/program_state.h"
 #include "table/table_game_hooks.h"
 
 TChipAnimationHandler chipAnimation;

@@ -13,10 +13,10 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
-#include "shell/shell_globals.h"
 #include "table/deal_moves.h"
 #include "table/move_internal.h"
 #include "table/move_queue.h"
+#include "table/program_state.h"
 #include "table/stack_ops.h"
 #include "table/stack_sync.h"
 #include "table/table_game_hooks.h"

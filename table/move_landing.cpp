@@ -11,11 +11,11 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
-#include "shell/shell_globals.h"
 #include "table/animation.h"
 #include "table/animation_internal.h"
 #include "table/move_internal.h"
 #include "table/move_queue.h"
+#include "table/program_state.h"
 #include "table/stack_ops.h"
 #include "table/stack_sync.h"
 #include "table/table_game_hooks.h"

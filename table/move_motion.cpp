@@ -2,9 +2,9 @@
 // and flutters the animation adds to the card's path.
 #include "platform/random.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
 #include "table/animation.h"
 #include "table/move_internal.h"
+#include "table/program_state.h"
 #include "table/stack_ops.h"
 
 namespace {

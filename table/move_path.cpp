@@ -12,9 +12,9 @@
 #include <cmath>
 
 #include "core/cg.h"
-#include "shell/shell_globals.h"
 #include "table/animation_internal.h"
 #include "table/move_internal.h"
+#include "table/program_state.h"
 #include "table/stack_ops.h"
 #include "table/table_game_hooks.h"
 

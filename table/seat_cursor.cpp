@@ -10,7 +10,7 @@
 #include "engine/engine_form.h"
 #include "engine/text_width.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 #include "table/table_game_hooks.h"
 
 namespace {

@@ -2,13 +2,13 @@
 // of the games not built yet. The rules' questions go to the current game's table of calls.
 #include "table/table_game_hooks.h"
 
+#include "core/card_ai.h"
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "core/meld_table_calls.h"
+#include "shell/tutorial_runner.h"
 #include "table/chips.h"
 #include "table/seat_cursor.h"
-#include "shell/card_ai_lookup.h"
-#include "shell/tutorial_runner.h"
 
 // [SECTION] layout
 

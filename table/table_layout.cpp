@@ -12,12 +12,13 @@
 #include <cstring>
 #include <type_traits>
 
+#include "net/net_transport.h"
 #include "platform/random.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
 #include "table/animation.h"
 #include "table/deal_moves.h"
 #include "table/move_internal.h"
+#include "table/program_state.h"
 #include "table/stack_ops.h"
 #include "table/table_game_hooks.h"
 #include "table/table_layout.h"

@@ -31,6 +31,7 @@
 #include "shell/shell_state.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
+#include "table/program_state.h"
 #include "tests/support/headless_skat.h"
 
 namespace {

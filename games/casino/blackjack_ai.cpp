@@ -14,8 +14,8 @@
 #include "games/casino/blackjack_rules.h"
 #include "games/casino/blackjack_state.h"
 #include "platform/random.h"
-#include "shell/shell_globals.h"
 #include "sound/sound_events.h"
+#include "table/program_state.h"
 
 TBlackjackCardMemory blackjackCardMemory;
 

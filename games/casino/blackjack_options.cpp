@@ -19,8 +19,8 @@
 #include "games/casino/blackjack_table.h"
 #include "shell/casino_options_dialogs.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "table/chips.h"
+#include "table/program_state.h"
 
 // [SECTION] money lists
 

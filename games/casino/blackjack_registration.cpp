@@ -26,7 +26,7 @@
 #include "games/casino/poker_state.h"
 #include "games/casino/poker_registration.h"
 #include "shell/options_frame.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 #include "table/stacks.h"
 
 namespace {

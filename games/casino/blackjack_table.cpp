@@ -17,10 +17,10 @@
 #include "games/casino/blackjack_state.h"
 #include "games/casino/blackjack_step.h"
 #include "games/casino/chip_money.h"
-#include "shell/shell_globals.h"
 #include "table/chip_textures.h"
 #include "table/chips.h"
 #include "table/move_queue.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/table_layout.h"
 

@@ -8,7 +8,7 @@
 #include "core/engine_switches.h"
 #include "games/casino/poker_state.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 
 bool humanEliminated() {
   if (cg.gameId != gidPoker) return false;

@@ -18,9 +18,9 @@
 #include "shell/casino_options_dialogs.h"
 #include "shell/game_dialogs.h"
 #include "shell/options_frame.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "table/chips.h"
+#include "table/program_state.h"
 
 // [SECTION] values
 

@@ -15,7 +15,6 @@
 #include "games/family/gofish_rules.h"
 #include "platform/byte_io.h"
 #include "platform/random.h"
-#include "shell/shell_globals.h"
 #include "sound/sound_events.h"
 
 namespace {

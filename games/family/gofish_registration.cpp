@@ -17,7 +17,7 @@
 #include "games/family/gofish_game.h"
 #include "games/family/gofish_rules.h"
 #include "shell/options_frame.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 #include "table/stacks.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "engine/engine_services.h"
 #include "games/family/hearts_rules.h"
 #include "games/skat/skat_services.h"
-#include "shell/shell_globals.h"
 #include "sound/sound_events.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

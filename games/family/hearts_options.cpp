@@ -5,8 +5,8 @@
 #include "games/family/hearts_rules.h"
 #include "games/family/hearts_state.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/trick_options_dialogs.h"
+#include "table/program_state.h"
 
 const THeartsOptionValues heartsPresetOptions{optionNoNumber, 100, 0, 1};
 

@@ -17,7 +17,6 @@
 #include "core/cg.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"
-#include "shell/shell_globals.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

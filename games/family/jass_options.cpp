@@ -6,8 +6,8 @@
 #include "games/family/jass_rules.h"
 #include "games/family/jass_state.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/trick_options_dialogs.h"
+#include "table/program_state.h"
 
 const TJassOptionValues jassPresetOptions{optionNoNumber, 1000, 1, 1, 1, 1, 1, 1};
 

@@ -23,7 +23,7 @@
 #include "games/family/jass_rules.h"
 #include "shell/game_dialogs.h"
 #include "shell/trick_options_dialogs.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

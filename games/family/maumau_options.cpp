@@ -16,8 +16,8 @@
 #include "shell/env_param.h"
 #include "shell/family_options_dialogs.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "table/program_state.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "games/family/schnapsen_game.h"
 #include "games/family/schnapsen_rules.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/trick_options_dialogs.h"
+#include "table/program_state.h"
 
 namespace {
 constexpr int32_t kNoBummerlLimit = 200;  // "Keine Grenze"

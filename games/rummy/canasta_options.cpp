@@ -16,8 +16,8 @@
 #include "games/rummy/canasta_state.h"
 #include "shell/game_dialogs.h"
 #include "shell/rummy_options_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "table/program_state.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "games/rummy/romme_rules.h"
 #include "games/rummy/romme_step.h"
 #include "platform/random.h"
-#include "shell/shell_globals.h"
 #include "sound/sound_events.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

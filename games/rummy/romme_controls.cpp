@@ -14,7 +14,6 @@
 #include "games/rummy/romme_step.h"
 #include "shell/game_dialogs.h"
 #include "shell/rummy_options_dialogs.h"
-#include "shell/shell_globals.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -15,7 +15,7 @@
 #include "platform/random.h"
 #include "shell/game_dialogs.h"
 #include "shell/rummy_options_dialogs.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 #include "table/table_layout.h"

@@ -18,7 +18,7 @@
 #include "games/rummy/romme_scoring.h"
 #include "games/rummy/romme_step.h"
 #include "shell/options_frame.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 
 namespace {
 

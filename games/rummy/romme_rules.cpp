@@ -7,7 +7,6 @@
 #include "engine/engine_services.h"
 #include "games/rummy/meld_table.h"
 #include "games/rummy/romme_ai_search.h"
-#include "shell/shell_globals.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -23,7 +23,6 @@
 #include "games/skat/skat_state.h"
 #include "platform/random.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "table/deal_moves.h"
 #include "table/move_executor.h"
 #include "table/move_queue.h"

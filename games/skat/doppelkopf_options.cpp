@@ -5,8 +5,8 @@
 #include "games/skat/doppelkopf_callbacks.h"
 #include "games/skat/doppelkopf_state.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/trick_options_dialogs.h"
+#include "table/program_state.h"
 
 namespace {
 constexpr int32_t kSeats = 4;

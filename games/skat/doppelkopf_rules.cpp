@@ -11,7 +11,7 @@
 #include "core/cg.h"
 #include "games/skat/skat_state.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 #include "table/stacks.h"
 
 // [SECTION] deck and names

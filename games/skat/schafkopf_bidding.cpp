@@ -21,8 +21,8 @@
 #include "games/skat/schafkopf_rules.h"
 #include "games/skat/skat_services.h"
 #include "games/skat/skat_state.h"
-#include "shell/shell_globals.h"
 #include "sound/speech.h"
+#include "table/program_state.h"
 #include "table/stacks.h"
 
 // [SECTION] helpers

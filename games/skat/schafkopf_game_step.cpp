@@ -23,12 +23,12 @@
 #include "net/net_transport.h"
 #include "platform/random.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "sound/sound_events.h"
 #include "sound/speech.h"
 #include "table/deal_moves.h"
 #include "table/move_executor.h"
 #include "table/move_queue.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -5,8 +5,8 @@
 #include "games/skat/schafkopf_state.h"
 #include "games/skat/schafkopf_table.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/trick_options_dialogs.h"
+#include "table/program_state.h"
 
 namespace {
 // Cents per point of the tariff entries 1..7, and the solo values of entries 1..3.

@@ -13,7 +13,7 @@
 #include "core/cg.h"
 #include "games/skat/skat_state.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

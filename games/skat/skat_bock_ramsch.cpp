@@ -8,7 +8,7 @@
 #include "games/skat/skat_services.h"
 #include "games/skat/skat_state.h"
 #include "net/net_rules.h"
-#include "shell/shell_globals.h"
+#include "net/net_transport.h"
 
 namespace {
 

@@ -14,7 +14,6 @@
 #include "games/skat/doppelkopf_rules.h"
 #include "games/skat/skat_family_ai.h"
 #include "games/skat/skat_state.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

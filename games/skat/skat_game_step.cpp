@@ -23,7 +23,6 @@
 #include "games/skat/skat_services.h"
 #include "games/skat/skat_step_internal.h"
 #include "net/net_transport.h"
-#include "shell/shell_globals.h"
 #include "table/animation.h"
 #include "table/deal_moves.h"
 #include "table/move_queue.h"

@@ -19,7 +19,6 @@
 #include "games/skat/skat_step_internal.h"
 #include "net/net_transport.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
 #include "table/deal_moves.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"

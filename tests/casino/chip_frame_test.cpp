@@ -12,9 +12,9 @@
 #include "games/casino/blackjack_state.h"
 #include "games/casino/poker_registration.h"
 #include "games/casino/poker_state.h"
-#include "shell/shell_globals.h"
 #include "table/chip_frame.h"
 #include "table/chips.h"
+#include "table/program_state.h"
 #include "table/stacks.h"
 #include "table/table_layout.h"
 

@@ -30,6 +30,7 @@
 #include "platform/random.h"
 #include "shell/shell_state.h"
 #include "table/animation.h"
+#include "table/program_state.h"
 #include "tests/support/headless_skat.h"
 
 namespace {

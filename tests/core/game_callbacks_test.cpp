@@ -10,6 +10,7 @@
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/game_state_image.h"
+#include "table/program_state.h"
 #include "table/table_game_hooks.h"
 #include "tests/core/driver_fixture.h"
 #include "tests/support/cards.h"

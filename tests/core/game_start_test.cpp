@@ -10,8 +10,7 @@
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "table/chips.h"
-#include "shell/card_ai_lookup.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 #include "tests/core/driver_fixture.h"
 #include "tests/support/cards.h"
 

@@ -10,10 +10,10 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/texts.h"
+#include "table/program_state.h"
 #include "table/seat_cursor.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 
 namespace {
 

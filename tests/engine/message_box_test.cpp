@@ -18,7 +18,6 @@
 #include "engine/texts.h"
 #include "platform/alert.h"
 #include "platform/window.h"
-#include "shell/shell_globals.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 #include "engine/dialogs.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
+#include "engine/message_box.h"
 #include "engine/skins.h"
 #include "engine/window_layout.h"
 #include "engine/window_shape.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {

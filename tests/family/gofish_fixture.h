@@ -2,10 +2,11 @@
 // the check that every card of the deck lies in exactly one of its stacks.
 #pragma once
 
+#include "core/card_ai.h"
 #include "games/family/gofish_ai.h"
 #include "games/family/gofish_game.h"
 #include "games/family/gofish_rules.h"
-#include "shell/card_ai_lookup.h"
+#include "table/program_state.h"
 #include "tests/family/war_fixture.h"
 
 struct TGoFishOptions {

@@ -11,8 +11,8 @@
 #include "games/family/hearts_game.h"
 #include "games/family/hearts_rules.h"
 #include "games/skat/skat_options.h"
-#include "shell/shell_globals.h"
 #include "table/animation.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "tests/support/headless_skat.h"
 

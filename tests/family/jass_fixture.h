@@ -16,9 +16,9 @@
 #include "games/family/jass_weis.h"
 #include "games/skat/skat_options.h"
 #include "platform/random.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "table/animation.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "tests/support/headless_skat.h"
 

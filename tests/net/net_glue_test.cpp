@@ -12,8 +12,8 @@
 #include "net/net_glue.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -9,7 +9,7 @@
 #include "net/net_events.h"
 #include "net/net_rules.h"
 #include "net/net_transport.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 
 namespace {
 // A game of the given id on a table; restores what it changed.

@@ -14,7 +14,7 @@
 #include "games/rummy/meld_sides.h"
 #include "games/rummy/meld_table.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 #include "tests/support/cards.h"

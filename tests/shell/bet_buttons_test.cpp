@@ -14,8 +14,8 @@
 #include "platform/window.h"
 #include "shell/decision_panel_input.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "table/chips.h"
+#include "table/program_state.h"
 #include "tests/engine/temp_folder.h"
 
 namespace {

@@ -23,9 +23,9 @@
 #include "shell/main_window.h"
 #include "shell/menus.h"
 #include "shell/options_frame.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "table/chips.h"
+#include "table/program_state.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/shell/german_dialogs.h"
 

@@ -23,7 +23,6 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "shell/table_textures.h"
 #include "tests/engine/engine_fixture.h"

@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/dialogs.h"
+#include "engine/message_box.h"
 #include "shell/shell_services.h"
-#include "shell/shell_globals.h"
+#include "table/program_state.h"
 #include "tests/shell/channel_fixture.h"
 
 namespace {

@@ -23,8 +23,8 @@
 #include "shell/core_message_routes.h"
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "table/program_state.h"
 #include "tests/engine/temp_folder.h"
 #include "tests/shell/channel_fixture.h"
 

@@ -17,10 +17,10 @@
 #include "shell/help_books.h"
 #include "shell/help_screens.h"
 #include "shell/menus.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
 #include "shell/trick_options_dialogs.h"
+#include "table/program_state.h"
 #include "tests/engine/temp_folder.h"
 #include "tests/shell/channel_fixture.h"
 

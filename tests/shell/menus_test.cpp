@@ -21,13 +21,14 @@
 #include "shell/display_settings.h"
 #include "shell/env_param.h"
 #include "shell/game_list_screen.h"
-#include "shell/game_option.h"
 #include "shell/menus.h"
 #include "shell/options_frame.h"
 #include "shell/shell_services.h"
 #include "shell/shell_state.h"
 #include "shell/table_textures.h"
 #include "shell/tutorial_runner.h"
+#include "sound/voice_catalogue.h"
+#include "table/program_state.h"
 #include "tests/shell/channel_fixture.h"
 
 namespace {

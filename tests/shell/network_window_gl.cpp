@@ -24,10 +24,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/message_box.h"
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
 #include "shell/network_dialogs.h"
-#include "shell/shell_globals.h"
 #include "tests/net/fake_lobby.h"
 #include "tests/shell/window_report.h"
 

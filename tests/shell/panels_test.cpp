@@ -10,6 +10,7 @@
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
+#include "engine/message_box.h"
 #include "games/rummy/canasta_registration.h"
 #include "games/rummy/canasta_state.h"
 #include "games/casino/poker_cases.h"
@@ -18,8 +19,8 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/panels.h"
-#include "shell/shell_globals.h"
 #include "table/chips.h"
+#include "table/program_state.h"
 #include "table/stacks.h"
 #include "tests/engine/temp_folder.h"
 

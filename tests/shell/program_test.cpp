@@ -22,9 +22,10 @@
 #include "engine/window_layout.h"
 #include "platform/instance.h"
 #include "platform/window.h"
-#include "shell/main_window.h"
 #include "shell/game_option.h"
+#include "shell/main_window.h"
 #include "shell/program_main.h"
+#include "sound/voice_catalogue.h"
 #include "tests/engine/temp_folder.h"
 #include "tests/support/alerts.h"
 

@@ -17,7 +17,6 @@
 #include "engine/texts.h"
 #include "shell/menus.h"
 #include "shell/save_screens.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "tests/engine/temp_folder.h"
 #include "tests/shell/channel_fixture.h"

@@ -37,8 +37,8 @@
 #include "shell/rummy_options_dialogs.h"
 #include "shell/skat_options_dialog.h"
 #include "shell/main_window.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
+#include "table/program_state.h"
 #include "tests/engine/temp_folder.h"
 
 namespace fs = std::filesystem;

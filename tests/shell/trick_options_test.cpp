@@ -47,8 +47,8 @@
 #include "shell/options_frame.h"
 #include "shell/shell_state.h"
 #include "shell/family_options_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/trick_options_dialogs.h"
+#include "table/program_state.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/shell/german_dialogs.h"
 

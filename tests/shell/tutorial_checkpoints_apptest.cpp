@@ -15,10 +15,10 @@
 #include "games/casino/poker_state.h"
 #include "platform/paths.h"
 #include "shell/casino_options_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
+#include "table/program_state.h"
 #include "tests/shell/variant_run.h"
 
 namespace {

@@ -19,7 +19,6 @@
 #include "games/skat/skat_callbacks.h"
 #include "platform/tick.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "table/animation.h"
 #include "table/move_queue.h"

@@ -17,6 +17,7 @@
 #include "platform/random.h"
 #include "platform/tick.h"
 #include "shell/shell_state.h"
+#include "table/program_state.h"
 #include "tests/support/headless_skat.h"
 
 struct TSkatSelfPlayDigest : TWordDigest {

@@ -17,7 +17,7 @@
 #include "shell/shell_services.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
-#include "shell/tutorial_state.h"
+#include "sound/music_control.h"
 #include "table/stacks.h"
 #include "tests/skat/skat_play_fixture.h"
 

@@ -14,7 +14,6 @@
 #include "platform/music.h"
 #include "platform/window.h"
 #include "sound/music_control.h"
-#include "shell/tutorial_state.h"
 #include "sound/music_worker.h"
 #include "tests/sound/audio_fixture.h"
 

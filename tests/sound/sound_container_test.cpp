@@ -7,8 +7,8 @@
 #include <map>
 
 #include "platform/random.h"
-#include "shell/shell_globals.h"
 #include "sound/sound_events.h"
+#include "table/program_state.h"
 #include "table/stacks.h"
 #include "tests/sound/audio_fixture.h"
 

@@ -15,9 +15,9 @@
 #include "engine/texts.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "sound/speech.h"
 #include "sound/voice_catalogue.h"
+#include "table/program_state.h"
 #include "tests/sound/audio_fixture.h"
 
 class SpeechVoiceTest : public AudioTest {

@@ -12,7 +12,6 @@
 #include "core/cg.h"
 #include "engine/error_log.h"
 #include "sound/sound_events.h"
-#include "shell/game_option.h"
 #include "shell/shell_state.h"
 #include "sound/voice_catalogue.h"
 #include "tests/engine/temp_folder.h"

@@ -10,11 +10,11 @@
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_state.h"
 #include "shell/env_param.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "table/animation.h"
 #include "table/deal_moves.h"
 #include "table/move_queue.h"
+#include "table/program_state.h"
 #include "table/table_layout.h"
 #include "table/table_pictures.h"
 

@@ -16,7 +16,6 @@
 #include "shell/display_settings.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "table/animation.h"
 #include "table/move_queue.h"

@@ -5,7 +5,6 @@
 #include <cstdlib>
 
 #include "core/game_callbacks.h"
-#include "shell/shell_globals.h"
 #include "table/chip_drawing.h"
 #include "table/chips.h"
 #include "table/scene.h"

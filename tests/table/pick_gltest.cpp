@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "games/skat/skat_state.h"
-#include "shell/shell_globals.h"
 #include "table/card_window_points.h"
 #include "table/picking.h"
 #include "table/stack_sync.h"

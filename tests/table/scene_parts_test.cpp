@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/engine_form.h"
+#include "engine/message_box.h"
 #include "engine/window_layout.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_state.h"

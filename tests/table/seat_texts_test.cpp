@@ -14,8 +14,8 @@
 #include "engine/fonts.h"
 #include "shell/env_param.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "table/player_panels.h"
+#include "table/program_state.h"
 #include "table/seat_plates.h"
 #include "table/table_layout.h"
 

@@ -10,7 +10,6 @@
 #include "engine/elements.h"
 #include "engine/textures.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_globals.h"
 #include "table/deal_moves.h"
 #include "table/draw_card.h"
 #include "table/scene.h"

@@ -6,9 +6,9 @@
 
 #include "core/cg.h"
 #include "net/net_transport.h"
-#include "shell/shell_globals.h"
 #include "shell/shell_state.h"
 #include "table/move_queue.h"
+#include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 
