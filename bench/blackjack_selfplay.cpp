@@ -31,6 +31,7 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/tick.h"
+#include "shell/shell_hooks.h"
 #include "table/animation.h"
 #include "table/program_state.h"
 #include "table/stacks.h"
@@ -319,6 +320,7 @@ int runDuel(const TOptions& o, TFigures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   checkBenchArgs(argc, argv, usage, {"--soft17", "--no-double", "--every-game"},
                  {"--rounds", "--seed", "--seats", "--decks", "--variant", "--second-card", "--start", "--strengths", "--bets"},
                  {"--duel"});

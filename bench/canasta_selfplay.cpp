@@ -33,6 +33,7 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/tick.h"
+#include "shell/shell_hooks.h"
 #include "table/animation.h"
 #include "table/move_queue.h"
 #include "table/program_state.h"
@@ -201,6 +202,7 @@ TArgs parse(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   const TArgs a = parse(argc, argv);
   setProgramFolder(SKAT_SOURCE_DIR);
   resetTextTables();

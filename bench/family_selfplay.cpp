@@ -49,6 +49,7 @@
 #include "platform/alert.h"
 #include "platform/random.h"
 #include "platform/tick.h"
+#include "shell/shell_hooks.h"
 #include "table/animation.h"
 #include "table/program_state.h"
 #include "tests/support/headless_skat.h"
@@ -366,6 +367,7 @@ int runSchnapsen(const TArgs& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   for (int i = 1; i < argc; i++)
     if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
       std::fputs(usage, stdout);

@@ -12,6 +12,7 @@
 #include "core/cg.h"
 #include "games/casino/poker_eval.h"
 #include "games/casino/poker_fast_eval.h"
+#include "shell/shell_hooks.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ long enumerateAll(const TPokerFastTables& t, long& checksum) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   checkBenchArgs(argc, argv,
                  "usage: poker_eval\n"
                  "  no options: the evaluator's rate over 10^7 random and over all seven-card hands\n",

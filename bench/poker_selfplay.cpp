@@ -36,6 +36,7 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/tick.h"
+#include "shell/shell_hooks.h"
 #include "table/animation.h"
 #include "table/program_state.h"
 #include "tests/support/headless_skat.h"
@@ -319,6 +320,7 @@ int runDuel(const TOptions& o, TFigures& f) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   checkBenchArgs(argc, argv, usage, {"--stats"}, {"--hands", "--games", "--seed", "--seats", "--variant", "--brain"}, {"--duel"});
   TOptions o;
   bool explicitHands = false;

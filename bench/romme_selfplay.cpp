@@ -32,6 +32,7 @@
 #include "platform/alert.h"
 #include "platform/random.h"
 #include "platform/tick.h"
+#include "shell/shell_hooks.h"
 #include "table/animation.h"
 #include "table/program_state.h"
 #include "tests/support/headless_skat.h"
@@ -180,6 +181,7 @@ bool playOne(const TOptions& o, int g, const std::vector<int>& duel, TFigures& f
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   checkBenchArgs(argc, argv, usage, {"--gin", "--digest"}, {"--game", "--games", "--seed", "--seats", "--packs", "--repeat"},
                  {"--duel"});
   TOptions o;

@@ -31,6 +31,7 @@
 #include "platform/alert.h"
 #include "platform/random.h"
 #include "platform/tick.h"
+#include "shell/shell_hooks.h"
 #include "table/animation.h"
 #include "table/program_state.h"
 #include "tests/support/headless_skat.h"
@@ -224,6 +225,7 @@ int duel(const TArgs& a) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   const TArgs a = parse(argc, argv);
   useFakeTick(1000);
   if (a.doppelkopf) registerDoppelkopfGame();

@@ -72,6 +72,7 @@
 #include "platform/sound_timing.h"
 #include "platform/tick.h"
 #include "shell/env_param.h"
+#include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
 #include "sound/sound_events.h"
 #include "sound/voice_catalogue.h"
@@ -622,6 +623,7 @@ int strengthDuel(int games, uint64_t seed, const std::string& pairText) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   checkBenchArgs(argc, argv, usage, {"--all-rules", "--digest", "--sound", "--null-device", "--sound-calls"},
                  {"--games", "--seed", "--tables", "--strengths"}, {"--duel"});
   std::string duelPairs = duelArgument(argc, argv);

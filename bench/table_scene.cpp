@@ -60,6 +60,7 @@
 #include "platform/tick.h"
 #include "platform/window.h"
 #include "shell/env_param.h"
+#include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
 #include "engine/frame_rate.h"
 #include "table/animation.h"
@@ -483,6 +484,7 @@ bool hasFlag(int argc, char** argv, const char* name) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   checkBenchArgs(argc, argv,
                  "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" table_scene [--frames N] [--all] [--design D]\n"
                  "       [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]\n"

@@ -24,6 +24,7 @@
 #include "platform/alert.h"
 #include "platform/random.h"
 #include "platform/tick.h"
+#include "shell/shell_hooks.h"
 #include "table/animation.h"
 #include "table/program_state.h"
 #include "tests/support/headless_skat.h"
@@ -99,6 +100,7 @@ bool playOne(const TOptions& o, int g, TFigures& f, const std::vector<int>& stre
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   checkBenchArgs(argc, argv, usage, {}, {"--game", "--games", "--seed", "--seats", "--strengths"}, {"--duel"});
   TOptions o;
   for (int i = 1; i < argc; i++) {

@@ -11,9 +11,9 @@
 
 #include "core/cg.h"
 #include "core/game_areas.h"
+#include "core/shell_hooks.h"
 #include "net/net_transport.h"
 #include "platform/random.h"
-#include "shell/shell_services.h"
 #include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
@@ -32,7 +32,7 @@ void dropPick() {
   prevPickedPileIndex = pickedPileIndex;
   pickedPile = 0;
   pickedPileIndex = 0;
-  checkupdownmoves(0);
+  coreShellHooks.checkupdownmoves(0);
 }
 
 int32_t optionValue(int n) { return bl().optionValues[n]; }

@@ -19,7 +19,7 @@
 #include "core/engine_switches.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
-#include "shell/shell_services.h"
+#include "core/shell_hooks.h"
 #include "table/program_state.h"
 #include "table/table_globals.h"
 #include "table/table_questions.h"
@@ -141,7 +141,7 @@ void buildBlock(int32_t kind) {
   bl().pileB = 0;
   bl().meldingMode = 0;
   buildDecisionKind(kind);
-  showSituationHelp();
+  coreShellHooks.showSituationHelp();
   clearWayToPanel();
 }
 

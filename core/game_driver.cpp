@@ -21,11 +21,11 @@
 #include "core/engine_switches.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "core/shell_hooks.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/frame_times.h"
 #include "engine/stopwatch.h"
-#include "shell/shell_services.h"
 #include "table/chips.h"
 #include "net/net_glue.h"
 #include "net/net_transport.h"
@@ -276,7 +276,7 @@ bool stepMayRun(const TCG& c) {
     return false;
   // The tutorial's driver runs while an action is awaited too: it answers for the seats in
   // the tutorial, where the computer section stands still.
-  if (gs.tutorialMode && !tutTick()) return false;
+  if (gs.tutorialMode && !coreShellHooks.tutTick()) return false;
   return gs.awaitingAction == 0 && gs.anyBubble == 0 && gs.pendingMove == 0;
 }
 

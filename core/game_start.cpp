@@ -20,11 +20,11 @@
 #include "core/core_messages.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "core/shell_hooks.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/relayout.h"
 #include "core/chip_games.h"
-#include "shell/shell_services.h"
 #include "table/chips.h"
 #include "net/net_glue.h"
 #include "net/net_transport.h"
@@ -165,7 +165,7 @@ void takeSeatPlayers(TCG& c, bool newList) {
     if (newList && i >= 2) chooseOpponent(i);
     c.seatNames[i] = c.gs.playerRecords[i].name.view().substr(0, 100);
     c.seatVoice[i] = c.gs.playerRecords[i].voice;
-    tutSeatNames();
+    coreShellHooks.tutSeatNames();
     if (c.seatVoice[i] < 1 || c.seatVoice[i] > 6) c.seatVoice[i] = 4;
   }
 }
@@ -305,11 +305,11 @@ void TCG::prepareNewGame() {
   resetStacks(movesQueued);
   gs.commentCount = 0;
   readPlayers(*this);
-  setksize();
+  coreShellHooks.setksize();
   gs.lastComment = 0;
-  loadenv(false);
+  coreShellHooks.loadenv(false);
   createCardAIs();
-  if (gs.tutorialMode) tutApplyGamePresets();
+  if (gs.tutorialMode) coreShellHooks.tutApplyGamePresets();
 }
 
 // [SECTION] prepareResume
@@ -338,7 +338,7 @@ void TCG::prepareResume() {
   buildTableLayout(false);
   for (int s = 1; s <= std::min<int>(playerCount, stackCount); s++)
     if (isSeatHandOpen(s)) sp[s].restPose = sp[s].pose = getOpenHandPos(sp[s].restPose, s);
-  setksize();
+  coreShellHooks.setksize();
   renameVariantsAgain(*this);
   if (gameId == gidPoker) renamePokerRow();
   if (gameId == gidBlackjack && chipGames.houseSeat >= 1)
@@ -380,7 +380,7 @@ void TCG::loadGameHelpAndPanel(bool loadHelp) {
   if (dlgIPanel != 0) setElementVisible(dlgIPanel, elTableInfoText, 0);
   if (loadHelp) {
     TGameId key = gameId == gidRomme && gameAreas.variantFlag(gidGinRummy) ? TGameId(gidGinRummy) : gameId;
-    if (key < gidNone) loadIngameHelp(gameKeys[key] + "i");
+    if (key < gidNone) coreShellHooks.loadIngameHelp(gameKeys[key] + "i");
   }
   if (dlgInGame != 0) {
     const TRowLayout& row = fourOptionRow(gameId);
@@ -390,8 +390,8 @@ void TCG::loadGameHelpAndPanel(bool loadHelp) {
       el.x = int16_t(row.x[k - 1]);
     }
   }
-  showSituationHelp();
-  if (gs.tutorialMode) tutApplyGamePresets();
+  coreShellHooks.showSituationHelp();
+  if (gs.tutorialMode) coreShellHooks.tutApplyGamePresets();
 }
 
 void layoutSeats() {

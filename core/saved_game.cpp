@@ -24,9 +24,9 @@
 #include "core/game_list_dialog.h"
 #include "core/game_start.h"
 #include "core/game_state_image.h"
+#include "core/shell_hooks.h"
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
-#include "shell/shell_services.h"
 #include "table/chips.h"
 #include "platform/errors.h"
 #include "platform/random.h"
@@ -349,7 +349,7 @@ void TCG::resumeGame() {
   for (int i = 1; i <= std::min<int>(playerCount, 6); i++) {
     seatNames[i] = gs.playerRecords[i].name.view().substr(0, 100);
     seatVoice[i] = gs.playerRecords[i].voice;
-    tutSeatNames();
+    coreShellHooks.tutSeatNames();
     if (seatVoice[i] < 1 || seatVoice[i] > 6) seatVoice[i] = 4;
   }
   showStandings();

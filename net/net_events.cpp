@@ -24,14 +24,12 @@
 #include "net/net_glue.h"
 #include "net/net_lobby.h"
 #include "net/net_rules.h"
+#include "net/net_shell_hooks.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
 #include "shell/env_param.h"
-#include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
-#include "shell/main_window.h"
 #include "shell/network_dialogs.h"
-#include "shell/shell_services.h"
 #include "shell/shell_state.h"
 #include "table/program_state.h"
 
@@ -92,7 +90,7 @@ bool startNetworkGame() {
   }
   if (!t.isRelayMode()) t.discovery->stopDiscovery();
   leaveLobby(3);
-  loadenv(false);
+  netShellHooks.loadenv(false);
   cg.gs.gamesPlayed = 0;
   fillEmptySeatsWithComputers();
   // The waiting room and the dialogs that led to it leave the table as a game's options dialog
@@ -160,7 +158,7 @@ void tableLost() {
   t.gameEnded = true;  // the relay's table is lost: the game ends here, a barrier too
   if (isDialogOpen(dlgNetwork)) closeDialog(dlgNetwork);
   screenMode = 0;
-  leaveNetGame();
+  netShellHooks.leaveNetGame();
   t.isHost = t.isClient = false;
   t.phase = 0;
   if (dlgHelpPanel != 0) setDialogOpen(dlgHelpPanel, 0);

@@ -18,10 +18,9 @@
 #include "engine/message_box.h"
 #include "engine/texts.h"
 #include "net/net_lobby.h"
+#include "net/net_shell_hooks.h"
 #include "net/net_transport.h"
 #include "shell/game_dialogs.h"
-#include "shell/help_screens.h"
-#include "shell/menus.h"
 #include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
@@ -123,7 +122,7 @@ std::string netGameTitle() {
 
 void pressGameEnd() {
   netTransport.closeClient();
-  if (dlgGameMenu != 0 && elGameMenuEnd != 0) activateElement(dlgGameMenu, elGameMenuEnd);
+  netShellHooks.pressGameMenuEnd();
 }
 }  // namespace
 
@@ -141,7 +140,7 @@ bool showKickedMessage(bool closeGame) {
   } else if (closeGame && isNetGame()) {
     pressGameEnd();
   }
-  if (showMessageById(39) == 6) showHelpBook("eula");
+  if (showMessageById(39) == 6) netShellHooks.showHelpBook("eula");
   return false;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/tick.h"
 #include "platform/window.h"
 #include "shell/game_registrations.h"
+#include "shell/shell_hooks.h"
 #include "shell/help_books.h"
 #include "shell/player_names.h"
 #include "shell/screen_stand_ins.h"
@@ -84,6 +85,7 @@ void Tglapp::FormCreate() {
 
 void createMainWindow() {
   registerEveryGame();
+  installShellHooks();
   setEngineEventHandler(Tglapp::FormMouseWheelDown);
   engineCreate();
   Tglapp::FormCreate();

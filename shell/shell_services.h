@@ -1,6 +1,7 @@
 // The main window's routines that the card-game core calls (Tglapp.setksize, Tglapp.loadenv,
-// the tutorial's hooks, the in-game help). Until the shell's screens are built they do the
-// part the core relies on and nothing more; each says what is still to come.
+// the tutorial's hooks, the in-game help); the core reaches them through coreShellHooks
+// (core/shell_hooks.h), which installShellHooks fills. Until the shell's screens are built
+// they do the part the core relies on and nothing more; each says what is still to come.
 #pragma once
 
 #include <functional>

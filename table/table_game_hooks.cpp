@@ -6,7 +6,7 @@
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "core/meld_table_calls.h"
-#include "shell/tutorial_runner.h"
+#include "engine/engine_services.h"
 #include "table/chips.h"
 #include "table/seat_cursor.h"
 
@@ -80,7 +80,10 @@ int32_t canastaPackCount() {
   return t && t->meldTable && t->meldTable->packCount ? t->meldTable->packCount() : 2;
 }
 int32_t gameSeatUnderPointer() { return seatAtCursor(false); }
-void tutorialDealCards() { tutDealFromText(""); }
+TTableShellHooks tableShellHooks = {
+    [](std::string_view) { logNotAvailable("tutDealFromText"); },
+};
+void tutorialDealCards() { tableShellHooks.tutDealFromText(""); }
 
 // [SECTION] moves and landing
 

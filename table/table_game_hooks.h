@@ -13,6 +13,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/card_ai.h"
 #include "core/cards.h"
@@ -60,6 +61,14 @@ int32_t canastaPackCount();
 int32_t gameSeatUnderPointer();
 // The tutorial re-places its demonstration hand (the cards stay).
 void tutorialDealCards();
+// What the card table asks of the main window: the tutorial runner's deal (tutDealFromText),
+// which tutorialDealCards calls with no text. The shell installs it at start-up
+// (installShellHooks); not installed, it writes "tutDealFromText: not available" to the trace
+// and the hand stays as it lies.
+struct TTableShellHooks {
+  void (*tutDealFromText)(std::string_view text);
+};
+extern TTableShellHooks tableShellHooks;
 
 // [SECTION] moves and landing
 

@@ -23,6 +23,7 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "platform/tick.h"
+#include "shell/shell_hooks.h"
 #include "table/animation.h"
 #include "table/program_state.h"
 #include "tests/support/headless_skat.h"
@@ -66,6 +67,7 @@ bool playHand() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   if (argc < 2) {
     std::fprintf(stderr, "usage: make_brain <data folder> [--seed S] [--cases N]\n");
     return 2;

@@ -35,6 +35,7 @@
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
 #include "shell/rummy_options_dialogs.h"
+#include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
 
 namespace fs = std::filesystem;
@@ -102,6 +103,7 @@ void writeGamePresets(const fs::path& folder) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   if (argc != 4) {
     std::fprintf(stderr, "usage: make_option_presets <settings folder> <stamp file> <text folder>\n");
     return 2;

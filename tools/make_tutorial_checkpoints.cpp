@@ -28,6 +28,7 @@
 #include "platform/window.h"
 #include "shell/game_registrations.h"
 #include "shell/main_window.h"
+#include "shell/shell_hooks.h"
 #include "shell/shell_state.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
@@ -73,6 +74,7 @@ void prepareTable(TSkatArea& area, TGameId game) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   if (argc < 2 || argc > 4) return fail("usage: make_tutorial_checkpoints <program folder> [game key] [seed]");
   const std::string key = argc >= 3 ? argv[2] : "skat";
   const TGameId game = gameOfKey(key);

@@ -43,6 +43,7 @@
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_registration.h"
 #include "games/skat/skat_state.h"
+#include "shell/shell_hooks.h"
 #include "tools/skat_double_dummy.h"
 
 // [SECTION] deals, pressing and the searched outcomes
@@ -717,6 +718,7 @@ TableSet readSet(const std::string& dir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   int deals = 3500;
   int checkDeals = 1500;
   int threads = 4;

@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "platform/tick.h"
 #include "shell/game_registrations.h"
+#include "shell/shell_hooks.h"
 #include "tests/support/alerts.h"
 
 namespace {
@@ -18,11 +19,12 @@ class BaseEnvironment : public ::testing::Environment {
   }
 };
 
-// A test may register tables of its own; the next one starts from the program's again.
+// A test may register tables or hooks of its own; the next one starts from the program's again.
 class StartUpRegistrations : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
     registerEveryGame();
+    installShellHooks();
   }
 };
 }  // namespace

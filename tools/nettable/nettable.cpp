@@ -44,6 +44,7 @@
 #include "net/net_discovery.h"
 #include "net/net_transport.h"
 #include "platform/tick.h"
+#include "shell/shell_hooks.h"
 #include "tools/nettable/fake_relay.h"
 #include "tools/nettable/nettable_count.h"
 #include "tools/nettable/nettable_game.h"
@@ -434,6 +435,7 @@ int runRelay(const Options& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  installShellHooks();
   const Options o = parse(argc, argv);
   useRealTick();
   if ((o.command == "host" || o.command == "join") && o.has("game")) return runGameTable(o);
