@@ -5,9 +5,9 @@
 
 #include "core/card_order.h"
 #include "core/core_messages.h"
+#include "engine/env_param.h"
 #include "platform/alert.h"
 #include "platform/random.h"
-#include "shell/env_param.h"
 #include "table/stacks.h"
 
 LArray<LArray<std::string, 0, 20>, 1, 5> rankNameTable;

@@ -23,8 +23,8 @@
 #include "core/engine_switches.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "engine/env_param.h"
 #include "net/net_transport.h"
-#include "shell/env_param.h"
 #include "table/stacks.h"
 
 namespace {

@@ -16,6 +16,7 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
+#include "engine/env_param.h"
 #include "engine/fonts.h"
 #include "engine/gl_context.h"
 #include "engine/gl_immediate.h"
@@ -25,7 +26,6 @@
 #include "engine/text_draw.h"
 #include "engine/text_width.h"
 #include "engine/textures.h"
-#include "shell/env_param.h"
 
 namespace {
 constexpr double kPi = 3.14159265358979323846;

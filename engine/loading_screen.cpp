@@ -9,6 +9,7 @@
 
 #include "engine/compositor.h"
 #include "engine/engine_form.h"
+#include "engine/env_param.h"
 #include "engine/error_log.h"
 #include "engine/frame_loop.h"
 #include "engine/gl_context.h"
@@ -16,7 +17,6 @@
 #include "engine/picture_primitives.h"
 #include "engine/range_check.h"
 #include "engine/window_layout.h"
-#include "shell/env_param.h"
 
 TVTLLoadingPictures loadingPictures;
 

@@ -8,12 +8,12 @@
 
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
+#include "engine/env_param.h"
 #include "engine/frames.h"
 #include "engine/gl_context.h"
 #include "engine/gl_immediate.h"
 #include "engine/gl_setup.h"
 #include "engine/textures.h"
-#include "shell/env_param.h"
 #include "shell/shell_state.h"
 
 // [SECTION] texture windows

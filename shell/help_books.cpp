@@ -17,8 +17,8 @@
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "engine/engine_services.h"
+#include "engine/env_param.h"
 #include "platform/paths.h"
-#include "shell/env_param.h"
 #include "shell/main_window.h"
 
 THelpContainer* helpContainer = nullptr;

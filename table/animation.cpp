@@ -13,8 +13,8 @@
 #include <cmath>
 
 #include "core/cg.h"
+#include "engine/env_param.h"
 #include "engine/frame_rate.h"
-#include "shell/env_param.h"
 #include "sound/sound_events.h"
 #include "table/animation_internal.h"
 #include "table/chips.h"

@@ -8,7 +8,7 @@
 #include "core/cg.h"
 #include "engine/compositor.h"
 #include "engine/engine_form.h"
-#include "shell/env_param.h"
+#include "engine/env_param.h"
 #include "shell/shell_state.h"
 #include "table/program_state.h"
 #include "table/stacks.h"

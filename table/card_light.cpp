@@ -8,7 +8,7 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
-#include "shell/env_param.h"
+#include "engine/env_param.h"
 #include "shell/game_dialogs.h"
 #include "shell/shell_state.h"
 #include "table/picking.h"

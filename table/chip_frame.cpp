@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "engine/env_param.h"
 #include "engine/window_shape.h"
-#include "shell/env_param.h"
 #include "engine/window_layout.h"
 #include "table/table_game_hooks.h"
 #include "table/table_styles.h"

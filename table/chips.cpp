@@ -9,7 +9,7 @@
 #include "core/engine_switches.h"
 #include "engine/engine_services.h"
 #include "core/game_callbacks.h"
-#include "shell/env_param.h"
+#include "engine/env_param.h"
 #include "table/program_state.h"
 #include "table/table_layout.h"
 

@@ -19,7 +19,7 @@
 #include "core/game_callbacks.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
-#include "shell/env_param.h"
+#include "engine/env_param.h"
 #include "table/chip_drawing.h"
 #include "table/chips.h"
 #include "table/draw_card.h"

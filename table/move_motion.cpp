@@ -1,7 +1,7 @@
 // The motion code and variation of a queued move, by its kind: which curves, lifts, flips
 // and flutters the animation adds to the card's path.
+#include "engine/env_param.h"
 #include "platform/random.h"
-#include "shell/env_param.h"
 #include "table/animation.h"
 #include "table/move_internal.h"
 #include "table/program_state.h"

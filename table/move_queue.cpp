@@ -11,7 +11,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
-#include "shell/env_param.h"
+#include "engine/env_param.h"
 #include "sound/sound_events.h"
 #include "table/animation.h"
 #include "table/move_internal.h"

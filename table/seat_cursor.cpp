@@ -5,11 +5,11 @@
 #include <cmath>
 
 #include "core/cg.h"
+#include "engine/env_param.h"
 #include "table/chips.h"
 #include "engine/window_shape.h"
 #include "engine/engine_form.h"
 #include "engine/text_width.h"
-#include "shell/env_param.h"
 #include "table/program_state.h"
 #include "table/table_game_hooks.h"
 

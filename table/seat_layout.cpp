@@ -5,8 +5,8 @@
 // [SECTION] game offsets
 #include <cmath>
 
+#include "engine/env_param.h"
 #include "engine/window_shape.h"
-#include "shell/env_param.h"
 #include "table/animation.h"
 #include "table/move_internal.h"
 #include "table/program_state.h"

@@ -12,9 +12,9 @@
 #include <cstring>
 #include <type_traits>
 
+#include "engine/env_param.h"
 #include "net/net_transport.h"
 #include "platform/random.h"
-#include "shell/env_param.h"
 #include "table/animation.h"
 #include "table/deal_moves.h"
 #include "table/move_internal.h"

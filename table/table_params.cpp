@@ -6,9 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include "engine/env_param.h"
 #include "engine/error_log.h"
 #include "platform/paths.h"
-#include "shell/env_param.h"
 
 namespace {
 

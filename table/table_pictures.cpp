@@ -12,12 +12,12 @@
 
 #include "core/cg.h"
 #include "engine/engine_options.h"
+#include "engine/env_param.h"
 #include "engine/error_log.h"
 #include "engine/jpeg_reader.h"
 #include "engine/loading_screen.h"
 #include "engine/textures.h"
 #include "platform/paths.h"
-#include "shell/env_param.h"
 #include "shell/game_dialogs.h"
 #include "shell/table_textures.h"
 #include "table/table_game_hooks.h"

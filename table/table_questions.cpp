@@ -3,7 +3,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
-#include "shell/env_param.h"
+#include "engine/env_param.h"
 #include "table/move_internal.h"
 #include "table/stack_ops.h"
 #include "table/table_game_hooks.h"

@@ -6,8 +6,8 @@
 
 #include "core/cg.h"
 #include "core/engine_switches.h"
+#include "engine/env_param.h"
 #include "games/casino/poker_state.h"
-#include "shell/env_param.h"
 #include "table/program_state.h"
 
 bool humanEliminated() {

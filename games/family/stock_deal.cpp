@@ -1,7 +1,7 @@
 #include "games/family/stock_deal.h"
 
 #include "core/cg.h"
-#include "shell/env_param.h"
+#include "engine/env_param.h"
 #include "table/deal_moves.h"
 #include "table/move_queue.h"
 #include "table/stacks.h"

@@ -7,9 +7,9 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "engine/env_param.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/meld_table.h"
-#include "shell/env_param.h"
 #include "shell/shell_services.h"
 #include "table/stacks.h"
 #include "table/table_questions.h"

@@ -9,8 +9,8 @@
 #include "core/card_names.h"
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "engine/env_param.h"
 #include "games/skat/skat_state.h"
-#include "shell/env_param.h"
 #include "table/program_state.h"
 #include "table/stacks.h"
 

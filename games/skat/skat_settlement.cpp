@@ -13,11 +13,11 @@
 
 #include "core/card_names.h"
 #include "core/cg.h"
+#include "engine/env_param.h"
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_services.h"
 #include "games/skat/skat_bock_ramsch.h"
 #include "games/skat/skat_state.h"
-#include "shell/env_param.h"
 
 // [SECTION] helpers
 

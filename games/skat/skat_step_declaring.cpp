@@ -9,6 +9,7 @@
 
 #include "core/card_order.h"
 #include "core/decision_panel.h"
+#include "engine/env_param.h"
 #include "games/skat/skat_ai_state.h"
 #include "games/skat/skat_callbacks.h"
 #include "games/skat/skat_deck.h"
@@ -18,7 +19,6 @@
 #include "games/skat/skat_settlement.h"
 #include "games/skat/skat_step_internal.h"
 #include "net/net_transport.h"
-#include "shell/env_param.h"
 #include "table/deal_moves.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/card_names.h"
+#include "engine/env_param.h"
 #include "platform/random.h"
-#include "shell/env_param.h"
 #include "table/stacks.h"
 #include "tests/support/alerts.h"
 #include "tests/support/cards.h"

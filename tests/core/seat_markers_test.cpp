@@ -5,6 +5,7 @@
 
 #include "core/cg.h"
 #include "core/seat_markers.h"
+#include "engine/env_param.h"
 #include "engine/window_shape.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
@@ -12,7 +13,6 @@
 #include "engine/texts.h"
 #include "table/program_state.h"
 #include "table/seat_cursor.h"
-#include "shell/env_param.h"
 #include "shell/game_dialogs.h"
 
 namespace {

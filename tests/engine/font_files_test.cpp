@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/env_param.h"
 #include "engine/fonts.h"
 #include "engine/text_draw.h"
-#include "shell/env_param.h"
 
 namespace {
 // build/tests/engine/test_engine -> build/app/data/vitrel

@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "engine/engine_options.h"
+#include "engine/env_param.h"
 #include "engine/fonts.h"
 #include "engine/text_draw.h"
-#include "shell/env_param.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {

@@ -5,11 +5,11 @@
 
 #include <GL/gl.h>
 
+#include "engine/env_param.h"
 #include "engine/frame_rate.h"
 #include "engine/loading_screen.h"
 #include "engine/texts.h"
 #include "engine/textures.h"
-#include "shell/env_param.h"
 #include "tests/engine/picture_fixtures.h"
 #include "tests/engine/ui_fixture.h"
 

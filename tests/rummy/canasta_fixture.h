@@ -9,11 +9,11 @@
 #include <string>
 
 #include "core/cg.h"
+#include "engine/env_param.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_state.h"
 #include "games/rummy/meld_sides.h"
 #include "games/rummy/meld_table.h"
-#include "shell/env_param.h"
 #include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

@@ -5,8 +5,8 @@
 
 #include "core/game_state.h"
 #include "engine/engine_options.h"
+#include "engine/env_param.h"
 #include "games/rummy/meld_table.h"
-#include "shell/env_param.h"
 #include "table/card_effects.h"
 #include "table/draw_stacks.h"
 #include "table/table_globals.h"

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "core/cg.h"
+#include "engine/env_param.h"
 #include "games/rummy/meld_table.h"
 #include "games/rummy/romme_rules.h"
 #include "games/rummy/romme_state.h"
-#include "shell/env_param.h"
 #include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "core/cg.h"
-#include "shell/env_param.h"
+#include "engine/env_param.h"
 #include "tests/engine/temp_folder.h"
 
 namespace {

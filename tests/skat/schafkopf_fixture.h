@@ -10,11 +10,11 @@
 
 #include "core/card_names.h"
 #include "core/cg.h"
+#include "engine/env_param.h"
 #include "games/skat/schafkopf_contract.h"
 #include "games/skat/schafkopf_rules.h"
 #include "games/skat/schafkopf_state.h"
 #include "games/skat/skat_state.h"
-#include "shell/env_param.h"
 #include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "core/cg.h"
+#include "engine/env_param.h"
 #include "engine/error_log.h"
 #include "engine/frame_rate.h"
 #include "games/skat/skat_callbacks.h"
 #include "platform/tick.h"
-#include "shell/env_param.h"
 #include "shell/shell_state.h"
 #include "table/animation.h"
 #include "table/move_queue.h"

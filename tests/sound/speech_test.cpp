@@ -10,11 +10,11 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
+#include "engine/env_param.h"
 #include "engine/texts.h"
 #include "games/casino/blackjack_state.h"
 #include "games/casino/poker_state.h"
 #include "platform/tick.h"
-#include "shell/env_param.h"
 #include "shell/game_dialogs.h"
 #include "sound/speech.h"
 

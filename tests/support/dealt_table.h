@@ -6,10 +6,10 @@
 #include <GL/gl.h>
 
 #include "core/cg.h"
+#include "engine/env_param.h"
 #include "games/skat/skat_deck.h"
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_state.h"
-#include "shell/env_param.h"
 #include "shell/shell_state.h"
 #include "table/animation.h"
 #include "table/deal_moves.h"

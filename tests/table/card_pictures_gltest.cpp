@@ -10,10 +10,10 @@
 #include "core/cg.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
+#include "engine/env_param.h"
 #include "engine/error_log.h"
 #include "engine/textures.h"
 #include "platform/window.h"
-#include "shell/env_param.h"
 #include "table/table_pictures.h"
 #include "tests/engine/engine_fixture.h"
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "core/cg.h"
+#include "engine/env_param.h"
 #include "engine/error_log.h"
 #include "engine/jpeg_reader.h"
-#include "shell/env_param.h"
 #include "table/card_sheet.h"
 #include "table/table_pictures.h"
 #include "tests/engine/temp_folder.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "engine/env_param.h"
 #include "engine/frame_rate.h"
-#include "shell/env_param.h"
 #include "sound/sound_events.h"
 #include "table/animation.h"
 #include "table/move_queue.h"

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
+#include "engine/env_param.h"
 #include "engine/error_log.h"
-#include "shell/env_param.h"
 #include "table/table_params.h"
 #include "tests/engine/temp_folder.h"
 

@@ -1,6 +1,7 @@
 // The settings record TEnvParam and its instance envParam: how the card table looks and how
 // fast it plays. Filled by Tglapp.loadenv (shell/display_settings.cpp) from "Anzeige" and the
 // table design's param.txt (table/table_params.cpp).
+// It lives in the engine, the lowest layer that reads it (the glyphs and the loading screen).
 #pragma once
 
 #include <cstdint>

@@ -1,4 +1,4 @@
 // Owner of the settings record.
-#include "shell/env_param.h"
+#include "engine/env_param.h"
 
 TEnvParam envParam;
