@@ -25,6 +25,7 @@
 #include "engine/elements.h"
 #include "engine/fonts.h"
 #include "engine/relayout.h"
+#include "engine/screen_mode.h"
 #include "engine/skins.h"
 #include "engine/table_cells.h"
 #include "engine/text_width.h"
@@ -32,7 +33,6 @@
 #include "table/chips.h"
 #include "net/net_transport.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_state.h"
 #include "table/program_state.h"
 
 namespace {

@@ -20,6 +20,7 @@
 #include "core/core_messages.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "core/game_names.h"
 #include "core/shell_hooks.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
@@ -31,7 +32,6 @@
 #include "net/net_transport.h"
 #include "platform/random.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_state.h"
 #include "table/animation.h"
 #include "table/move_queue.h"
 #include "table/program_state.h"
@@ -39,6 +39,8 @@
 #include "table/stacks.h"
 #include "table/table_layout.h"
 #include "table/table_questions.h"
+
+uint8_t femaleFlag = 0;
 
 namespace {
 

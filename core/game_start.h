@@ -1,6 +1,8 @@
 // Helpers of starting a game that other modules call directly: the seat-icon layout and
-// the 52-card deck of War, Go Fish, Old Maid and Hearts.
+// the 52-card deck of War, Go Fish, Old Maid and Hearts; and the user's gender flag it sets.
 #pragma once
+
+#include <cstdint>
 
 #include "core/cards.h"
 
@@ -12,3 +14,6 @@ void fillDeck52(THand64& deck);
 // A computer opponent for seat i of a new list: distinct voices where the voice loop finds
 // them, and a first name no earlier seat's name begins with when 21 candidates suffice.
 void chooseOpponent(int seat);
+// The user's name is a woman's name. The shell's name check sets it at start-up and the game
+// start from the options dialog's gender list; it picks the user's voice.
+extern uint8_t femaleFlag;

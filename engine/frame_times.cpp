@@ -9,7 +9,7 @@
 #include "engine/engine_form.h"
 #include "engine/frame_pacing.h"
 #include "engine/gl_objects.h"
-#include "shell/shell_state.h"
+#include "engine/screen_mode.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;

@@ -13,8 +13,8 @@
 #include "engine/gl_context.h"
 #include "engine/gl_immediate.h"
 #include "engine/gl_setup.h"
+#include "engine/screen_mode.h"
 #include "engine/textures.h"
-#include "shell/shell_state.h"
 
 // [SECTION] texture windows
 

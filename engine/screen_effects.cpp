@@ -19,10 +19,10 @@
 #include "engine/gl_immediate.h"
 #include "engine/gl_objects.h"
 #include "engine/picture_primitives.h"
+#include "engine/screen_mode.h"
 #include "engine/skins.h"
 #include "engine/window_shape.h"
 #include "platform/window.h"
-#include "shell/shell_state.h"
 
 uint32_t blurTexture = 0;
 TVTLEffectTextureSize effectTextureSize;

@@ -17,6 +17,7 @@
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
 #include "engine/env_param.h"
+#include "engine/screen_mode.h"
 #include "engine/texts.h"
 #include "engine/message_box.h"
 #include "games/rummy/canasta_rules.h"
@@ -28,11 +29,8 @@
 #include "net/net_shell_hooks.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
-#include "shell/channel_parts.h"
-#include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
 #include "shell/network_dialogs.h"
-#include "shell/shell_state.h"
 #include "table/program_state.h"
 
 // [SECTION] start of play

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/game_names.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"
 #include "games/rummy/canasta_state.h"
@@ -17,7 +18,6 @@
 #include "games/skat/skat_state.h"
 #include "net/net_transport.h"
 #include "shell/network_dialogs.h"
-#include "shell/shell_state.h"
 
 TWaitingRoomChoices waitingRoom = [] {
   TWaitingRoomChoices w;

@@ -14,6 +14,7 @@
 
 #include "core/cg.h"
 #include "engine/engine_services.h"
+#include "engine/screen_mode.h"
 #include "engine/texts.h"
 #include "net/net_discovery.h"
 #include "net/net_lobby.h"
@@ -21,7 +22,6 @@
 #include "net/net_glue.h"
 #include "net/net_sync.h"
 #include "platform/tick.h"
-#include "shell/shell_state.h"
 #include "table/program_state.h"
 
 TNetz netTransport;

@@ -6,18 +6,19 @@
 #include <string_view>
 
 #include "core/cg.h"
+#include "core/edition.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/frame_times.h"
 #include "engine/message_box.h"
 #include "engine/renderer_warm_up.h"
+#include "engine/screen_mode.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/game_list_screen.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
-#include "shell/shell_state.h"
 #include "table/move_queue.h"
 
 namespace {

@@ -3,6 +3,8 @@
 // by those numbers, so a dialog inserted anywhere here breaks every saved state after it.
 #include "core/card_names.h"
 #include "core/cg.h"
+#include "core/edition.h"
+#include "core/game_names.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -15,7 +17,6 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
-#include "shell/shell_state.h"
 #include "shell/skat_options_dialog.h"
 #include "shell/sort_menus.h"
 #include "shell/tutorial_runner.h"

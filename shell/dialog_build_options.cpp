@@ -1,11 +1,11 @@
 // The options dialog of each game: its title, start button, the game's own elements and the
 // frame every game shares (Tglapp.maketabcon, options_frame.cpp). Other games' own elements
 // join here as those games are built.
+#include "core/game_names.h"
 #include "engine/dialogs.h"
 #include "shell/dialog_build.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/shell_state.h"
 #include "shell/casino_options_dialogs.h"
 #include "shell/family_options_dialogs.h"
 #include "shell/rummy_options_dialogs.h"

@@ -5,6 +5,8 @@
 // [SECTION] credits
 #include <string>
 
+#include "core/edition.h"
+#include "core/game_names.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -15,7 +17,6 @@
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
 #include "shell/options_frame.h"
-#include "shell/shell_state.h"
 #include "shell/table_textures.h"
 
 // [SECTION] start screen

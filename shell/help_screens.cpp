@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/cg.h"
+#include "core/game_names.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -21,7 +22,6 @@
 #include "shell/help_books.h"
 #include "shell/main_window.h"
 #include "shell/shell_services.h"
-#include "shell/shell_state.h"
 #include "shell/trick_options_dialogs.h"
 #include "table/program_state.h"
 

@@ -4,6 +4,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "core/game_names.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -12,7 +13,6 @@
 #include "games/casino/poker_lists.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/shell_state.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <string>
 
+#include "core/game_names.h"
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
 #include "engine/engine_form.h"
 #include "engine/error_log.h"
 #include "shell/game_dialogs.h"
 #include "shell/options_frame.h"
-#include "shell/shell_state.h"
 
 void excludeOldOptionLayouts() {
   std::vector<int32_t>& skip = vtl.stateExclusions;

@@ -14,11 +14,14 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/edition.h"
 #include "core/game_areas.h"
+#include "core/game_names.h"
 #include "engine/dialogs.h"
 #include "engine/dialog_state_files.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
+#include "engine/screen_mode.h"
 #include "games/casino/poker_state.h"
 #include "games/skat/skat_options_io.h"
 #include "platform/paths.h"
@@ -30,7 +33,6 @@
 #include "shell/main_window.h"
 #include "shell/menus.h"
 #include "shell/rummy_options_dialogs.h"
-#include "shell/shell_state.h"
 #include "shell/skat_options_dialog.h"
 
 // [SECTION] element helpers

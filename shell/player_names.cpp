@@ -6,12 +6,12 @@
 #include <string_view>
 
 #include "core/card_names.h"
+#include "core/game_start.h"
 #include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/registry.h"
 #include "shell/main_window.h"
-#include "shell/shell_state.h"
 
 namespace {
 

@@ -16,17 +16,18 @@
 
 #include "core/card_ai.h"
 #include "core/cg.h"
+#include "core/game_names.h"
 #include "core/saved_game.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/message_box.h"
+#include "engine/screen_mode.h"
 #include "platform/codepage.h"
 #include "platform/paths.h"
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/shell_state.h"
 #include "table/program_state.h"
 
 namespace fs = std::filesystem;

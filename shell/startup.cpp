@@ -8,6 +8,9 @@
 
 #include "core/card_ai.h"
 #include "core/cg.h"
+#include "core/edition.h"
+#include "core/game_names.h"
+#include "core/game_start.h"
 #include "engine/dialog_state_files.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -28,7 +31,6 @@
 #include "shell/options_frame.h"
 #include "shell/player_names.h"
 #include "shell/shell_services.h"
-#include "shell/shell_state.h"
 #include "sound/music_control.h"
 #include "sound/sound_events.h"
 #include "table/menu_cards.h"

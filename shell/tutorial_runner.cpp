@@ -18,6 +18,7 @@
 
 #include "core/cg.h"
 #include "core/game_areas.h"
+#include "core/game_names.h"
 #include "core/options_reading.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
@@ -27,6 +28,7 @@
 #include "engine/fonts.h"
 #include "engine/message_box.h"
 #include "engine/relayout.h"
+#include "engine/screen_mode.h"
 #include "engine/text_fit.h"
 #include "engine/texts.h"
 #include "games/casino/poker_state.h"
@@ -44,7 +46,6 @@
 #include "shell/main_window.h"
 #include "shell/menus.h"
 #include "shell/shell_services.h"
-#include "shell/shell_state.h"
 #include "shell/table_textures.h"
 #include "shell/tutorial_script.h"
 #include "shell/tutorial_state.h"

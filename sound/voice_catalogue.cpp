@@ -12,10 +12,10 @@
 #include <iterator>
 
 #include "core/cg.h"
+#include "core/edition.h"
 #include "engine/error_log.h"
 #include "platform/paths.h"
 #include "platform/sound_timing.h"
-#include "shell/shell_state.h"
 #include "sound/sound_events.h"
 
 TSCReader scReader;

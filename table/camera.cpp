@@ -9,7 +9,7 @@
 #include "engine/compositor.h"
 #include "engine/engine_form.h"
 #include "engine/env_param.h"
-#include "shell/shell_state.h"
+#include "engine/screen_mode.h"
 #include "table/program_state.h"
 #include "table/stacks.h"
 #include "table/table_questions.h"

@@ -16,6 +16,7 @@
 #include "engine/engine_services.h"
 #include "engine/env_param.h"
 #include "engine/gl_immediate.h"
+#include "engine/screen_mode.h"
 #include "engine/text_width.h"
 #include "engine/textures.h"
 #include "shell/game_dialogs.h"
@@ -31,7 +32,6 @@
 #include "table/seat_plates.h"
 #include "table/shadows.h"
 #include "table/table_game_hooks.h"
-#include "shell/shell_state.h"
 
 namespace {
 

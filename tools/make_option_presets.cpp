@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/game_names.h"
 #include "engine/dialog_state_files.h"
 #include "engine/elements.h"
 #include "engine/engine_dialogs.h"
@@ -36,7 +37,6 @@
 #include "shell/options_frame.h"
 #include "shell/rummy_options_dialogs.h"
 #include "shell/shell_hooks.h"
-#include "shell/shell_state.h"
 
 namespace fs = std::filesystem;
 

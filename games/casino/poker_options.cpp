@@ -13,12 +13,12 @@
 #include "core/options_reading.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "engine/screen_mode.h"
 #include "games/casino/poker_state.h"
 #include "games/casino/poker_step.h"
 #include "shell/casino_options_dialogs.h"
 #include "shell/game_dialogs.h"
 #include "shell/options_frame.h"
-#include "shell/shell_state.h"
 #include "table/chips.h"
 #include "table/program_state.h"
 

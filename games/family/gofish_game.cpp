@@ -26,7 +26,6 @@
 #include "games/family/gofish_rules.h"
 #include "platform/random.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_state.h"
 #include "shell/table_textures.h"
 #include "sound/speech.h"
 #include "table/deal_moves.h"

@@ -11,12 +11,12 @@
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/env_param.h"
+#include "engine/screen_mode.h"
 #include "engine/texts.h"
 #include "games/family/maumau_results.h"
 #include "games/family/maumau_state.h"
 #include "shell/family_options_dialogs.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_state.h"
 #include "table/program_state.h"
 
 namespace {

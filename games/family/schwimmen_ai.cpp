@@ -11,10 +11,10 @@
 #include <algorithm>
 
 #include "core/cg.h"
+#include "engine/screen_mode.h"
 #include "games/family/schwimmen_game.h"
 #include "games/family/schwimmen_rules.h"
 #include "platform/random.h"
-#include "shell/shell_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

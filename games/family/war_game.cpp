@@ -25,7 +25,6 @@
 #include "games/family/war_rules.h"
 #include "platform/random.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_state.h"
 #include "sound/sound_events.h"
 #include "sound/speech.h"
 #include "table/deal_moves.h"

@@ -14,7 +14,6 @@
 #include "core/core_messages.h"
 #include "table/chip_jitter.h"
 #include "platform/random.h"
-#include "shell/shell_state.h"
 #include "table/move_queue.h"
 
 // [SECTION] helpers and options

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "core/cg.h"
+#include "engine/screen_mode.h"
 #include "games/rummy/canasta_ai.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_state.h"
 #include "games/rummy/canasta_step.h"
 #include "games/rummy/meld_table.h"
-#include "shell/shell_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

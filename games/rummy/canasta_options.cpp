@@ -11,12 +11,12 @@
 #include "core/options_reading.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "engine/screen_mode.h"
 #include "games/rummy/canasta_new_game.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_state.h"
 #include "shell/game_dialogs.h"
 #include "shell/rummy_options_dialogs.h"
-#include "shell/shell_state.h"
 #include "table/program_state.h"
 
 namespace {

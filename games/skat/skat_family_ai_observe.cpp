@@ -11,10 +11,10 @@
 
 #include "core/card_names.h"
 #include "core/cg.h"
+#include "engine/screen_mode.h"
 #include "games/skat/doppelkopf_rules.h"
 #include "games/skat/skat_family_ai.h"
 #include "games/skat/skat_state.h"
-#include "shell/shell_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -14,13 +14,13 @@
 #include "core/cg.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
+#include "engine/screen_mode.h"
 #include "games/skat/skat_profile.h"
 #include "games/skat/skat_state.h"
 #include "net/net_glue.h"
 #include "net/net_transport.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/shell_state.h"
 #include "shell/skat_options_dialog.h"
 
 // [SECTION] profiles

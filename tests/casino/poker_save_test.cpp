@@ -7,6 +7,7 @@
 
 #include "core/card_ai.h"
 #include "core/card_order.h"
+#include "core/game_names.h"
 #include "core/saved_game.h"
 #include "games/casino/poker_step.h"
 #include "sound/sound_events.h"

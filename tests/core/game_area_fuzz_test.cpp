@@ -21,6 +21,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "core/game_names.h"
 #include "core/record_io.h"
 #include "core/saved_game.h"
 #include "engine/error_log.h"
@@ -28,7 +29,6 @@
 #include "games/skat/skat_options.h"
 #include "platform/paths.h"
 #include "platform/random.h"
-#include "shell/shell_state.h"
 #include "table/animation.h"
 #include "table/program_state.h"
 #include "tests/support/headless_skat.h"

@@ -6,6 +6,7 @@
 #include "core/chip_games.h"
 #include "core/card_ai.h"
 #include "core/card_names.h"
+#include "core/game_names.h"
 #include "core/game_start.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"

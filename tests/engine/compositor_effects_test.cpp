@@ -9,8 +9,8 @@
 
 #include "engine/engine_options.h"
 #include "engine/screen_effects.h"
+#include "engine/screen_mode.h"
 #include "engine/window_layout.h"
-#include "shell/shell_state.h"
 #include "tests/engine/engine_fixture.h"
 
 namespace {

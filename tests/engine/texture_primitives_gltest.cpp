@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "engine/env_param.h"
+#include "engine/screen_mode.h"
 #include "engine/textures.h"
-#include "shell/shell_state.h"
 #include "tests/engine/picture_fixtures.h"
 #include "tests/engine/ui_fixture.h"
 

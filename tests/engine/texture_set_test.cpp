@@ -15,9 +15,9 @@
 #include "engine/loading_screen.h"
 #include "engine/message_box.h"
 #include "engine/picture_primitives.h"
+#include "engine/screen_mode.h"
 #include "engine/textures.h"
 #include "platform/window.h"
-#include "shell/shell_state.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/engine/picture_fixtures.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/gl_context.h"
 #include "engine/screen_effects.h"
+#include "engine/screen_mode.h"
 #include "engine/skins.h"
-#include "shell/shell_state.h"
 #include "tests/engine/ui_fixture.h"
 
 namespace {

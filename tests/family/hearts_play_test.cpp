@@ -5,8 +5,8 @@
 #include <set>
 
 #include "core/card_ai.h"
+#include "engine/screen_mode.h"
 #include "platform/random.h"
-#include "shell/shell_state.h"
 #include "tests/family/hearts_fixture.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "core/card_ai.h"
+#include "engine/screen_mode.h"
 #include "games/family/jass_ai.h"
 #include "games/family/jass_results.h"
 #include "platform/alert.h"
 #include "platform/random.h"
-#include "shell/shell_state.h"
 #include "tests/family/jass_fixture.h"
 
 namespace jass_selfplay {

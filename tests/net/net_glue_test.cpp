@@ -6,13 +6,13 @@
 #include <random>
 
 #include "core/cg.h"
+#include "engine/screen_mode.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/skat/skat_state.h"
 #include "net/net_events.h"
 #include "net/net_glue.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
-#include "shell/shell_state.h"
 #include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

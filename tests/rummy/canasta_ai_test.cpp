@@ -2,10 +2,10 @@
 // part, the meld phase of a seat that has melded, the discard choice, and the memory its
 // observation keeps.
 #include "core/game_areas.h"
+#include "engine/screen_mode.h"
 #include "games/rummy/canasta_ai.h"
 #include "games/rummy/canasta_step.h"
 #include "platform/random.h"
-#include "shell/shell_state.h"
 #include "tests/rummy/canasta_fixture.h"
 
 namespace {

@@ -13,12 +13,12 @@
 #include <string>
 
 #include "core/game_id.h"
+#include "core/game_names.h"
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
-#include "shell/shell_state.h"
 #include "sound/voice_catalogue.h"
 #include "tests/shell/shell_gl_fixture.h"
 #include "tests/shell/window_report.h"

@@ -9,12 +9,14 @@
 #include <memory>
 
 #include "core/cg.h"
+#include "core/edition.h"
 #include "core/game_list_dialog.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_dialogs.h"
 #include "engine/message_box.h"
 #include "engine/pointer_input.h"
+#include "engine/screen_mode.h"
 #include "engine/texts.h"
 #include "engine/window_layout.h"
 #include "games/casino/poker_state.h"
@@ -23,7 +25,6 @@
 #include "shell/core_message_routes.h"
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
-#include "shell/shell_state.h"
 #include "table/program_state.h"
 #include "tests/engine/temp_folder.h"
 #include "tests/shell/channel_fixture.h"

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/game_names.h"
 #include "games/family/maumau_results.h"
 #include "games/family/maumau_state.h"
 #include "shell/family_options_dialogs.h"
 #include "shell/help_books.h"
-#include "shell/shell_state.h"
 
 namespace {
 

@@ -18,7 +18,6 @@
 #include "shell/help_screens.h"
 #include "shell/menus.h"
 #include "shell/shell_services.h"
-#include "shell/shell_state.h"
 #include "shell/trick_options_dialogs.h"
 #include "table/program_state.h"
 #include "tests/engine/temp_folder.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "core/game_names.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
@@ -16,7 +17,6 @@
 #include "engine/texts.h"
 #include "shell/core_message_routes.h"
 #include "shell/menus.h"
-#include "shell/shell_state.h"
 #include "tests/engine/temp_folder.h"
 #include "tests/shell/channel_fixture.h"
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/edition.h"
+#include "core/game_names.h"
 #include "core/seat_markers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
@@ -14,6 +16,7 @@
 #include "engine/engine_services.h"
 #include "engine/env_param.h"
 #include "engine/message_box.h"
+#include "engine/screen_mode.h"
 #include "engine/texts.h"
 #include "net/net_lobby.h"
 #include "platform/paths.h"
@@ -24,7 +27,6 @@
 #include "shell/menus.h"
 #include "shell/options_frame.h"
 #include "shell/shell_services.h"
-#include "shell/shell_state.h"
 #include "shell/table_textures.h"
 #include "shell/tutorial_runner.h"
 #include "sound/voice_catalogue.h"

@@ -10,6 +10,7 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "core/game_names.h"
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
@@ -21,7 +22,6 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
-#include "shell/shell_state.h"
 #include "shell/skat_options_dialog.h"
 #include "shell/sort_menus.h"
 #include "table/stack_sync.h"

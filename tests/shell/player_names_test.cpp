@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/card_names.h"
+#include "core/game_start.h"
 #include "engine/engine_events.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
@@ -18,7 +19,6 @@
 #include "platform/registry.h"
 #include "shell/main_window.h"
 #include "shell/player_names.h"
-#include "shell/shell_state.h"
 #include "tests/engine/temp_folder.h"
 
 namespace fs = std::filesystem;

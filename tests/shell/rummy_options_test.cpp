@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/game_names.h"
 #include "core/options_reading.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_dialogs.h"
 #include "engine/engine_form.h"
 #include "engine/message_box.h"
+#include "engine/screen_mode.h"
 #include "engine/texts.h"
 #include "games/rummy/canasta_new_game.h"
 #include "games/rummy/canasta_registration.h"
@@ -24,7 +26,6 @@
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
 #include "shell/rummy_options_dialogs.h"
-#include "shell/shell_state.h"
 #include "shell/sort_menus.h"
 #include "table/program_state.h"
 #include "table/stacks.h"

@@ -14,10 +14,10 @@
 #include "engine/engine_dialogs.h"
 #include "engine/message_box.h"
 #include "engine/modal_wait.h"
+#include "engine/screen_mode.h"
 #include "engine/texts.h"
 #include "shell/menus.h"
 #include "shell/save_screens.h"
-#include "shell/shell_state.h"
 #include "tests/engine/temp_folder.h"
 #include "tests/shell/channel_fixture.h"
 

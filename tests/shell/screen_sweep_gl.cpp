@@ -20,11 +20,11 @@
 
 #include "core/cg.h"
 #include "core/game_list_dialog.h"
+#include "core/game_names.h"
 #include "core/highscores.h"
 #include "engine/relayout.h"
 #include "engine/textures.h"
 #include "shell/help_books.h"
-#include "shell/shell_state.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/shell/screen_checks.h"
 #include "tests/shell/three_game_list.h"

@@ -14,6 +14,8 @@
 
 #include "core/card_ai.h"
 #include "core/cg.h"
+#include "core/game_names.h"
+#include "core/game_start.h"
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
@@ -37,7 +39,6 @@
 #include "shell/rummy_options_dialogs.h"
 #include "shell/skat_options_dialog.h"
 #include "shell/main_window.h"
-#include "shell/shell_state.h"
 #include "table/program_state.h"
 #include "tests/engine/temp_folder.h"
 

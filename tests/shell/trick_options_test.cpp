@@ -8,6 +8,7 @@
 
 #include "core/cg.h"
 #include "core/game_areas.h"
+#include "core/game_names.h"
 #include "core/options_reading.h"
 #include "engine/dialogs.h"
 #include "engine/env_param.h"
@@ -45,7 +46,6 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
-#include "shell/shell_state.h"
 #include "shell/family_options_dialogs.h"
 #include "shell/trick_options_dialogs.h"
 #include "table/program_state.h"

@@ -10,12 +10,12 @@
 #include <string>
 
 #include "core/cg.h"
+#include "core/game_names.h"
 #include "core/saved_game.h"
 #include "engine/texts.h"
 #include "games/casino/poker_state.h"
 #include "platform/paths.h"
 #include "shell/casino_options_dialogs.h"
-#include "shell/shell_state.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
 #include "table/program_state.h"

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/game_names.h"
 #include "core/saved_game.h"
 #include "platform/paths.h"
-#include "shell/shell_state.h"
 #include "table/stacks.h"
 #include "tests/shell/variant_run.h"
 

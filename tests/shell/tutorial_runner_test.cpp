@@ -8,6 +8,7 @@
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "core/game_names.h"
 #include "engine/dialogs.h"
 #include "engine/engine_dialogs.h"
 #include "engine/elements.h"

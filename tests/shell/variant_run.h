@@ -7,7 +7,7 @@
 
 #include "core/cg.h"
 #include "core/game_areas.h"
-#include "shell/shell_state.h"
+#include "core/game_names.h"
 
 class TVariantRun {
  public:

@@ -12,12 +12,12 @@
 
 #include "core/cg.h"
 #include "core/game_list.h"
+#include "engine/screen_mode.h"
 #include "games/skat/doppelkopf_party.h"
 #include "games/skat/doppelkopf_state.h"
 #include "games/skat/skat_options.h"
 #include "platform/random.h"
 #include "platform/tick.h"
-#include "shell/shell_state.h"
 #include "table/animation.h"
 #include "tests/skat/doppelkopf_fixture.h"
 #include "tests/support/cards.h"

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "core/cg.h"
+#include "engine/screen_mode.h"
 #include "games/skat/schafkopf_ai.h"
 #include "games/skat/schafkopf_table.h"
 #include "games/skat/skat_family_ai_debug.h"
 #include "platform/random.h"
-#include "shell/shell_state.h"
 #include "tests/skat/schafkopf_fixture.h"
 
 namespace {

@@ -12,10 +12,10 @@
 #include "engine/engine_events.h"
 #include "engine/engine_form.h"
 #include "engine/message_box.h"
+#include "engine/screen_mode.h"
 #include "games/skat/skat_options_io.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/shell_state.h"
 #include "shell/skat_options_dialog.h"
 #include "tests/skat/skat_fixture.h"
 

@@ -19,7 +19,6 @@
 #include "engine/frame_rate.h"
 #include "games/skat/skat_callbacks.h"
 #include "platform/tick.h"
-#include "shell/shell_state.h"
 #include "table/animation.h"
 #include "table/move_queue.h"
 #include "table/stacks.h"

@@ -11,12 +11,12 @@
 
 #include "core/cg.h"
 #include "core/word_digest.h"
+#include "engine/screen_mode.h"
 #include "games/skat/skat_ai.h"
 #include "games/skat/skat_profile.h"
 #include "games/skat/skat_state.h"
 #include "platform/random.h"
 #include "platform/tick.h"
-#include "shell/shell_state.h"
 #include "table/program_state.h"
 #include "tests/support/headless_skat.h"
 

@@ -10,9 +10,10 @@
 #include <sstream>
 
 #include "core/cg.h"
+#include "core/edition.h"
 #include "engine/error_log.h"
 #include "sound/sound_events.h"
-#include "shell/shell_state.h"
+#include "shell/game_option.h"
 #include "sound/voice_catalogue.h"
 #include "tests/engine/temp_folder.h"
 

@@ -7,10 +7,10 @@
 
 #include "core/cg.h"
 #include "engine/env_param.h"
+#include "engine/screen_mode.h"
 #include "games/skat/skat_deck.h"
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_state.h"
-#include "shell/shell_state.h"
 #include "table/animation.h"
 #include "table/deal_moves.h"
 #include "table/move_queue.h"

@@ -5,7 +5,7 @@
 #include "core/cg.h"
 #include "engine/compositor.h"
 #include "engine/engine_form.h"
-#include "shell/shell_state.h"
+#include "engine/screen_mode.h"
 #include "table/camera.h"
 #include "table/shadows.h"
 #include "tests/table/table_fixture.h"

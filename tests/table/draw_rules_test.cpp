@@ -5,7 +5,7 @@
 #include "core/game_callbacks.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
-#include "shell/shell_state.h"
+#include "engine/screen_mode.h"
 #include "table/chips.h"
 #include "table/draw_card.h"
 #include "table/draw_stacks.h"

@@ -4,9 +4,9 @@
 
 #include "engine/engine_form.h"
 #include "engine/message_box.h"
+#include "engine/screen_mode.h"
 #include "engine/window_layout.h"
 #include "shell/game_dialogs.h"
-#include "shell/shell_state.h"
 #include "table/card_effects.h"
 #include "table/scene.h"
 #include "table/table_pictures.h"

@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "core/cg.h"
+#include "engine/screen_mode.h"
 #include "net/net_transport.h"
-#include "shell/shell_state.h"
 #include "table/move_queue.h"
 #include "table/program_state.h"
 #include "table/stack_sync.h"

@@ -1,14 +1,10 @@
-// Owner of the screen mode, the gender flag and the game name tables.
-#include "shell/shell_state.h"
+// Owner of the game name tables.
+#include "core/game_names.h"
 
 #include "core/cg.h"
 #include "core/core_messages.h"
 #include "core/game_areas.h"
 
-uint8_t screenMode = 0;
-uint8_t femaleFlag = 0;
-TGameId editionGame = gidSkat;
-uint8_t editionAllGames = 0;
 namespace {
 
 // name: a text key ("f_...") or the literal name.

@@ -1,5 +1,5 @@
-// The main window's program-wide values that the core reads and writes beside the dialog
-// numbers: the screen mode, the user's gender flag and the name tables of the games.
+// The name tables of the games: display names, file-name keys and saved-game codes by game
+// id, which the game start, saved games, the lobby's letters and the shell's screens read.
 #pragma once
 
 #include <cstdint>
@@ -7,17 +7,6 @@
 
 #include "core/game_id.h"
 #include "platform/records.h"
-
-// 0 start screen or menu; 1 a game was started or is about to start; 2 the running game is
-// over or the table is idle. No game step runs while it is 2. Written by the shell and by
-// TCG::setMenuButtonCaption.
-extern uint8_t screenMode;
-// The user's name is a woman's name; the game start takes it from the options dialog.
-extern uint8_t femaleFlag;
-// The featured game the program is built around (18: every game offered on the start
-// screen), and whether the start screen's grid holds every game. Set by the dialog build.
-extern TGameId editionGame;
-extern uint8_t editionAllGames;
 
 // Display names, file-name keys and saved-game codes by game id, at most gameNameMax
 // characters each. The game start copies a
