@@ -19,6 +19,7 @@
 #include "core/engine_switches.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "core/game_dialogs.h"
 #include "core/shell_hooks.h"
 #include "table/program_state.h"
 #include "table/table_globals.h"
@@ -34,6 +35,7 @@
 #include "platform/alert.h"
 #include "platform/tick.h"
 #include "shell/game_dialogs.h"
+#include "shell/shell_services.h"
 #include "table/stacks.h"
 
 // [SECTION] option list

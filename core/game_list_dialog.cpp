@@ -20,6 +20,7 @@
 #include "core/game_list.h"
 #include "core/name_fit.h"
 #include "engine/compositor.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"

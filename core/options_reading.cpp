@@ -5,9 +5,9 @@
 #include <cstdlib>
 
 #include "core/cg.h"
+#include "core/game_dialogs.h"
 #include "engine/elements.h"
 #include "engine/dialogs.h"
-#include "shell/game_dialogs.h"
 
 namespace {
 

@@ -19,6 +19,7 @@
 #include "core/game_callbacks.h"
 #include "core/game_list.h"
 #include "core/game_list_dialog.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"

@@ -6,6 +6,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"

@@ -1,12 +1,12 @@
 // Layout helpers that know the running card game: a few tables and lists are placed
 // differently for Skat, Doppelkopf, Schafkopf, poker and Blackjack.
 #include "core/cg.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/engine_form.h"
 #include "engine/range_check.h"
 #include "engine/skins.h"
 #include "engine/text_width.h"
-#include "shell/game_dialogs.h"
 
 namespace {
 

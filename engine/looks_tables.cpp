@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/compositor.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/element_looks.h"
 #include "engine/elements.h"
@@ -19,7 +20,6 @@
 #include "engine/text_draw.h"
 #include "engine/text_width.h"
 #include "engine/window_shape.h"
-#include "shell/game_dialogs.h"
 
 namespace {
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "core/cg.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
@@ -29,7 +30,10 @@
 #include "net/net_shell_hooks.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
+#include "shell/channel_parts.h"
+#include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
+#include "shell/main_window.h"
 #include "shell/network_dialogs.h"
 #include "table/program_state.h"
 

@@ -10,6 +10,7 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
@@ -20,7 +21,10 @@
 #include "net/net_lobby.h"
 #include "net/net_shell_hooks.h"
 #include "net/net_transport.h"
+#include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
+#include "shell/help_screens.h"
+#include "shell/menus.h"
 #include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

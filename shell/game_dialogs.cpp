@@ -1,4 +1,4 @@
-// Owner of the dialog and element numbers the core uses, and their build.
+// Owner of the further element numbers of shell/game_dialogs.h, and the dialog build.
 //
 // [SECTION] numbers
 // [SECTION] decision panel
@@ -20,72 +20,6 @@
 
 // [SECTION] numbers
 
-int32_t dlgInGame = 0;
-int32_t elDecisionContinue = 0;
-LArray<int32_t, 1, 2> elDecisionRow2{};
-LArray<int32_t, 1, 3> elDecisionRow3{};
-LArray<int32_t, 1, 4> elDecisionRow4{};
-int32_t elDecisionOption8 = 0;
-LArray<int32_t, 1, 7> elDecisionRow7{};
-LArray<int32_t, 1, 5> elDecisionRow5{};
-LArray<int32_t, 1, 6> elDecisionRow6{};
-LArray<int32_t, 1, 4> elBetButtons{};
-int32_t elDecisionText = 0;
-
-int32_t dlgIPanel = 0;
-LArray<int32_t, 1, 2> elRoundIcons{};
-LArray<int32_t, 1, 5> elSuitIcons{};
-LArray<int32_t, 1, 3> elContractIcons{};
-LArray<int32_t, 1, tableSeatSlots> elSpeechBubble{};
-LArray<int32_t, 1, tableSeatSlots> elBubbleFrame{};
-LArray<int32_t, 1, tableSeatSlots> elTurnMarker{};
-LArray<int32_t, 0, 54> elActionButtons{};
-int32_t elTableHotspot = 0;
-LArray<int32_t, 1, 6> elSeatMarkers{};
-int32_t elTableInfoText = 0;
-
-int32_t dlgGameList = 0;
-int32_t elGameList1 = 0;
-int32_t elGameList2 = 0;
-int32_t elGameListCaption = 0;
-
-int32_t dlgFirstOptions = 0;
-int32_t dlgFpsPanel = 0;
-int32_t dlgHelpPanel = 0;
-int32_t dlgMainMenu = 0;
-int32_t dlgHighscore = 0;
-int32_t dlgHelp = 0;
-int32_t dlgSkatSortMenu = 0;
-int32_t dlgKontra = 0;
-int32_t dlgBockRamsch = 0;
-int32_t dlgMoney = 0;
-int32_t dlgDisplay = 0;
-int32_t dlgOptions = 0;
-int32_t dlgGameMenu = 0;
-int32_t dlgStartScreen = 0;
-int32_t dlgFarbPanel = 0;
-int32_t dlgTextPanel = 0;
-int32_t dlgButtonPanel = 0;
-int32_t dlgInfoPanel = 0;
-int32_t dlgSave = 0;
-int32_t dlgLoad = 0;
-int32_t dlgNewGame = 0;
-int32_t dlgNetwork = 0;
-int32_t dlgNetworkChoice = 0;
-int32_t dlgNetworkJoin = 0;
-int32_t dlgChatPanel = 0;
-int32_t dlgNetworkGames = 0;
-int32_t dlgLobbyProgress = 0;
-int32_t dlgInternet = 0;
-int32_t dlgNetworkCreate = 0;
-int32_t dlgCredits = 0;
-int32_t dlgPokerPanel = 0;
-int32_t dlgRommeSortMenu = 0;
-int32_t dlgClusterPanel = 0;
-int32_t dlgExtras = 0;
-int32_t dlgTutorialPanel = 0;
-int32_t dlgTutorial = 0;
-int32_t dlgMenuBar = 0;
 int32_t elHelpButton = 0;
 int32_t elChatButton = 0;
 int32_t elNameButton = 0;
@@ -96,7 +30,6 @@ int32_t elHelpPanelText = 0;
 int32_t elHelpPanelClose = 0;
 int32_t elStatusText = 0;
 int32_t elMessageText = 0;
-int32_t elMessageContinue = 0;
 int32_t elSaveName = 0;
 int32_t elSaveList = 0;
 int32_t elSaveOk = 0;
@@ -118,28 +51,11 @@ int32_t elHelpFrame = 0;
 int32_t elHelpSearchPages = 0;
 int32_t elHelpText = 0;
 int32_t elHelpBookText = 0;
-int32_t elSeatOrderList = 0;
 int32_t elNetworkNameEdit = 0;
 int32_t elNetworkGenderList = 0;
 int32_t elNetworkCreateNameEdit = 0;
 int32_t elNetworkCreateGenderList = 0;
 LArray<int32_t, 1, 3> elCreditsLogos{};
-TGameElements dlgGameOptions{};
-TGameElements elPlayerNameEdit{};
-TGameElements elDifficultyList{};
-TGameElements elPlayerCountList{};
-TGameElements elGenderList{};
-TGameElements elTabGroup{};
-TGameElements elBackButton{};
-TGameElements elTabGeneralButton{};
-TGameElements elTabRulesButton{};
-TGameElements elTabScoringButton{};
-TGameElements elDefaultRulesButton{};
-TGameElements elDefaultRules2Button{};
-TGameElements elRoundsCheck{};
-TGameElements elRoundsList{};
-TGameElements elPointsCheck{};
-TGameElements elPointsList{};
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The sound services the core calls.
 #include "sound/sound_services.h"
 
+#include "engine/dialog_numbers.h"
 #include "engine/elements.h"
 #include "shell/game_dialogs.h"
 #include "sound/sound_events.h"

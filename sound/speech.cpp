@@ -13,6 +13,7 @@
 
 #include "core/cg.h"
 #include "core/engine_switches.h"
+#include "engine/dialog_numbers.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "core/game_callbacks.h"

@@ -15,6 +15,7 @@
 #include "core/game_callbacks.h"
 #include "core/meld_table_calls.h"
 #include "core/seat_markers.h"
+#include "engine/dialog_numbers.h"
 #include "engine/engine_form.h"
 #include "engine/env_param.h"
 #include "engine/screen_mode.h"

@@ -5,6 +5,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "engine/dialog_numbers.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"

@@ -11,6 +11,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "engine/dialog_numbers.h"
 #include "engine/elements.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"

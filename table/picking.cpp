@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "core/cg.h"
+#include "engine/dialog_numbers.h"
 #include "engine/engine_form.h"
 #include "engine/gl_context.h"
 #include "engine/gl_immediate.h"
@@ -16,7 +17,6 @@
 #include "engine/window_layout.h"
 #include "engine/window_shape.h"
 #include "platform/window.h"
-#include "shell/game_dialogs.h"
 #include "table/pick_names.h"
 #include "table/scene.h"
 #include "table/stacks.h"

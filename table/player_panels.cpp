@@ -20,6 +20,7 @@
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/seat_markers.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"

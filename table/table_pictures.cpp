@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "engine/dialog_numbers.h"
 #include "engine/engine_options.h"
 #include "engine/env_param.h"
 #include "engine/error_log.h"
