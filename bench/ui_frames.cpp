@@ -47,9 +47,9 @@
 #include "platform/window.h"
 #include "shell/game_dialogs.h"
 #include "shell/network_dialogs.h"
-#include "shell/table_textures.h"
 #include "table/menu_cards.h"
 #include "table/table_pictures.h"
+#include "table/table_textures.h"
 #include "tests/support/dealt_table.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
-#include "shell/table_textures.h"
+#include "table/table_textures.h"
 
 namespace {
 

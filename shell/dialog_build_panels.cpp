@@ -10,7 +10,7 @@
 #include "shell/dialog_build.h"
 #include "shell/game_dialogs.h"
 #include "shell/network_dialogs.h"
-#include "shell/table_textures.h"
+#include "table/table_textures.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
 #include "shell/options_frame.h"
-#include "shell/table_textures.h"
+#include "table/table_textures.h"
 
 // [SECTION] start screen
 

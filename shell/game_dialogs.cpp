@@ -16,7 +16,7 @@
 #include "shell/skat_options_dialog.h"
 #include "shell/trick_options_dialogs.h"
 #include "shell/sort_menus.h"
-#include "shell/table_textures.h"
+#include "table/table_textures.h"
 
 // [SECTION] numbers
 

@@ -46,7 +46,6 @@
 #include "shell/main_window.h"
 #include "shell/menus.h"
 #include "shell/shell_services.h"
-#include "shell/table_textures.h"
 #include "shell/tutorial_script.h"
 #include "shell/tutorial_state.h"
 #include "sound/music_control.h"
@@ -58,6 +57,7 @@
 #include "table/stacks.h"
 #include "table/table_layout.h"
 #include "table/table_questions.h"
+#include "table/table_textures.h"
 
 // [SECTION] elements and state
 

@@ -18,10 +18,10 @@
 #include "engine/window_layout.h"
 #include "engine/window_shape.h"
 #include "platform/random.h"
-#include "shell/table_textures.h"
 #include "table/camera.h"
 #include "table/draw_card.h"
 #include "table/table_pictures.h"
+#include "table/table_textures.h"
 
 TMenuCard menuCards[21]{};
 int32_t menuCardFrames = 0;

@@ -34,7 +34,6 @@
 #include "engine/texts.h"
 #include "net/net_transport.h"
 #include "shell/game_dialogs.h"
-#include "shell/table_textures.h"
 #include "table/program_state.h"
 #include "table/scene.h"
 #include "table/seat_plates.h"
@@ -42,6 +41,7 @@
 #include "table/table_game_hooks.h"
 #include "table/table_layout.h"
 #include "table/table_questions.h"
+#include "table/table_textures.h"
 
 // [SECTION] element states
 

@@ -20,9 +20,9 @@
 #include "engine/textures.h"
 #include "platform/paths.h"
 #include "shell/game_dialogs.h"
-#include "shell/table_textures.h"
 #include "table/table_game_hooks.h"
 #include "engine/elements.h"
+#include "table/table_textures.h"
 
 // [SECTION] state
 

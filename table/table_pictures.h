@@ -1,6 +1,6 @@
 // The table's pictures: the card faces cut from the deck sheets, the backs, the plain card, the
 // table design's and the room's pictures. Texture numbers of the engine; 0 none. The suit marks
-// are texSuitIcons 1..4 of shell/table_textures.h.
+// are texSuitIcons 1..4 of table/table_textures.h.
 #pragma once
 
 #include <cstdint>

@@ -28,7 +28,6 @@
 #include "games/casino/chip_money.h"
 #include "platform/random.h"
 #include "shell/game_dialogs.h"
-#include "shell/table_textures.h"
 #include "sound/sound_events.h"
 #include "sound/speech.h"
 #include "table/chips.h"
@@ -38,6 +37,7 @@
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 #include "table/table_layout.h"
+#include "table/table_textures.h"
 
 namespace {
 

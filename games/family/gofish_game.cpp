@@ -26,7 +26,6 @@
 #include "games/family/gofish_rules.h"
 #include "platform/random.h"
 #include "shell/game_dialogs.h"
-#include "shell/table_textures.h"
 #include "sound/speech.h"
 #include "table/deal_moves.h"
 #include "table/move_executor.h"
@@ -35,6 +34,7 @@
 #include "table/stack_sync.h"
 #include "core/options_reading.h"
 #include "shell/family_options_dialogs.h"
+#include "table/table_textures.h"
 
 namespace {
 

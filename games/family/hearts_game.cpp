@@ -21,7 +21,6 @@
 #include "engine/texts.h"
 #include "games/family/hearts_rules.h"
 #include "shell/game_dialogs.h"
-#include "shell/table_textures.h"
 #include "sound/sound_events.h"
 #include "sound/speech.h"
 #include "table/deal_moves.h"
@@ -29,6 +28,7 @@
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
+#include "table/table_textures.h"
 
 namespace {
 

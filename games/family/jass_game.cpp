@@ -23,12 +23,12 @@
 #include "games/family/jass_weis.h"
 #include "platform/random.h"
 #include "shell/game_dialogs.h"
-#include "shell/table_textures.h"
 #include "sound/speech.h"
 #include "table/deal_moves.h"
 #include "table/move_queue.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
+#include "table/table_textures.h"
 
 namespace {
 

@@ -32,7 +32,6 @@
 #include "games/family/maumau_state.h"
 #include "platform/random.h"
 #include "shell/game_dialogs.h"
-#include "shell/table_textures.h"
 #include "sound/speech.h"
 #include "table/deal_moves.h"
 #include "table/move_queue.h"
@@ -42,6 +41,7 @@
 #include "table/table_globals.h"
 #include "table/table_layout.h"
 #include "table/table_questions.h"
+#include "table/table_textures.h"
 
 // [SECTION] helpers
 

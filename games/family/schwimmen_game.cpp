@@ -29,7 +29,6 @@
 #include "games/family/stock_deal.h"
 #include "platform/random.h"
 #include "shell/game_dialogs.h"
-#include "shell/table_textures.h"
 #include "sound/sound_events.h"
 #include "sound/speech.h"
 #include "table/move_executor.h"
@@ -40,6 +39,7 @@
 #include "table/table_questions.h"
 #include "core/options_reading.h"
 #include "shell/family_options_dialogs.h"
+#include "table/table_textures.h"
 
 namespace {
 

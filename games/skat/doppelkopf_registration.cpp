@@ -17,8 +17,8 @@
 #include "games/skat/doppelkopf_rules.h"
 #include "games/skat/doppelkopf_scoring.h"
 #include "games/skat/doppelkopf_vorbehalt.h"
-#include "shell/table_textures.h"
 #include "table/stack_sync.h"
+#include "table/table_textures.h"
 
 namespace {
 

@@ -33,13 +33,13 @@
 #include "net/net_transport.h"
 #include "platform/random.h"
 #include "shell/game_dialogs.h"
-#include "shell/table_textures.h"
 #include "sound/sound_events.h"
 #include "table/deal_moves.h"
 #include "table/program_state.h"
 #include "table/stack_ops.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
+#include "table/table_textures.h"
 
 // [SECTION] new game and resume
 

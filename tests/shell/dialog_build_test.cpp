@@ -26,7 +26,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
-#include "shell/table_textures.h"
+#include "table/table_textures.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/shell/german_dialogs.h"
 

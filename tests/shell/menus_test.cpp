@@ -27,10 +27,10 @@
 #include "shell/menus.h"
 #include "shell/options_frame.h"
 #include "shell/shell_services.h"
-#include "shell/table_textures.h"
 #include "shell/tutorial_runner.h"
 #include "sound/voice_catalogue.h"
 #include "table/program_state.h"
+#include "table/table_textures.h"
 #include "tests/shell/channel_fixture.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "engine/error_log.h"
 #include "games/skat/skat_callbacks.h"
 #include "shell/game_dialogs.h"
-#include "shell/table_textures.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
+#include "table/table_textures.h"
 #include "tests/skat/skat_fixture.h"
 #include "tests/support/cards.h"
 

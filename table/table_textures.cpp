@@ -1,5 +1,5 @@
 // Owner of the texture numbers the dialog build loads.
-#include "shell/table_textures.h"
+#include "table/table_textures.h"
 
 #include <string>
 
