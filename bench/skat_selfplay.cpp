@@ -62,6 +62,7 @@
 #include "engine/screen_mode.h"
 #include "games/skat/skat_ai.h"
 #include "games/skat/skat_callbacks.h"
+#include "games/skat/skat_net.h"
 #include "games/skat/skat_profile.h"
 #include "games/skat/skat_rating.h"
 #include "games/skat/skat_rule_tables.h"
@@ -679,6 +680,7 @@ int main(int argc, char** argv) {
   skatAISubmitHook = skatSelfPlaySubmit;
   skatSelfPlayDigesting = digest;
   registerGameCallbacks(gidSkat, &benchCallbacks);
+  registerSkatNetCalls();  // the deal's deck comes through it
   if (sound) {
     const int failed = soundRun(games < 0 ? 10 : games, seed, nullDevice, listCalls);
     registerGameCallbacks(gidSkat, nullptr);

@@ -21,9 +21,8 @@
 #include "engine/screen_mode.h"
 #include "engine/texts.h"
 #include "engine/message_box.h"
-#include "games/rummy/canasta_rules.h"
-#include "games/rummy/canasta_state.h"
 #include "net/net_discovery.h"
+#include "net/net_game_calls.h"
 #include "net/net_glue.h"
 #include "net/net_lobby.h"
 #include "net/net_rules.h"
@@ -67,7 +66,7 @@ void fillEmptySeatsWithComputers() {
   }
   for (int i = 1; i <= count; i++) cg.gs.netSeatName[netSeatToLocal(i)] = std::string(t.seats[i].name.view()).substr(0, 100);
   envParam.playDirection = 1;
-  if (cg.gameId == gidCanasta) canastaArea().options.cardsPerHand = canastaCardsToDeal();
+  if (const TNetGameCalls* calls = netGameCalls(cg.gameId); calls && calls->seatsFilled) calls->seatsFilled();
 }
 
 namespace {

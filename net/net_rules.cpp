@@ -13,9 +13,7 @@
 #include "core/game_names.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"
-#include "games/rummy/canasta_state.h"
-#include "games/skat/skat_options.h"
-#include "games/skat/skat_state.h"
+#include "net/net_game_calls.h"
 #include "net/net_transport.h"
 #include "shell/network_dialogs.h"
 
@@ -306,75 +304,10 @@ void drawOptionRows(bool settingUp) {
 
 // [SECTION] rules to game options
 
-namespace {
-constexpr int32_t kCanastaTargets[] = {0, 2500, 4000, 5000, 6000, 7500, 10000, 15000};
-
-void applySkatRules(const tUniRegelStruktur& r) {
-  TSkatOptions o = skatDefaultOptions;
-  auto opt = [&](int i) { return r.options[i]; };
-  o.internationalRules = 0;
-  o.scoring = 1;
-  o.ownLength = 0;
-  o.listLength = r.target;
-  o.firstDealer = netSeatToLocal(1);
-  o.rum = opt(8) == 2;
-  o.spitze = opt(8) == 3;
-  o.grand20 = opt(8) == 4;
-  o.grandBase = o.grand20 ? 20 : 24;
-  o.kontra = opt(4) >= 2;
-  for (int i = 1; i <= 3; i++) o.kontraLevels[i] = opt(4) == i + 1;
-  o.kontraAfterAnnouncement = 1;
-  o.bockRamsch = opt(6) > 1 || opt(7) > 1;
-  o.bockRounds = opt(6) > 1 ? skatRoundsOneRound : skatRoundsNone;
-  o.ramschRounds = opt(7) > 1 ? skatRoundsOneRound : skatRoundsNone;
-  auto chosen = [&](int v) { return uint8_t(opt(6) == v || opt(7) == v); };
-  o.bockAllPassed = 0;
-  o.bockSixtyAll = chosen(2);
-  o.bockKontraLost = chosen(3);
-  o.bockGrandHandWon = o.bockGrandHandLost = chosen(4);
-  o.bockOver100 = chosen(5);
-  o.bockSchneider = o.bockListEnd = 0;
-  o.ramschIfNoBid = opt(5) == 2;
-  o.jacksMayBePushed = o.jungfrau = o.grandHand = o.durchmarsch = 0;
-  o.skatToLoser = 0;
-  o.money = 0;
-  o.moneyRate = 1;
-  // The start of play comes before the first deal attaches the area: write it in place.
-  skatGameArea().options = o;
-}
-
-void applyCanastaRules(const tUniRegelStruktur& r) {
-  TCanastaOptions& o = canastaArea().options;
-  o = TCanastaOptions{};
-  o.firstDealer = netSeatToLocal(1) + 1;  // every machine names the same first dealer
-  o.nextDealer = r.options[7] + 1;
-  o.listLength = 99999;
-  o.pointLimit = kCanastaTargets[std::clamp(r.options[3], 1, 7)];
-  o.packs = r.options[6] == 2 ? 3 : 2;
-  o.teams = r.options[4] == 2 && (r.players == 4 || r.players == 6);
-  o.wildCanastas = r.options[5] == 2;
-  o.redThreesAlwaysPositive = r.options[5] == 3;
-  o.negativeWithoutCanasta = r.options[5] == 4;
-  o.pileAlwaysFrozen = r.options[5] == 5;
-  o.cardsPerHand = 11;
-  o.goingOutBonus = 100;
-  o.concealedBonus = 200;
-  o.mixedCanastaBonus = 300;
-  o.naturalCanastaBonus = 500;
-  o.wildCanastaBonus = 1000;
-  o.redThreeBonus = 100;
-  o.fourRedThreesBonus = 800;
-  o.jokerValue = 50;
-  o.drawCount = 1;
-  o.cardsDealt = 0;
-}
-}  // namespace
-
 void applyTableRulesToGame() {
   const tUniRegelStruktur& r = netTransport.rules;
   cg.netTimeLimit = waitingRoom.option[2];
-  if (cg.gameId == gidSkat) applySkatRules(r);
-  else if (cg.gameId == gidCanasta) applyCanastaRules(r);
+  if (const TNetGameCalls* calls = netGameCalls(cg.gameId); calls && calls->applyTableRules) calls->applyTableRules(r);
 }
 
 bool netSpecialRoundAgreed(int32_t kind, int32_t code) {

@@ -1,6 +1,6 @@
 // The rules of a network table: eight options and the kind of each seat, travelling as one
 // digit string. Also the game tag, the UDP ports, the lobby's option letters, the option
-// rows of the waiting room, and how the rules become the Skat or Canasta options.
+// rows of the waiting room, and the start of play that hands the rules to the game.
 #pragma once
 
 #include <cstdint>
@@ -64,7 +64,7 @@ TOptionRow optionRowLayout(int32_t option, bool settingUp);
 void drawOptionRows(bool settingUp);
 
 // At the start of play: the time limit and the table's rules become cg's turn clock and
-// the Skat or Canasta options.
+// the game's options (the game's TNetGameCalls::applyTableRules).
 void applyTableRulesToGame();
 // Whether a table's Bock (6) or Ramsch (7) option agrees with a trigger code.
 bool netSpecialRoundAgreed(int32_t kind, int32_t code);

@@ -20,6 +20,7 @@
 #include "games/rummy/canasta_state.h"
 #include "games/skat/skat_deck.h"
 #include "games/skat/skat_state.h"
+#include "net/net_game_calls.h"
 #include "net/net_glue.h"
 #include "net/net_transport.h"
 #include "platform/tick.h"
@@ -35,23 +36,14 @@ constexpr int32_t kStock = 11;
 // The cards of the current game's deck, counted by suit and rank.
 std::map<int, int> deckContents() {
   std::map<int, int> m;
-  if (cg.gameId == gidSkat) {
-    for (int r = rank7; r <= rankAce; r++)
-      for (int s = suitClubs; s <= suitDiamonds; s++) m[s * 15 + r]++;
-  } else if (cg.gameId == gidCanasta) {
-    const int32_t packs = std::clamp(canastaArea().options.packs, 1, 3);
-    for (int32_t p = 1; p <= packs; p++)
-      for (int r = 1; r <= rankJoker; r++)
-        for (int s = 1; s <= 4; s++)
-          if (r != rankJoker || s < 3) m[s * 15 + r]++;
-  }
+  if (const TNetGameCalls* calls = netGameCalls(cg.gameId); calls && calls->deckContents) calls->deckContents(m);
   return m;
 }
 }  // namespace
 
 void buildRoundDeck() {
-  if (cg.gameId == gidSkat) skatBuildDeck();
-  else if (cg.gameId == gidCanasta) canastaBuildDeck();
+  const TNetGameCalls* calls = netGameCalls(cg.gameId);
+  if (calls && calls->buildDeck) calls->buildDeck();
   else logNotAvailable("buildRoundDeck for this game");
 }
 
@@ -126,7 +118,7 @@ bool takeReceivedStock(int32_t senderSeat, const std::string& text) {
 
 void buildStateChecksum(std::string& text) {
   text = std::to_string(cg.gs.gamesPlayed) + "_" + std::to_string(localSeatToNet(cg.gs.akspieler));
-  if (cg.gameId == gidSkat && skatArea) text += std::to_string(localSeatToNet(skatArea->skatDealerSeat));
+  if (const TNetGameCalls* calls = netGameCalls(cg.gameId); calls && calls->checksumPart) text += calls->checksumPart();
   text += "_";
   for (int s = 1; s <= playerCount && s <= 6; s++) text += std::to_string(cg.gs.listTotals[netSeatToLocal(s)]);
 }

@@ -8,6 +8,7 @@
 #include "engine/engine_services.h"
 #include "games/rummy/canasta_ai.h"
 #include "games/rummy/canasta_area_image.h"
+#include "games/rummy/canasta_net.h"
 #include "games/rummy/canasta_new_game.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_scoring.h"
@@ -131,5 +132,6 @@ bool canastaIsSeatHandOpen(int32_t seat) {
 
 void registerCanastaGame() {
   registerGameCallbacks(gidCanasta, &canastaGameCallbacks);
+  registerCanastaNetCalls();
   setOptionsRefresh(gidCanasta, canastaOptionsChanged);
 }

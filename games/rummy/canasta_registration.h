@@ -4,7 +4,8 @@
 #include <string>
 #include <cstdint>
 
-// Registers Canasta's table of calls; the program and the tests call it as they start.
+// Registers Canasta's table of calls and its part of network play; the program and the
+// tests call it as they start.
 void registerCanastaGame();
 // The table's open-hands question: the other seats' hands lie open once a hand has ended.
 bool canastaIsSeatHandOpen(int32_t seat);

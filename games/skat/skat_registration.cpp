@@ -16,6 +16,7 @@
 #include "games/skat/skat_area_image.h"
 #include "games/skat/skat_callbacks.h"
 #include "games/skat/skat_game_step.h"
+#include "games/skat/skat_net.h"
 #include "games/skat/skat_rules.h"
 
 namespace {
@@ -124,4 +125,7 @@ const TGameCallbacks skatGameCallbacks = {
     .sharesNetworkDeal = true,
 };
 
-void registerSkatGame() { registerGameCallbacks(gidSkat, &skatGameCallbacks); }
+void registerSkatGame() {
+  registerGameCallbacks(gidSkat, &skatGameCallbacks);
+  registerSkatNetCalls();
+}

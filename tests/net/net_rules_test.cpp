@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "games/rummy/canasta_state.h"
 #include "games/skat/skat_bock_ramsch.h"
 #include "games/skat/skat_state.h"
 #include "net/net_events.h"
+#include "net/net_game_calls.h"
 #include "net/net_rules.h"
 #include "net/net_transport.h"
 #include "table/program_state.h"
@@ -344,4 +346,19 @@ TEST_F(NetRules, SkatOptionsAtTheStartOfPlay) {
     EXPECT_EQ(skatGameArea().options.firstDealer, 3) << before << ": network seat 1 is local seat 3 here";
     EXPECT_EQ(skatGameArea().options.kontraLevels[3], 1) << before;
   }
+}
+
+// A game offered for network play registers its part of it with its table of calls: without
+// that part a network deal has no deck and the table's rules never reach the game.
+TEST(NetGameCalls, EveryGameOfferedForNetworkPlayRegistersItsPart) {
+  int offered = 0;
+  for (int id = 0; id < gidNone; id++) {
+    if (!gameFactsOf(TGameId(id)).sharesNetworkDeal) continue;
+    ++offered;
+    const TNetGameCalls* calls = netGameCalls(id);
+    ASSERT_NE(calls, nullptr) << "game " << id;
+    EXPECT_TRUE(calls->buildDeck && calls->deckContents && calls->applyTableRules && calls->addToDigest)
+        << "game " << id;
+  }
+  EXPECT_GE(offered, 2);  // Skat and Canasta
 }
