@@ -26,6 +26,7 @@
 #include "net/net_glue.h"
 #include "net/net_lobby.h"
 #include "net/net_rules.h"
+#include "net/net_screen_calls.h"
 #include "net/net_shell_hooks.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
@@ -34,6 +35,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/network_dialogs.h"
+#include "shell/shell_services.h"
 #include "table/program_state.h"
 
 // [SECTION] start of play
@@ -92,8 +94,13 @@ bool startNetworkGame() {
     return false;
   }
   if (!t.isRelayMode()) t.discovery->stopDiscovery();
+<<<<<<< ours
   leaveLobby(3);
   netShellHooks.loadenv(false);
+=======
+  netLeaveLobby(3);
+  loadenv(false);
+>>>>>>> theirs
   cg.gs.gamesPlayed = 0;
   fillEmptySeatsWithComputers();
   // The waiting room and the dialogs that led to it leave the table as a game's options dialog
@@ -145,13 +152,13 @@ void joinGranted() {
   t.countdownRunning = false;
   if (isDialogOpen(dlgLobbyProgress)) closeDialog(dlgLobbyProgress);
   if (lobbyClient) lobbyClient->view.progressOpen = false;
-  pickOwnVoice();
+  netPickOwnVoice();
   if (dlgNetwork != 0) {
     std::string title;
     getNetGameTitle(title);
     openDialog(dlgNetwork);
     setElementText(dlgNetwork, 1, title, 0);
-    drawWaitingRoom(false, false);
+    netDrawWaitingRoom(false, false);
   }
   t.sendPlayerInfo(false, 0);
 }
@@ -179,7 +186,7 @@ void takeTypedName() {
   t.seats[t.ownSeat].name = typed;
   t.ownName = typed;
   waitingRoom.name = typed;
-  drawWaitingRoom(false, false);
+  netDrawWaitingRoom(false, false);
   t.sendPlayerInfo(false, 0);
 }
 
@@ -224,7 +231,7 @@ void handleNetEvent(int32_t code, const std::string& text) {
   switch (code) {
     case 1: joinGranted(); break;
     case 2:
-      if (t.phase == 1) drawWaitingRoom(false, false);
+      if (t.phase == 1) netDrawWaitingRoom(false, false);
       break;
     case 3:
       if (t.phase == 1 && isDialogOpen(dlgNetwork)) closeDialog(dlgNetwork);
@@ -330,11 +337,11 @@ void installNetGameHooks(TNetz& t) {
     return text;
   };
   t.hooks.applyRulesString = [](const std::string& text, int sender) { applyRulesString(text, sender); };
-  t.hooks.addChatLine = [](const std::string& line) { addChatLine(line); };
-  t.hooks.drawWaitingRoom = [] { drawWaitingRoom(false, false); };
-  t.hooks.showStartCountdown = [](int32_t seconds) { showStartCountdown(seconds); };
-  t.hooks.pressWaitingRoomAbort = [] { pressWaitingRoomAbort(); };
-  t.hooks.showNetError = [](int code) { showNetErrorOnScreen(code); };
+  t.hooks.addChatLine = [](const std::string& line) { netAddChatLine(line); };
+  t.hooks.drawWaitingRoom = [] { netDrawWaitingRoom(false, false); };
+  t.hooks.showStartCountdown = [](int32_t seconds) { netShowStartCountdown(seconds); };
+  t.hooks.pressWaitingRoomAbort = [] { netPressWaitingRoomAbort(); };
+  t.hooks.showNetError = [](int code) { netShowNetError(code); };
   t.discovery->formatRulesDescription = [](const std::string& rules) {
     std::string line;
     formatRulesDescription(rules, line);

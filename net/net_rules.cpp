@@ -14,6 +14,7 @@
 #include "engine/engine_services.h"
 #include "engine/texts.h"
 #include "net/net_game_calls.h"
+#include "net/net_screen_calls.h"
 #include "net/net_transport.h"
 #include "shell/network_dialogs.h"
 
@@ -210,7 +211,7 @@ int32_t applyRulesString(const std::string& text, int32_t senderSeat) {
   t.hooks.drawWaitingRoom();
   if (takesAll || (t.ownSeat != senderSeat && t.tableName.view().empty())) {
     t.tableName = text.substr(kSeatsEnd, 32);
-    showWaitingRoomTitle(std::string(t.tableName.view()));
+    netShowWaitingRoomTitle(std::string(t.tableName.view()));
   }
   // The game starts and deals from these rules: one that comes after the start (a relay's
   // request for infos, say, read before the start is handled) must not change them.

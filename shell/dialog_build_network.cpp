@@ -21,8 +21,8 @@ int32_t elJoinBack = 0, elJoinHostLabel = 0, elJoinHostEdit = 0, elJoinConnect =
 int32_t elNetworkGamesLabel = 0, elNetworkGamesCancel = 0;
 int32_t elInternetBack = 0, elInternetText = 0;
 LArray<int32_t, 1, 3> elInternetButton{};
-int32_t elNetAbort = 0, elNetStart = 0, elNetChatList = 0, elNetSend = 0, elNetOwnName = 0, elNetVoice = 0,
-        elNetReady = 0, elNetIp = 0, elNetStatus = 0, elNetInfoText = 0;
+int32_t elNetAbort = 0, elNetStart = 0, elNetChatList = 0, elNetSend = 0, elNetVoice = 0, elNetReady = 0,
+         elNetIp = 0, elNetStatus = 0, elNetInfoText = 0;
 LArray<int32_t, 1, 8> elRuleLabel{}, elRuleSelector{};
 LArray<int32_t, 1, 8> elSeatKind{}, elSeatLevel{}, elSeatName{}, elSeatRemove{};
 

@@ -23,6 +23,7 @@
 #include "shell/game_registrations.h"
 #include "shell/shell_hooks.h"
 #include "shell/help_books.h"
+#include "shell/network_dialogs.h"
 #include "shell/player_names.h"
 #include "shell/screen_stand_ins.h"
 #include "sound/sound_events.h"
@@ -85,7 +86,11 @@ void Tglapp::FormCreate() {
 
 void createMainWindow() {
   registerEveryGame();
+<<<<<<< ours
   installShellHooks();
+=======
+  installNetworkDialogCalls();
+>>>>>>> theirs
   setEngineEventHandler(Tglapp::FormMouseWheelDown);
   engineCreate();
   Tglapp::FormCreate();

@@ -2,6 +2,7 @@
 // the network choice, the create dialog (also the internet login), the join dialog with the
 // LAN search, the table list and the internet lobby dialog with the lobby client's view.
 //
+// [SECTION] start-up
 // [SECTION] menus
 // [SECTION] network choice and create dialog
 // [SECTION] join dialog and LAN search
@@ -85,6 +86,21 @@ void prepareNetworkPlay(uint8_t internet) {
 }
 
 }  // namespace
+
+// [SECTION] start-up
+
+void installNetworkDialogCalls() {
+  TNetScreenCalls calls;
+  calls.drawWaitingRoom = drawWaitingRoom;
+  calls.showWaitingRoomTitle = showWaitingRoomTitle;
+  calls.pickOwnVoice = pickOwnVoice;
+  calls.leaveLobby = leaveLobby;
+  calls.addChatLine = addChatLine;
+  calls.showStartCountdown = showStartCountdown;
+  calls.pressWaitingRoomAbort = pressWaitingRoomAbort;
+  calls.showNetError = showNetErrorOnScreen;
+  installNetScreenCalls(calls);
+}
 
 // [SECTION] menus
 

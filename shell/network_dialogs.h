@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "net/net_screen_calls.h"
 #include "platform/records.h"
 
 // [SECTION] element numbers
@@ -23,8 +24,8 @@ extern int32_t elGameLB, elNetworkGamesLabel, elNetworkGamesCancel, elNetworkGam
 extern int32_t elInternetBack, elInternetText, elInternetTableList;
 extern LArray<int32_t, 1, 3> elInternetButton;
 
-extern int32_t elNetAbort, elNetStart, elNetChatList, elNetworkChatEdit, elNetSend, elNetOwnName, elNetVoice,
-    elNetReady, elNetIp, elNetStatus, elNetInfoText;
+extern int32_t elNetAbort, elNetStart, elNetChatList, elNetworkChatEdit, elNetSend, elNetVoice, elNetReady, elNetIp,
+    elNetStatus, elNetInfoText;
 extern LArray<int32_t, 1, 8> elRuleLabel, elRuleSelector;
 extern LArray<int32_t, 1, 8> elSeatKind, elSeatLevel, elSeatName, elSeatRemove;
 
@@ -44,6 +45,12 @@ void buildNetworkJoin();
 void buildNetworkGames();
 void buildInternetDialog();
 void buildNetworkCreate();
+
+// [SECTION] start-up
+
+// Installs the routines below that the network code calls (net/net_screen_calls.h, with the
+// waiting room's own-name edit elNetOwnName); the program and the tests call it as they start.
+void installNetworkDialogCalls();
 
 // [SECTION] menus
 

@@ -1,11 +1,13 @@
 // Main of every test program: a fixed random seed and a fake clock unless a test says
-// otherwise, any unexpected alert fails the test, and every test starts with the games'
-// tables of calls registered as the program registers them.
+// otherwise, any unexpected alert fails the test, the network dialogs' calls are installed,
+// and every test starts with the games' tables of calls registered as the program registers
+// them.
 #include <gtest/gtest.h>
 
 #include "platform/random.h"
 #include "platform/tick.h"
 #include "shell/game_registrations.h"
+#include "shell/network_dialogs.h"
 #include "shell/shell_hooks.h"
 #include "tests/support/alerts.h"
 
@@ -16,6 +18,7 @@ class BaseEnvironment : public ::testing::Environment {
     installFailingAlertSink();
     randomSeed(12345);
     useFakeTick(1000);
+    installNetworkDialogCalls();
   }
 };
 

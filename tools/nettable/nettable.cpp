@@ -44,6 +44,7 @@
 #include "net/net_discovery.h"
 #include "net/net_transport.h"
 #include "platform/tick.h"
+#include "shell/network_dialogs.h"
 #include "shell/shell_hooks.h"
 #include "tools/nettable/fake_relay.h"
 #include "tools/nettable/nettable_count.h"
@@ -438,6 +439,7 @@ int main(int argc, char** argv) {
   installShellHooks();
   const Options o = parse(argc, argv);
   useRealTick();
+  installNetworkDialogCalls();
   if ((o.command == "host" || o.command == "join") && o.has("game")) return runGameTable(o);
   if (o.command == "host" || o.command == "join") return runTable(o);
   if (o.command == "search") return runSearch(o);
