@@ -94,13 +94,8 @@ bool startNetworkGame() {
     return false;
   }
   if (!t.isRelayMode()) t.discovery->stopDiscovery();
-<<<<<<< ours
-  leaveLobby(3);
-  netShellHooks.loadenv(false);
-=======
   netLeaveLobby(3);
-  loadenv(false);
->>>>>>> theirs
+  netShellHooks.loadenv(false);
   cg.gs.gamesPlayed = 0;
   fillEmptySeatsWithComputers();
   // The waiting room and the dialogs that led to it leave the table as a game's options dialog

@@ -86,11 +86,8 @@ void Tglapp::FormCreate() {
 
 void createMainWindow() {
   registerEveryGame();
-<<<<<<< ours
   installShellHooks();
-=======
   installNetworkDialogCalls();
->>>>>>> theirs
   setEngineEventHandler(Tglapp::FormMouseWheelDown);
   engineCreate();
   Tglapp::FormCreate();
