@@ -78,11 +78,19 @@ struct TGameCallbacks {
   std::string (*listText)(const TGameResult& r) = nullptr;    // ListText: the summary line
   std::string (*resultText)(const TGameResult& r) = nullptr;  // ResultText: the result box
   void (*aiMove)() = nullptr;                            // AIMove: the seat to act moves
+  // Without aiMove the seat to act moves by the core's automatic decision (autoDecide).
+  bool aiMoveByAutoDecide = false;
   // The check of an accepted action before anyone sees it: false refuses it (the game then
   // keeps its decision open).
   bool (*checkAction)(int kind, int32_t a, int32_t b) = nullptr;
   void (*aiObserve)(int kind, int32_t a, int32_t b) = nullptr;  // AIObserve of a taken action
   bool (*isTrump)(const TCard& c) = nullptr;             // the shared trump test
+  // The computer players' suit counts and filters: a suit's count leaves the trumps out (the
+  // trumps are a suit of their own); a suit is only its printed cards, with no trumps in it;
+  // the suit filters keep every card (Schnapsen's players weigh all their cards).
+  bool suitsWithoutTrumps = false;
+  bool printedSuitsOnly = false;
+  bool suitFiltersKeepAll = false;
   // The card table's questions.
   bool (*isSeatHandOpen)(int32_t seat) = nullptr;
   bool (*isLegalCard)(const TCard& card) = nullptr;
@@ -214,6 +222,31 @@ struct TGameCallbacks {
   // never asks one that reads savedBl: a computer seat's copy of its decision is taken only
   // when something may read it or the block changes otherwise, not at every decision.
   bool decisionCopyWaits = false;
+  // The "gesund" question offers "Grand Hand" as its other answer instead of "Vorbehalt".
+  bool grandHandInsteadOfVorbehalt = false;
+  // A seat may announce (Re, Kontra and their follow-ups) with the card it plays.
+  bool announcesWithPlay = false;
+  // The "Weiter" question takes the cards out of the user's reach.
+  bool continueLocksCards = false;
+  // Decision 37 asks for a card to play (with the call of the last card), not to go on.
+  bool decision37Plays = false;
+  // The automatic decision always answers an offered question instead of turning to the cards
+  // by chance.
+  bool autoAnswersOptions = false;
+  // When the clock runs out on a bidding question (autoDecide's list), the first option is
+  // taken instead of the last, and a pile pick in progress is dropped first.
+  bool expiryTakesFirstOption = false;
+  // The melding decision played against the turn clock (0 none): answering it keeps the clock
+  // running, and when it expires the game's melding rule decides.
+  int32_t timedMeldDecision = 0;
+  // A card played comes from another seat's hand: its action names that seat.
+  bool playsFromOtherSeat = false;
+  // In melding mode the raised cards are the ones passed: the automatic decision passes three.
+  bool meldingModePasses = false;
+  // A network seat that is lost folds at once.
+  bool lostSeatFolds = false;
+  // The cards a network move brings clear the game's taken-pile flag.
+  bool movedCardsClearPileFlag = false;
   // The preview while the pointer rests on option `option` (its value `value`) of the user's
   // decision panel: the game may set the trump or contract for it and re-sort the hand.
   void (*decisionPreview)(int32_t option, int32_t value) = nullptr;
@@ -268,8 +301,29 @@ struct TGameCallbacks {
   bool stockShadedAfterPlay = false;
   // A won game of the user is applauded; not in games without a winner to cheer (Old Maid).
   bool applauded = true;
+  // Only a game the area's skatApplauds approves is applauded.
+  bool applaudedByArea = false;
   // The decision panel's single button is narrower (Old Maid's "Weiter" beside the hands).
   bool narrowSingleButton = false;
+  // The decision row's buttons move this far right (negative: left) after their layout.
+  int32_t decisionButtonsShift = 0;
+  // The table panel's action buttons are the seats' own (1..6): the others stay hidden, and a
+  // folded seat's button hides.
+  bool seatActionButtons = false;
+  // The four-button bet row enables its raise options by the area's pokerOptionEnabled.
+  bool betOptionsByArea = false;
+  // The game's name, key and code follow its betting limit (renamed at every restore).
+  bool namedByBetLimit = false;
+  // The chip house's seat is the dealer's: named the dealer, its cards placed at a restore.
+  bool dealerAtHouseSeat = false;
+  // The variant the game runs as while its variant flag is set (its strength selector speaks
+  // for it); gidNone without one. And whether the variant has its own in-game help.
+  TGameId variantId = gidNone;
+  bool variantOwnHelp = false;
+  // The seat icons' places: the two round icons side by side (Schafkopf), the five suit icons
+  // in a column (Doppelkopf).
+  bool roundIconsPaired = false;
+  bool suitIconsInColumn = false;
   // The chip games (poker, Blackjack): the table draws and moves their chips. Their seat
   // records; the bank's supply at a new match for a seat count (rows 0..4, and the markers
   // waiting in the bank); the currency (1 cents, 3 dollars, other euros); the factor of the
@@ -309,6 +363,19 @@ struct TGameCallbacks {
   // The money row pays the list totals at this many cents a point (Schafkopf's tariff) instead
   // of showing the standings.
   int32_t (*centsPerPoint)() = nullptr;
+  // The money row pays the standings by the game's own money rate (its tariff) while the game
+  // plays for money.
+  bool moneyRateRow = false;
+  // The game runs as Gin Rummy while rommeIsGinVariant says so: the game list adds the Gin
+  // bonus rows and label, and its points carry a plus sign.
+  bool ginVariant = false;
+  // Points are written as bare numbers (no sign, zero shown).
+  bool plainPoints = false;
+  // The seats' places, drop-outs and blinds live in the game's own area, not in the shared
+  // chip seats; its seats stay in the money while they can pay the big blind.
+  bool chipStateInArea = false;
+  // Each seat's list total at a new list, or 0 without the call.
+  int32_t (*listStartTotal)() = nullptr;
   // The seat marks' lift above the plate in 1/639 units: the user's seat right and up, the
   // other seats up, or the game's own lift of a seat (Rommé).
   float markLiftFirstX = 0, markLiftFirstY = 0, markLiftOthersY = 0;
@@ -322,6 +389,14 @@ struct TGameCallbacks {
   // The standings rule, or the game's own while its options decide it (Mau-Mau).
   TStandingsRule standings = standingsSumOfLeads;
   TStandingsRule (*standingsNow)() = nullptr;
+  // The lowest value wins the match.
+  bool lowestWins = false;
+  // The match-end box gives the winner's sentence alone, without the won and lost points.
+  bool matchEndWinnerOnly = false;
+  // The result box is not shown at the end of a game, and its buttons otherwise (the message
+  // box's kind, 0 the plain one).
+  bool noResultBox = false;
+  int32_t resultBoxButtons = 0;
   // The card table's limit of a card's reflection alpha `a` at height v (0 bottom .. 1 top):
   // the card lies on `stack`, or moves to dstStack; firstTrickCard: it is the current trick's
   // first card. Without it the reflection is the table's own.

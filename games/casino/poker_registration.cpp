@@ -161,6 +161,8 @@ void animateChips(float sixths) {
   a.wobble += 150 * sixths;
   if (a.wobble > 360) a.wobble = 0;
 }
+// Every seat starts a list with 150 in its list total.
+int32_t listStartTotal() { return 150; }
 
 }  // namespace
 
@@ -175,6 +177,7 @@ const TGameCallbacks pokerGameCallbacks = {
     .listText = listText,
     .resultText = resultText,
     .aiMove = pokerAIMove,
+    .printedSuitsOnly = true,
     .isSeatHandOpen = isSeatHandOpen,
     .areaAnswers = areaAnswers,
     .areaImageIo = areaImageIo,
@@ -185,6 +188,10 @@ const TGameCallbacks pokerGameCallbacks = {
     .noteSituation = pokerNoteSituation,
     .undrawnClockOffset = offsetof(TGameState, poker) + offsetof(TPokerArea, wobble),
     .undrawnClockSize = sizeof(float),
+    .lostSeatFolds = true,
+    .seatActionButtons = true,
+    .betOptionsByArea = true,
+    .namedByBetLimit = true,
     .chipGame = true,
     .chipSeat = chipGameSeat,
     .bankSupply = pokerBankSupply,
@@ -196,10 +203,14 @@ const TGameCallbacks pokerGameCallbacks = {
     .betButtonClick = pokerBetButtonClick,
     .seatSpeech = setSeatSpeech,
     .noMoneyRow = true,
+    .chipStateInArea = true,
+    .listStartTotal = listStartTotal,
     .markLiftFirstY = 32,
     .markLiftOthersY = 33,
     .rankingStandings = true,
     .standingsKeepSummary = true,
+    .matchEndWinnerOnly = true,
+    .resultBoxButtons = 1,
     .panelFirst = {0.65f, 0.15f},
     .panelOthers = {0.55f, 0.12f},
     .panelMotion = panelMotion,

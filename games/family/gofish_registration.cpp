@@ -103,6 +103,7 @@ const TGameCallbacks goFishGameCallbacks = {
     .listText = listText,
     .resultText = resultText,
     .aiMove = nullptr,  // the core's autoDecide answers for a seat without the card-AI object
+    .aiMoveByAutoDecide = true,
     .checkAction = goFishCheckAction,
     .isLegalCard = legalCard,
     .areaAnswers = areaAnswers,

@@ -96,6 +96,7 @@ const TGameCallbacks heartsGameCallbacks = {
     .checkArea = heartsCheckArea,
     .trickPosition = [] { return heartsArea().trickPosition; },
     .passesAcross = heartsIsPassAcross,
+    .meldingModePasses = true,
     .copySelection = copySelection,
     .selectionChanged = heartsShowPassPrompt,
     .relayout = heartsRefreshTableSigns,
@@ -110,6 +111,7 @@ const TGameCallbacks heartsGameCallbacks = {
     .markLiftFirstX = 12,
     .markLiftFirstY = 10,
     .standings = standingsTotalsAfterAnswer,
+    .lowestWins = true,
     .trickDeepShade = true,
     .wonPilesAnimate = true,
 };

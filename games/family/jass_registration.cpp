@@ -153,6 +153,7 @@ const TGameCallbacks jassGameCallbacks = {
     .markLiftFirstY = 6,
     .markLiftOthersY = 4,
     .ownStandingsSheet = true,
+    .matchEndWinnerOnly = true,
 };
 
 }  // namespace

@@ -84,6 +84,9 @@ float limitReflection(float a, float v, int32_t stack, bool moving, int32_t dstS
   return stack == 11 ? std::min(a, 0.3f) : a;
 }
 
+// Every seat starts a list with the points its Bummerl counts down from.
+int32_t listStartTotal() { return gameAreas.schnapsenStartValue(); }
+
 const TGameCallbacks schnapsenGameCallbacks = {
     .newGame = schnapsenNewGame,
     .gameStep = schnapsenGameStep,
@@ -94,6 +97,7 @@ const TGameCallbacks schnapsenGameCallbacks = {
     .resultText = schnapsenResultText,
     .aiMove = schnapsenAIMove,
     .checkAction = schnapsenCheckAction,
+    .suitFiltersKeepAll = true,
     .isLegalCard = schnapsenIsLegalCard,
     .isLegalFollow = schnapsenIsLegalFollow,
     .areaAnswers = areaAnswers,
@@ -110,8 +114,12 @@ const TGameCallbacks schnapsenGameCallbacks = {
     .pileLabel = schnapsenPointsText,
     .decisionPreview = decisionPreview,
     .stacksWalkedAsSeats = 6,
+    .variantId = gidSechsundsechzig,
     .trumpShown = trumpShown,
+    .plainPoints = true,
+    .listStartTotal = listStartTotal,
     .ownStandingsSheet = true,
+    .matchEndWinnerOnly = true,
     .limitReflection = limitReflection,
     .panelFirst = {0.73f, 0.3f},
 };
