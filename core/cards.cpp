@@ -293,7 +293,7 @@ int countSuitNoTrump(const THand& h, int suit) {
 }
 
 int countSuit(const THand& h, int suit) {
-  if (cg.gameId == gidDoppelkopf || cg.gameId == gidSchafkopf) return countSuitNoTrump(h, suit);
+  if (gameFactsOf(cg.gameId).suitsWithoutTrumps) return countSuitNoTrump(h, suit);
   // The printed suit, trumps included: in a clubs game the jack of clubs counts as a club.
   int n = 0;
   for (int i = 1; i <= handUsed(h); i++) {
@@ -305,9 +305,10 @@ int countSuit(const THand& h, int suit) {
 
 int countSuit64(const THand64& h, int suit) {
   int n = 0;
+  const bool printed = gameFactsOf(cg.gameId).printedSuitsOnly;
   for (int i = 1; i <= handUsed(h); i++) {
     const TCard& c = h.k[i];
-    if (cg.gameId == gidPoker ? c.f == suit : inSuitOrTrumps(c, suit)) n++;
+    if (printed ? c.f == suit : inSuitOrTrumps(c, suit)) n++;
   }
   return n;
 }
@@ -326,12 +327,12 @@ int skatHandPoints(const THand& h) {
 // [SECTION] filters and selections
 
 void keepSuit(THand& h, int suit) {
-  if (cg.gameId == gidSchnapsen) return;
+  if (gameFactsOf(cg.gameId).suitFiltersKeepAll) return;
   deleteWhere(h, [&](const TCard& x) { return !inSuitOrTrumps(x, suit); });
 }
 
 void keepSuit64(THand64& h, int suit) {
-  if (cg.gameId == gidSchnapsen) return;
+  if (gameFactsOf(cg.gameId).suitFiltersKeepAll) return;
   deleteWhere(h, [&](const TCard& x) { return !inSuitOrTrumps(x, suit); });
 }
 
