@@ -205,7 +205,7 @@ void buildSkatGameChoice() {
 
 void buildGesund() {
   perms(0, 0, 1);
-  offer({{key("f_skat_gesund"), 66}, {key(cg.gameId == gidSkat ? "f_skat_grandhand" : "f_skat_vorbehalt"), 84}});
+  offer({{key("f_skat_gesund"), 66}, {key(gameFactsOf(cg.gameId).grandHandInsteadOfVorbehalt ? "f_skat_grandhand" : "f_skat_vorbehalt"), 84}});
   record(66);
 }
 
@@ -218,7 +218,7 @@ std::string doppelkopfAnnouncement(int32_t seat) {
 
 void buildPlayCard47() {
   perms(0, 1, -1);
-  bool announce = cg.gameId == gidDoppelkopf && gameAreas.doppelkopfNextAnnouncementNow(seatToAct()) != 0;
+  bool announce = gameFactsOf(cg.gameId).announcesWithPlay && gameAreas.doppelkopfNextAnnouncementNow(seatToAct()) != 0;
   if (announce) offer({{doppelkopfAnnouncement(seatToAct()), 0}});
   bl().showOptions = announce ? 1 : 0;
   record(47);
@@ -526,7 +526,7 @@ void buildMaumauPlay() {
 }
 
 void buildContinue() {
-  if (cg.gameId == gidWar) perms(0, 0, 1);
+  if (gameFactsOf(cg.gameId).continueLocksCards) perms(0, 0, 1);
   else perms(0, -1, 1);
   offer({{key("f_dialog_weiter"), 37}});
   record(37);
@@ -644,7 +644,7 @@ bool buildSpecialKind(int32_t kind) {
 bool buildFamilyKind(int32_t kind) {
   switch (kind) {
     case 37:
-      if (cg.gameId == gidMauMau) buildMaumauPlay();
+      if (gameFactsOf(cg.gameId).decision37Plays) buildMaumauPlay();
       else buildContinue();
       return true;
     case 35:
