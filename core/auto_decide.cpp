@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "core/game_areas.h"
 #include "core/shell_hooks.h"
 #include "net/net_transport.h"
@@ -92,14 +93,15 @@ bool skatTakesFirstOption(int32_t kind) {
 // True when an option was submitted (or Canasta's melding rule ran).
 bool decideOption(bool expired) {
   if (!bl().showOptions || bl().optionCount <= 0) return false;
-  bool alwaysOptions = cg.gameId == gidOldMaid || cg.gameId == gidSkat || cg.gameId == gidCanasta;
+  const TGameCallbacks& facts = gameFactsOf(cg.gameId);
+  bool alwaysOptions = facts.autoAnswersOptions;
   if (!(randomReal() > 0.5 || alwaysOptions)) return false;
   int count = std::min<int>(bl().optionCount, decisionOptionCapacity);
   if (!expired)
     cg.submitAction(2, 0, optionValue(randomBelow(count) + 1));
-  else if (cg.gameId == gidCanasta && bl().decisionKind == 82)
+  else if (facts.timedMeldDecision != 0 && bl().decisionKind == facts.timedMeldDecision)
     canastaExpiredMeld();
-  else if (cg.gameId == gidSkat && skatTakesFirstOption(bl().decisionKind))
+  else if (facts.expiryTakesFirstOption && skatTakesFirstOption(bl().decisionKind))
     cg.submitAction(2, 0, optionValue(1));
   else
     cg.submitAction(2, 0, optionValue(count));
@@ -125,7 +127,7 @@ bool playCard(bool expired) {
   if (!bl().cardsSelectable || !validStack(seat)) return false;
   int n = stackUsed(sp[seat]);
   if (n == 0) return false;
-  int32_t a = cg.gameId == gidOldMaid ? seat : 0;
+  int32_t a = gameFactsOf(cg.gameId).playsFromOtherSeat ? seat : 0;
   for (int i = 1; i <= n; i++) {
     double r = randomReal();
     if ((r < 0.5 * i / n || expired) && isLegalCard(sp[seat].slots[i].card)) {
@@ -154,8 +156,9 @@ bool takeNetworkCanastaPile() {
 // [SECTION] autoDecide
 
 void autoDecide(bool expired) {
-  if (expired && cg.gameId == gidSkat && bl().pilesSelectable) dropPick();
-  if (cg.gameId == gidHearts && bl().cardsSelectable && bl().meldingMode) {
+  const TGameCallbacks& facts = gameFactsOf(cg.gameId);
+  if (expired && facts.expiryTakesFirstOption && bl().pilesSelectable) dropPick();
+  if (facts.meldingModePasses && bl().cardsSelectable && bl().meldingMode) {
     passThreeCards();
     return;
   }

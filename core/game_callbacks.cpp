@@ -60,15 +60,11 @@ bool gameAIMove() {
     t->aiMove();
     return true;
   }
-  switch (cg.gameId) {
-    case gidOldMaid:
-    case gidGoFish:
-    case gidWar:
-      autoDecide(false);
-      return true;
-    default:
-      return false;
+  if (t && t->aiMoveByAutoDecide) {
+    autoDecide(false);
+    return true;
   }
+  return false;
 }
 
 bool gameAcceptAction(int kind, int32_t a, int32_t b) {
