@@ -126,7 +126,7 @@ bool takeNetworkMove(TCG& c) {
     }
     takeOwedDecisionCopy();
     c.gs.bl.selhand = cards;
-    if (c.gameId == gidCanasta) gameAreas.canastaClearPileFlag();
+    if (gameFactsOf(c.gameId).movedCardsClearPileFlag) gameAreas.canastaClearPileFlag();
     gameAreas.rommeSelection() = c.gs.bl.selhand;
     gameAreas.canastaSelection() = c.gs.bl.selhand;
     c.submitAction(1, move.a, move.b, &cards, 0, true, false);
@@ -140,7 +140,7 @@ bool takeNetworkMove(TCG& c) {
 void handleNetworkTimeouts(TCG& c) {
   if (!isNetGame()) return;
   bool reconnecting = netTransport.getReconnectKind() != 0;
-  if (c.gameId == gidPoker && netTransport.isSeatLost(c.gs.akspieler, false, false) && !reconnecting) {
+  if (gameFactsOf(c.gameId).lostSeatFolds && netTransport.isSeatLost(c.gs.akspieler, false, false) && !reconnecting) {
     c.submitAction(2, 0, c.gs.bl.optionValues[1], nullptr, 0, true);
   } else if (netTransport.clockRunning && netTransport.nextTurnClockWarning(false) == 100 &&
              !reconnecting && c.gs.akspieler == 1) {
@@ -335,7 +335,8 @@ bool forwardsAction(const TCG& c) {
 void TCG::submitAction(int kind, int32_t a, int32_t b, const THand* cards, int32_t, bool noForward,
                        bool keepTurnClock) {
   const bool net = isNetGame();
-  bool clockStays = gameId == gidCanasta && gs.bl.decisionKind == 82 && netTransport.clockRunning;
+  const int32_t timedMeld = gameFactsOf(gameId).timedMeldDecision;
+  bool clockStays = timedMeld != 0 && gs.bl.decisionKind == timedMeld && netTransport.clockRunning;
   if (!keepTurnClock && net && !clockStays) netTransport.clockRunning = false;
   if (kind == 1 && cards) {
     takeOwedDecisionCopy();
