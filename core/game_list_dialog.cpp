@@ -143,7 +143,7 @@ void fillList1() {
       addRow(elGameList1, more);
     }
   }
-  if (cg.gameId == gidRomme && rommeIsGinVariant()) cg.addGinBonusRows();
+  if (gameFactsOf(cg.gameId).ginVariant && rommeIsGinVariant()) cg.addGinBonusRows();
   addRow(elGameList1, emptyRow(seats() + 2));
 }
 
@@ -182,7 +182,7 @@ void addMoneyRow(bool atGameEnd) {
       row.push_back("!" + euroText(std::nearbyint(double(cg.gs.matchScore[i]) * tariff) / 100));
     }
     label = coreLookupText("f_dialog_gewinn") + " [" + std::to_string(tariff) + " ct/Pkt]";
-  } else if (cg.gameId == gidSkat && gameAreas.skatPlaysForMoney()) {
+  } else if (gameFactsOf(cg.gameId).moneyRateRow && gameAreas.skatPlaysForMoney()) {
     static constexpr double divisors[5] = {10, 10, 4, 2, 1};
     int32_t rate = gameAreas.skatMoneyRate();
     double d = divisors[std::clamp(rate, 1, 4)];
@@ -192,7 +192,7 @@ void addMoneyRow(bool atGameEnd) {
     label = coreLookupText("f_dialog_gewinn") + " " + skatTariffText(rate);
   } else {
     for (int i = 1; i <= seats(); i++) row.push_back("!" + cg.pointsText(cg.gs.matchScore[i], true));
-    if (cg.gameId == gidRomme && rommeIsGinVariant()) label += gameAreas.ginBonusText(0);
+    if (gameFactsOf(cg.gameId).ginVariant && rommeIsGinVariant()) label += gameAreas.ginBonusText(0);
   }
   addLabelledRow(row, label);
 }
@@ -201,7 +201,7 @@ void fillList2(bool atGameEnd) {
   addRow(elGameList2, headerRow(2));
   std::vector<std::string> totals{""};
   for (int i = 1; i <= seats(); i++) totals.push_back("!" + cg.pointsText(cg.gs.listTotals[i], true));
-  bool chips = cg.gameId == gidPoker || cg.gameId == gidBlackjack;
+  bool chips = gameFactsOf(cg.gameId).chipGame;
   addLabelledRow(totals, chips ? "Cash" : coreLookupText("f_dialog_summe"));
   if (hasMoneyRow()) addMoneyRow(atGameEnd);
   addRow(elGameList2, emptyRow(seats() + 3));
@@ -237,7 +237,8 @@ void TCG::addGinBonusRows() {
 namespace {
 
 int32_t& moneyOf(int seat) { return chipGames.seats[seat].money; }
-bool poker() { return cg.gameId == gidPoker; }
+// The game keeps its chip seats' state in its own area (poker).
+bool poker() { return gameFactsOf(cg.gameId).chipStateInArea; }
 int32_t placeOf(int seat) { return poker() ? gameAreas.pokerSeatPlace(seat) : chipGames.seats[seat].place; }
 int32_t dropOutsOf(int seat) { return poker() ? gameAreas.pokerSeatOutAfter(seat) : chipGames.seats[seat].dropOuts; }
 int32_t bigBlind() { return poker() ? gameAreas.pokerBigBlind() : chipGames.bigBlind; }
@@ -264,7 +265,7 @@ std::vector<int> rankingOrder() {
 }
 
 bool stillInMoney(int seat) {
-  if (cg.gameId == gidPoker) return isSeatPlayable(seat) && moneyOf(seat) >= bigBlind();
+  if (poker()) return isSeatPlayable(seat) && moneyOf(seat) >= bigBlind();
   return gameChipSeatInGame(seat) && moneyOf(seat) >= chipGames.minBet;
 }
 

@@ -65,8 +65,8 @@ void recordRow(TCG& c, const TGameResult& result) {
 // game of type 0 or 14).
 void applaud(const TCG& c, const TGameResult& result) {
   const TGameCallbacks* t = registeredGameCallbacks(c.gameId);
-  if (result.mainSeat != 1 || (t && !t->applauded) || c.gameId == gidBlackjack) return;
-  if (c.gameId == gidSkat && !gameAreas.skatApplauds()) return;
+  if (result.mainSeat != 1 || (t && !t->applauded)) return;
+  if (t && t->applaudedByArea && !gameAreas.skatApplauds()) return;
   soundContainer.playEvent(17, 0, 0);
 }
 
@@ -104,7 +104,7 @@ void chipGameStandings(TCG& c, int seats) {
   gamePlaceBrokeSeats(1, 0);
   // The count of seats still able to pay is stored by the chip games once they exist.
   for (int i = 1; i <= seats; i++)
-    c.gs.matchScore[i] = chipGameStanding(c.gameId == gidPoker ? gameAreas.pokerSeatPlace(i) : chipGames.seats[i].place,
+    c.gs.matchScore[i] = chipGameStanding(gameFactsOf(c.gameId).chipStateInArea ? gameAreas.pokerSeatPlace(i) : chipGames.seats[i].place,
                                           lowestSeatSkill(), c.gs.gamesPlayed);
 }
 
@@ -191,9 +191,10 @@ void netResultEnd(TCG& c, const std::string& resultText) {
 }
 
 void showResultBox(const TCG& c, const std::string& resultText) {
-  if (c.gameId == gidBlackjack) return;
-  int layout = c.gameId == gidRomme || c.gameId == gidCanasta ? -77 : -78;
-  coreShowMessage(resultText, coreLookupText("f_dialog_spielergebnis"), c.gameId == gidPoker ? 1 : 0,
+  const TGameCallbacks& facts = gameFactsOf(c.gameId);
+  if (facts.noResultBox) return;
+  int layout = facts.meldTable != nullptr ? -77 : -78;
+  coreShowMessage(resultText, coreLookupText("f_dialog_spielergebnis"), facts.resultBoxButtons,
                   "!" + coreLookupText("f_dialog_weiter"), layout, false);
   engineSkipPresentOnce();
 }

@@ -28,10 +28,11 @@ std::string placeText(int place) {
 
 std::string TCG::pointsText(int32_t value, bool showZero, bool plusSign) const {
   std::string digits = std::to_string(value);
-  if (gameId == gidRomme && rommeIsGinVariant())
+  const TGameCallbacks& facts = gameFactsOf(gameId);
+  if (facts.ginVariant && rommeIsGinVariant())
     return plusSign && value > 0 ? "+" + digits : digits;
-  if (gameId == gidSchnapsen || gameId == gidWar) return digits;
-  if (gameId == gidPoker || gameId == gidBlackjack) {
+  if (facts.plainPoints) return digits;
+  if (facts.chipGame) {
     if (value == 0) return {};
     std::string money = gameFormatMoney(value);
     return value > 0 ? "+ " + money : money;
@@ -106,7 +107,7 @@ int64_t matchEndStartValue(TGameId game) {
 std::string TCG::matchEndText() const {
   int seats = std::clamp(playerCount, 0, 6);
   bool byTotals = matchEndByTotals(gameId);
-  bool lowest = gameId == gidHearts;
+  bool lowest = gameFactsOf(gameId).lowestWins;
   auto value = [&](int s) -> int64_t { return byTotals ? gs.listTotals[s] : gs.matchScore[s]; };
 
   int64_t best = matchEndStartValue(gameId);
@@ -149,9 +150,7 @@ std::string TCG::matchEndText() const {
   if (const TGameCallbacks* t = registeredGameCallbacks(gameId); t && t->matchEndText) return t->matchEndText(text);
   // Schnapsen (Bummerl), Jass (team totals), poker and Blackjack (money and level) add lines
   // from their own areas once those exist; until then their text is the winner sentence.
-  if (gameId == gidSchnapsen || gameId == gidJass || gameId == gidPoker ||
-      gameId == gidBlackjack)
-    return text;
+  if (gameFactsOf(gameId).matchEndWinnerOnly) return text;
   text += coreLookupText(lowest ? "f_dialog_spielgewinn2" : "f_dialog_spielgewinn", bestText) + ".";
   text += std::string(cr) + cr + coreLookupText("f_dialog_gewinnverlust") + ": ";
   for (int s = 1; s <= seats; s++)
