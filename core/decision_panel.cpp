@@ -230,7 +230,7 @@ void showRowButtons(const std::vector<int32_t>& row) {
     int option = optionOfButton(row, k);
     setElementShown(dlgInGame, row[k], 1);
     bool enabled = true;
-    if (cg.gameId == gidPoker && bl().decisionKind == 98 && row.size() == 4 && option >= 2)
+    if (gameFactsOf(cg.gameId).betOptionsByArea && bl().decisionKind == 98 && row.size() == 4 && option >= 2)
       enabled = gameAreas.pokerOptionEnabled(cg.gs.akspieler, option);
     setElementEnabled(dlgInGame, row[k], enabled ? 1 : 0);
     setElementText(dlgInGame, row[k], bl().optionTexts[option].view(), 0);
@@ -262,9 +262,10 @@ void layoutRow(const std::vector<int32_t>& row) {
     el.savedWidth = places[size_t(k)].savedWidth;
     el.width = el.savedWidth;
     el.x = int16_t(std::nearbyint(el.savedX * aspectFactor()));
-    if (cg.gameId == gidCanasta) {
-      el.savedX -= 130;
-      el.x = int16_t(el.x - 130);
+    const int32_t shift = gameFactsOf(cg.gameId).decisionButtonsShift;
+    if (shift != 0) {
+      el.savedX += shift;
+      el.x = int16_t(el.x + shift);
     }
     fitElementText(dlgInGame, first + k, 0, 1.22f, 0.7f);
   }
@@ -355,7 +356,7 @@ void updatePileHotspots(bool userActs) {
 }
 
 void updateHandHotspots(bool userActs) {
-  bool meldGame = cg.gameId == gidRomme || cg.gameId == gidCanasta;
+  bool meldGame = gameFactsOf(cg.gameId).meldTable != nullptr;
   int n = stackUsed(sp[1]);
   for (int i = 1; i <= 48; i++) {
     if (!userActs || !bl().cardsSelectable || meldGame)
@@ -376,7 +377,7 @@ bool focusFirst(int32_t d, const std::vector<int32_t>& elements) {
 }
 
 void moveKeyboardFocus(bool userActs) {
-  bool meldGame = cg.gameId == gidRomme || cg.gameId == gidCanasta;
+  bool meldGame = gameFactsOf(cg.gameId).meldTable != nullptr;
   if (!vtl.focusShown || !userActs || meldGame) return;
   if (bl().cardsSelectable || bl().pilesSelectable) {
     focusFirst(dlgIPanel, std::vector<int32_t>(elActionButtons.begin() + 1, elActionButtons.begin() + 25));
@@ -391,7 +392,7 @@ void moveKeyboardFocus(bool userActs) {
 
 void TCG::updateDialogButtons() {
   if (dlgIPanel == 0) return;
-  if (gameId == gidPoker) {
+  if (gameFactsOf(gameId).seatActionButtons) {
     // A folded seat's button hides: the card table shades the seat's cards by it.
     for (int i = 1; i <= std::min<int>(playerCount, 6); i++)
       setElementVisible(dlgIPanel, elActionButtons[i], gameAreas.pokerSeatOut(i) ? 0 : 1);

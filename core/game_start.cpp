@@ -131,7 +131,7 @@ void chooseOpponent(int seat) {
   for (int attempts = 0; !unique && attempts <= 20; attempts++) {
     randomOpponent(cand);
     pickVoice(cand, seat);
-    if (cg.gameId == gidBlackjack && seat == chipGames.houseSeat) cand.name = coreLookupText("f_blackjack_dealer");
+    if (gameFactsOf(cg.gameId).dealerAtHouseSeat && seat == chipGames.houseSeat) cand.name = coreLookupText("f_blackjack_dealer");
     unique = nameIsUnique(cand, seat);
   }
   cg.gs.playerRecords[seat] = cand;
@@ -143,7 +143,8 @@ namespace {
 
 void resetListTotals(TCG& c) {
   c.gs.gamesPlayed = 0;
-  int32_t start = c.gameId == gidPoker ? 150 : c.gameId == gidSchnapsen ? gameAreas.schnapsenStartValue() : 0;
+  int32_t (*startTotal)() = gameFactsOf(c.gameId).listStartTotal;
+  int32_t start = startTotal != nullptr ? startTotal() : 0;
   for (int i = 1; i <= seatsInGame(); i++) c.gs.listTotals[i] = start;
 }
 
@@ -223,7 +224,7 @@ void resetTablePanel(TCG& c) {
 
 void showActionButtons(TCG& c) {
   if (dlgIPanel == 0) return;
-  if (c.gameId == gidPoker) {
+  if (gameFactsOf(c.gameId).seatActionButtons) {
     for (int i = 1; i <= 6; i++) setElementShown(dlgIPanel, elActionButtons[i], 1);
     for (int i = 9; i <= 20; i++) setElementShown(dlgIPanel, elActionButtons[i], 0);
   } else {
@@ -258,9 +259,8 @@ void resetStacks(int32_t movesQueued) {
 
 // The options game whose strength selector speaks for a running variant, else the options game.
 int32_t strengthGame(const TCG& c) {
-  if (c.gameId == gidBlackjack && gameAreas.variantFlag(gidSiebzehnUndVier)) return gidSiebzehnUndVier;
-  if (c.gameId == gidSchnapsen && gameAreas.variantFlag(gidSechsundsechzig)) return gidSechsundsechzig;
-  if (c.gameId == gidRomme && gameAreas.variantFlag(gidGinRummy)) return gidGinRummy;
+  const TGameId variant = gameFactsOf(c.gameId).variantId;
+  if (variant != gidNone && gameAreas.variantFlag(variant)) return variant;
   return c.gs.optionsGameId;
 }
 
@@ -344,8 +344,8 @@ void TCG::prepareResume() {
     if (isSeatHandOpen(s)) sp[s].restPose = sp[s].pose = getOpenHandPos(sp[s].restPose, s);
   coreShellHooks.setksize();
   renameVariantsAgain(*this);
-  if (gameId == gidPoker) renamePokerRow();
-  if (gameId == gidBlackjack && chipGames.houseSeat >= 1)
+  if (gameFactsOf(gameId).namedByBetLimit) renamePokerRow();
+  if (gameFactsOf(gameId).dealerAtHouseSeat && chipGames.houseSeat >= 1)
     setCardTargetPositions(chipGames.houseSeat, 2, 1, gameAreas.blackjackDealerCardUp() ? 3 : 2, 0);
   if (gs.tutorialMode && dlgInGame != 0) closeDialog(dlgInGame);
   gs.pendingMove = 0;
@@ -383,8 +383,14 @@ void placeIcon(int32_t e, int32_t x, int32_t y, int32_t size) {
 void TCG::loadGameHelpAndPanel(bool loadHelp) {
   if (dlgIPanel != 0) setElementVisible(dlgIPanel, elTableInfoText, 0);
   if (loadHelp) {
+<<<<<<< ours
     TGameId key = gameId == gidRomme && gameAreas.variantFlag(gidGinRummy) ? TGameId(gidGinRummy) : gameId;
     if (key < gidNone) coreShellHooks.loadIngameHelp(gameKeys[key] + "i");
+=======
+    const TGameCallbacks& facts = gameFactsOf(gameId);
+    TGameId key = facts.variantOwnHelp && gameAreas.variantFlag(facts.variantId) ? facts.variantId : gameId;
+    if (key < gidNone) loadIngameHelp(gameKeys[key] + "i");
+>>>>>>> theirs
   }
   if (dlgInGame != 0) {
     const TRowLayout& row = fourOptionRow(gameId);
@@ -403,10 +409,10 @@ void layoutSeats() {
   for (int32_t e : elSuitIcons) placeIcon(e, 16, 470, 60);
   for (int32_t e : elContractIcons) placeIcon(e, 16, 470, 60);
   for (int32_t e : elRoundIcons) placeIcon(e, 16, 530, 60);
-  if (cg.gameId == gidSchafkopf) {
+  if (gameFactsOf(cg.gameId).roundIconsPaired) {
     placeIcon(elRoundIcons[1], 20, 535, 50);
     placeIcon(elRoundIcons[2], 75, 535, 50);
-  } else if (cg.gameId == gidDoppelkopf) {
+  } else if (gameFactsOf(cg.gameId).suitIconsInColumn) {
     for (int j = 1; j <= 5; j++) placeIcon(elSuitIcons[j], 20, 590 - 55 * j, 50);
   }
   relayoutAllDialogs();
