@@ -452,6 +452,40 @@ struct TGameCallbacks {
   // The seat plates stand on the arc the seats' angles give (Blackjack, the dealer's a little
   // aside); otherwise the other seats' plates face the viewer from behind the cards.
   bool seatPlatesOnArc = false;
+  // Seats 2 and 3 sit at the table's sides facing the user (the three-seat table): in the view
+  // from above their open hands stand turned toward the user and their marks and panels stay
+  // in front of the hands; their panels, messages and cursor centres take the side places.
+  bool sideSeatsFaceUser = false;
+  // The stock lies closed: cards going into it or between it and pile 15 never show a face in
+  // the mirror, nor turn their picture.
+  bool stockStaysClosed = false;
+  // In the side view the mirror shows the faces of the middle pile 12 and its cards on the way.
+  bool middleFacesInSideView = false;
+  // The mirror draws both sides of the trick's cards in the side view and of every card going
+  // to the trick.
+  bool trickBothSidesInMirror = false;
+  // The melds stand upright in the side view (the meld table seen from the side).
+  bool meldsUprightInSideView = false;
+  // The melds take wild cards and close at seven cards: a closed meld shows its back in the
+  // mirror and every other card at the lowest detail, and a lay-off over a wild card hops higher.
+  bool wildCardMelds = false;
+  // A meld belongs to the partnership, not to the seat that laid it.
+  bool meldsOwnedBySide = false;
+  // The seat plates lie around the meld table: smaller marks, and panels and messages turned
+  // to the table's sides.
+  bool seatsAroundMeldTable = false;
+  // The last stack that counts as a seat for a card's lift and strips (War: the seats alone,
+  // its piles from 4 on; otherwise the won-trick piles up to 10 as well).
+  int32_t lastSeatLikeStack = 10;
+  // The card pictures are the Skat deck's own sheets: 32 cards, no low-detail sheet or joker.
+  bool skatDeckPictures = false;
+  // With more than four seats the seats lie closer: a seat's hit radius shrinks.
+  bool closeSeatsBeyondFour = false;
+  // Card pictures that lie turned: none at all; those of this stack (0 none); not those of
+  // cards going to the per-seat piles from 15 on.
+  bool noTurnedPictures = false;
+  int32_t turnedPictureStack = 0;
+  bool seatPilesUpright = false;
   // The text plates lie tilted back like the table (poker's money labels), not only when the
   // caller asks.
   bool textPlatesTilted = false;
@@ -463,6 +497,8 @@ struct TGameCallbacks {
   // A voice sample starting with "X" of at most four letters is a silent mark: no bubble, no
   // voice (War).
   bool silentMarkSamples = false;
+  // The sound names of the rule texts drop only apostrophes, keeping marks and spaces.
+  bool ruleSoundsKeepMarks = false;
   // The table's shift for the game, and the oval table's size factor (wider for the meld games).
   TTableShift tableShift{};
   float ovalTableScale = 1;

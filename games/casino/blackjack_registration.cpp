@@ -212,7 +212,9 @@ const TGameCallbacks blackjackGameCallbacks = {
     .seatLabelsHidden = true,
     .noSeatAnnouncements = true,
     .seatPlatesOnArc = true,
+    .turnedPictureStack = 13,
     .remarkCodes = kRemarkCodes,
+    .ruleSoundsKeepMarks = true,
     .tableShift = {-0.08f, 0.12f, 0.06f, -0.25f, 0.2f, 0.07f},
     .fineStripStacks = 0x3FF,
 };

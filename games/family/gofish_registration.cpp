@@ -123,6 +123,7 @@ const TGameCallbacks goFishGameCallbacks = {
     .noMoneyRow = true,
     .standings = standingsTotalsAfterAnswer,
     .limitReflection = limitReflection,
+    .noTurnedPictures = true,
 };
 
 void registerGoFishGame() {

@@ -109,6 +109,7 @@ const TGameCallbacks maumauGameCallbacks = {
     .markLiftFirstY = 10,
     .standingsNow = standingsNow,
     .limitReflection = limitReflection,
+    .closeSeatsBeyondFour = true,
     .oneCommentPerMove = true,
 };
 

@@ -118,6 +118,7 @@ const TGameCallbacks oldMaidGameCallbacks = {
     .decisionRowOffset = -3,
     .noMoneyRow = true,
     .limitReflection = limitReflection,
+    .seatPilesUpright = true,
 };
 
 void registerOldMaidGame() {

@@ -103,6 +103,7 @@ const TGameCallbacks warGameCallbacks = {
     .targetsAtMoveStart = true,
     .wonPilesAnimate = true,
     .seatPilesAnimate = true,
+    .lastSeatLikeStack = 3,
     .silentMarkSamples = true,
 };
 

@@ -126,6 +126,11 @@ const TGameCallbacks skatGameCallbacks = {
     .trickDeepShade = true,
     .shadeThroughAlpha = true,
     .ledCardReflects = true,
+    .sideSeatsFaceUser = true,
+    .stockStaysClosed = true,
+    .middleFacesInSideView = true,
+    .trickBothSidesInMirror = true,
+    .skatDeckPictures = true,
     .fineStripStacks = 0xFFFFFFFF,
     .sharesNetworkDeal = true,
 };
