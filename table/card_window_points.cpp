@@ -8,11 +8,13 @@
 #include <cmath>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/window_shape.h"
 #include "platform/window.h"
 #include "table/camera.h"
 #include "table/stack_ops.h"
 #include "table/stacks.h"
+#include "table/table_game_hooks.h"
 #include "table/table_globals.h"
 #include "table/table_pictures.h"
 
@@ -45,7 +47,7 @@ TMatrix16 restingCardMatrix(int32_t stack, int32_t index, double& w, double& h) 
   matTranslate(m, (c.x + w / 2) / 502, -(c.y + h / 2) / 502, c.z / 502);
   // A card rises by 0.65 of its height: a pile's card before its own turn, a seat's after it
   // (War's per-seat piles count as piles).
-  const bool pile = stack > (cg.gameId == gidWar ? 3 : 10);
+  const bool pile = stack > tableFacts().lastSeatLikeStack;
   if (pile) matTranslate(m, 0, 0.65 * h / 502, 0);
   matRotate(m, c.rotZ, 0, 0, 1);
   matRotate(m, c.rotX, 1, 0, 0);

@@ -58,7 +58,7 @@ TCardSegments cardSegments(int32_t stack, bool resting, bool liftedOrResting, bo
     if (appopt.effectLevelLow) strip = std::min(strip, 2);
   }
   if (strip > 1 && bigStack) strip++;
-  const int32_t t = cg.gameId == gidWar ? 3 : 10;
+  const int32_t t = tableFacts().lastSeatLikeStack;
   if (resting && (stack > t || isStockOrTrickPile(stack)) && !(isCanastaSideView() && drawPass == 4)) strip = 1;
   return {corner, strip};
 }
@@ -136,7 +136,7 @@ TCardDraw cardPose(const TCardDraw& rest, const TCardSlot& c, int32_t stack, int
 // The share of 0.65 H a card is pushed along its stack's y before (first) and after (second)
 // its own rotation: pile cards before, seat cards after, a card between them in between.
 void pileOffsets(const TCardSlot& c, int32_t stack, float& first, float& second) {
-  const int32_t t = cg.gameId == gidWar ? 3 : 10;
+  const int32_t t = tableFacts().lastSeatLikeStack;
   const float u = std::clamp(2 * c.t, 0.0f, 1.0f);
   first = 0;
   second = 1;
@@ -211,7 +211,7 @@ void transformChain(const TCardDraw& d, const TCardSlot& c, int32_t stack, int32
   }
   if (second != 0) glTranslatef(0, lift * second, 0);
   if (backSide) glRotatef(180, 0, 1, 0);
-  if (cg.gameId == gidSkat && isViewFromAbove() && (stack == 2 || stack == 3) && isSeatHandOpen(stack))
+  if (tableFacts().sideSeatsFaceUser && isViewFromAbove() && (stack == 2 || stack == 3) && isSeatHandOpen(stack))
     glRotatef(c.moving && c.dstStack == 12 ? (1 - c.t) * 198 : 198, 0, 1, 0);
   const float o1 = c.moving ? c.flight.o1 : 0;
   glTranslatef(-w / 2 / kMeshUnit, -(h + o1) / 2 / kMeshUnit, 0);
@@ -335,12 +335,13 @@ void reportShineBox(const TMesh& m) {
 }
 
 bool rotatedTexture(const TCardSlot& c, int32_t stack) {
-  if (cg.gameId == gidGoFish) return false;
-  if (cg.gameId == gidBlackjack && stack == 13) return true;
+  const TGameCallbacks& facts = tableFacts();
+  if (facts.noTurnedPictures) return false;
+  if (facts.turnedPictureStack != 0 && stack == facts.turnedPictureStack) return true;
   if (c.moving && c.dstStack >= -6 && c.dstStack <= -2) return false;
-  if (cg.gameId == gidOldMaid && c.moving && c.dstStack > 14) return false;
+  if (facts.seatPilesUpright && c.moving && c.dstStack > 14) return false;
   if (stack == 11 || stack == 15) return true;
-  return c.moving && cg.gameId != gidSkat && (c.dstStack == 11 || c.dstStack == 15);
+  return c.moving && !facts.stockStaysClosed && (c.dstStack == 11 || c.dstStack == 15);
 }
 
 // The texture a card side is drawn with, or 0; binds it.

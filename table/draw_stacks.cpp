@@ -61,7 +61,7 @@ bool slotResting(int32_t stack, int32_t index) {
 
 // Stack 12 is the meld table (Rommé with Gin Rummy, Canasta).
 bool meldTableShown() { return cg.gs.meldTableInUse != 0 && gameIn({gidRomme, gidCanasta}); }
-bool canastaSideView() { return cg.gameId == gidCanasta && isViewFromSide(); }
+bool canastaSideView() { return tableFacts().meldsUprightInSideView && isViewFromSide(); }
 
 // What the walk and the requests read of each meld, taken once per walk over the stacks.
 struct TMeldFacts {
@@ -136,7 +136,7 @@ bool drawsStackReversed(int32_t stack, int32_t sweep) {
     reversed = stack != 1;
   if (tableFacts().handsTurnWithView && stack >= 1 && stack <= playerCount) {
     if (drawPass == 4) reversed = !reversed;
-    if (isSeatHandOpen(stack) && !(cg.gameId == gidSkat && isViewFromAbove())) reversed = !reversed;
+    if (isSeatHandOpen(stack) && !(tableFacts().sideSeatsFaceUser && isViewFromAbove())) reversed = !reversed;
   } else if (sweep == 2 && drawPass == 4) {
     reversed = !reversed;
   }
@@ -170,7 +170,7 @@ int32_t pileFrontTexture(int32_t stack, int32_t index, const TCardSlot& c) {
     // On the open table a card shows its face on its way only when it lands face up.
     if (open && c.dstStack >= -10 && c.dstStack <= -1 && landsFaceDown(c)) tex = plainCardTexture;
     auto closed = [](int32_t s) { return s == 11 || s == 15; };
-    if (cg.gameId == gidSkat && pass == 4 && closed(c.dstStack) && closed(c.srcStack)) tex = plainCardTexture;
+    if (tableFacts().stockStaysClosed && pass == 4 && closed(c.dstStack) && closed(c.srcStack)) tex = plainCardTexture;
     if (c.dstStack == c.srcStack && c.dstStack != 12 && c.dstStack != 13 && (!open || landsFaceDown(c)))
       tex = plainCardTexture;
   }
@@ -188,7 +188,7 @@ int32_t pileFrontTexture(int32_t stack, int32_t index, const TCardSlot& c) {
     if (open && ((closedStack(stack) && (!c.moving || discardBound(stack, c))) || (c.moving && closedStack(c.dstStack))))
       tex = plainCardTexture;
     if (tableFacts().centreFacesInMirror && stack == 12) tex = faceTexture(c.card);
-    if ((cg.gameId == gidSkat || cg.gameId == gidCanasta) && isViewFromSide() && (stack == 12 || c.dstStack == 12))
+    if (tableFacts().middleFacesInSideView && isViewFromSide() && (stack == 12 || c.dstStack == 12))
       tex = faceTexture(c.card);
   }
   if (hidesPassedCardFace(stack, index)) tex = plainCardTexture;
@@ -200,15 +200,15 @@ int32_t seatFrontTexture(int32_t stack, int32_t index, const TCardSlot& c, TDraw
   const int32_t pass = drawPass;
   if (pass == 4) {
     if (isStockOrTrickPile(stack)) tex = plainCardTexture;
-    if (cg.gameId == gidSkat && c.moving && c.dstStack == 11) tex = plainCardTexture;
+    if (tableFacts().stockStaysClosed && c.moving && c.dstStack == 11) tex = plainCardTexture;
   }
   if (hidesPassedCardFace(stack, index)) tex = plainCardTexture;
-  if (pass == 4 && cg.gameId == gidSkat && isViewFromAbove() && (stack == 2 || stack == 3) &&
+  if (pass == 4 && tableFacts().sideSeatsFaceUser && isViewFromAbove() && (stack == 2 || stack == 3) &&
       (!c.moving || c.animType == 2) && !isSeatHandOpen(stack)) {
     tex = plainCardTexture;
     r.front = true;
   }
-  if (pass == 4 && (cg.gameId == gidSkat || cg.gameId == gidCanasta) && isViewFromSide() && c.dstStack == 12)
+  if (pass == 4 && tableFacts().middleFacesInSideView && isViewFromSide() && c.dstStack == 12)
     tex = faceTexture(c.card);
   if (openTable() && c.moving && c.dstStack >= -10 && c.dstStack <= -2 && landsFaceDown(c)) tex = plainCardTexture;
   return tex;
@@ -227,7 +227,7 @@ void meldTableSides(int32_t index, int32_t sweep, const TCardSlot& c, TDrawReque
     r.front = false;
     r.noShade = true;
   }
-  const bool canasta = cg.gameId == gidCanasta;
+  const bool canasta = tableFacts().wildCardMelds;
   if (pass == 4 && canasta && !c.moving && !effectsLowest() && meldFacts.size[n] >= 7) {
     r.back = sweep == 2;
     r.noShade = true;
@@ -307,7 +307,7 @@ void pileSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
   if (openTable() && closedStack(stack)) closedPileSides(stack, index, sweep, c, r);
   if (pass == 3 && stack == 12) r.front = false;
   if (pass == 4 && isViewFromSide() && c.moving && c.dstStack == -1 && c.t > 0.9f) r.front = r.back = false;
-  if (pass == 4 && cg.gameId == gidSkat && isViewFromSide() && (stack == 12 || c.dstStack == 12))
+  if (pass == 4 && tableFacts().trickBothSidesInMirror && isViewFromSide() && (stack == 12 || c.dstStack == 12))
     r.front = r.back = true;
   if (pass == 4 && canastaSideView() && (stack == 12 || c.dstStack == 12)) {
     r.back = true;
@@ -444,12 +444,12 @@ TDrawRequest cardDrawRequest(int32_t stack, int32_t index, int32_t sweep) {
     r.pickName = stack * 100 + index;
     seatSides(stack, index, sweep, c, r);
     r.frontTexture = seatFrontTexture(stack, index, c, r);
-    if (drawPass == 4 && cg.gameId == gidSkat && c.moving && c.dstStack == 12) r.front = r.back = true;
+    if (drawPass == 4 && tableFacts().trickBothSidesInMirror && c.moving && c.dstStack == 12) r.front = r.back = true;
   }
   if (tableFacts().stockShadedAfterPlay && stack == 11 && sp[14].count == 1) r.shade = true;
   if (stack == 12 && meldTableShown() && shadesUnplayableCards(12) && cg.gs.step != 9 && cg.gs.step != 10) {
     const int32_t owner = meldFacts.owner[meldOfSlot(index)], seat = cg.gs.akspieler;
-    const bool own = cg.gameId == gidCanasta ? meldTableSameSide(seat, owner) : owner == seat;
+    const bool own = tableFacts().meldsOwnedBySide ? meldTableSameSide(seat, owner) : owner == seat;
     if (!own) r.shade = true;
   }
   if (r.noShade) r.shade = false;
