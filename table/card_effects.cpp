@@ -120,11 +120,11 @@ TBlackjackTilt blackjackHandTilt(int32_t stack, int32_t index) {
 
 namespace {
 
-bool meldGame() { return cg.gameId == gidRomme || cg.gameId == gidCanasta; }
+bool meldGame() { return tableFacts().meldTable != nullptr; }
 bool meldTableSlot(int32_t stack, int32_t index) {
   return stack == 12 && cg.gs.meldTableInUse != 0 && meldGame() && index >= 1 && index <= sp[12].count;
 }
-bool canastaSideView() { return cg.gameId == gidCanasta && isViewFromSide(); }
+bool canastaSideView() { return tableFacts().meldsUprightInSideView && isViewFromSide(); }
 float arch(float t) { return 1 - (2 * t - 1) * (2 * t - 1); }
 float sinPi(float t) { return std::sin(float(M_PI) * t); }
 
@@ -209,7 +209,7 @@ void incomingMeldHop(int32_t stack, int32_t index, float w, TCardPose& pose) {
   int32_t q = 0;
   for (int32_t i = 1; i <= handUsed(*v.cardSlots) && q == 0; i++)
     if (v.cardSlots->k[i].hi == index && i <= handUsed(*v.cardPositions)) q = v.cardPositions->k[i].hi;
-  const bool canasta = cg.gameId == gidCanasta;
+  const bool canasta = tableFacts().wildCardMelds;
   bool wildSelected = false;
   const THand& sel = cg.gs.bl.selhand;
   for (int32_t i = 1; i <= handUsed(sel); i++) wildSelected = wildSelected || gameIsWildCard(sel.k[i]);

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
@@ -50,6 +51,7 @@
 #include "table/moving_layers.h"
 #include "table/player_panels.h"
 #include "table/shadows.h"
+#include "table/table_game_hooks.h"
 #include "table/table_globals.h"
 #include "table/table_layout.h"
 #include "table/table_pictures.h"
@@ -227,7 +229,7 @@ void drawSceneLayer(int32_t layer, int32_t pass, bool markTable, bool benchmark)
         drawCards(4, appopt.effectLevelMedium);
         // Canasta's melds stand upright in the side view: their mirror image must not hide
         // the cards drawn over it.
-        if (cg.gameId == gidCanasta && isViewFromSide()) glClear(GL_DEPTH_BUFFER_BIT);
+        if (tableFacts().meldsUprightInSideView && isViewFromSide()) glClear(GL_DEPTH_BUFFER_BIT);
       } else if (pass == 2) drawCards(0, 0);
       else if (pass == 8) drawCards(3, 0);
       else if (pass == 6 || pass == 7) drawCards(1, 1);
