@@ -82,7 +82,7 @@ void liftMarks(int32_t seat) {
 // The marks fade out in the first half of a glide and back in during the second.
 float glideFade(int32_t seat, float alpha) {
   const TSpieler& s = sp[seat];
-  if (!s.gliding || (cg.gameId == gidSkat && isViewFromAbove())) return alpha;
+  if (!s.gliding || (tableFacts().sideSeatsFaceUser && isViewFromAbove())) return alpha;
   return s.glideT < 0.5f ? alpha * (1 - 2 * s.glideT) : alpha * (2 * s.glideT - 1);
 }
 
@@ -136,7 +136,7 @@ void drawSeatAnnouncement(int32_t seat, int32_t xShift) {
   }
   const bool above = isViewFromAbove();
   int32_t turnSize = 90, otherSize = 108;
-  if (cg.gameId == gidCanasta) {
+  if (tableFacts().seatsAroundMeldTable) {
     if (seat == 1) glTranslatef(0, 7 * kPixel, 0);
     turnSize = above ? 68 : 78;
     otherSize = above ? 81 : 94;
@@ -147,9 +147,9 @@ void drawSeatAnnouncement(int32_t seat, int32_t xShift) {
   if (above) turnMarksFromAbove(seat);
   const int32_t size = picture == texTurnMarker ? turnSize : otherSize;
   const bool open = isSeatHandOpen(seat), gliding = sp[seat].gliding != 0;
-  const bool skatAbove = cg.gameId == gidSkat && above;
-  if (!(open && !gliding) || skatAbove) markQuad(picture, size, size, alpha);
-  if ((open || gliding) && !skatAbove) {
+  const bool sideSeatAbove = tableFacts().sideSeatsFaceUser && above;
+  if (!(open && !gliding) || sideSeatAbove) markQuad(picture, size, size, alpha);
+  if ((open || gliding) && !sideSeatAbove) {
     // Behind the open hand the mark is seen from the back.
     glTranslatef(100 * kPixel, 0, -0.12f);
     markQuad(picture, -size, size, alpha);
@@ -270,7 +270,7 @@ void placePanel(int32_t seat, const TPanelMotion& m) {
 }
 
 void turnPanelFromAbove(int32_t seat) {
-  if (cg.gameId == gidSkat && (seat == 2 || seat == 3)) {
+  if (tableFacts().sideSeatsFaceUser && (seat == 2 || seat == 3)) {
     if (seat == 2) {
       glTranslatef(-120 * kPixel, -40 * kPixel, 0);
       glRotatef(-49, 0, 1, 0);
@@ -279,7 +279,7 @@ void turnPanelFromAbove(int32_t seat) {
       glRotatef(35, 0, 1, 0);
     }
     glRotatef(-47, 1, 0, 0);
-  } else if (cg.gameId == gidCanasta) {
+  } else if (tableFacts().seatsAroundMeldTable) {
     glRotatef(-90, 1, 0, 0);
     const int32_t slot = seatSlot(seat);
     if (slot == 2) {
@@ -304,9 +304,9 @@ int32_t frameSize(float units, float part = 1) { return int32_t(std::lround(part
 void drawPanelFrame(int32_t seat, const TPanelText& p, size_t length, float w, float s, float a) {
   const float height = 67.5f * s * float(p.lines);
   const bool above = isViewFromAbove();
-  const bool skatAbove = cg.gameId == gidSkat && above;
+  const bool sideSeatAbove = tableFacts().sideSeatsFaceUser && above;
   const bool openHand = isSeatHandOpen(seat) || sp[seat].gliding;
-  if (openHand && !(isNetGame() && cg.gs.phase == 5) && !skatAbove) {
+  if (openHand && !(isNetGame() && cg.gs.phase == 5) && !sideSeatAbove) {
     glRotatef(180, 0, 1, 0);
     glTranslatef(-w / 2, 0, 0);
     if (tableFacts().openHandPanelForward) glTranslatef(0, 0, 0.4f);
@@ -452,7 +452,7 @@ void placeSeatMessage(int32_t seat) {
     }
     return;
   }
-  if (cg.gameId == gidSkat) {
+  if (tableFacts().sideSeatsFaceUser) {
     if (seat == 2) {
       glTranslatef(-0.278884f, -0.488048f, 0);
       glRotatef(-21, 0, 1, 0);
@@ -462,7 +462,7 @@ void placeSeatMessage(int32_t seat) {
     }
     return;
   }
-  if (cg.gameId != gidCanasta) return;
+  if (!tableFacts().seatsAroundMeldTable) return;
   glTranslatef(-0.318725f, -0.438247f, 0);
   if (isViewFromSide()) return;
   glRotatef(-60, 1, 0, 0);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/env_param.h"
 #include "table/chips.h"
 #include "engine/window_shape.h"
@@ -35,8 +36,8 @@ int32_t cachedSeat = 0;
 TGridCell seatCentre(int32_t seat, int32_t seats) {
   TGridCell c = seat == 1 ? userSeatCentre : seatCentres[seats][seat - 2];
   if (isChipGame()) return c;
-  c.gy += (cg.gameId == gidRomme || cg.gameId == gidCanasta) ? -1 : 3;
-  if (cg.gameId == gidSkat) {
+  c.gy += tableFacts().meldTable != nullptr ? -1 : 3;
+  if (tableFacts().sideSeatsFaceUser) {
     c.gy -= 2;
     if (seat == 3) c.gx -= 2;
     if (isViewFromAbove()) c.gx += seat == 2 ? -2 : 2;
@@ -47,7 +48,7 @@ TGridCell seatCentre(int32_t seat, int32_t seats) {
 // Squared grid distance up to which a seat counts as hit.
 int32_t hitRadius2(int32_t seats) {
   if (isChipGame()) return 40;
-  if ((cg.gameId == gidMauMau || cg.gameId == gidSchwimmen) && seats > 4) return 45;
+  if (tableFacts().closeSeatsBeyondFour && seats > 4) return 45;
   return seats < 6 ? 75 : 60;
 }
 
