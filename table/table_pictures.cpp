@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/game_callbacks.h"
 #include "engine/dialog_numbers.h"
 #include "engine/engine_options.h"
 #include "engine/env_param.h"
@@ -46,7 +47,7 @@ namespace {
 int32_t loadedCardStyle = 0, loadedCardLevel = 0;
 std::string loadedTableDir, loadedRoomDir;
 
-bool inSkat() { return cg.gameId == gidSkat; }
+bool inSkat() { return tableFacts().skatDeckPictures; }
 
 bool fileExists(const std::string& systemPath) {
   std::error_code ec;
