@@ -13,6 +13,7 @@
 
 #include "core/cg.h"
 #include "core/edition.h"
+#include "core/game_callbacks.h"
 #include "engine/error_log.h"
 #include "platform/paths.h"
 #include "platform/sound_timing.h"
@@ -87,7 +88,7 @@ bool isSoundCodeOff(int32_t code) {
 
 std::string soundFileName(const std::string& text, bool dropQuotes, bool gameRules) {
   std::string out;
-  const bool blackjack = cg.gameId == gidBlackjack;
+  const bool blackjack = gameFactsOf(cg.gameId).ruleSoundsKeepMarks;
   for (size_t i = 0; i < text.size(); i++) {
     const char c = text[i];
     if (gameRules && blackjack && c == '\'') continue;
