@@ -3,8 +3,10 @@
 // neutral answers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/game_areas.h"
@@ -168,6 +170,94 @@ TEST_F(GameCallbacksTest, AnUnregisteredTableTakesItsAreaAnswersWithItAtTheNextR
   registerGameCallbacks(fakeId, nullptr);
   resetGameAreaQueries();
   EXPECT_FALSE(gameAreas.blackjackDealerCardUp());
+}
+
+// The games' facts the core, the card table and the voices read from the records, each held by
+// exactly the games that have it: a record that loses or gains one changes its game silently.
+TEST(GameFacts, EachFactIsHeldByExactlyItsGames) {
+  using G = std::vector<TGameId>;
+  struct Flag {
+    const char* name;
+    bool TGameCallbacks::*field;
+    G games;
+  } const flags[] = {
+      {"aiMoveByAutoDecide", &TGameCallbacks::aiMoveByAutoDecide, {gidWar, gidGoFish, gidOldMaid}},
+      {"suitsWithoutTrumps", &TGameCallbacks::suitsWithoutTrumps, {gidDoppelkopf, gidSchafkopf}},
+      {"printedSuitsOnly", &TGameCallbacks::printedSuitsOnly, {gidPoker}},
+      {"suitFiltersKeepAll", &TGameCallbacks::suitFiltersKeepAll, {gidSchnapsen}},
+      {"grandHandInsteadOfVorbehalt", &TGameCallbacks::grandHandInsteadOfVorbehalt, {gidSkat}},
+      {"announcesWithPlay", &TGameCallbacks::announcesWithPlay, {gidDoppelkopf}},
+      {"continueLocksCards", &TGameCallbacks::continueLocksCards, {gidWar}},
+      {"decision37Plays", &TGameCallbacks::decision37Plays, {gidMauMau}},
+      {"autoAnswersOptions", &TGameCallbacks::autoAnswersOptions, {gidOldMaid, gidSkat, gidCanasta}},
+      {"expiryTakesFirstOption", &TGameCallbacks::expiryTakesFirstOption, {gidSkat}},
+      {"playsFromOtherSeat", &TGameCallbacks::playsFromOtherSeat, {gidOldMaid}},
+      {"meldingModePasses", &TGameCallbacks::meldingModePasses, {gidHearts}},
+      {"lostSeatFolds", &TGameCallbacks::lostSeatFolds, {gidPoker}},
+      {"movedCardsClearPileFlag", &TGameCallbacks::movedCardsClearPileFlag, {gidCanasta}},
+      {"moneyRateRow", &TGameCallbacks::moneyRateRow, {gidSkat}},
+      {"ginVariant", &TGameCallbacks::ginVariant, {gidRomme}},
+      {"plainPoints", &TGameCallbacks::plainPoints, {gidSchnapsen, gidWar}},
+      {"chipStateInArea", &TGameCallbacks::chipStateInArea, {gidPoker}},
+      {"chipGame", &TGameCallbacks::chipGame, {gidPoker, gidBlackjack}},
+      {"lowestWins", &TGameCallbacks::lowestWins, {gidHearts}},
+      {"matchEndWinnerOnly", &TGameCallbacks::matchEndWinnerOnly, {gidSchnapsen, gidJass, gidPoker, gidBlackjack}},
+      {"noResultBox", &TGameCallbacks::noResultBox, {gidBlackjack}},
+      {"applaudedByArea", &TGameCallbacks::applaudedByArea, {gidSkat}},
+      {"seatActionButtons", &TGameCallbacks::seatActionButtons, {gidPoker}},
+      {"betOptionsByArea", &TGameCallbacks::betOptionsByArea, {gidPoker}},
+      {"namedByBetLimit", &TGameCallbacks::namedByBetLimit, {gidPoker}},
+      {"dealerAtHouseSeat", &TGameCallbacks::dealerAtHouseSeat, {gidBlackjack}},
+      {"variantOwnHelp", &TGameCallbacks::variantOwnHelp, {gidRomme}},
+      {"roundIconsPaired", &TGameCallbacks::roundIconsPaired, {gidSchafkopf}},
+      {"suitIconsInColumn", &TGameCallbacks::suitIconsInColumn, {gidDoppelkopf}},
+      {"sideSeatsFaceUser", &TGameCallbacks::sideSeatsFaceUser, {gidSkat}},
+      {"stockStaysClosed", &TGameCallbacks::stockStaysClosed, {gidSkat}},
+      {"middleFacesInSideView", &TGameCallbacks::middleFacesInSideView, {gidSkat, gidCanasta}},
+      {"trickBothSidesInMirror", &TGameCallbacks::trickBothSidesInMirror, {gidSkat}},
+      {"meldsUprightInSideView", &TGameCallbacks::meldsUprightInSideView, {gidCanasta}},
+      {"wildCardMelds", &TGameCallbacks::wildCardMelds, {gidCanasta}},
+      {"meldsOwnedBySide", &TGameCallbacks::meldsOwnedBySide, {gidCanasta}},
+      {"seatsAroundMeldTable", &TGameCallbacks::seatsAroundMeldTable, {gidCanasta}},
+      {"skatDeckPictures", &TGameCallbacks::skatDeckPictures, {gidSkat}},
+      {"closeSeatsBeyondFour", &TGameCallbacks::closeSeatsBeyondFour, {gidMauMau, gidSchwimmen}},
+      {"noTurnedPictures", &TGameCallbacks::noTurnedPictures, {gidGoFish}},
+      {"seatPilesUpright", &TGameCallbacks::seatPilesUpright, {gidOldMaid}},
+      {"ruleSoundsKeepMarks", &TGameCallbacks::ruleSoundsKeepMarks, {gidBlackjack}},
+  };
+  // The values a game sets; every other game keeps the default.
+  struct Value {
+    const char* name;
+    int32_t (*of)(const TGameCallbacks&);
+    int32_t otherwise;
+    std::vector<std::pair<TGameId, int32_t>> games;
+  } const values[] = {
+      {"timedMeldDecision", [](const TGameCallbacks& t) { return t.timedMeldDecision; }, 0, {{gidCanasta, 82}}},
+      {"resultBoxButtons", [](const TGameCallbacks& t) { return t.resultBoxButtons; }, 0, {{gidPoker, 1}}},
+      {"decisionButtonsShift", [](const TGameCallbacks& t) { return t.decisionButtonsShift; }, 0, {{gidCanasta, -130}}},
+      {"variantId", [](const TGameCallbacks& t) { return int32_t(t.variantId); }, gidNone,
+       {{gidBlackjack, gidSiebzehnUndVier}, {gidSchnapsen, gidSechsundsechzig}, {gidRomme, gidGinRummy}}},
+      {"lastSeatLikeStack", [](const TGameCallbacks& t) { return t.lastSeatLikeStack; }, 10, {{gidWar, 3}}},
+      {"turnedPictureStack", [](const TGameCallbacks& t) { return t.turnedPictureStack; }, 0, {{gidBlackjack, 13}}},
+      {"listStartTotal", [](const TGameCallbacks& t) { return t.listStartTotal ? 1 : 0; }, 0,
+       {{gidPoker, 1}, {gidSchnapsen, 1}}},
+      {"applauded", [](const TGameCallbacks& t) { return t.applauded ? 1 : 0; }, 1, {{gidOldMaid, 0}, {gidBlackjack, 0}}},
+      {"meldTable", [](const TGameCallbacks& t) { return t.meldTable ? 1 : 0; }, 0, {{gidRomme, 1}, {gidCanasta, 1}}},
+  };
+  for (TGameId id = 0; id < gidNone; id++) {
+    const TGameCallbacks& t = gameFactsOf(id);
+    for (const Flag& f : flags) {
+      const bool held = std::find(f.games.begin(), f.games.end(), id) != f.games.end();
+      EXPECT_EQ(t.*f.field, held) << f.name << " of game " << int(id);
+    }
+    for (const Value& v : values) {
+      int32_t expected = v.otherwise;
+      for (const auto& [game, value] : v.games)
+        if (game == id) expected = value;
+      EXPECT_EQ(v.of(t), expected) << v.name << " of game " << int(id);
+    }
+  }
+  EXPECT_EQ(gameFactsOf(gidPoker).listStartTotal(), 150);
 }
 
 }  // namespace
