@@ -113,7 +113,7 @@ bool decideOption(bool expired) {
 // Old Maid draws from another seat that still holds cards, never from the seat to act.
 int32_t seatWhoseCardsArePlayed() {
   int32_t seat = cg.gs.akspieler;
-  if (cg.gameId != gidOldMaid) return seat;
+  if (!gameFactsOf(cg.gameId).playsFromOtherSeat) return seat;
   if (gameAreas.oldMaidFirstCount() == 0) return gameAreas.oldMaidNextSeatWithCards();
   int32_t n = playerCount;
   if (n < 2) return seat;
