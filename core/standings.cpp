@@ -91,14 +91,16 @@ constexpr const char* cr = "\r";
 
 // Rommé (without the Gin variant) and Canasta end by list totals, the others by standings.
 bool matchEndByTotals(TGameId game) {
-  return (game == gidRomme && !rommeIsGinVariant()) || game == gidCanasta;
+  const TGameCallbacks& facts = gameFactsOf(game);
+  return facts.meldTable != nullptr && !(facts.ginVariant && rommeIsGinVariant());
 }
 
 // The start value of the search for the best seat: nothing but a strictly better value
 // replaces it, so the lowest-numbered of equal seats wins.
 int64_t matchEndStartValue(TGameId game) {
-  if (game == gidHearts) return 99999999;
-  if (game == gidRomme && !rommeIsGinVariant() && !rommeHighscoreFlag()) return -999999999;
+  const TGameCallbacks& facts = gameFactsOf(game);
+  if (facts.lowestWins) return 99999999;
+  if (facts.ginVariant && !rommeIsGinVariant() && !rommeHighscoreFlag()) return -999999999;
   return -1;
 }
 
