@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
@@ -35,12 +34,6 @@ namespace {
 
 // [SECTION] small questions
 
-bool gameIn(std::initializer_list<TGameId> games) {
-  for (TGameId g : games)
-    if (cg.gameId == g) return true;
-  return false;
-}
-
 bool validCard(const TCardSlot& c) { return c.card.t >= 1 && c.card.t <= 99; }
 
 // The decision panel accepts a pile or table click.
@@ -60,7 +53,7 @@ bool slotResting(int32_t stack, int32_t index) {
 // [SECTION] the meld table's facts
 
 // Stack 12 is the meld table (Rommé with Gin Rummy, Canasta).
-bool meldTableShown() { return cg.gs.meldTableInUse != 0 && gameIn({gidRomme, gidCanasta}); }
+bool meldTableShown() { return cg.gs.meldTableInUse != 0 && tableFacts().meldTable != nullptr; }
 bool canastaSideView() { return tableFacts().meldsUprightInSideView && isViewFromSide(); }
 
 // What the walk and the requests read of each meld, taken once per walk over the stacks.

@@ -91,7 +91,7 @@ void markQuad(int32_t picture, int32_t width, int32_t height, float alpha) {
 }
 
 void turnMarksFromAbove(int32_t seat) {
-  if (cg.gameId != gidSkat) {
+  if (!tableFacts().sideSeatsFaceUser) {
     glRotatef(-40, 1, 0, 0);
   } else if (seat == 2) {
     glRotatef(-45, 1, 0, 0);
