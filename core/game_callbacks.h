@@ -369,7 +369,7 @@ struct TGameCallbacks {
   // The game runs as Gin Rummy while rommeIsGinVariant says so: the game list adds the Gin
   // bonus rows and label, and its points carry a plus sign.
   bool ginVariant = false;
-  // Points are written as bare numbers (no sign, zero shown).
+  // Points are written as bare numbers (no plus sign, zero shown).
   bool plainPoints = false;
   // The seats' places, drop-outs and blinds live in the game's own area, not in the shared
   // chip seats; its seats stay in the money while they can pay the big blind.
@@ -393,8 +393,8 @@ struct TGameCallbacks {
   bool lowestWins = false;
   // The match-end box gives the winner's sentence alone, without the won and lost points.
   bool matchEndWinnerOnly = false;
-  // The result box is not shown at the end of a game, and its buttons otherwise (the message
-  // box's kind, 0 the plain one).
+  // The result box is not shown at the end of a game; otherwise the buttons kind of its message
+  // box (0 the plain one).
   bool noResultBox = false;
   int32_t resultBoxButtons = 0;
   // The card table's limit of a card's reflection alpha `a` at height v (0 bottom .. 1 top):
