@@ -8,7 +8,6 @@
 #include <cmath>
 
 #include "core/cg.h"
-#include "core/game_callbacks.h"
 #include "engine/window_shape.h"
 #include "platform/window.h"
 #include "table/camera.h"

@@ -27,7 +27,6 @@
 #include <vector>
 
 #include "core/cg.h"
-#include "core/game_callbacks.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"

@@ -17,11 +17,11 @@
 
 #include "core/card_ai.h"
 #include "core/cards.h"
+#include "core/game_callbacks.h"
 #include "core/meld_table_calls.h"
 #include "table/stacks.h"
 
 struct TMeldTableImage;
-struct TGameCallbacks;
 
 // The current game's facts and calls in its record; a game without a record has none of them.
 const TGameCallbacks& tableFacts();
