@@ -383,14 +383,9 @@ void placeIcon(int32_t e, int32_t x, int32_t y, int32_t size) {
 void TCG::loadGameHelpAndPanel(bool loadHelp) {
   if (dlgIPanel != 0) setElementVisible(dlgIPanel, elTableInfoText, 0);
   if (loadHelp) {
-<<<<<<< ours
-    TGameId key = gameId == gidRomme && gameAreas.variantFlag(gidGinRummy) ? TGameId(gidGinRummy) : gameId;
-    if (key < gidNone) coreShellHooks.loadIngameHelp(gameKeys[key] + "i");
-=======
     const TGameCallbacks& facts = gameFactsOf(gameId);
     TGameId key = facts.variantOwnHelp && gameAreas.variantFlag(facts.variantId) ? facts.variantId : gameId;
-    if (key < gidNone) loadIngameHelp(gameKeys[key] + "i");
->>>>>>> theirs
+    if (key < gidNone) coreShellHooks.loadIngameHelp(gameKeys[key] + "i");
   }
   if (dlgInGame != 0) {
     const TRowLayout& row = fourOptionRow(gameId);
