@@ -21,9 +21,6 @@
 #include "core/game_callbacks.h"
 #include "core/game_dialogs.h"
 #include "core/shell_hooks.h"
-#include "table/program_state.h"
-#include "table/table_globals.h"
-#include "table/table_questions.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -34,9 +31,10 @@
 #include "net/net_transport.h"
 #include "platform/alert.h"
 #include "platform/tick.h"
-#include "shell/game_dialogs.h"
-#include "shell/shell_services.h"
+#include "table/program_state.h"
 #include "table/stacks.h"
+#include "table/table_globals.h"
+#include "table/table_questions.h"
 
 // [SECTION] option list
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/chip_games.h"
 #include "core/core_messages.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
@@ -30,10 +31,8 @@
 #include "engine/skins.h"
 #include "engine/table_cells.h"
 #include "engine/text_width.h"
-#include "core/chip_games.h"
-#include "table/chips.h"
 #include "net/net_transport.h"
-#include "shell/game_dialogs.h"
+#include "table/chips.h"
 #include "table/program_state.h"
 
 namespace {

@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "core/cg.h"
+#include "core/chip_games.h"
 #include "core/core_messages.h"
 #include "core/engine_switches.h"
 #include "core/game_areas.h"
@@ -27,10 +28,8 @@
 #include "engine/engine_services.h"
 #include "engine/message_box.h"
 #include "engine/modal_wait.h"
-#include "core/chip_games.h"
 #include "engine/screen_mode.h"
 #include "net/net_transport.h"
-#include "shell/game_dialogs.h"
 #include "sound/sound_events.h"
 #include "sound/sound_services.h"
 #include "table/program_state.h"

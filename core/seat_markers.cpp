@@ -12,7 +12,6 @@
 #include "engine/engine_form.h"
 #include "engine/texts.h"
 #include "net/net_transport.h"
-#include "shell/game_dialogs.h"
 #include "table/player_panels.h"
 #include "table/program_state.h"
 #include "table/seat_plates.h"

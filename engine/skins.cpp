@@ -30,7 +30,6 @@
 #include "engine/textures.h"
 #include "engine/window_shape.h"
 #include "platform/paths.h"
-#include "shell/game_dialogs.h"
 
 LArray<int32_t, 0, kSurfaceCount - 1> surfaceTextures{};
 uint32_t glassTexture = 0;

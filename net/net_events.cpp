@@ -18,9 +18,9 @@
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
 #include "engine/env_param.h"
+#include "engine/message_box.h"
 #include "engine/screen_mode.h"
 #include "engine/texts.h"
-#include "engine/message_box.h"
 #include "net/net_discovery.h"
 #include "net/net_game_calls.h"
 #include "net/net_glue.h"
@@ -30,12 +30,6 @@
 #include "net/net_shell_hooks.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
-#include "shell/channel_parts.h"
-#include "shell/event_channel.h"
-#include "shell/game_dialogs.h"
-#include "shell/main_window.h"
-#include "shell/network_dialogs.h"
-#include "shell/shell_services.h"
 #include "table/program_state.h"
 
 // [SECTION] start of play

@@ -16,7 +16,6 @@
 #include "net/net_game_calls.h"
 #include "net/net_screen_calls.h"
 #include "net/net_transport.h"
-#include "shell/network_dialogs.h"
 
 TWaitingRoomChoices waitingRoom = [] {
   TWaitingRoomChoices w;

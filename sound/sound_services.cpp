@@ -3,7 +3,6 @@
 
 #include "engine/dialog_numbers.h"
 #include "engine/elements.h"
-#include "shell/game_dialogs.h"
 #include "sound/sound_events.h"
 #include "table/program_state.h"
 

@@ -13,15 +13,14 @@
 
 #include "core/cg.h"
 #include "core/engine_switches.h"
+#include "core/game_callbacks.h"
 #include "engine/dialog_numbers.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
-#include "core/game_callbacks.h"
 #include "engine/env_param.h"
 #include "net/net_transport.h"
 #include "platform/sound_timing.h"
 #include "platform/tick.h"
-#include "shell/game_dialogs.h"
 #include "sound/sound_events.h"
 #include "sound/voice_catalogue.h"
 

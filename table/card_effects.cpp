@@ -22,7 +22,6 @@
 #include "engine/skins.h"
 #include "engine/text_width.h"
 #include "table/animation.h"
-#include "shell/game_dialogs.h"
 #include "table/card_light.h"
 #include "table/chip_drawing.h"
 #include "table/chips.h"
@@ -30,8 +29,8 @@
 #include "table/program_state.h"
 #include "table/seat_plates.h"
 #include "table/stacks.h"
-#include "table/table_pictures.h"
 #include "table/table_game_hooks.h"
+#include "table/table_pictures.h"
 
 // [SECTION] Blackjack's hand tilt
 

@@ -11,7 +11,6 @@
 #include "engine/engine_options.h"
 #include "engine/env_param.h"
 #include "engine/screen_mode.h"
-#include "shell/game_dialogs.h"
 #include "table/picking.h"
 #include "table/program_state.h"
 #include "table/stack_ops.h"

@@ -20,7 +20,6 @@
 #include "engine/screen_mode.h"
 #include "engine/text_width.h"
 #include "engine/textures.h"
-#include "shell/game_dialogs.h"
 #include "platform/window.h"
 #include "table/camera.h"
 #include "table/chip_frame.h"

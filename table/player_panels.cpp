@@ -33,7 +33,6 @@
 #include "engine/text_width.h"
 #include "engine/texts.h"
 #include "net/net_transport.h"
-#include "shell/game_dialogs.h"
 #include "table/program_state.h"
 #include "table/scene.h"
 #include "table/seat_plates.h"

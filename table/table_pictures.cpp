@@ -13,6 +13,7 @@
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "engine/dialog_numbers.h"
+#include "engine/elements.h"
 #include "engine/engine_options.h"
 #include "engine/env_param.h"
 #include "engine/error_log.h"
@@ -20,9 +21,7 @@
 #include "engine/loading_screen.h"
 #include "engine/textures.h"
 #include "platform/paths.h"
-#include "shell/game_dialogs.h"
 #include "table/table_game_hooks.h"
-#include "engine/elements.h"
 #include "table/table_textures.h"
 
 // [SECTION] state
