@@ -33,12 +33,14 @@ class ChipWindowLong : public CasinoFixture {
     loadPreflopTable(std::string(CASINO_BINARY_DIR) + "/app");
     resetWindowLayout();
     winSetBackend(WindowBackend::sdl);
-    ASSERT_TRUE(winOpen("Skat", 320, 240)) << winLastError();
+    // The money and the chips at rest are checked, not pixels: a small window draws every pass
+    // as a large one does, at less than half the cost under a software renderer.
+    ASSERT_TRUE(winOpen("Skat", 160, 120)) << winLastError();
     ASSERT_TRUE(winCreateContext()) << winLastError();
     glSetupContextState(TVTLGLChoices(), false);
-    winSetSize(320, 240);
-    classifyAspect(320, 240);
-    setViewport(320, 240);
+    winSetSize(160, 120);
+    classifyAspect(160, 120);
+    setViewport(160, 120);
     // The table's and cards' pictures as the build made them; a missing one fails the test
     // instead of waiting on a message box.
     for (const char* made : {"bilder", "vitrel", "sound"})
