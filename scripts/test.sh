@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds both builds and runs every test: all tests in build/, the headless ones
 # (every test without the label gl) in build-asan/. build/ is built without the optimisation
-# at the link, as the tests measure no speed (scripts/build.sh builds it with). Ends with the
+# at the link, as the tests measure no speed (scripts/build.sh builds it with). Both builds
+# compile the libraries and test programs in unity batches (cmake/unity.cmake), about half the
+# processor time of one object per file. Ends with the
 # time of each stage and a warning when the whole run took longer than 45 minutes
 # (SKAT_CI_LIMIT_MINUTES sets another limit); SKAT_JOBS sets the parallel jobs of the builds
 # and of ctest (default: the processors).
@@ -12,9 +14,11 @@ jobs=${SKAT_JOBS:-$(nproc)}
 quiet() { "$@" >/dev/null; }
 
 stage setup bash scripts/setup.sh
-stage "configure build/" quiet cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKAT_LTO=OFF
+stage "configure build/" quiet cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKAT_LTO=OFF \
+  -DSKAT_UNITY_BUILD=ON
 stage "build build/" cmake --build build -j "$jobs"
-stage "configure build-asan/" quiet cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSKAT_SANITIZE=ON
+stage "configure build-asan/" quiet cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSKAT_SANITIZE=ON \
+  -DSKAT_UNITY_BUILD=ON
 stage "build build-asan/" cmake --build build-asan -j "$jobs"
 
 test_stage "tests (build/)" build --output-on-failure -j "$jobs"
