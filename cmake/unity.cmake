@@ -87,6 +87,9 @@ function(skat_unity_build target)
     set_source_files_properties("${path}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${target}_${chosen}")
   endforeach()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # A test fixture in an anonymous namespace is the base of its tests' classes: GCC warns about
+  # that only in an included file, which every file of a batch is.
+  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
 endfunction()
 
 # Every library and program under `dir` with more than two .cpp files.
