@@ -2,8 +2,7 @@
 # Sets up, builds both builds and runs every test: all tests in build/, the headless ones
 # (every test without the label gl) in build-asan/. build/ is built without the optimisation
 # at the link, as the tests measure no speed (scripts/build.sh builds it with). Both builds
-# compile the libraries and test programs in unity batches (cmake/unity.cmake), about half the
-# processor time of one object per file. Ends with the
+# compile the libraries and test programs in unity batches (cmake/unity.cmake). Ends with the
 # time of each stage and a warning when the whole run took longer than 45 minutes
 # (SKAT_CI_LIMIT_MINUTES sets another limit); SKAT_JOBS sets the parallel jobs of the builds
 # and of ctest (default: the processors).
