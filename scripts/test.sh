@@ -20,7 +20,10 @@ stage "configure build-asan/" quiet cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=
   -DSKAT_UNITY_BUILD=ON
 stage "build build-asan/" cmake --build build-asan -j "$jobs"
 
-test_stage "tests (build/)" build --output-on-failure -j "$jobs"
+# Two more tests than processors: the network runs (tests carrying a cost of 2000) spend most of
+# their time waiting on their processes, and start first beside the window programs instead of
+# running alone at the end with the processors idle.
+test_stage "tests (build/)" build --output-on-failure -j "$((jobs + 2))"
 # The music worker's tests time a playing track; under the sanitizers the decoder is too slow
 # for their clocks, so they run in the normal build only, as do the long runs over every
 # poker hand (label long), which check results, not memory.
