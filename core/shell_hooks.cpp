@@ -15,4 +15,5 @@ TCoreShellHooks coreShellHooks = {
     [] { logNotAvailable("tutApplyGamePresets"); },
     [] { logNotAvailable("showSituationHelp"); },
     [](const std::string& name) { logNotAvailable("loadIngameHelp " + name); },
+    [](int32_t, bool) { logNotAvailable("endis"); },
 };

@@ -1,9 +1,11 @@
-// What the card-game core asks of the main window: Tglapp.setksize, Tglapp.loadenv, the
-// lifting of hand cards, the tutorial's hooks and the in-game help. The shell installs the
+// What the card-game core and the games ask of the main window: Tglapp.setksize,
+// Tglapp.loadenv, the lifting of hand cards, the tutorial's hooks, the in-game help and
+// Tglapp.endis. The shell installs the
 // calls at start-up (installShellHooks); a call not installed writes "<name>: not available"
 // to the trace and does nothing, and tutTick answers false.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 struct TCoreShellHooks {
@@ -15,6 +17,7 @@ struct TCoreShellHooks {
   void (*tutApplyGamePresets)();     // in tutorial mode the game's fixed options
   void (*showSituationHelp)();       // the in-game help of the current situation
   void (*loadIngameHelp)(const std::string& name);  // "\data\help\" + name + ".txt"
+  void (*endis)(int32_t dialog, bool mode);  // Tglapp.endis: the dialog's elements enabled again
 };
 
 // Written by the shell's installShellHooks; read by the core. Starts with the stand-ins.

@@ -19,6 +19,7 @@
 #include "engine/screen_mode.h"
 #include "engine/texts.h"
 #include "engine/window_layout.h"
+#include "games/rummy/rummy_option_elements.h"
 #include "net/net_events.h"
 #include "net/net_transport.h"
 #include "platform/tick.h"

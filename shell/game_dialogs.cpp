@@ -8,6 +8,7 @@
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/message_box.h"
+#include "games/rummy/rummy_option_elements.h"
 #include "shell/dialog_build.h"
 #include "shell/main_window.h"
 #include "shell/rummy_options_dialogs.h"
@@ -25,7 +26,6 @@ int32_t elChatButton = 0;
 int32_t elNameButton = 0;
 int32_t elEngineInfoText = 0;
 int32_t elGameMenuSave = 0;
-int32_t elCanastaTeams = 0;
 int32_t elHelpPanelText = 0;
 int32_t elHelpPanelClose = 0;
 int32_t elStatusText = 0;

@@ -26,7 +26,6 @@ extern int32_t elEngineInfoText;
 // Elements of the further dialogs that code refers to.
 extern LArray<int32_t, 1, 3> elCreditsLogos;  // the three logo pictures under the credits
 extern int32_t elGameMenuSave;     // "Speichern" of "Spielmenü"
-extern int32_t elCanastaTeams;     // "In Zweierteams spielen (gegenübersitzende Spieler)"
 extern int32_t elHelpPanelText;    // #helppanel: the in-game help text
 extern int32_t elHelpPanelClose;   // #helppanel: its close button
 extern int32_t elStatusText;       // #infopanel element 20 "SBSTRING"

@@ -22,6 +22,7 @@
 #include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "engine/screen_mode.h"
+#include "games/casino/poker_options.h"
 #include "games/casino/poker_state.h"
 #include "games/skat/skat_options_io.h"
 #include "platform/paths.h"
@@ -296,8 +297,6 @@ constexpr TRefreshEntry kRefreshGames[] = {
     {gidGoFish, "goFishOptionsChanged"},
 };
 
-LArray<TOptionsRefresh, 0, gidNone> refreshHooks{};
-
 const TRefreshEntry* refreshEntry(TGameId g) {
   for (const TRefreshEntry& r : kRefreshGames)
     if (r.g == g) return &r;
@@ -307,11 +306,12 @@ const TRefreshEntry* refreshEntry(TGameId g) {
 void callRefresh(TGameId g, int32_t element, int32_t decrement) {
   const TRefreshEntry* r = refreshEntry(g);
   if (r == nullptr) return;
-  if (refreshHooks[g] == nullptr) {
+  const TOptionsRefresh refresh = optionsRefreshOf(g);
+  if (refresh == nullptr) {
     logNotAvailable(r->name);
     return;
   }
-  refreshHooks[g](element, decrement);
+  refresh(element, decrement);
 }
 
 // The changed element as the games read it: a selector's arrows and text count as the
@@ -354,8 +354,6 @@ void startNewList(int32_t d) {
 }
 
 }  // namespace
-
-void setOptionsRefresh(TGameId g, TOptionsRefresh refresh) { refreshHooks[g] = refresh; }
 
 void refreshOptionsOnOpening(TGameId g) { callRefresh(g, 0, 0); }
 
@@ -401,24 +399,12 @@ void skatSubDialogClick(int32_t dialog, int32_t element) {
 // all-games edition); otherwise the options dialog's variant group does.
 void choosePokerVariant(int32_t element) {
   const int32_t button = elGameButtons[gidPoker];
-  int32_t variant = pokerDialogVariant();
+  int32_t variant = 0;
   if (button != 0 && element >= button && element <= button + 2) {
     variant = pokerNoLimit + (element - button);
     setPokerDialogVariant(variant);
   }
-  if (variant == 0) variant = pokerNoLimit;
-  cg.pokerPotLimit = variant == pokerPotLimitVariant ? 1 : 0;
-  cg.pokerSplitLimit = variant == pokerSplitLimitVariant ? 1 : 0;
-  if (screenMode == 0) {
-    // No match on the table: the area answers for the next one (its highscore table).
-    pokerArea().potLimit = cg.pokerPotLimit;
-    pokerArea().splitLimit = cg.pokerSplitLimit;
-  }
-  const TPokerVariantNames& v = pokerVariantNames(variant);
-  gameNames[gidPoker] = v.name;
-  gameKeys[gidPoker] = v.key;
-  gameCodes[gidPoker] = v.code;
-  if (dlgGameOptions[gidPoker] != 0) setElementText(dlgGameOptions[gidPoker], 1, v.name, 0);
+  applyPokerVariant(variant);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/game_id.h"
+#include "core/options_refresh.h"
 
 // Makes g the current and the options game, titles the game menu after it, fills the
 // computer players' names and opens the game menu. `element` is the pressed game button of
@@ -46,11 +47,6 @@ void skatSubDialogClick(int32_t dialog, int32_t element);
 // "\data\settings\di_" + dialog + suffix, below the program folder.
 std::string presetFileName(int32_t dialog, const char* suffix);
 
-// A game's refresh operation: (changed element or 0 on opening, 1 after a selector's left
-// arrow). Games register theirs here; a game in the refresh list without one is reported as
-// not available. Skat's is called directly.
-using TOptionsRefresh = void (*)(int32_t element, int32_t decrement);
-void setOptionsRefresh(TGameId g, TOptionsRefresh refresh);
 // The game's refresh as the dialog opens (element 0); "not available" for a game in the
 // refresh list whose operation is not registered yet.
 void refreshOptionsOnOpening(TGameId g);

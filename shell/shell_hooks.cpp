@@ -7,6 +7,7 @@
 #include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
 #include "shell/help_screens.h"
+#include "shell/main_window.h"
 #include "shell/menus.h"
 #include "shell/shell_services.h"
 #include "shell/tutorial_runner.h"
@@ -29,6 +30,7 @@ void installShellHooks() {
       .tutApplyGamePresets = tutApplyGamePresets,
       .showSituationHelp = showSituationHelp,
       .loadIngameHelp = loadIngameHelp,
+      .endis = Tglapp::endis,
   };
   netShellHooks = {
       .loadenv = loadenv,

@@ -7,6 +7,7 @@
 
 #include "core/cg.h"
 #include "core/core_messages.h"
+#include "core/game_dialogs.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/text_width.h"
@@ -15,7 +16,6 @@
 #include "games/casino/blackjack_state.h"
 #include "games/casino/poker_betting.h"
 #include "games/casino/poker_state.h"
-#include "shell/game_dialogs.h"
 #include "table/chips.h"
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "core/cg.h"
 #include "core/game_areas.h"
+#include "core/game_dialogs.h"
 #include "core/options_reading.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
@@ -17,8 +18,7 @@
 #include "games/casino/blackjack_rules.h"
 #include "games/casino/blackjack_state.h"
 #include "games/casino/blackjack_table.h"
-#include "shell/casino_options_dialogs.h"
-#include "shell/game_dialogs.h"
+#include "games/casino/casino_option_elements.h"
 #include "table/chips.h"
 #include "table/program_state.h"
 

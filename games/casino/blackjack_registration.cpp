@@ -12,6 +12,7 @@
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "core/options_refresh.h"
 #include "core/record_io.h"
 #include "engine/texts.h"
 #include "games/casino/bet_controls.h"
@@ -25,7 +26,6 @@
 #include "games/casino/chip_money.h"
 #include "games/casino/poker_state.h"
 #include "games/casino/poker_registration.h"
-#include "shell/options_frame.h"
 #include "table/program_state.h"
 #include "table/stacks.h"
 

@@ -10,15 +10,15 @@
 #include <algorithm>
 
 #include "core/cg.h"
+#include "core/game_dialogs.h"
+#include "core/game_names.h"
 #include "core/options_reading.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/screen_mode.h"
+#include "games/casino/casino_option_elements.h"
 #include "games/casino/poker_state.h"
 #include "games/casino/poker_step.h"
-#include "shell/casino_options_dialogs.h"
-#include "shell/game_dialogs.h"
-#include "shell/options_frame.h"
 #include "table/chips.h"
 #include "table/program_state.h"
 
@@ -129,7 +129,7 @@ void pokerOptionsChanged(int32_t element) {
     if (preset == 4 || !getElementChecked(d, elPokerPresetChecks[preset]))
       for (int32_t k = 1; k <= 4; k++) setElementChecked(d, elPokerPresetChecks[k], k == preset ? 1 : 0);
   }
-  if (screenMode == 0 && elPokerVariantChecks[1] != 0) choosePokerVariant(0);
+  if (screenMode == 0 && elPokerVariantChecks[1] != 0) applyPokerVariant(0);
   // The money texts follow the currency shown.
   a.chipSet = readOptionEntry(d, elPokerCurrencyList, casinoPreset(gidPoker).currency);
   std::vector<std::string> money, blinds;
@@ -155,4 +155,21 @@ void pokerOptionsChanged(int32_t element) {
     if (elPokerVariantChecks[k] != 0) setElementEnabled(d, elPokerVariantChecks[k], enabled);
   for (int32_t k = 1; k <= 4; k++)
     if (elPokerPresetChecks[k] != 0) setElementEnabled(d, elPokerPresetChecks[k], screenMode == 0 ? 1 : 0);
+}
+
+void applyPokerVariant(int32_t variant) {
+  if (variant == 0) variant = pokerDialogVariant();
+  if (variant == 0) variant = pokerNoLimit;
+  cg.pokerPotLimit = variant == pokerPotLimitVariant ? 1 : 0;
+  cg.pokerSplitLimit = variant == pokerSplitLimitVariant ? 1 : 0;
+  if (screenMode == 0) {
+    // No match on the table: the area answers for the next one (its highscore table).
+    pokerArea().potLimit = cg.pokerPotLimit;
+    pokerArea().splitLimit = cg.pokerSplitLimit;
+  }
+  const TPokerVariantNames& v = pokerVariantNames(variant);
+  gameNames[gidPoker] = v.name;
+  gameKeys[gidPoker] = v.key;
+  gameCodes[gidPoker] = v.code;
+  if (dlgGameOptions[gidPoker] != 0) setElementText(dlgGameOptions[gidPoker], 1, v.name, 0);
 }

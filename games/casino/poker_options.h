@@ -17,3 +17,7 @@ void pokerReadOptions();
 void pokerWriteOptions();
 // The dialog's refresh (element, or 0 as it opens).
 void pokerOptionsChanged(int32_t element);
+// The variant played: `variant` (1..3), or with 0 the one the dialog's variant group shows (No
+// Limit without the group). Sets the variant flags of cg (and, with no match on the table,
+// the area's), the game row's name, key and code, and the dialog's title.
+void applyPokerVariant(int32_t variant);

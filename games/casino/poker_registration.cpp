@@ -12,6 +12,7 @@
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "core/options_refresh.h"
 #include "core/record_io.h"
 #include "games/casino/chip_money.h"
 #include "games/casino/bet_controls.h"
@@ -23,7 +24,6 @@
 #include "games/casino/poker_pot.h"
 #include "games/casino/poker_state.h"
 #include "games/casino/poker_step.h"
-#include "shell/options_frame.h"
 #include "table/animation.h"
 
 namespace {

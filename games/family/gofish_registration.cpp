@@ -12,11 +12,11 @@
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "core/options_refresh.h"
 #include "core/record_io.h"
 #include "games/family/gofish_ai.h"
 #include "games/family/gofish_game.h"
 #include "games/family/gofish_rules.h"
-#include "shell/options_frame.h"
 #include "table/program_state.h"
 #include "table/stacks.h"
 

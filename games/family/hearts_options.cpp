@@ -1,11 +1,11 @@
 // Hearts' options dialog read into the area, and the preset's values written into it.
 #include "core/cg.h"
+#include "core/game_dialogs.h"
 #include "core/options_reading.h"
+#include "core/trick_option_elements.h"
 #include "engine/elements.h"
 #include "games/family/hearts_rules.h"
 #include "games/family/hearts_state.h"
-#include "shell/game_dialogs.h"
-#include "shell/trick_options_dialogs.h"
 #include "table/program_state.h"
 
 const THeartsOptionValues heartsPresetOptions{optionNoNumber, 100, 0, 1};

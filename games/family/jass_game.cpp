@@ -14,6 +14,7 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
@@ -22,7 +23,6 @@
 #include "games/family/jass_rules.h"
 #include "games/family/jass_weis.h"
 #include "platform/random.h"
-#include "shell/game_dialogs.h"
 #include "sound/speech.h"
 #include "table/deal_moves.h"
 #include "table/move_queue.h"

@@ -1,12 +1,12 @@
 // Jass's options dialog read into the area, and the preset's values written into it.
 #include "core/cg.h"
+#include "core/game_dialogs.h"
 #include "core/options_reading.h"
+#include "core/trick_option_elements.h"
 #include "engine/elements.h"
 #include "games/family/jass_results.h"
 #include "games/family/jass_rules.h"
 #include "games/family/jass_state.h"
-#include "shell/game_dialogs.h"
-#include "shell/trick_options_dialogs.h"
 #include "table/program_state.h"
 
 const TJassOptionValues jassPresetOptions{optionNoNumber, 1000, 1, 1, 1, 1, 1, 1};

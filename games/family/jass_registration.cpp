@@ -9,11 +9,11 @@
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "core/options_refresh.h"
 #include "games/family/jass_ai.h"
 #include "games/family/jass_game.h"
 #include "games/family/jass_results.h"
 #include "games/family/jass_rules.h"
-#include "shell/options_frame.h"
 #include "table/stacks.h"
 
 // [SECTION] the area in the image

@@ -14,15 +14,15 @@
 #include <cstdlib>
 
 #include "core/cg.h"
+#include "core/game_dialogs.h"
 #include "core/game_list.h"
+#include "core/trick_option_elements.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"
 #include "games/family/jass_game.h"
 #include "games/family/jass_rules.h"
-#include "shell/game_dialogs.h"
-#include "shell/trick_options_dialogs.h"
 #include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

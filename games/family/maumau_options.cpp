@@ -7,16 +7,16 @@
 
 #include "core/card_names.h"
 #include "core/cg.h"
+#include "core/game_dialogs.h"
 #include "core/options_reading.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/env_param.h"
 #include "engine/screen_mode.h"
 #include "engine/texts.h"
+#include "games/family/family_option_elements.h"
 #include "games/family/maumau_results.h"
 #include "games/family/maumau_state.h"
-#include "shell/family_options_dialogs.h"
-#include "shell/game_dialogs.h"
 #include "table/program_state.h"
 
 namespace {

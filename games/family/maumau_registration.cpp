@@ -12,13 +12,13 @@
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "core/options_refresh.h"
 #include "core/record_io.h"
 #include "games/family/maumau_ai.h"
 #include "games/family/maumau_results.h"
 #include "games/family/maumau_rules.h"
 #include "games/family/maumau_state.h"
 #include "games/family/maumau_step.h"
-#include "shell/options_frame.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "core/game_dialogs.h"
 #include "engine/elements.h"
+#include "games/family/family_option_elements.h"
 #include "games/family/maumau_step.h"
-#include "shell/family_options_dialogs.h"
-#include "shell/game_dialogs.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -2,12 +2,12 @@
 // values written into them.
 #include "core/cg.h"
 #include "core/game_areas.h"
+#include "core/game_dialogs.h"
 #include "core/options_reading.h"
+#include "core/trick_option_elements.h"
 #include "engine/elements.h"
 #include "games/family/schnapsen_game.h"
 #include "games/family/schnapsen_rules.h"
-#include "shell/game_dialogs.h"
-#include "shell/trick_options_dialogs.h"
 #include "table/program_state.h"
 
 namespace {

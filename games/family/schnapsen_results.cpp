@@ -11,11 +11,11 @@
 
 #include "core/cg.h"
 #include "core/game_list.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "games/family/schnapsen_rules.h"
-#include "shell/game_dialogs.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -8,11 +8,11 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "core/options_refresh.h"
 #include "core/record_io.h"
 #include "games/family/schwimmen_ai.h"
 #include "games/family/schwimmen_game.h"
 #include "games/family/schwimmen_rules.h"
-#include "shell/options_frame.h"
 
 namespace {
 

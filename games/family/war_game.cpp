@@ -17,14 +17,15 @@
 #include "core/card_order.h"
 #include "core/cg.h"
 #include "core/core_messages.h"
+#include "core/game_dialogs.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "engine/env_param.h"
+#include "games/family/family_option_elements.h"
 #include "games/family/stock_deal.h"
 #include "games/family/war_rules.h"
 #include "platform/random.h"
-#include "shell/game_dialogs.h"
 #include "sound/sound_events.h"
 #include "sound/speech.h"
 #include "table/deal_moves.h"
@@ -33,7 +34,6 @@
 #include "table/stack_sync.h"
 #include "table/table_layout.h"
 #include "core/options_reading.h"
-#include "shell/family_options_dialogs.h"
 
 namespace {
 

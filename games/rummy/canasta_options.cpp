@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/cg.h"
+#include "core/game_dialogs.h"
 #include "core/options_reading.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
@@ -15,8 +16,7 @@
 #include "games/rummy/canasta_new_game.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_state.h"
-#include "shell/game_dialogs.h"
-#include "shell/rummy_options_dialogs.h"
+#include "games/rummy/rummy_option_elements.h"
 #include "table/program_state.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "core/options_refresh.h"
 #include "engine/engine_services.h"
 #include "games/rummy/canasta_ai.h"
 #include "games/rummy/canasta_area_image.h"
@@ -16,7 +17,6 @@
 #include "games/rummy/canasta_step.h"
 #include "games/rummy/meld_sides.h"
 #include "games/rummy/meld_table_calls.h"
-#include "shell/options_frame.h"
 
 namespace {
 

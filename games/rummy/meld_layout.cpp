@@ -7,10 +7,10 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "core/shell_hooks.h"
 #include "engine/env_param.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/meld_table.h"
-#include "shell/shell_services.h"
 #include "table/stacks.h"
 #include "table/table_questions.h"
 
@@ -148,7 +148,7 @@ int32_t Tk12Container::meldRowOffset() { return canasta() ? 4 : 0; }
 
 float cardScaleForDeckSize() {
   int32_t c = meldCards();
-  if (c >= 100) setksize();
+  if (c >= 100) coreShellHooks.setksize();
   if (c < 106) return 1.0f;
   return 1.0f - 0.0015f * float(std::min(30, c - 105));
 }
@@ -180,7 +180,7 @@ float easeCurve(float p) {
 // [SECTION] the meld's place
 
 void Tk12Container::meldCardPose(int32_t n, bool withPending, TCardPose& out, int32_t mode) {
-  if (meldCards() >= 121) setksize();
+  if (meldCards() >= 121) coreShellHooks.setksize();
   out = TCardPose{150, 272, -780, -79, -6, 0};
   if (layOffPending && jokerExchange) withPending = false;
   float w = 104 - 1.3f * float(meldRowOffset());

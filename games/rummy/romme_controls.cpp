@@ -4,6 +4,7 @@
 
 #include "core/cg.h"
 #include "core/core_messages.h"
+#include "core/game_dialogs.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
@@ -12,8 +13,7 @@
 #include "games/rummy/romme_new_game.h"
 #include "games/rummy/romme_rules.h"
 #include "games/rummy/romme_step.h"
-#include "shell/game_dialogs.h"
-#include "shell/rummy_options_dialogs.h"
+#include "games/rummy/rummy_option_elements.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -5,6 +5,7 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "core/game_dialogs.h"
 #include "core/game_list.h"
 #include "core/options_reading.h"
 #include "engine/engine_services.h"
@@ -12,9 +13,8 @@
 #include "games/rummy/romme_controls.h"
 #include "games/rummy/romme_rules.h"
 #include "games/rummy/romme_step.h"
+#include "games/rummy/rummy_option_elements.h"
 #include "platform/random.h"
-#include "shell/game_dialogs.h"
-#include "shell/rummy_options_dialogs.h"
 #include "table/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

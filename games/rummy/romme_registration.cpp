@@ -8,6 +8,7 @@
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
+#include "core/options_refresh.h"
 #include "games/rummy/meld_sides.h"
 #include "games/rummy/meld_table_calls.h"
 #include "games/rummy/romme_ai.h"
@@ -17,7 +18,6 @@
 #include "games/rummy/romme_rules.h"
 #include "games/rummy/romme_scoring.h"
 #include "games/rummy/romme_step.h"
-#include "shell/options_frame.h"
 #include "table/program_state.h"
 
 namespace {

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/cg.h"
+#include "engine/dialog_numbers.h"
 #include "engine/elements.h"
 #include "games/skat/doppelkopf_party.h"
 #include "games/skat/doppelkopf_rules.h"
@@ -18,7 +19,6 @@
 #include "games/skat/skat_family_ai_debug.h"
 #include "games/skat/skat_state.h"
 #include "platform/random.h"
-#include "shell/game_dialogs.h"
 #include "table/deal_moves.h"
 #include "table/program_state.h"
 #include "table/stack_ops.h"

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/cg.h"
+#include "engine/dialog_numbers.h"
 #include "engine/elements.h"
 #include "games/skat/doppelkopf_announce.h"
 #include "games/skat/doppelkopf_callbacks.h"
@@ -22,7 +23,6 @@
 #include "games/skat/skat_services.h"
 #include "games/skat/skat_state.h"
 #include "platform/random.h"
-#include "shell/game_dialogs.h"
 #include "table/deal_moves.h"
 #include "table/move_executor.h"
 #include "table/move_queue.h"

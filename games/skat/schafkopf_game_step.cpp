@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/cg.h"
+#include "engine/dialog_numbers.h"
 #include "engine/elements.h"
 #include "games/skat/schafkopf_bidding.h"
 #include "games/skat/schafkopf_rules.h"
@@ -22,7 +23,6 @@
 #include "games/skat/skat_state.h"
 #include "net/net_transport.h"
 #include "platform/random.h"
-#include "shell/game_dialogs.h"
 #include "sound/sound_events.h"
 #include "sound/speech.h"
 #include "table/deal_moves.h"

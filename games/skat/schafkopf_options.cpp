@@ -1,11 +1,11 @@
 // Schafkopf's options dialog read into the options record, and a record written into it.
 #include "core/cg.h"
+#include "core/game_dialogs.h"
 #include "core/options_reading.h"
+#include "core/trick_option_elements.h"
 #include "engine/elements.h"
 #include "games/skat/schafkopf_state.h"
 #include "games/skat/schafkopf_table.h"
-#include "shell/game_dialogs.h"
-#include "shell/trick_options_dialogs.h"
 #include "table/program_state.h"
 
 namespace {

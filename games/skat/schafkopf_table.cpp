@@ -7,6 +7,7 @@
 
 #include "core/cg.h"
 #include "core/skat_codes.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
@@ -16,7 +17,6 @@
 #include "games/skat/skat_family_ai_debug.h"
 #include "games/skat/skat_state.h"
 #include "platform/random.h"
-#include "shell/game_dialogs.h"
 #include "table/deal_moves.h"
 #include "table/program_state.h"
 #include "table/stack_sync.h"

@@ -15,6 +15,7 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/screen_mode.h"
@@ -32,7 +33,6 @@
 #include "net/net_sync.h"
 #include "net/net_transport.h"
 #include "platform/random.h"
-#include "shell/game_dialogs.h"
 #include "sound/sound_events.h"
 #include "table/deal_moves.h"
 #include "table/program_state.h"

@@ -12,16 +12,16 @@
 #include <string>
 
 #include "core/cg.h"
+#include "core/game_dialogs.h"
+#include "core/shell_hooks.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "engine/screen_mode.h"
+#include "games/skat/skat_option_elements.h"
 #include "games/skat/skat_profile.h"
 #include "games/skat/skat_state.h"
 #include "net/net_glue.h"
 #include "net/net_transport.h"
-#include "shell/game_dialogs.h"
-#include "shell/main_window.h"
-#include "shell/skat_options_dialog.h"
 
 // [SECTION] profiles
 
@@ -227,7 +227,7 @@ void skatOptionsChanged() {
   if (!dialogsBuilt()) return;
   // The shell re-enables the dialog's elements first, so the states that hang on a box or on
   // the running game are the ones that stay.
-  Tglapp::endis(dlgGameOptions[gidSkat], true);
+  coreShellHooks.endis(dlgGameOptions[gidSkat], true);
   showDependentStates(o);
 }
 

@@ -22,6 +22,7 @@
 #include "engine/picture_primitives.h"
 #include "engine/screen_mode.h"
 #include "engine/texts.h"
+#include "games/rummy/rummy_option_elements.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"

@@ -7,6 +7,7 @@
 #include "net/net_shell_hooks.h"
 #include "shell/event_channel.h"
 #include "shell/help_screens.h"
+#include "shell/main_window.h"
 #include "shell/shell_hooks.h"
 #include "shell/shell_services.h"
 #include "shell/tutorial_runner.h"
@@ -25,6 +26,7 @@ TEST(ShellHooks, InstallFillsEveryRecordWithTheMainWindowsCalls) {
   EXPECT_EQ(coreShellHooks.tutApplyGamePresets, &tutApplyGamePresets);
   EXPECT_EQ(coreShellHooks.showSituationHelp, &showSituationHelp);
   EXPECT_EQ(coreShellHooks.loadIngameHelp, &loadIngameHelp);
+  EXPECT_EQ(coreShellHooks.endis, &Tglapp::endis);
   EXPECT_EQ(netShellHooks.loadenv, &loadenv);
   EXPECT_EQ(netShellHooks.leaveNetGame, &leaveNetGame);
   EXPECT_NE(netShellHooks.pressGameMenuEnd, nullptr);
