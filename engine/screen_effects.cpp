@@ -286,7 +286,7 @@ void addShineMarkBox(TVTLShineMarkBoxes& marks, TVTLWindowBox box) {
 void reportShineMarkPart(const double* lo, const double* hi) {
   shineMarkBoxes.reported = true;
   double mv[16], pr[16];
-  GLint v[4];
+  GLint v[4] = {};
   glGetDoublev(GL_MODELVIEW_MATRIX, mv);
   glGetDoublev(GL_PROJECTION_MATRIX, pr);
   glGetIntegerv(GL_VIEWPORT, v);
@@ -309,7 +309,7 @@ void reportShineMarkPart(const double* lo, const double* hi) {
 void reportShineMarkExtent(double x0, double y0, double x1, double y1) {
   shineMarkBoxes.reported = true;
   if (x0 > x1 || y0 > y1) return;
-  GLint v[4];
+  GLint v[4] = {};
   glGetIntegerv(GL_VIEWPORT, v);
   // Two pixels of room for the rasteriser's rounding; no further than the viewport.
   const auto clampX = [&](double x) { return int32_t(std::clamp(x, double(v[0]), double(v[0] + v[2]))); };

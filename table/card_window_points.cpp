@@ -69,7 +69,7 @@ TPoint windowPoint(const TMatrix16& modelView, double x, double y, double z) {
   glGetDoublev(GL_PROJECTION_MATRIX, projection);
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
-  GLint viewport[4];
+  GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
   GLdouble wx = 0, wy = 0, wz = 0;
   gluProject(eye[0], eye[1], eye[2], identity, projection, viewport, &wx, &wy, &wz);

@@ -367,7 +367,7 @@ TChipWindowPoints windowPoints;
 // The points within the GL viewport, counted from the window's top left.
 void noteWindowPoints() {
   windowPoints = TChipWindowPoints{};
-  GLint view[4];
+  GLint view[4] = {};  // left as is by a call without a current context (the headless tests)
   glGetIntegerv(GL_VIEWPORT, view);
   int32_t width = 0, height = 0;
   winClientSize(width, height);

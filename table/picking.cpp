@@ -46,7 +46,7 @@ void scenePerspective() {
 // nothing is drawn and nothing is hit.
 std::vector<int32_t> runPickPass(int32_t x, int32_t y) {
   if (!engineGLReady()) return {};
-  GLint viewport[4];
+  GLint viewport[4] = {};
   glGetIntegerv(GL_VIEWPORT, viewport);
   static GLuint buffer[pickBufferWords];
   std::fill(std::begin(buffer), std::end(buffer), 0u);

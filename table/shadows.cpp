@@ -176,7 +176,7 @@ std::vector<TShadowPoint> volumeRing(const double* mv, const double* dir, bool p
   }
   if (sceneShortcuts) {
     double projection[16], mvp[16];
-    GLint viewport[4];
+    GLint viewport[4] = {};
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, viewport);
     for (int32_t c = 0; c < 4; c++)

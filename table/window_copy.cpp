@@ -18,7 +18,7 @@ int32_t powerOfTwoAtLeast(int32_t n) {
 }  // namespace
 
 bool copyViewport(TWindowCopy& copy) {
-  GLint v[4];
+  GLint v[4] = {};
   glGetIntegerv(GL_VIEWPORT, v);
   // GL before 2.0 holds only power-of-two sizes: the copy lies in the padded texture's corner.
   const bool exact = vtl.glVersion == 0 || vtl.glVersion >= 20;
