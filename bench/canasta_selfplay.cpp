@@ -83,14 +83,7 @@ TCanastaOptions options(const TArgs& a) {
   o.listLength = 4;
   o.packs = a.seats >= 4 ? 3 : 2;
   o.teams = a.teams ? 1 : 0;
-  o.goingOutBonus = 100;
-  o.concealedBonus = 200;
-  o.mixedCanastaBonus = 300;
-  o.naturalCanastaBonus = 500;
-  o.wildCanastaBonus = 1000;
-  o.redThreeBonus = 100;
-  o.fourRedThreesBonus = 800;
-  o.jokerValue = 50;
+  setPublishedCanastaValues(o);
   o.drawCount = 1;
   return o;
 }

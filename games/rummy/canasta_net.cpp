@@ -43,14 +43,7 @@ void applyTableRules(const tUniRegelStruktur& r) {
   o.negativeWithoutCanasta = r.options[5] == 4;
   o.pileAlwaysFrozen = r.options[5] == 5;
   o.cardsPerHand = 11;
-  o.goingOutBonus = 100;
-  o.concealedBonus = 200;
-  o.mixedCanastaBonus = 300;
-  o.naturalCanastaBonus = 500;
-  o.wildCanastaBonus = 1000;
-  o.redThreeBonus = 100;
-  o.fourRedThreesBonus = 800;
-  o.jokerValue = 50;
+  setPublishedCanastaValues(o);
   o.drawCount = 1;
   o.cardsDealt = 0;
 }

@@ -390,3 +390,14 @@ void canastaInitSortKeys() {
   for (int32_t suit = 1; suit <= 4; suit++)
     for (int32_t rank = 1; rank <= 14; rank++) cardValues[suit][rank] = key[rank] * 5 + suit;
 }
+
+void setPublishedCanastaValues(TCanastaOptions& o) {
+  o.goingOutBonus = 100;
+  o.concealedBonus = 200;
+  o.mixedCanastaBonus = 300;
+  o.naturalCanastaBonus = 500;
+  o.wildCanastaBonus = 1000;
+  o.redThreeBonus = 100;
+  o.fourRedThreesBonus = 800;
+  o.jokerValue = 50;
+}

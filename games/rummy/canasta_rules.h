@@ -18,6 +18,10 @@
 
 // [SECTION] cards
 
+// The bonuses and the joker's value of the published rules, which the options dialog does not
+// change: every table of a network game and the self-plays use them.
+void setPublishedCanastaValues(TCanastaOptions& o);
+
 bool canastaIsWildCard(const TCard& card);
 bool canastaIsRedThree(const TCard& card);
 bool canastaIsBlackThree(const TCard& card);

@@ -35,14 +35,7 @@ class CanastaTest : public ::testing::Test {
     seats(4);
     TCanastaOptions& o = canastaArea().options;
     o.packs = 2;
-    o.jokerValue = 50;
-    o.goingOutBonus = 100;
-    o.concealedBonus = 200;
-    o.redThreeBonus = 100;
-    o.fourRedThreesBonus = 800;
-    o.mixedCanastaBonus = 300;
-    o.naturalCanastaBonus = 500;
-    o.wildCanastaBonus = 1000;
+    setPublishedCanastaValues(o);
     o.listLength = 99999;
     cg.gs.akspieler = 1;
   }

@@ -73,14 +73,7 @@ class CanastaPlayFixture : public ::testing::Test {
     o.nextDealer = 5;
     o.listLength = 2;
     o.packs = 2;
-    o.goingOutBonus = 100;
-    o.concealedBonus = 200;
-    o.mixedCanastaBonus = 300;
-    o.naturalCanastaBonus = 500;
-    o.wildCanastaBonus = 1000;
-    o.redThreeBonus = 100;
-    o.fourRedThreesBonus = 800;
-    o.jokerValue = 50;
+    setPublishedCanastaValues(o);
     o.drawCount = 1;
     return o;
   }
