@@ -4,6 +4,8 @@
 // them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "platform/random.h"
 #include "platform/tick.h"
 #include "shell/game_registrations.h"
@@ -33,6 +35,10 @@ class StartUpRegistrations : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Mesa's software renderer draws in the calling thread: the window tests run side by side on
+  // every processor, where its rasterising threads only wait on each other (a third less
+  // processor time for the same frames). Programs a test starts inherit it; a set value stays.
+  setenv("LP_NUM_THREADS", "0", 0);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new BaseEnvironment);
   ::testing::UnitTest::GetInstance()->listeners().Append(new StartUpRegistrations);
