@@ -1,15 +1,16 @@
 // The program's own frame times: starts the real program from a copy of build/app (in an
-// Xvfb of its own at 1024 x 768 when no display is set), lets it play a seeded Skat list with
-// every seat played by the computer at the fastest speed (SKAT_BENCH_LIST: no input), and
-// reads the frame times it writes (SKAT_FRAME_TIMES). Prints the time from the start to the
-// first frame that shows "Game Menü", the most processor time of a menu frame while the menu's
-// idle frames ready the renderer (the list starts after them), and for the frames after the first game started until
-// its result shows: the median, 99th percentile and slowest frame, the frames over 16.7 ms
-// and over 50 ms, and what the slowest frame did. Beside each wall-clock figure it prints the
-// processor time the program spent (all its threads), which a loaded machine does not spoil,
-// and the machine's load.
-//   build/bench/program_frames [--seed S] [--seconds N]
-// For two cores: LP_NUM_THREADS=2 taskset -c 0,1 build/bench/program_frames
+// Xvfb of its own at 1024 x 768 when no display is set) for each game asked for, lets it play
+// one seeded game with every seat played by the computer at the fastest speed
+// (SKAT_BENCH_LIST: no input), and reads the frame times it writes (SKAT_FRAME_TIMES). Prints
+// per game the time from the start to the first frame that shows "Game Menü", the most
+// processor time of a menu frame while the menu's idle frames ready the renderer (the game
+// starts after them), and for the frames after the game started until its result shows: the
+// median, 99th percentile and slowest frame, the frames over 16.7 ms and over 50 ms, and what
+// the slowest frame did. Beside each wall-clock figure it prints the processor time the
+// program spent (all its threads), which a loaded machine does not spoil, and the machine's
+// load. With several games a table of them all ends the run.
+//   build/bench/program_frames [--game NAME|all] [--seed S] [--seconds N]   (defaults skat, 11, 600)
+// For two cores: LP_NUM_THREADS=2 taskset -c 0,1 build/bench/program_frames --game all
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,12 +66,6 @@ std::vector<TFrame> readFrames(const fs::path& file) {
   return frames;
 }
 
-int optionValue(int argc, char** argv, const char* name, int otherwise) {
-  for (int i = 1; i + 1 < argc; i++)
-    if (std::strcmp(argv[i], name) == 0) return std::atoi(argv[i + 1]);
-  return otherwise;
-}
-
 double percentile(std::vector<double> v, double p) {
   if (v.empty()) return 0;
   std::sort(v.begin(), v.end());
@@ -78,25 +73,30 @@ double percentile(std::vector<double> v, double p) {
   return v[i];
 }
 
-}  // namespace
+// One game's figures for the closing table.
+struct TGameFigures {
+  std::string game;
+  bool measured = false;
+  double startupMs = 0, medianMs = 0, p99Ms = 0, slowestMs = 0, cpuP99Ms = 0;
+  int frames = 0, over16 = 0, over50 = 0;
+};
 
-int main(int argc, char** argv) {
-  checkBenchArgs(argc, argv, "usage: program_frames [--seed S] [--seconds N]   (defaults 11 and 600)\n", {},
-                 {"--seed", "--seconds"});
-  const int seed = optionValue(argc, argv, "--seed", 11), seconds = optionValue(argc, argv, "--seconds", 600);
-  const fs::path app = appFolder();
-  pid_t xvfb = 0;
-  if (!readyToRun(app, xvfb)) return 1;
+// Plays one game of the named game in a fresh copy of the program and prints its figures.
+TGameFigures measureGame(const fs::path& app, const std::string& game, int seed, int seconds) {
+  TGameFigures figures;
+  figures.game = game;
   program_copy::ProgramCopy copy("skat-program-frames");
   fs::copy(app, copy.root / "app", fs::copy_options::recursive);
   if (!program_copy::markNotFirstRun(copy.root / "app/data/vitrel/vtlopt.dco"))
     std::printf("note: the copy's options file carries no first-run marker\n");
   const fs::path times = copy.root / "frames.txt";
   const double started = steadyMs();
-  copy.start("./skat", {{"SKAT_SEED", std::to_string(seed)},
-                        {"SKAT_FRAME_TIMES", times.string()},
-                        {"SKAT_BENCH_LIST", "1"},
-                        {"SDL_AUDIODRIVER", std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy"}});
+  copy.start("./skat",
+             {{"SKAT_SEED", std::to_string(seed)},
+              {"SKAT_FRAME_TIMES", times.string()},
+              {"SKAT_BENCH_LIST", "1"},
+              {"SDL_AUDIODRIVER", std::getenv("SDL_AUDIODRIVER") ? std::getenv("SDL_AUDIODRIVER") : "dummy"}},
+             {"--game", game});
   std::vector<TFrame> frames;
   const bool ended = program_copy::waitFor(
       [&] {
@@ -106,16 +106,15 @@ int main(int argc, char** argv) {
       seconds);
   ::kill(copy.pid, SIGTERM);
   if (copy.waitForExit(30) < 0) std::printf("note: the program did not end within 30 s of its close request\n");
-  stopXvfb(xvfb);
   frames = readFrames(times);
-  std::printf("program_frames: seed %d, LP_NUM_THREADS=%s, %zu frames written\n", seed,
-              std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)", frames.size());
+  std::printf("== %s: %zu frames written\n", game.c_str(), frames.size());
   const auto menu = std::find_if(frames.begin(), frames.end(), [](const TFrame& f) { return f.phase >= kPhaseMenu; });
   if (menu == frames.end()) {
     std::printf("\"Game Menü\" never showed\n");
-    return 1;
+    return figures;
   }
-  std::printf("start-up to \"Game Menü\" drawn: %.0f ms, processor time %.0f ms\n", menu->start + menu->length - started,
+  figures.startupMs = menu->start + menu->length - started;
+  std::printf("start-up to \"Game Menü\" drawn: %.0f ms, processor time %.0f ms\n", figures.startupMs,
               menu->cpuTotal);
   // The menu's idle frames ready the renderer before the list starts: each must stay short.
   const TFrame *busiestMenu = nullptr, *lastMenu = nullptr;
@@ -129,7 +128,7 @@ int main(int argc, char** argv) {
   if (busiestMenu != nullptr)
     std::printf("menu frames readying the renderer: %d in %.0f ms; processor time a frame at most %.2f ms\n",
                 menuFrames, lastMenu->start + lastMenu->length - menu->start, busiestMenu->cpu);
-  if (!ended) std::printf("note: the first game did not end within %d s; the frames so far are counted\n", seconds);
+  if (!ended) std::printf("note: the game did not end within %d s; the frames so far are counted\n", seconds);
   std::vector<double> lengths, cpus;
   const TFrame *slowest = nullptr, *busiest = nullptr;
   int over16 = 0, over50 = 0, cpuOver16 = 0, cpuOver50 = 0;
@@ -146,9 +145,9 @@ int main(int argc, char** argv) {
   }
   if (slowest == nullptr) {
     std::printf("no frame of a running game\n");
-    return 1;
+    return figures;
   }
-  std::printf("frames of the first game: %zu; median %.2f ms, 99th percentile %.2f ms, slowest %.2f ms\n",
+  std::printf("frames of the game: %zu; median %.2f ms, 99th percentile %.2f ms, slowest %.2f ms\n",
               lengths.size(), percentile(lengths, 0.5), percentile(lengths, 0.99), slowest->length);
   std::printf("frames over 16.7 ms: %d, over 50 ms: %d\n", over16, over50);
   std::printf("processor time a frame: median %.2f ms, 99th percentile %.2f ms, most %.2f ms; over 16.7 ms: %d, "
@@ -164,11 +163,45 @@ int main(int argc, char** argv) {
   describe("the busiest frame", *busiest);
   for (const TFrame& f : frames)
     if (f.phase == kPhasePlaying && f.screenMode == 1 && f.length > 50) describe("a frame over 50 ms", f);
-  double load[3] = {-1, -1, -1};
-  if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
-    if (std::fscanf(f, "%lf %lf %lf", &load[0], &load[1], &load[2]) != 3) load[0] = load[1] = load[2] = -1;
-    std::fclose(f);
+  figures.measured = true;
+  figures.frames = int(lengths.size());
+  figures.medianMs = percentile(lengths, 0.5);
+  figures.p99Ms = percentile(lengths, 0.99);
+  figures.slowestMs = slowest->length;
+  figures.cpuP99Ms = percentile(cpus, 0.99);
+  figures.over16 = over16;
+  figures.over50 = over50;
+  std::printf("machine load (1 min): %.2f\n", loadAverage());
+  return figures;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  checkBenchArgs(argc, argv,
+                 "usage: program_frames [--game NAME|all] [--seed S] [--seconds N]   (defaults skat, 11, 600)\n", {},
+                 {"--game", "--seed", "--seconds"});
+  const std::vector<std::string> games = gamesOfOption(optionText(argc, argv, "--game", "skat"));
+  const int seed = std::atoi(optionText(argc, argv, "--seed", "11"));
+  const int seconds = std::atoi(optionText(argc, argv, "--seconds", "600"));
+  const fs::path app = appFolder();
+  pid_t xvfb = 0;
+  if (!readyToRun(app, xvfb)) return 1;
+  std::printf("program_frames: seed %d, LP_NUM_THREADS=%s\n", seed,
+              std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)");
+  std::vector<TGameFigures> all;
+  for (const std::string& game : games) all.push_back(measureGame(app, game, seed, seconds));
+  stopXvfb(xvfb);
+  if (all.size() > 1) {
+    std::printf("\n%-10s %9s %6s %7s %7s %8s %7s %5s %4s\n", "game", "start-up", "frames", "median", "99th %",
+                "slowest", "cpu 99%", ">16.7", ">50");
+    for (const TGameFigures& f : all)
+      if (f.measured)
+        std::printf("%-10s %6.0f ms %6d %7.2f %7.2f %8.2f %7.2f %5d %4d\n", f.game.c_str(), f.startupMs, f.frames,
+                    f.medianMs, f.p99Ms, f.slowestMs, f.cpuP99Ms, f.over16, f.over50);
+      else
+        std::printf("%-10s not measured (see above)\n", f.game.c_str());
+    std::printf("machine load (1 min): %.2f\n", loadAverage());
   }
-  std::printf("machine load (1, 5, 15 min): %.2f %.2f %.2f\n", load[0], load[1], load[2]);
-  return 0;
+  return std::all_of(all.begin(), all.end(), [](const TGameFigures& f) { return f.measured; }) ? 0 : 1;
 }

@@ -29,26 +29,6 @@ namespace {
 constexpr int kPhaseWaiting = 5;   // the frame times' phase: the table waits for the user
 constexpr double kSettleSeconds = 2;  // the table stands still this long before the measure
 
-// One name per game the program plays (aliases of the same rules left out).
-const char* const kAllGames[] = {"skat",  "doppelkopf", "schafkopf", "canasta", "romme", "gin",
-                                 "poker", "blackjack",  "hearts",    "jass",    "schnapsen", "maumau",
-                                 "schwimmen", "war",    "gofish",    "oldmaid"};
-
-const char* optionText(int argc, char** argv, const char* name, const char* otherwise) {
-  for (int i = 1; i + 1 < argc; i++)
-    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
-  return otherwise;
-}
-
-double loadAverage() {
-  double load = -1;
-  if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
-    if (std::fscanf(f, "%lf", &load) != 1) load = -1;
-    std::fclose(f);
-  }
-  return load;
-}
-
 // The measure of one game.
 struct TIdleResult {
   bool waited = false, stayed = false;
@@ -107,11 +87,7 @@ int main(int argc, char** argv) {
   const fs::path app = appFolder();
   pid_t xvfb = 0;
   if (!readyToRun(app, xvfb)) return 1;
-  std::vector<std::string> games;
-  if (game == "all")
-    games.assign(std::begin(kAllGames), std::end(kAllGames));
-  else
-    games.push_back(game);
+  const std::vector<std::string> games = gamesOfOption(game);
   std::printf("program_idle: seed %d, %d s a game, LP_NUM_THREADS=%s\n", seed, seconds,
               std::getenv("LP_NUM_THREADS") ? std::getenv("LP_NUM_THREADS") : "(unset)");
   int failed = 0;

@@ -9,7 +9,9 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "tests/support/program_copy.h"
 
@@ -66,6 +68,34 @@ bool readyToRun(const fs::path& app, pid_t& xvfb) {
     return false;
   }
   return true;
+}
+
+// One "--game" name per game the program plays (aliases of the same rules left out).
+const char* const kAllGames[] = {"skat",  "doppelkopf", "schafkopf", "canasta", "romme", "gin",
+                                 "poker", "blackjack",  "hearts",    "jass",    "schnapsen", "maumau",
+                                 "schwimmen", "war",    "gofish",    "oldmaid"};
+
+// The value after name on the command line, or otherwise.
+inline const char* optionText(int argc, char** argv, const char* name, const char* otherwise) {
+  for (int i = 1; i + 1 < argc; i++)
+    if (std::string(argv[i]) == name) return argv[i + 1];
+  return otherwise;
+}
+
+// The games "--game NAME|all" names.
+inline std::vector<std::string> gamesOfOption(const std::string& game) {
+  if (game == "all") return {std::begin(kAllGames), std::end(kAllGames)};
+  return {game};
+}
+
+// The machine's load over the last minute, -1 when unknown.
+inline double loadAverage() {
+  double load = -1;
+  if (std::FILE* f = std::fopen("/proc/loadavg", "r")) {
+    if (std::fscanf(f, "%lf", &load) != 1) load = -1;
+    std::fclose(f);
+  }
+  return load;
 }
 
 void stopXvfb(pid_t xvfb) {

@@ -41,7 +41,8 @@ using process_sample::TFrameFollower;
 using process_sample::TFrameState;
 using process_sample::TProcessSample;
 
-constexpr const char* kAllGames =
+// Every name "--game" accepts but "all" and poker's variant names: the aliases start their own lists.
+constexpr const char* kSoakGames =
     "skat,doppelkopf,schafkopf,canasta,romme,gin,poker,blackjack,17und4,hearts,jass,schnapsen,66,maumau,schwimmen,war,"
     "gofish,oldmaid";
 constexpr long kGrowthLimitKb = 8 * 1024;
@@ -79,12 +80,6 @@ long largestGrowth(const std::vector<TSample>& s, size_t from, size_t to, double
     most = std::max(most, s[j].process.rssKb - low);
   }
   return most;
-}
-
-std::string optionText(int argc, char** argv, const char* name, const char* otherwise) {
-  for (int i = 1; i + 1 < argc; i++)
-    if (std::strcmp(argv[i], name) == 0) return argv[i + 1];
-  return otherwise;
 }
 
 std::vector<std::string> splitNames(const std::string& names) {
@@ -189,9 +184,9 @@ int main(int argc, char** argv) {
                  "usage: program_soak [--minutes N] [--results R] [--games a,b,...] [--seed S]\n"
                  "   (defaults: one pass, 3, every game, 11)\n",
                  {}, {"--minutes", "--results", "--games", "--seed"});
-  const double minutes = std::atof(optionText(argc, argv, "--minutes", "0").c_str());
-  const int results = std::max(1, std::atoi(optionText(argc, argv, "--results", "3").c_str()));
-  const std::vector<std::string> games = splitNames(optionText(argc, argv, "--games", kAllGames));
+  const double minutes = std::atof(optionText(argc, argv, "--minutes", "0"));
+  const int results = std::max(1, std::atoi(optionText(argc, argv, "--results", "3")));
+  const std::vector<std::string> games = splitNames(optionText(argc, argv, "--games", kSoakGames));
   const std::string seed = optionText(argc, argv, "--seed", "11");
   const fs::path app = appFolder();
   if (games.empty()) {
