@@ -522,13 +522,21 @@ void showBox(const tTutAbschnitt& s) {
   if (screenMode != 0 && running()) tutNextStep();
 }
 
+// A game the script starts: the demonstration's phase 9 would otherwise last through the new
+// game's preparation, whose table layout would then put the user's seat where the
+// demonstration hand lay (the game start clears the phase only after it).
+void startScriptedGame(int32_t continueList) {
+  cg.gs.phase = 0;
+  cg.startGame(cg.gameId, continueList);
+}
+
 void setUp(const tTutAbschnitt& s) {
   TGameState& gs = cg.gs;
   switch (s.param1) {
     case 1: tutSetTopCards(kStock, s.text); break;
     case 2:
       gs.gamesPlayed++;
-      cg.startGame(cg.gameId, 1);
+      startScriptedGame(1);
       break;
     case 3:
       sp[kStock].count = 0;
@@ -536,7 +544,7 @@ void setUp(const tTutAbschnitt& s) {
       tutSetStackCards(kCentre, s.text);
       break;
     case 4:
-      cg.startGame(cg.gameId, 0);
+      startScriptedGame(0);
       // The user's seat sits the new poker hand out until the script deals it in.
       if (cg.gameId == gidPoker) pokerArea().seats[1].state = 0;
       break;
@@ -626,6 +634,7 @@ void positionSetUp(const tTutAbschnitt& s) {
     case 255: {
       TGameState& gs = cg.gs;
       gs.gamesPlayed++;
+      gs.phase = 0;  // as startScriptedGame: no demonstration phase in the new hand's layout
       Tglapp::start_neuesspiel(3, true);
       gs.phase = 0;
       gs.step = 0;

@@ -314,6 +314,40 @@ TEST_F(TutorialRunnerTest, TheTableLayoutKeepsTheDemonstrationHandInPhaseNine) {
   cg.gameId = gidNone;
 }
 
+// A game the script starts after a demonstration hand (the step from chapter I to II) lays the
+// user's seat out as the table of the game, not as the demonstration: laid out once more, the
+// seat keeps its place. Both the new game and the next game of a list.
+TEST_F(TutorialRunnerTest, AGameStartedAfterTheDemonstrationHandLaysTheUsersSeatOutForTheGame) {
+  const TGameCallbacks* recording = registeredGameCallbacks(testGame);
+  static TGameCallbacks preparing;
+  preparing.newGame = [](bool) {
+    cg.seatCount = 3;
+    cg.prepareNewGame();
+  };
+  registerGameCallbacks(testGame, &preparing);
+  for (const char* start : {"34##", "32##"}) {
+    SCOPED_TRACE(start);
+    cg.gs = TGameState{};
+    cg.gameId = testGame;
+    cg.gs.tutorialMode = 1;
+    load(std::string("99#101102103104105106107108201202#") + start + "6##");
+    tutCurrentStep = 0;
+    EXPECT_FALSE(tutRunnerTick());
+    ASSERT_EQ(tutCurrentStep, 1);
+    EXPECT_EQ(cg.gs.tutorialMode, 1);
+    const TCardPose dealt = sp[1].restPose;
+    EXPECT_FLOAT_EQ(spLayout[1].restPose.z, dealt.z) << "the layout copy the dealt cards fly to";
+    buildTableLayout(false);
+    EXPECT_FLOAT_EQ(sp[1].restPose.x, dealt.x);
+    EXPECT_FLOAT_EQ(sp[1].restPose.y, dealt.y);
+    EXPECT_FLOAT_EQ(sp[1].restPose.z, dealt.z);
+    EXPECT_FLOAT_EQ(sp[1].restPose.rotX, dealt.rotX);
+  }
+  registerGameCallbacks(testGame, recording);
+  cg.gs.tutorialMode = 0;
+  playerCount = 0;
+}
+
 // Damaged copies of a script of the runner's own steps either are refused or run a while
 // through the tick, "Weiter" and going back without fault (under the sanitizers in their
 // build).
