@@ -252,7 +252,7 @@ void loadenv(bool full) {
   deriveTiming(cg.gameId, vtl.developerMode);
   cardBackTexture = cardBackTextures[envParam.cardBack];
 
-  if (full || envParam.cardStyle != oldStyle) loadCardPictures(full);
+  if (full || envParam.cardStyle != oldStyle || cardFacesLackGameRanks()) loadCardPictures(full);
   if (full || envParam.tableDesign != oldTable || envParam.roomNo != oldRoom) {
     showLoadingProgress(70, 0);
     envParam.tableDir = designDir(envParam.tableDesign);

@@ -44,6 +44,9 @@ float cardPixelHeight = 0;
 namespace {
 // What the last load used, so that an unforced load skips what did not change.
 int32_t loadedCardStyle = 0, loadedCardLevel = 0;
+// Skat's faces stop at the ace: a game of the full deck started later (the start screen offers
+// every game) needs its twos to sixes and the joker composed, else those cards draw nothing.
+bool loadedSkatRanksOnly = false;
 std::string loadedTableDir, loadedRoomDir;
 
 bool inSkat() { return tableFacts().skatDeckPictures; }
@@ -102,6 +105,7 @@ void kbladen() {
   composeCardImages(sheets, inSkat(), cardImages, problems);
   for (const std::string& p : problems) logErrorLine("Card faces of style " + style + ": " + p);
   loadedCardStyle = envParam.cardStyle;
+  loadedSkatRanksOnly = inSkat();
 }
 
 // [SECTION] lkb: cache files and textures
@@ -151,8 +155,10 @@ void lkb() {
   loadedCardLevel = textureDetailLevel();
 }
 
+bool cardFacesLackGameRanks() { return loadedSkatRanksOnly && !inSkat(); }
+
 void loadCardPictures(bool force) {
-  if (force || envParam.cardStyle != loadedCardStyle || textureDetailLevel() != loadedCardLevel) {
+  if (force || cardFacesLackGameRanks() || envParam.cardStyle != loadedCardStyle || textureDetailLevel() != loadedCardLevel) {
     kbladen();
     lkb();
   }

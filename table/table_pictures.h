@@ -58,6 +58,9 @@ constexpr int32_t tablePictureCount = 6;
 bool loadTablePicturePutOff();
 // Every picture of a load put off, before the table is drawn.
 void loadTablePicturesPutOff();
-// kbladen and lkb when forced or when the card style or quality level changed; the back in
-// use is chosen again in any case.
+// True while the faces are Skat's 32 and the current game plays a deck with more ranks.
+bool cardFacesLackGameRanks();
+// kbladen and lkb when forced, when the card style or quality level changed, or when only
+// Skat's ranks are loaded and the game needs the full deck; the back in use is chosen again in
+// any case.
 void loadCardPictures(bool force);

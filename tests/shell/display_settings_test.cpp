@@ -2,6 +2,7 @@
 // scale, the first-start defaults of "Anzeige", the view, the reloads and the names.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,9 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/shell_services.h"
+#include "table/card_sheet.h"
 #include "table/move_queue.h"
+#include "platform/paths.h"
 #include "tests/engine/temp_folder.h"
 
 namespace {
@@ -220,6 +223,35 @@ TEST_F(DisplaySettingsTest, LoadenvTakesTheDialogAndReloadsOnlyWhatChanged) {
   loadenv(false);
   EXPECT_EQ(envParam.tableDir, "\\1\\env2");
   EXPECT_EQ(envParam.roomDir, "\\1\\env4");
+}
+
+// The program starts on Skat, whose faces stop at the ace; a game of the full deck started
+// later from the start screen composes the twos to sixes as its settings are loaded, and Skat
+// after it loads nothing again.
+TEST_F(DisplaySettingsTest, AFullDeckGameAfterSkatGetsTheFacesSkatLeftOut) {
+  TempProgramFolder folder;
+  std::filesystem::create_directories(programPath("\\data\\bilder\\1"));
+  auto sheet = [](const char* name, int32_t cols, int32_t rows) {
+    TBgrPicture p;
+    p.width = 40 * cols;
+    p.height = 64 * rows;
+    p.bgr.assign(size_t(p.width) * size_t(p.height) * 3, 90);
+    ASSERT_TRUE(writeJpegFile(programPath(std::string("\\data\\bilder\\1\\") + name), p));
+  };
+  sheet("kb0.jpg", 4, 8);
+  sheet("kbp.jpg", 4, 5);
+  sheet("j0.jpg", 1, 1);
+  buildDisplayDialog(1);
+  loadenv(true);
+  ASSERT_FALSE(folder.exists("\\data\\kb19.jpg")) << "Skat's 32 faces only";
+  cg.gameId = gidMauMau;
+  loadenv(false);
+  EXPECT_TRUE(folder.exists("\\data\\kb19.jpg")) << "the two of clubs";
+  EXPECT_TRUE(folder.exists("\\data\\kb413.jpg")) << "the six of diamonds";
+  std::filesystem::remove(programPath("\\data\\kb48.jpg"));
+  cg.gameId = gidSkat;
+  loadenv(false);
+  EXPECT_FALSE(folder.exists("\\data\\kb48.jpg")) << "Skat's faces are among the full deck's";
 }
 
 TEST_F(DisplaySettingsTest, AnzactualizeAppliesTheFadingChoiceAtOnce) {
