@@ -1,7 +1,8 @@
 // The program started with "--game NAME" in a real window: each game's menu opens first under
-// a window caption of the game's name and " Velmora"; "--game all" shows the start screen's
-// ten game buttons, one of which leads to its game's menu and back, and Escape ends the
-// program there; an unknown name ends the program with status 2 before any window or file.
+// a window caption of the game's name and " Velmora"; "--game all" shows, under the program's
+// name, the start screen's ten game buttons, one of which leads to its game's menu and back,
+// and Escape ends the program there; an unknown name ends the program with status 2 before
+// any window or file.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -100,6 +101,8 @@ TEST_F(FeaturedGameGL, EveryGameShowsTheStartScreenWhoseHeartsButtonLeadsToItsMe
   ASSERT_TRUE(program.markedSecond);
   launch(program, "all", dlgStartScreen);
   if (HasFatalFailure()) return;
+  // Every game offered: the window still carries the program's name, not the executable's.
+  EXPECT_TRUE(waitFor([&] { return caption() == utf8(gameNames[gidSkat]) + " Velmora"; }, 30)) << caption();
   int buttons = 0;
   for (TGameId g = 0; g <= gidNone; g++) buttons += elGameButtons[g] != 0 ? 1 : 0;
   EXPECT_EQ(buttons, 10);
