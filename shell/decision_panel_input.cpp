@@ -66,8 +66,12 @@ void Tglapp::mouseover(int32_t dialog, int32_t element) {
   if (i < 1 || i > decisionOptionCapacity) return;
   const int32_t v = cg.gs.bl.optionValues[i];
   if (cg.gameId == gidSkat && cg.gs.bl.decisionKind == kSkatGameTypeChoice) {
+    // The sort reads the weights the rules left, which may be Null's (pressing for a declarer
+    // whose best game is Null): the previewed game's own put a suit game's jacks first.
+    const int32_t type = i == 1 ? kSkatGrand : v;
+    setSkatSortWeights(type);
     syncHandFromSlots(sp[1]);
-    sortHand(sp[1].hand, i == 1 ? kSkatGrand : v);
+    sortHand(sp[1].hand, type);
     syncSlotsFromHand(sp[1]);
   }
   // Doppelkopf, Schafkopf, Schnapsen and Jass preview through their tables.

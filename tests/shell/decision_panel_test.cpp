@@ -148,6 +148,33 @@ TEST_F(DecisionPanelTest, HoveringAGameTypeOfSkatResortsTheHand) {
   EXPECT_EQ(userSlots(), grand) << "the preview stays";
 }
 
+// Pressing for a declarer whose best game is Null leaves Null's sort weights behind: the game
+// type's preview still sorts each type as that game, a suit game and Grand with the jacks first.
+TEST_F(DecisionPanelTest, AGameTypePreviewSortsAsItsGameWhateverWeightsTheRulesLeft) {
+  const TCard hand[] = {makeCard(8, 2), makeCard(4, 3), makeCard(7, 2), makeCard(1, 1), makeCard(4, 1),
+                        makeCard(5, 4), makeCard(3, 2), makeCard(6, 3), makeCard(4, 4), makeCard(2, 1)};
+  for (const TCard& c : hand) sp[1].slots[++sp[1].count].card = c;
+  cg.gameId = gidSkat;
+  cg.gs.bl.decisionKind = 55;
+  cg.gs.bl.optionValues[1] = 14;  // "Kein Spiel" previews a Grand
+  cg.gs.bl.optionValues[3] = 2;   // Pik
+  cg.gs.bl.optionValues[7] = 10;  // Null
+  using Order = std::vector<std::pair<int, int>>;
+  const struct {
+    int32_t option;
+    Order expected;
+  } cases[] = {
+      {3, {{4, 1}, {4, 3}, {4, 4}, {8, 2}, {7, 2}, {3, 2}, {2, 1}, {1, 1}, {6, 3}, {5, 4}}},
+      {1, {{4, 1}, {4, 3}, {4, 4}, {2, 1}, {1, 1}, {8, 2}, {7, 2}, {3, 2}, {6, 3}, {5, 4}}},
+      {7, {{4, 1}, {2, 1}, {1, 1}, {8, 2}, {7, 2}, {3, 2}, {6, 3}, {4, 3}, {5, 4}, {4, 4}}},
+  };
+  for (const auto& c : cases) {
+    setSkatSortWeights(10);
+    Tglapp::mouseover(dlgInGame, elDecisionRow7[c.option]);
+    EXPECT_EQ(userSlots(), c.expected) << "option " << c.option;
+  }
+}
+
 TEST_F(DecisionPanelTest, HoveringOutsideTheGameTypeChoiceLeavesTheHand) {
   const TCard hand[] = {makeCard(7, 2), makeCard(11, 1), makeCard(1, 3)};
   for (const TCard& c : hand) sp[1].slots[++sp[1].count].card = c;
