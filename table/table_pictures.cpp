@@ -158,7 +158,8 @@ void lkb() {
 bool cardFacesLackGameRanks() { return loadedSkatRanksOnly && !inSkat(); }
 
 void loadCardPictures(bool force) {
-  if (force || cardFacesLackGameRanks() || envParam.cardStyle != loadedCardStyle || textureDetailLevel() != loadedCardLevel) {
+  const bool changed = envParam.cardStyle != loadedCardStyle || textureDetailLevel() != loadedCardLevel;
+  if (force || changed || cardFacesLackGameRanks()) {
     kbladen();
     lkb();
   }
