@@ -332,7 +332,9 @@ TEST_F(TutorialRunnerTest, AGameStartedAfterTheDemonstrationHandLaysTheUsersSeat
     cg.gs.tutorialMode = 1;
     load(std::string("99#101102103104105106107108201202#") + start + "6##");
     tutCurrentStep = 0;
-    EXPECT_FALSE(tutRunnerTick());
+    tutRunStep();
+    ASSERT_EQ(cg.gs.phase, 9) << "the demonstration hand";
+    tutNextStep();  // the start is performed as the runner moves onto it
     ASSERT_EQ(tutCurrentStep, 1);
     EXPECT_EQ(cg.gs.tutorialMode, 1);
     const TCardPose dealt = sp[1].restPose;
