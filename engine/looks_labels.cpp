@@ -33,7 +33,10 @@ std::vector<std::string> labelLines(const std::string& text, int32_t lineLength)
   do {
     const std::string_view rest = std::string_view(text).substr(pos);
     size_t end = rest.size(), next = rest.size();
-    if (rest.size() > L) {
+    // A line break within the limit ends the line: what stands before it fits, and a blank
+    // chosen before it would leave the line's last word alone on a line of its own.
+    const size_t crInLimit = rest.substr(0, std::min(rest.size(), L + 1)).find('\r');
+    if (rest.size() > L && crInLimit == std::string_view::npos) {
       // The last blank that keeps the line within the limit; a blank before "$" or chr(128)
       // would leave an amount or a euro sign alone at the start of the next line.
       size_t blank = 0;

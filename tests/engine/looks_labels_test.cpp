@@ -26,6 +26,11 @@ TEST(LabelLines, BreaksAsTheRulesSay) {
       {"abcdefghijklmnop", 12, "[abcdefghij][klmnop]"},  // no blank: cut at the limit
       {"ab\rcd", 12, "[ab][cd]"},
       {"ab\r\ncd", 12, "[ab][cd]"},
+      // A line break within the limit ends the line there, even when a blank stands before it
+      // and the next line's first word would fill the limit: no last word alone on a line.
+      {"aaa bbb 12\rccccccc dd", 12, "[aaa bbb 12][ccccccc dd]"},
+      {"aaa bbb 12\r\ncccc dd", 12, "[aaa bbb 12][cccc dd]"},
+      {"aa bb\r\rcc", 12, "[aa bb][][cc]"},
       {"", 12, "[]"},
       {"ab", 1, "[a][b]"},
       {"x y z", 0, "[x y z]"},   // a line length that rounds to 0 is one line
