@@ -71,6 +71,7 @@ void planCaptionLines(TLookContext& c, float X, std::string caption, float scale
   if (ctl != nullptr && ctl->kind == ekSelector) caption = ctl->caption.str();
 
   bool oneLine = false;
+  bool acrossPanel = false;  // centred on the dialog: its title
   if (el.kind == ekLabel && el.subKind == kSkCentredTitle) {
     currentFont = 0;
     oneLine = true;
@@ -78,12 +79,24 @@ void planCaptionLines(TLookContext& c, float X, std::string caption, float scale
   if (el.TopIndex == 1) {
     X = float(d.x) + p.slide + float(roundEven(std::min(808 - d.x, int32_t(d.width)) / 2.0)) - 20;
     oneLine = true;
+    acrossPanel = true;
   }
   if (!caption.empty() && caption[0] == '!') {
     caption.erase(0, 1);
     oneLine = true;
   }
-  if (oneLine) X += float(roundEven(-5.7 * textWidth(caption, false) * scale));
+  if (oneLine) {
+    // A title wider than its panel would be cut to ".." at the right and reach past the left
+    // edge: it narrows in the fitting's steps until it lies within the panel.
+    const float left = float(d.x) + p.slide, right = left + float(std::min(808 - d.x, int32_t(d.width)));
+    auto start = [&] { return X + float(roundEven(-5.7 * textWidth(caption, false) * scale)); };
+    while (acrossPanel && d.width > 0 && scale > kFitMinScale && !caption.empty()) {
+      const TTextSpan span = textBlockSpan(caption, scale, start() + 10 / af, 0, 0);
+      if (span.left >= left && span.right <= right) break;
+      scale -= kFitStep;
+    }
+    X = start();
+  }
 
   float Y = p.y;
   int32_t rightEdge = d.x + d.width - 15;

@@ -237,6 +237,31 @@ inline void checkTableCells(int32_t d, int32_t e, const TElementPlace& place, co
     }
 }
 
+// A label's lines show whole and inside their dialog: a title wider than its panel is cut to
+// ".." by the text fitting, and when centred it reaches past the panel's left edge as well.
+inline void checkLabelLines(int32_t d, int32_t e, const TLookPlan& plan, std::vector<Finding>& out,
+                            const std::string& where) {
+  const TVTLElement& el = elementOf(d, e);
+  const TVTLDialog& dlg = dialogOf(d);
+  if (dlg.width <= 0) return;  // a panel of no size (the decision panel's rows) has no edges
+  for (const TLookStep& st : plan.steps) {
+    if (st.kind != lsText || st.text.empty() || st.mode == kTextModeGlow || st.mode == kTextModePulseGlow) continue;
+    const ShownText s = shownText(st, st.font >= 0 ? st.font : elementFont(e, el));
+    if (s.span.width() <= 0) continue;
+    std::string whole = st.text, shown = s.text;
+    while (!whole.empty() && whole.back() == ' ') whole.pop_back();
+    while (!shown.empty() && shown.back() == ' ') shown.pop_back();
+    const bool cut = shown != whole && !st.cont;
+    const bool outside = s.span.left < float(dlg.x) - kSlack || s.span.right > float(dlg.x + dlg.width) + kSlack;
+    if (cut || outside) {
+      std::ostringstream str;
+      str << where << nameOf(d, e) << ": line \"" << st.text << "\" shown as \"" << s.text << "\" from "
+          << s.span.left << " to " << s.span.right << ", dialog from " << dlg.x << " to " << dlg.x + dlg.width;
+      add(out, d, str.str());
+    }
+  }
+}
+
 // Plans the element's look as the compositor draws it (which writes back what looks write:
 // selectors their face's caption, check boxes their width); for buttons, pictures and frames
 // the captions it draws and where they end, against the element's rectangle; for tables their
@@ -248,6 +273,7 @@ inline void planAndCheck(int32_t d, int32_t e, std::vector<Finding>& out, const 
   TLookPlan plan;
   if (el.kind != ekOwnerDrawn) planElementLook(place, plan);
   if (el.kind == ekTable) return checkTableCells(d, e, place, plan, out, where);
+  if (el.kind == ekLabel) return checkLabelLines(d, e, plan, out, where);
   if (el.kind != ekButton && el.kind != ekPicture && el.kind != ekGroupBox) return;
   if (el.width <= 0) return;
   for (const TLookStep& st : plan.steps) {
@@ -329,24 +355,6 @@ inline void checkHandlesOverText(int32_t d, const std::vector<int32_t>& visible,
   }
 }
 
-// Texts known to run past their page's frame, by the dialog's title and the caption: each needs a
-// smaller caption scale or a new row, not a move. Kept here so that any new one fails.
-struct KnownPastFrame {
-  const char* dialogTitle;
-  const char* caption;  // its beginning
-};
-inline const KnownPastFrame kPastFrame[] = {
-    {"Schafkopf", "Solo, Wenz und Geier Spielwert"},
-    {"Texas Hold`em Poker", "Abk"},  // "Abkürzungen verwenden (z.B. ...)"
-    {"Schnapsen", "Tauschen der Atout-Karte (Trumpfkarte) mit Atout-Bube erlaubt"},
-    {"Sechsundsechzig", "Tauschen der Atout-Karte (Trumpfkarte) mit Atout-Neun erlaubt"},
-};
-inline bool knownPastFrame(int32_t d, int32_t e) {
-  const std::string title = dialogOf(d).title.str(), caption = getElementText(d, e);
-  return std::any_of(std::begin(kPastFrame), std::end(kPastFrame),
-                     [&](const KnownPastFrame& k) { return title == k.dialogTitle && caption.rfind(k.caption, 0) == 0; });
-}
-
 // The captions of the check boxes and labels on a page end inside the page's frame: no fitting
 // narrows them, and nothing else measures them against a rim.
 inline void checkTextsInsidePage(int32_t d, const std::vector<int32_t>& visible, std::vector<Finding>& out,
@@ -361,7 +369,7 @@ inline void checkTextsInsidePage(int32_t d, const std::vector<int32_t>& visible,
       const int32_t e = group.children[i];
       if (e < 1 || e > dlg.count || dlg.elements[e].page != group.page) continue;
       if (dlg.elements[e].kind != ekCheckBox && dlg.elements[e].kind != ekLabel) continue;  // buttons: within themselves
-      if (std::find(visible.begin(), visible.end(), e) == visible.end() || knownPastFrame(d, e)) continue;
+      if (std::find(visible.begin(), visible.end(), e) == visible.end()) continue;
       for (const Rect& text : textBoxesOf(d, e))
         if (text.x0 < left - kSlack || text.x1 > right + kSlack) {
           std::ostringstream str;
