@@ -254,6 +254,22 @@ bool isEffectBox(int32_t d, int32_t e) {
 }
 }  // namespace
 
+namespace {
+// The right edge of the page frame an element stands on, in the element's own place's units;
+// 0 when it stands on no framed page.
+float pageFrameRight(const TLookContext& c) {
+  const TVTLDialog& d = c.dialog;
+  for (int32_t g = 1; g <= d.count; g++) {
+    const TVTLElement& group = d.elements[g];
+    if (group.kind != ekPageGroup || group.width <= 0) continue;
+    for (int32_t i = 1; i <= group.childCount; i++)
+      if (group.children[i] == c.place.element)
+        return c.place.x - float(c.el.x) + float(group.x) + float(group.width);
+  }
+  return 0;
+}
+}  // namespace
+
 void planCheckBoxLook(TLookContext& c) {
   const TElementPlace& p = c.place;
   TVTLElement& el = c.el;
@@ -269,6 +285,12 @@ void planCheckBoxLook(TLookContext& c) {
   }
   // The clickable area follows the caption.
   el.width = roundEven(textWidth(p.caption, false) * 12.5 + 21 + 9 / af);
-  if (!p.caption.empty())
-    addText(c.plan, p.caption, p.textLook, el.textScale, X + 28 / af, p.y + 4, el.pressDepth, 2, p.alpha);
+  if (p.caption.empty()) return;
+  // A caption longer than its page is wide narrows in the fitting's steps until it ends
+  // inside the page's frame.
+  const float textX = X + 28 / af, frameRight = pageFrameRight(c);
+  float scale = el.textScale;
+  while (frameRight > 0 && scale > kFitMinScale && textBlockSpan(p.caption, scale, textX, 0, 2).right > frameRight)
+    scale -= kFitStep;
+  addText(c.plan, p.caption, p.textLook, scale, textX, p.y + 4, el.pressDepth, 2, p.alpha);
 }

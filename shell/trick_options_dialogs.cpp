@@ -85,10 +85,13 @@ void buildSchafkopf() {
                                     "20 Cent / Punkt", "50 Cent / Punkt"});
   elSchafkopfRamschCheck = check(60, 332, "Ramsch, wenn keiner spielen will");
   elSchafkopfOwnAceCheck = check(60, 357, "Eigenes As rufen erlauben (Stilles Solo)");
-  groupBox(390, 172, "Wertung", 200, 110);
-  label(400, 196, "Solo, Wenz und Geier Spielwert");
-  elSchafkopfSoloValueList = selector(420, 220, 120, {"2 Punkte", "4 Punkte", "5 Punkte"});
-  elSchafkopfLaufendeCheck = check(405, 252, "Laufende zählen");
+  // The value's label is wider than its frame: it takes two lines, the list and the check
+  // box stand below them.
+  groupBox(390, 172, "Wertung", 200, 131);
+  TVTLElement& soloLabel = elementOf(vtl.buildDialog, label(400, 196, "Solo, Wenz und Geier Spielwert"));
+  soloLabel.width = soloLabel.savedWidth = 25;  // lines of 20 characters: "Solo, Wenz und Geier"
+  elSchafkopfSoloValueList = selector(420, 241, 120, {"2 Punkte", "4 Punkte", "5 Punkte"});
+  elSchafkopfLaufendeCheck = check(405, 273, "Laufende zählen");
 }
 
 void buildSchnapsen(TGameId g) {
