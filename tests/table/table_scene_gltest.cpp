@@ -173,4 +173,32 @@ TEST_F(TableSceneTest, ASeatsSpeechBubbleStandsAtItsSeat) {
   dlgIPanel = 0;
 }
 
+// A long text at the right seat reaches past the window's edge where the plate stands: the
+// bubble moves in along its line until it ends inside the window, whole.
+TEST_F(TableSceneTest, ARightSeatsLongBubbleStaysInsideTheWindow) {
+  ASSERT_TRUE(loadSkin()) << "the program's fonts give the bubble its width";
+  dlgIPanel = createDialog(0, 0, 800, 600, false, "#ipanel", false, 0, 1.0f);
+  elSpeechBubble[3] = addSimpleElement(1, 10, 10, "?Ich nehme den Skat und spiele ..");
+  setElementShown(dlgIPanel, elSpeechBubble[3], 0);
+  drawScene(0);
+  const std::vector<unsigned char> plain = frame();
+  setElementShown(dlgIPanel, elSpeechBubble[3], 1);
+  elementOf(dlgIPanel, elSpeechBubble[3]).showAnim.progress = 1;
+  drawScene(0);
+  const std::vector<unsigned char> spoken = frame();
+  int changed = 0, left = 1024, right = 0;
+  for (int y = 0; y < 768; y++)
+    for (int x = 0; x < 1024; x++) {
+      const size_t i = size_t(y * 1024 + x) * 3;
+      if (plain[i] == spoken[i] && plain[i + 1] == spoken[i + 1] && plain[i + 2] == spoken[i + 2]) continue;
+      changed++;
+      left = std::min(left, x), right = std::max(right, x);
+    }
+  EXPECT_GT(changed, 200) << "the bubble's plate";
+  EXPECT_GT(left, 512) << "seat 3 sits at the right";
+  EXPECT_LT(right, 1024 - 2) << "the bubble ends inside the window: " << left << ".." << right;
+  elSpeechBubble[3] = 0;
+  dlgIPanel = 0;
+}
+
 }  // namespace
