@@ -12,7 +12,6 @@
 #include "table/chips.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
@@ -299,29 +298,6 @@ void turnPanelFromAbove(int32_t seat) {
   }
 }
 
-// A panel at a seat near the window's side would reach past the window and be cut off there:
-// it moves along its own line until its frame, from -w/2 to w/2 about the anchor, ends a few
-// pixels inside the viewport.
-void keepPanelInWindow(float w) {
-  constexpr double kMargin = 4;  // pixels between the frame and the window's edge
-  GLdouble modelView[16], projection[16];
-  GLint viewport[4];
-  glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  GLdouble lx = 0, rx = 0, y = 0, z = 0;
-  if (gluProject(-w / 2, 0, 0, modelView, projection, viewport, &lx, &y, &z) != GL_TRUE ||
-      gluProject(w / 2, 0, 0, modelView, projection, viewport, &rx, &y, &z) != GL_TRUE)
-    return;
-  const double perUnit = (rx - lx) / w;  // pixels per unit along the panel (negative when turned)
-  if (w <= 0 || std::fabs(perUnit) < 1e-6) return;
-  const double lo = std::min(lx, rx), hi = std::max(lx, rx);
-  const double first = viewport[0] + kMargin, last = viewport[0] + viewport[2] - kMargin;
-  if (hi - lo > last - first) return;  // wider than the window: it stays centred on its seat
-  const double shift = hi > last ? last - hi : lo < first ? first - lo : 0;
-  if (shift != 0) glTranslatef(float(shift / perUnit), 0, 0);
-}
-
 int32_t frameSize(float units, float part = 1) { return int32_t(std::lround(part * units)); }
 
 void drawPanelFrame(int32_t seat, const TPanelText& p, size_t length, float w, float s, float a) {
@@ -403,7 +379,9 @@ void drawPlayerPanel(int32_t seat) {
     w *= 1.15f;
     s *= 1.15f;
   }
-  keepPanelInWindow(w);
+  // The frame spans -w/2 to w/2 about the anchor, one or two lines down; the text, set in by
+  // 0.02, may end that much past it.
+  keepInWindow(-w / 2, 0, w / 2 + 0.02f, -67.5f * s * float(p.lines) / 497);
   drawPanelFrame(seat, p, text.size(), w, s, a);
   drawPanelLines(p, w, s, a);
 }

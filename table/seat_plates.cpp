@@ -7,6 +7,7 @@
 #include "table/seat_plates.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
@@ -143,6 +144,46 @@ void drawSpeechBubble(std::string_view text, int32_t stack, bool chipLabel, floa
   drawTextPlate(text, chipLabel ? stack : 0, true, opacity);
 }
 
+void keepInWindow(float x0, float y0, float x1, float y1) {
+  // Pixels between the rectangle and the window's edge: a frame's rim and shadow lie outside it.
+  constexpr double kMargin = 8;
+  GLint mode = GL_RENDER;
+  glGetIntegerv(GL_RENDER_MODE, &mode);
+  if (mode != GL_RENDER) return;  // a pick's projection narrows to the pointer, not the window
+  GLdouble modelView[16], projection[16];
+  GLint viewport[4];
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  auto project = [&](double x, double y, double& wx, double& wy) {
+    GLdouble wz = 0;
+    return gluProject(x, y, 0, modelView, projection, viewport, &wx, &wy, &wz) == GL_TRUE;
+  };
+  const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+  double lo[2] = {1e30, 1e30}, hi[2] = {-1e30, -1e30};
+  for (int i = 0; i < 4; i++) {
+    double w[2];
+    if (!project(xs[i], ys[i], w[0], w[1])) return;
+    for (int a = 0; a < 2; a++) lo[a] = std::min(lo[a], w[a]), hi[a] = std::max(hi[a], w[a]);
+  }
+  double shift[2] = {0, 0};
+  for (int a = 0; a < 2; a++) {
+    const double first = viewport[a] + kMargin, last = viewport[a] + viewport[a + 2] - kMargin;
+    if (hi[a] - lo[a] > last - first) return;
+    shift[a] = hi[a] > last ? last - hi[a] : lo[a] < first ? first - lo[a] : 0;
+  }
+  if (shift[0] == 0 && shift[1] == 0) return;
+  // The window moves of one unit along the plane's x and y, from its middle: the shift in the
+  // window solved for a move in the plane.
+  const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+  double o[2], ex[2], ey[2];
+  if (!project(mx, my, o[0], o[1]) || !project(mx + 1, my, ex[0], ex[1]) || !project(mx, my + 1, ey[0], ey[1])) return;
+  const double a = ex[0] - o[0], b = ey[0] - o[0], c = ex[1] - o[1], d = ey[1] - o[1];
+  const double det = a * d - b * c;
+  if (std::fabs(det) < 1e-9) return;
+  glTranslatef(float((d * shift[0] - b * shift[1]) / det), float((a * shift[1] - c * shift[0]) / det), 0);
+}
+
 void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha) {
   if (!vtl.uiOverlayOn) return;
   currentFont = 2;
@@ -170,6 +211,7 @@ void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha
     glRotatef(-75, 1, 0, 0);
     glTranslatef(-0.125196f, 0, 0);
   }
+  keepInWindow(0, 0, width, -float(kPlateHeight) / 497);
   drawElementFrame(0, false, alpha, kPlateCorner, kPlateHeight, int32_t(std::lround(497 * width)));
   textBlend(alpha);
   if (tilted) glTranslatef(0.009f, 0.004f, 0);

@@ -23,8 +23,14 @@ void placeAtSeatLabel(int32_t seat);
 
 // [SECTION] text plates
 
+// Moves the current matrix within its own plane so that the rectangle (x0, y0) to (x1, y1) of
+// that plane lies in the viewport, a few pixels inside its edges: a plate or bubble near the
+// window's side would otherwise be cut off there. A rectangle that fits nowhere, or a plane
+// seen edge-on, stays where it is.
+void keepInWindow(float x0, float y0, float x1, float y1);
+
 // A short text on a small rounded plate at the current matrix, only while the engine shows its
-// interface. kind: the caller's stack or chip kind (8 the pot, 77 the marriage badge);
+// interface; it stays inside the window (keepInWindow). kind: the caller's stack or chip kind (8 the pot, 77 the marriage badge);
 // tilted: the card and chip callers' plates lean back further; alpha scales plate and text.
 // A text starting with "!" is centred on the anchor.
 void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha);

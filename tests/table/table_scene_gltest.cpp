@@ -1,5 +1,7 @@
 // The table scene in a real window: a dealt three-seat Skat game drawn in every table style,
 // plain and with mirror and shadows, checked at chosen pixels against plain-coloured pictures.
+#include <GL/glu.h>
+
 #include <cstdlib>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "table/deal_moves.h"
 #include "table/draw_card.h"
 #include "table/scene.h"
+#include "table/seat_plates.h"
 #include "table/table_layout.h"
 #include "table/table_pictures.h"
 #include "tests/engine/picture_fixtures.h"
@@ -199,6 +202,35 @@ TEST_F(TableSceneTest, ARightSeatsLongBubbleStaysInsideTheWindow) {
   EXPECT_LT(right, 1024 - 2) << "the bubble ends inside the window: " << left << ".." << right;
   elSpeechBubble[3] = 0;
   dlgIPanel = 0;
+}
+
+// A label plate whose anchor lies at the window's left edge (Go Fish's book count beside the
+// user's book pile) moves in until the whole plate shows.
+TEST_F(TableSceneTest, ALabelPlateAtTheWindowsEdgeShowsWhole) {
+  ASSERT_TRUE(loadSkin()) << "the program's fonts give the plate its width";
+  auto draw = [&](bool plate) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(47.0 * 3 / 4, 4.0 / 3, 1, 50);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(-0.847f * 2 - 0.12f, 0, -4);  // the plate starts left of the window's edge
+    if (plate) drawTextPlate("12", 0, false, 1.0f);
+    return frame();
+  };
+  const std::vector<unsigned char> empty = draw(false), drawn = draw(true);
+  int changed = 0, left = 1024;
+  for (int y = 0; y < 768; y++)
+    for (int x = 0; x < 1024; x++) {
+      const size_t i = size_t(y * 1024 + x) * 3;
+      if (empty[i] == drawn[i] && empty[i + 1] == drawn[i + 1] && empty[i + 2] == drawn[i + 2]) continue;
+      changed++;
+      left = std::min(left, x);
+    }
+  EXPECT_GT(changed, 100) << "the plate";
+  EXPECT_GE(left, 2) << "the plate begins inside the window";
 }
 
 }  // namespace
