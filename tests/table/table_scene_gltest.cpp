@@ -152,56 +152,53 @@ std::vector<unsigned char> frame() {
   return px;
 }
 
-TEST_F(TableSceneTest, ASeatsSpeechBubbleStandsAtItsSeat) {
-  dlgIPanel = createDialog(0, 0, 800, 600, false, "#ipanel", false, 0, 1.0f);
-  elSpeechBubble[2] = addSimpleElement(1, 10, 10, "?Achtzehn");
-  setElementShown(dlgIPanel, elSpeechBubble[2], 0);
-  drawScene(0);
-  const std::vector<unsigned char> plain = frame();
-  setElementShown(dlgIPanel, elSpeechBubble[2], 1);
-  elementOf(dlgIPanel, elSpeechBubble[2]).showAnim.progress = 1;
-  drawScene(0);
-  const std::vector<unsigned char> spoken = frame();
-  int changed = 0, left = 1024, right = 0;
+// The pixels two frames differ in: how many, and the leftmost and rightmost column.
+struct Changed {
+  int count = 0, left = 1024, right = 0;
+};
+Changed changedBetween(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
+  Changed c;
   for (int y = 0; y < 768; y++)
     for (int x = 0; x < 1024; x++) {
       const size_t i = size_t(y * 1024 + x) * 3;
-      if (plain[i] == spoken[i] && plain[i + 1] == spoken[i + 1] && plain[i + 2] == spoken[i + 2]) continue;
-      changed++;
-      left = std::min(left, x), right = std::max(right, x);
+      if (a[i] == b[i] && a[i + 1] == b[i + 1] && a[i + 2] == b[i + 2]) continue;
+      c.count++;
+      c.left = std::min(c.left, x), c.right = std::max(c.right, x);
     }
-  EXPECT_GT(changed, 200) << "the bubble's plate";
-  EXPECT_LT(right, 512) << "seat 2 sits at the left: " << left << ".." << right;
-  elSpeechBubble[2] = 0;
+  return c;
+}
+
+// Where the seat's speech bubble with this text lies: the scene drawn without and with it.
+template <class DrawScene>
+Changed bubbleAt(DrawScene drawScene, int32_t seat, const char* text) {
+  dlgIPanel = createDialog(0, 0, 800, 600, false, "#ipanel", false, 0, 1.0f);
+  elSpeechBubble[seat] = addSimpleElement(1, 10, 10, text);
+  setElementShown(dlgIPanel, elSpeechBubble[seat], 0);
+  drawScene();
+  const std::vector<unsigned char> plain = frame();
+  setElementShown(dlgIPanel, elSpeechBubble[seat], 1);
+  elementOf(dlgIPanel, elSpeechBubble[seat]).showAnim.progress = 1;
+  drawScene();
+  const Changed c = changedBetween(plain, frame());
+  elSpeechBubble[seat] = 0;
   dlgIPanel = 0;
+  return c;
+}
+
+TEST_F(TableSceneTest, ASeatsSpeechBubbleStandsAtItsSeat) {
+  const Changed c = bubbleAt([this] { drawScene(0); }, 2, "?Achtzehn");
+  EXPECT_GT(c.count, 200) << "the bubble's plate";
+  EXPECT_LT(c.right, 512) << "seat 2 sits at the left: " << c.left << ".." << c.right;
 }
 
 // A long text at the right seat reaches past the window's edge where the plate stands: the
 // bubble moves in along its line until it ends inside the window, whole.
 TEST_F(TableSceneTest, ARightSeatsLongBubbleStaysInsideTheWindow) {
   ASSERT_TRUE(loadSkin()) << "the program's fonts give the bubble its width";
-  dlgIPanel = createDialog(0, 0, 800, 600, false, "#ipanel", false, 0, 1.0f);
-  elSpeechBubble[3] = addSimpleElement(1, 10, 10, "?Ich nehme den Skat und spiele ..");
-  setElementShown(dlgIPanel, elSpeechBubble[3], 0);
-  drawScene(0);
-  const std::vector<unsigned char> plain = frame();
-  setElementShown(dlgIPanel, elSpeechBubble[3], 1);
-  elementOf(dlgIPanel, elSpeechBubble[3]).showAnim.progress = 1;
-  drawScene(0);
-  const std::vector<unsigned char> spoken = frame();
-  int changed = 0, left = 1024, right = 0;
-  for (int y = 0; y < 768; y++)
-    for (int x = 0; x < 1024; x++) {
-      const size_t i = size_t(y * 1024 + x) * 3;
-      if (plain[i] == spoken[i] && plain[i + 1] == spoken[i + 1] && plain[i + 2] == spoken[i + 2]) continue;
-      changed++;
-      left = std::min(left, x), right = std::max(right, x);
-    }
-  EXPECT_GT(changed, 200) << "the bubble's plate";
-  EXPECT_GT(left, 512) << "seat 3 sits at the right";
-  EXPECT_LT(right, 1024 - 2) << "the bubble ends inside the window: " << left << ".." << right;
-  elSpeechBubble[3] = 0;
-  dlgIPanel = 0;
+  const Changed c = bubbleAt([this] { drawScene(0); }, 3, "?Ich nehme den Skat und spiele ..");
+  EXPECT_GT(c.count, 200) << "the bubble's plate";
+  EXPECT_GT(c.left, 512) << "seat 3 sits at the right";
+  EXPECT_LT(c.right, 1024 - 2) << "the bubble ends inside the window: " << c.left << ".." << c.right;
 }
 
 // A label plate whose anchor lies at the window's left edge (Go Fish's book count beside the
@@ -220,17 +217,9 @@ TEST_F(TableSceneTest, ALabelPlateAtTheWindowsEdgeShowsWhole) {
     if (plate) drawTextPlate("12", 0, false, 1.0f);
     return frame();
   };
-  const std::vector<unsigned char> empty = draw(false), drawn = draw(true);
-  int changed = 0, left = 1024;
-  for (int y = 0; y < 768; y++)
-    for (int x = 0; x < 1024; x++) {
-      const size_t i = size_t(y * 1024 + x) * 3;
-      if (empty[i] == drawn[i] && empty[i + 1] == drawn[i + 1] && empty[i + 2] == drawn[i + 2]) continue;
-      changed++;
-      left = std::min(left, x);
-    }
-  EXPECT_GT(changed, 100) << "the plate";
-  EXPECT_GE(left, 2) << "the plate begins inside the window";
+  const Changed c = changedBetween(draw(false), draw(true));
+  EXPECT_GT(c.count, 100) << "the plate";
+  EXPECT_GE(c.left, 2) << "the plate begins inside the window";
 }
 
 }  // namespace
