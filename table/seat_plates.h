@@ -30,9 +30,9 @@ void placeAtSeatLabel(int32_t seat);
 void keepInWindow(float x0, float y0, float x1, float y1);
 
 // A short text on a small rounded plate at the current matrix, only while the engine shows its
-// interface; it stays inside the window (keepInWindow). kind: the caller's stack or chip kind (8 the pot, 77 the marriage badge);
-// tilted: the card and chip callers' plates lean back further; alpha scales plate and text.
-// A text starting with "!" is centred on the anchor.
+// interface; it stays inside the window (keepInWindow). kind: the caller's stack or chip kind
+// (8 the pot, 77 the marriage badge); tilted: the card and chip callers' plates lean back
+// further; alpha scales plate and text. A text starting with "!" is centred on the anchor.
 void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha);
 // A chip stack's label at the current matrix, faded by opacity; the pot's (chipLabel, stack 8)
 // moves aside while its 40-chips fill a second pile.
