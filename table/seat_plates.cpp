@@ -150,6 +150,7 @@ void keepInWindow(float x0, float y0, float x1, float y1) {
   GLint mode = GL_RENDER;
   glGetIntegerv(GL_RENDER_MODE, &mode);
   if (mode != GL_RENDER) return;  // a pick's projection narrows to the pointer, not the window
+  if (drawPass == 4) return;       // a reflection below the table top is no text to read
   GLdouble modelView[16], projection[16];
   GLint viewport[4];
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
