@@ -18,6 +18,7 @@
 
 #include "bench/duel.h"
 #include "core/cg.h"
+#include "core/core_hooks.h"
 #include "core/game_areas.h"
 #include "engine/engine_services.h"
 #include "games/casino/bj_strategy.h"
@@ -321,6 +322,7 @@ int runDuel(const TOptions& o, TFigures& f) {
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   checkBenchArgs(argc, argv, usage, {"--soft17", "--no-double", "--every-game"},
                  {"--rounds", "--seed", "--seats", "--decks", "--variant", "--second-card", "--start", "--strengths", "--bets"},
                  {"--duel"});

@@ -20,6 +20,7 @@
 
 #include "bench/duel.h"
 #include "core/cg.h"
+#include "core/core_hooks.h"
 #include "core/seat_record.h"
 #include "engine/engine_services.h"
 #include "engine/error_log.h"
@@ -196,6 +197,7 @@ TArgs parse(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   const TArgs a = parse(argc, argv);
   setProgramFolder(SKAT_SOURCE_DIR);
   resetTextTables();

@@ -32,8 +32,9 @@
 #include "bench/family_selfplay_tricks.h"
 #include "bench/duel.h"
 #include "core/cg.h"
+#include "core/core_hooks.h"
 #include "core/game_areas.h"
-#include "core/word_digest.h"
+#include "net/word_digest.h"
 #include "engine/engine_services.h"
 #include "engine/frame_rate.h"
 #include "games/family/maumau_registration.h"
@@ -368,6 +369,7 @@ int runSchnapsen(const TArgs& a) {
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   for (int i = 1; i < argc; i++)
     if (std::string(argv[i]) == "--help" || std::string(argv[i]) == "-h") {
       std::fputs(usage, stdout);

@@ -10,6 +10,7 @@
 
 #include "bench/duel.h"
 #include "core/cg.h"
+#include "core/core_hooks.h"
 #include "games/casino/poker_eval.h"
 #include "games/casino/poker_fast_eval.h"
 #include "shell/shell_hooks.h"
@@ -68,6 +69,7 @@ long enumerateAll(const TPokerFastTables& t, long& checksum) {
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   checkBenchArgs(argc, argv,
                  "usage: poker_eval\n"
                  "  no options: the evaluator's rate over 10^7 random and over all seven-card hands\n",

@@ -24,6 +24,7 @@
 
 #include "bench/duel.h"
 #include "core/cg.h"
+#include "core/core_hooks.h"
 #include "engine/engine_services.h"
 #include "games/casino/chip_money.h"
 #include "games/casino/poker_ai.h"
@@ -321,6 +322,7 @@ int runDuel(const TOptions& o, TFigures& f) {
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   checkBenchArgs(argc, argv, usage, {"--stats"}, {"--hands", "--games", "--seed", "--seats", "--variant", "--brain"}, {"--duel"});
   TOptions o;
   bool explicitHands = false;

@@ -22,8 +22,9 @@
 
 #include "bench/duel.h"
 #include "core/cg.h"
+#include "core/core_hooks.h"
 #include "core/seat_record.h"
-#include "core/word_digest.h"
+#include "net/word_digest.h"
 #include "engine/engine_services.h"
 #include "games/rummy/meld_table.h"
 #include "games/rummy/romme_registration.h"
@@ -182,6 +183,7 @@ bool playOne(const TOptions& o, int g, const std::vector<int>& duel, TFigures& f
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   checkBenchArgs(argc, argv, usage, {"--gin", "--digest"}, {"--game", "--games", "--seed", "--seats", "--packs", "--repeat"},
                  {"--duel"});
   TOptions o;

@@ -22,6 +22,7 @@
 
 #include "bench/duel.h"
 #include "core/cg.h"
+#include "core/core_hooks.h"
 #include "engine/engine_services.h"
 #include "games/skat/doppelkopf_registration.h"
 #include "games/skat/doppelkopf_state.h"
@@ -226,6 +227,7 @@ int duel(const TArgs& a) {
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   const TArgs a = parse(argc, argv);
   useFakeTick(1000);
   if (a.doppelkopf) registerDoppelkopfGame();

@@ -53,6 +53,7 @@
 
 #include "bench/duel.h"
 #include "core/cg.h"
+#include "core/core_hooks.h"
 #include "core/core_messages.h"
 #include "core/game_callbacks.h"
 #include "engine/engine_options.h"
@@ -625,6 +626,7 @@ int strengthDuel(int games, uint64_t seed, const std::string& pairText) {
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   checkBenchArgs(argc, argv, usage, {"--all-rules", "--digest", "--sound", "--null-device", "--sound-calls"},
                  {"--games", "--seed", "--tables", "--strengths"}, {"--duel"});
   std::string duelPairs = duelArgument(argc, argv);

@@ -18,6 +18,7 @@
 
 #include "bench/duel.h"
 #include "core/cg.h"
+#include "core/core_hooks.h"
 #include "engine/engine_services.h"
 #include "games/family/war_registration.h"
 #include "games/family/war_rules.h"
@@ -101,6 +102,7 @@ bool playOne(const TOptions& o, int g, TFigures& f, const std::vector<int>& stre
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   checkBenchArgs(argc, argv, usage, {}, {"--game", "--games", "--seed", "--seats", "--strengths"}, {"--duel"});
   TOptions o;
   for (int i = 1; i < argc; i++) {

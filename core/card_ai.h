@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/cards.h"
-#include "core/game_id.h"
+#include "engine/game_id.h"
 
 class TAbstractCardAIImpl {
  public:

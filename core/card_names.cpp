@@ -8,6 +8,7 @@
 #include "engine/env_param.h"
 #include "platform/alert.h"
 #include "platform/random.h"
+#include "table/stack_order.h"
 #include "table/stacks.h"
 
 LArray<LArray<std::string, 0, 20>, 1, 5> rankNameTable;

@@ -1,5 +1,5 @@
 // Card order tables, value comparisons and sorts, the Skat sort, shuffling and random
-// draws, and the few operations that put a card into a stack or find one there.
+// draws. The same operations on the card table's stacks are in table/stack_order.h.
 #pragma once
 
 #include <cmath>
@@ -8,7 +8,6 @@
 #include "core/cards.h"
 #include "platform/random.h"
 #include "platform/records.h"
-#include "table/stacks.h"
 
 using TCardValueTable = LArray<LArray<int32_t, 1, 14>, 1, 4>;
 
@@ -23,7 +22,34 @@ extern LArray<double, 1, 15> skatSortWeights;
 int32_t prlwert(const TCard& c);
 bool mehrwertn(const TCard& a, const TCard& b);
 bool mehrwertn0(const TCard& a, const TCard& b);
-bool mehrwert(const TCardSlot& a, const TCardSlot& b);
+// A card inside the tables (suit 1..4, rank 1..14).
+inline bool inCardValueTable(const TCard& c) { return c.f >= 1 && c.f <= 4 && c.t >= 1 && c.t <= 14; }
+// Whether a beats b in the table; for a card outside it, the routine's range alert and false.
+bool cardValueBeats(const TCardValueTable& table, const TCard& a, const TCard& b, const char* routine);
+
+// n sweeps over the neighbour pairs of start..start+n-1 (n = 0: start 1, count pairs); a
+// pair is exchanged when "the second beats the first" differs from the ascending flag. Pairs
+// outside 1..capacity are skipped, so a call near the end of a short stack sorts what there
+// is. The value sorts of lists here and of the table's stacks share it.
+template <class Beats, class Swap>
+void bubbleByValue(int count, int capacity, int start, int n, bool ascending, Beats second, Swap swap) {
+  if (n == 0) {
+    start = 1;
+    n = count;
+  }
+  for (int sweep = 0; sweep < n; sweep++) {
+    bool exchanged = false;
+    for (int i = start; i <= start + n - 2; i++) {
+      if (i < 1 || i + 1 > capacity) continue;
+      if (second(i) != ascending) {
+        swap(i);
+        exchanged = true;
+      }
+    }
+    // A sweep that exchanged nothing left the list as it was, and so would every later one.
+    if (!exchanged) return;
+  }
+}
 
 // Bubble sorts over positions start..start+n-1 (n = 0: the whole list). Not ascending:
 // highest first, equal values keep their order. Ascending: equal neighbours are exchanged
@@ -31,8 +57,6 @@ bool mehrwert(const TCardSlot& a, const TCardSlot& b);
 void sortHandByValue(THand& h, int start, int n, bool ascending);
 void sortHandByValueN0(THand& h, int start, int n, bool ascending);
 void sortCards64ByValue(THand64& h, int start, int n, bool ascending);
-void sortSlotsByValue(TSpieler& s, int start, int n, bool ascending);
-void sortSlotsByValueN0(TSpieler& s, int start, int n, bool ascending);
 
 // The Skat sort for a contract type (1..4 suit games, 10 Null, 11 Grand, 12 Ramsch).
 void sortHand(THand& h, int32_t type);
@@ -41,7 +65,6 @@ void sortHand(THand& h, int32_t type);
 void sortHandBySweeps(THand& h, int32_t type);
 void setSkatSortWeights(int32_t type);
 
-int sortedInsertPos(const TSpieler& s, const TCard& c);
 // A position 1..n (n >= 1) as drawRandomCard and the shuffles draw it. Inline: the computer
 // players shuffle for every card they choose. Adding and taking away 2^52 rounds the
 // non-negative value (below 2^52) to an integer as nearbyint does in the default rounding
@@ -69,7 +92,3 @@ void shuffleItems(T* items, int n) {
     items[out] = drawn;
   }
 }
-void shuffleStack(TSpieler& s);
-void addCardToSpieler(TSpieler& s, const TCardSlot& src, bool atFront);
-int findCardInSpieler(const TCardSlot& slot, const TSpieler& s);
-void getLastPlayedCard(TCardSlot& out);

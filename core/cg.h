@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "core/game_result.h"
 #include "core/game_state.h"
 #include "core/highscores.h"

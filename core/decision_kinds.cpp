@@ -20,7 +20,7 @@
 #include "core/cg.h"
 #include "core/core_messages.h"
 #include "core/decision_panel.h"
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "engine/env_param.h"

@@ -16,7 +16,7 @@
 
 #include "core/cg.h"
 #include "core/core_messages.h"
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/game_dialogs.h"

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 
 struct TDecisionOption {
   std::string caption;  // "!" + text for a finished text; empty ends the list

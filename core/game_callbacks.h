@@ -13,7 +13,7 @@
 #include <string>
 
 #include "core/cards.h"
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "core/game_result.h"
 
 struct TGameState;

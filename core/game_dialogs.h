@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "engine/dialog_numbers.h"
 #include "platform/records.h"
 

@@ -18,7 +18,7 @@
 #include "core/card_ai.h"
 #include "core/cg.h"
 #include "core/decision_panel.h"
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/shell_hooks.h"

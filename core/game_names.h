@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "platform/records.h"
 
 // Display names, file-name keys and saved-game codes by game id, at most gameNameMax

@@ -16,7 +16,7 @@
 
 #include "core/cards.h"
 #include "core/decision_block.h"
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "core/seat_profile.h"
 #include "platform/records.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "platform/records.h"
 
 // 112 bytes in the file: place at 0, points at 4, name at 8, empty at 109; the rest padding.

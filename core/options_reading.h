@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 
 // Number a limit item stands for when it does not begin with a digit ("Keine Grenze").
 constexpr int32_t optionNoNumber = 99999;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 
 // A game's refresh operation: (changed element or 0 on opening, 1 after a selector's left
 // arrow). Games register theirs here; a game in the refresh list without one is reported as

@@ -15,7 +15,7 @@
 #include "core/cg.h"
 #include "core/chip_games.h"
 #include "core/core_messages.h"
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/game_list.h"

@@ -13,6 +13,7 @@
 #include "engine/elements.h"
 #include "engine/engine_events.h"
 #include "engine/engine_form.h"
+#include "engine/engine_hooks.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
 #include "engine/frame_rate.h"
@@ -26,7 +27,6 @@
 #include "engine/window_sizes.h"
 #include "platform/tick.h"
 #include "platform/window.h"
-#include "sound/music_control.h"
 
 // [SECTION] textures
 
@@ -106,9 +106,9 @@ void applyFullScreen() {
     sendEngineEvent(evSettingsApplied, evSettingsApplied);
     return;
   }
-  pauseMusic();
+  engineMusicHooks.pauseMusic();
   changeScreenMode(-1, true);
-  resumeMusicIfActive();
+  engineMusicHooks.resumeMusicIfActive();
   sendEngineEvent(evSettingsReload, evSettingsReload);
 }
 

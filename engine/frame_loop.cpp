@@ -10,7 +10,6 @@
 #include <exception>
 #include <stdexcept>
 
-#include "core/cg.h"
 #include "engine/window_shape.h"
 #include "engine/decode_ahead.h"
 #include "engine/display_modes.h"
@@ -19,6 +18,7 @@
 #include "engine/engine_dialogs.h"
 #include "engine/engine_events.h"
 #include "engine/engine_form.h"
+#include "engine/engine_hooks.h"
 #include "engine/engine_lifecycle.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
@@ -94,7 +94,7 @@ void applyPresetSwitch(char which) {
 
 TVTLThrottleState throttleState() {
   return {winIsActive(),         fastMode(),          vtl.dev.noThrottle,   vtl.keepRunningInBackground,
-          vtl.developerMode,     cg.gs.tutorialMode != 0, vtl.firstRunCheck};
+          vtl.developerMode,     engineGameHooks.tutorialMode(), vtl.firstRunCheck};
 }
 }  // namespace
 

@@ -12,8 +12,8 @@
 #include <cmath>
 #include <vector>
 
-#include "core/cg.h"
 #include "engine/engine_form.h"
+#include "engine/engine_hooks.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
 #include "engine/env_param.h"
@@ -328,7 +328,7 @@ void drawMarkedChar(uint8_t character, float alpha, int32_t effect, float scale)
   const int32_t filled = int32_t(character) - 100;  // rim points k <= this lie in the sector
   const float qh = 0.1f * scale;
   const float qw = 0.1f * scale * 0.8f * vtl.textFactor / 1.18f;
-  const float ox = (cg.gs.akspieler == 1 ? 2.0f : 5.0f) / 639.0f;
+  const float ox = (engineGameHooks.seatToAct() == 1 ? 2.0f : 5.0f) / 639.0f;
   const float oy = 1.5f / 639.0f;
   const float cx = 0.46f * qw + ox;
   const float cy = 0.58f * qh + oy;

@@ -15,13 +15,13 @@
 #include "engine/elements.h"
 #include "engine/engine_events.h"
 #include "engine/engine_form.h"
+#include "engine/engine_hooks.h"
 #include "engine/engine_options.h"
 #include "engine/focus.h"
 #include "engine/frame_rate.h"
 #include "engine/texts.h"
 #include "engine/typing.h"
 #include "platform/window_keys.h"
-#include "sound/music_control.h"
 
 // [SECTION] helpers
 
@@ -235,14 +235,14 @@ void formKeyDown(int32_t key, bool shift) {
 
 void appMinimize() {
   vtl.formMinimized = true;
-  pauseMusic();
+  engineMusicHooks.pauseMusic();
 }
 
 void appRestore() {
   vtl.formMinimized = false;
-  resumeMusic();
+  engineMusicHooks.resumeMusic();
 }
 
-void appActivate() { resumeMusicIfActive(); }
+void appActivate() { engineMusicHooks.resumeMusicIfActive(); }
 
 void appDeactivate() {}

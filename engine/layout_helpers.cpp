@@ -1,9 +1,9 @@
 // Layout helpers that know the running card game: a few tables and lists are placed
 // differently for Skat, Doppelkopf, Schafkopf, poker and Blackjack.
-#include "core/cg.h"
 #include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/engine_form.h"
+#include "engine/engine_hooks.h"
 #include "engine/range_check.h"
 #include "engine/skins.h"
 #include "engine/text_width.h"
@@ -22,7 +22,7 @@ bool helpDialogInTheWay() {
 
 int32_t helpDialogShift() {
   if (helpDialogInTheWay()) return 0;
-  switch (cg.gameId) {
+  switch (engineGameHooks.gameId()) {
     case gidSkat:
     case gidDoppelkopf:
     case gidSchafkopf: return -roundEven(8 * aspectFactor());
@@ -34,7 +34,7 @@ int32_t helpDialogShift() {
 
 int32_t adjustForGameKind(int32_t& value, int32_t kind) {
   if (helpDialogInTheWay()) return kind;
-  switch (cg.gameId) {
+  switch (engineGameHooks.gameId()) {
     case gidBlackjack:
       value = kind * 85 - 100;
       if (kind == 0) value -= 90;
@@ -53,12 +53,12 @@ int32_t adjustForGameKind(int32_t& value, int32_t kind) {
 }
 
 bool isBlackjackListOpen() {
-  if (cg.gameId != gidBlackjack || dlgGameList == 0 || !vtl.diags.valid(dlgGameList)) return false;
+  if (engineGameHooks.gameId() != gidBlackjack || dlgGameList == 0 || !vtl.diags.valid(dlgGameList)) return false;
   return vtl.diags[dlgGameList].open != 0 && vtl.topDialog == dlgGameList;
 }
 
 void adjustGameListDialog() {
-  if (cg.gameId != gidBlackjack || dlgGameList == 0 || !vtl.diags.valid(dlgGameList)) return;
+  if (engineGameHooks.gameId() != gidBlackjack || dlgGameList == 0 || !vtl.diags.valid(dlgGameList)) return;
   TVTLDialog& d = vtl.diags[dlgGameList];
   if (elGameListCaption >= 1 && elGameListCaption <= d.count) d.elements[elGameListCaption].y = 315;
   if (d.count >= 2) {

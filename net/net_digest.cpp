@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/cg.h"
-#include "core/word_digest.h"
+#include "net/word_digest.h"
 #include "net/net_game_calls.h"
 #include "net/net_transport.h"
 #include "table/program_state.h"

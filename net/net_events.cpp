@@ -21,6 +21,7 @@
 #include "engine/message_box.h"
 #include "engine/screen_mode.h"
 #include "engine/texts.h"
+#include "net/net_core_hooks.h"
 #include "net/net_discovery.h"
 #include "net/net_game_calls.h"
 #include "net/net_glue.h"
@@ -105,7 +106,7 @@ bool startNetworkGame() {
   resetSeatSyncFlags();
   screenMode = 1;
   t.sendGameStart(0);
-  cg.startGame(TGameId(cg.gameId), 0);
+  netCoreHooks.startGame(TGameId(cg.gameId), 0);
   return false;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/frame_loop.h"
 #include "engine/message_box.h"
 #include "engine/texts.h"
+#include "net/net_core_hooks.h"
 #include "net/net_lobby.h"
 #include "net/net_shell_hooks.h"
 #include "net/net_transport.h"
@@ -106,7 +107,7 @@ void markRemoteSeatsLost() {
 }
 
 void refreshGameScreenIfShown() {
-  if (isDialogOpen(dlgGameList)) cg.showStandings();
+  if (isDialogOpen(dlgGameList)) netCoreHooks.showStandings();
 }
 
 // [SECTION] notices

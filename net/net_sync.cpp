@@ -11,11 +11,12 @@
 #include <map>
 
 #include "core/cg.h"
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "engine/engine_services.h"
 #include "engine/frame_loop.h"
 #include "engine/message_box.h"
 #include "engine/screen_mode.h"
+#include "net/net_core_hooks.h"
 #include "net/net_game_calls.h"
 #include "net/net_glue.h"
 #include "net/net_transport.h"
@@ -300,7 +301,7 @@ bool netSyncNewRound(bool newList) {
   }
   checkStateChecksums();
   const uint8_t meld = cg.gs.meldTableInUse;
-  cg.prepareNewGame();
+  netCoreHooks.prepareNewGame();
   cg.gs.meldTableInUse = meld;
   return false;
 }

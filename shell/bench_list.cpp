@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "core/cg.h"
-#include "core/edition.h"
+#include "sound/edition.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"

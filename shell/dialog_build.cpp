@@ -3,7 +3,7 @@
 // by those numbers, so a dialog inserted anywhere here breaks every saved state after it.
 #include "core/card_names.h"
 #include "core/cg.h"
-#include "core/edition.h"
+#include "sound/edition.h"
 #include "core/game_names.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"

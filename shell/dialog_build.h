@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 
 // [SECTION] helpers
 

@@ -5,7 +5,7 @@
 // [SECTION] credits
 #include <string>
 
-#include "core/edition.h"
+#include "sound/edition.h"
 #include "core/game_names.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 
 // Elements of "Anzeige" that the settings read; 0 until the dialog is built, and a choice
 // whose element is 0 takes the dialog's default.

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "games/family/family_option_elements.h"
 
 // The game's own elements of its options dialog (under construction); false for another game.

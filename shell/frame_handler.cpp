@@ -8,7 +8,7 @@
 // [SECTION] the frame
 #include "core/cg.h"
 #include "core/game_callbacks.h"
-#include "core/seat_markers.h"
+#include "table/seat_markers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"

@@ -3,7 +3,7 @@
 
 #include "core/cg.h"
 #include "core/core_messages.h"
-#include "core/edition.h"
+#include "sound/edition.h"
 #include "core/game_names.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"

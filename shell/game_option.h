@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 
 // The featured game the option chose (featuredGameChoice) is the voice catalogue's:
 // sound/voice_catalogue.h.

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "platform/records.h"
 
 // The most chapters a book holds; later chapters are left out with a log line.

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "core/highscores.h"
 
 // How many tables a game keeps (1..3) and their labels: a text key ("f_...") or a literal.

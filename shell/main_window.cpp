@@ -2,10 +2,11 @@
 // [SECTION] state
 // [SECTION] creation
 // [SECTION] close query
+#include "core/core_hooks.h"
 #include "shell/main_window.h"
 
 #include "core/cg.h"
-#include "core/seat_markers.h"
+#include "table/seat_markers.h"
 #include "engine/engine_events.h"
 #include "engine/engine_form.h"
 #include "engine/engine_lifecycle.h"
@@ -87,6 +88,7 @@ void Tglapp::FormCreate() {
 void createMainWindow() {
   registerEveryGame();
   installShellHooks();
+  installCoreHooks();
   installNetworkDialogCalls();
   setEngineEventHandler(Tglapp::FormMouseWheelDown);
   engineCreate();

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "core/cards.h"
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "shell/game_dialogs.h"
 
 class Tglapp {

@@ -16,10 +16,10 @@
 
 #include "core/card_ai.h"
 #include "core/cg.h"
-#include "core/edition.h"
+#include "sound/edition.h"
 #include "core/game_callbacks.h"
 #include "core/game_names.h"
-#include "core/seat_markers.h"
+#include "table/seat_markers.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/cg.h"
-#include "core/edition.h"
+#include "sound/edition.h"
 #include "core/game_areas.h"
 #include "core/game_names.h"
 #include "engine/dialogs.h"

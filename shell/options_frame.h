@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "core/options_refresh.h"
 
 // Makes g the current and the options game, titles the game menu after it, fills the

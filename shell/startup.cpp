@@ -8,7 +8,7 @@
 
 #include "core/card_ai.h"
 #include "core/cg.h"
-#include "core/edition.h"
+#include "sound/edition.h"
 #include "core/game_names.h"
 #include "core/game_start.h"
 #include "engine/dialog_state_files.h"

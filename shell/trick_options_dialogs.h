@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "core/trick_option_elements.h"
 
 // The game's own elements of its options dialog (the dialog under construction, its start

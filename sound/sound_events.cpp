@@ -12,7 +12,7 @@
 #include <random>
 #include <utility>
 
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
 #include "engine/frame_times.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/cg.h"
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "core/game_callbacks.h"
 #include "engine/dialog_numbers.h"
 #include "engine/elements.h"

@@ -12,7 +12,7 @@
 #include <iterator>
 
 #include "core/cg.h"
-#include "core/edition.h"
+#include "sound/edition.h"
 #include "core/game_callbacks.h"
 #include "engine/error_log.h"
 #include "platform/paths.h"

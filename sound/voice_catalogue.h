@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "platform/records.h"
 
 constexpr int32_t voiceCount = 6;

@@ -14,7 +14,7 @@
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "core/meld_table_calls.h"
-#include "core/seat_markers.h"
+#include "table/seat_markers.h"
 #include "engine/dialog_numbers.h"
 #include "engine/engine_form.h"
 #include "engine/env_param.h"

@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 
 // [SECTION] alpha base and light factor
 

@@ -31,6 +31,7 @@
 #include "table/seat_cursor.h"
 #include "table/seat_plates.h"
 #include "table/shadows.h"
+#include "table/table_core_hooks.h"
 #include "table/table_game_hooks.h"
 
 namespace {
@@ -339,12 +340,12 @@ void drawLabels() {
   for (int32_t s = 2; s <= seatsInUse(); s++) {
     if (!gameChipSeatInGame(s)) continue;
     const float marker = seatMarkerOpacity(s);
-    std::string text = "!" + cg.seatNameFit(s, true);
+    std::string text = "!" + tableCoreHooks.seatNameFit(s);
     if (s != dealer) text += ": " + formatMoney(stackTypeValue(s, 5));
     if (marker > 0 && (elActionButtons[8 + s] == 0 || isElementVisible(dlgIPanel, elActionButtons[8 + s])))
       label(s, text, std::max(marker, list), true);
     else if (list > 0)
-      label(s, "!" + cg.seatNameFit(s, true), list, true);
+      label(s, "!" + tableCoreHooks.seatNameFit(s), list, true);
   }
 }
 

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "core/cg.h"
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "engine/engine_services.h"
 #include "core/game_callbacks.h"
 #include "engine/env_param.h"

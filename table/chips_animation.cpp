@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/cg.h"
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
 #include "engine/env_param.h"

@@ -9,7 +9,6 @@
 #include <string>
 #include <utility>
 
-#include "core/card_order.h"
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "platform/random.h"
@@ -17,6 +16,7 @@
 #include "table/move_internal.h"
 #include "table/move_queue.h"
 #include "table/program_state.h"
+#include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/table_game_hooks.h"
 #include "table/table_globals.h"

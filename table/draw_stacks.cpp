@@ -24,6 +24,7 @@
 #include "table/draw_card.h"
 #include "table/program_state.h"
 #include "table/shadows.h"
+#include "table/table_core_hooks.h"
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"
 #include "table/table_globals.h"
@@ -413,7 +414,7 @@ bool takesPart(int32_t stack, int32_t index, const TCardSlot& c) {
     if (pickNamesMode && !(decisionOpen() && (cg.gs.bl.pileA == stack || cg.gs.bl.pileB == stack))) return false;
     return true;
   }
-  if (pickNamesMode && !cg.isPickSeat(stack)) return false;
+  if (pickNamesMode && !tableCoreHooks.isPickSeat(stack)) return false;
   if (drawPass == 1 && !isLegalCard(c.card)) return false;
   return true;
 }
@@ -565,5 +566,5 @@ void drawAllStacks() {
     for (int32_t seat = first; seat <= last; seat++)
       // The pick pass draws only the seats whose cards take picks: the user's, in Old Maid the
       // hands drawn from.
-      if (drawPass != 1 || cg.isPickSeat(seat)) drawStack(seat, sweep);
+      if (drawPass != 1 || tableCoreHooks.isPickSeat(seat)) drawStack(seat, sweep);
 }

@@ -11,13 +11,13 @@
 #include <initializer_list>
 #include <string>
 
-#include "core/card_order.h"
 #include "core/cg.h"
 #include "table/deal_moves.h"
 #include "table/move_internal.h"
 #include "table/move_queue.h"
 #include "table/program_state.h"
 #include "table/stack_ops.h"
+#include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/table_game_hooks.h"
 #include "table/table_layout.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 
 // The selection buffer of the pick pass: 100 words, one name per hit record, so at most 25
 // records fit.

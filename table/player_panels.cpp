@@ -19,7 +19,7 @@
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
-#include "core/seat_markers.h"
+#include "table/seat_markers.h"
 #include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"

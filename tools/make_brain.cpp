@@ -15,6 +15,7 @@
 #include <string>
 
 #include "core/cg.h"
+#include "core/core_hooks.h"
 #include "games/casino/poker_ai.h"
 #include "games/casino/poker_cases.h"
 #include "games/casino/poker_preflop.h"
@@ -68,6 +69,7 @@ bool playHand() {
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   if (argc < 2) {
     std::fprintf(stderr, "usage: make_brain <data folder> [--seed S] [--cases N]\n");
     return 2;

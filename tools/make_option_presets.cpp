@@ -14,6 +14,7 @@
 #include <fstream>
 #include <string>
 
+#include "core/core_hooks.h"
 #include "core/game_names.h"
 #include "engine/dialog_state_files.h"
 #include "engine/elements.h"
@@ -104,6 +105,7 @@ void writeGamePresets(const fs::path& folder) {
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   if (argc != 4) {
     std::fprintf(stderr, "usage: make_option_presets <settings folder> <stamp file> <text folder>\n");
     return 2;

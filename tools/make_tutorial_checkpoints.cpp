@@ -16,6 +16,7 @@
 
 #include "core/card_names.h"
 #include "core/cg.h"
+#include "core/core_hooks.h"
 #include "core/game_names.h"
 #include "engine/engine_dialogs.h"
 #include "engine/engine_form.h"
@@ -76,6 +77,7 @@ void prepareTable(TSkatArea& area, TGameId game) {
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   if (argc < 2 || argc > 4) return fail("usage: make_tutorial_checkpoints <program folder> [game key] [seed]");
   const std::string key = argc >= 3 ? argv[2] : "skat";
   const TGameId game = gameOfKey(key);

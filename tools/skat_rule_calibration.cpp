@@ -38,6 +38,7 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/core_hooks.h"
 #include "games/skat/skat_rating.h"
 #include "games/skat/skat_rule_tables.h"
 #include "games/skat/skat_rules.h"
@@ -719,6 +720,7 @@ TableSet readSet(const std::string& dir) {
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   int deals = 3500;
   int checkDeals = 1500;
   int threads = 4;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/cg.h"
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "core/game_areas.h"
 #include "engine/engine_services.h"
 #include "engine/texts.h"

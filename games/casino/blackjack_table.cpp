@@ -21,6 +21,7 @@
 #include "table/chips.h"
 #include "table/move_queue.h"
 #include "table/program_state.h"
+#include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/table_layout.h"
 

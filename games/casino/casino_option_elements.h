@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 
 // [SECTION] poker
 extern int32_t elPokerStartMoneyList;   // 5 "1000 €", "2000 €", "5000 €"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/cg.h"
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "engine/env_param.h"
 #include "games/casino/poker_state.h"
 #include "table/program_state.h"

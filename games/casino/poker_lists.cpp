@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/cg.h"
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "core/highscores.h"
 #include "games/casino/chip_money.h"
 #include "games/casino/poker_counter.h"

@@ -5,7 +5,7 @@
 
 #include "core/cg.h"
 #include "core/card_order.h"
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "core/game_dialogs.h"
 #include "core/game_names.h"
 #include "engine/dialogs.h"

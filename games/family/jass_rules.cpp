@@ -14,6 +14,7 @@
 #include "core/card_order.h"
 #include "core/cg.h"
 #include "sound/speech.h"
+#include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -10,6 +10,7 @@
 #include "games/family/maumau_state.h"
 #include "platform/random.h"
 #include "table/move_queue.h"
+#include "table/stack_order.h"
 #include "table/stacks.h"
 
 // [SECTION] legality

@@ -15,6 +15,7 @@
 #include "engine/elements.h"
 #include "games/family/family_option_elements.h"
 #include "games/family/maumau_step.h"
+#include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/cards.h"
-#include "core/game_id.h"
+#include "engine/game_id.h"
 
 struct TGameState;
 

@@ -10,6 +10,7 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "table/stack_order.h"
 #include "table/stacks.h"
 
 TSchnapsenState& schnapsenArea() { return gameArea<TSchnapsenState>(cg.gs.schnapsen); }

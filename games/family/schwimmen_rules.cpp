@@ -12,6 +12,7 @@
 #include "core/cg.h"
 #include "games/family/war_rules.h"
 #include "table/program_state.h"
+#include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

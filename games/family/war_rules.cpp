@@ -15,6 +15,7 @@
 #include "table/chip_jitter.h"
 #include "platform/random.h"
 #include "table/move_queue.h"
+#include "table/stack_order.h"
 
 // [SECTION] helpers and options
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "core/cards.h"
-#include "core/game_id.h"
-#include "core/word_digest.h"
+#include "engine/game_id.h"
+#include "net/word_digest.h"
 #include "games/rummy/canasta_new_game.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_state.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "platform/records.h"
 
 // [SECTION] Rommé

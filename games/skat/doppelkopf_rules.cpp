@@ -12,6 +12,7 @@
 #include "engine/env_param.h"
 #include "games/skat/skat_state.h"
 #include "table/program_state.h"
+#include "table/stack_order.h"
 #include "table/stacks.h"
 
 // [SECTION] deck and names

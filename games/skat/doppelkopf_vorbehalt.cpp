@@ -24,6 +24,7 @@
 #include "games/skat/skat_services.h"
 #include "games/skat/skat_state.h"
 #include "table/program_state.h"
+#include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -14,6 +14,7 @@
 #include "engine/env_param.h"
 #include "games/skat/skat_state.h"
 #include "table/program_state.h"
+#include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -3,8 +3,8 @@
 #include "games/skat/skat_net.h"
 
 #include "core/cards.h"
-#include "core/game_id.h"
-#include "core/word_digest.h"
+#include "engine/game_id.h"
+#include "net/word_digest.h"
 #include "games/skat/skat_deck.h"
 #include "games/skat/skat_options.h"
 #include "games/skat/skat_state.h"

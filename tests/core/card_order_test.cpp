@@ -10,6 +10,7 @@
 #include "core/cg.h"
 #include "games/skat/skat_state.h"
 #include "platform/random.h"
+#include "table/stack_order.h"
 #include "tests/support/alerts.h"
 #include "tests/support/cards.h"
 

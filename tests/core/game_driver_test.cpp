@@ -7,7 +7,7 @@
 
 #include "core/auto_decide.h"
 #include "core/decision_panel.h"
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/stopwatch.h"

@@ -3,7 +3,7 @@
 // the overlay except at every 200th count.
 #include <gtest/gtest.h>
 
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "engine/compositor.h"
 #include "engine/dialogs.h"
 #include "engine/display_modes.h"

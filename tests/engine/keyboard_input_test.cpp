@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/engine_switches.h"
+#include "engine/engine_switches.h"
 #include "engine/engine_options.h"
 #include "sound/music_worker.h"
 #include "sound/sound_events.h"

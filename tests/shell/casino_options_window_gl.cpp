@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "engine/elements.h"
 #include "shell/casino_options_dialogs.h"
 #include "shell/game_dialogs.h"

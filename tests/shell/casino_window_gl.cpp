@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "engine/dialog_state_files.h"
 #include "shell/casino_options_dialogs.h"
 #include "shell/game_dialogs.h"

@@ -12,7 +12,7 @@
 #include "core/card_names.h"
 #include "core/cg.h"
 #include "core/core_messages.h"
-#include "core/edition.h"
+#include "sound/edition.h"
 #include "core/game_areas.h"
 #include "core/game_names.h"
 #include "engine/dialogs.h"

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "core/game_names.h"
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"

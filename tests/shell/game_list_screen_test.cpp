@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "core/cg.h"
-#include "core/edition.h"
+#include "sound/edition.h"
 #include "core/game_list_dialog.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "core/edition.h"
+#include "sound/edition.h"
 #include "core/game_names.h"
-#include "core/seat_markers.h"
+#include "table/seat_markers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_dialogs.h"

@@ -23,7 +23,7 @@
 #include <vector>
 
 #include "core/cg.h"
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "engine/dialog_state_files.h"
 #include "platform/paths.h"
 #include "shell/casino_options_dialogs.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "engine/dialog_state_files.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"

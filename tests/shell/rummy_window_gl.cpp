@@ -18,7 +18,7 @@
 #include <sstream>
 #include <string>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "engine/dialog_state_files.h"
 #include "engine/engine_options.h"
 #include "shell/display_settings.h"

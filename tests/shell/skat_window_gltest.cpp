@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"

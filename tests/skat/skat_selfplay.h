@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "core/cg.h"
-#include "core/word_digest.h"
+#include "net/word_digest.h"
 #include "engine/screen_mode.h"
 #include "games/skat/skat_ai.h"
 #include "games/skat/skat_profile.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "core/cg.h"
-#include "core/edition.h"
+#include "sound/edition.h"
 #include "engine/error_log.h"
 #include "sound/sound_events.h"
 #include "shell/game_option.h"

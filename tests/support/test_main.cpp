@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 
+#include "core/core_hooks.h"
 #include "platform/random.h"
 #include "platform/tick.h"
 #include "shell/game_registrations.h"
@@ -30,6 +31,7 @@ class StartUpRegistrations : public ::testing::EmptyTestEventListener {
   void OnTestStart(const ::testing::TestInfo&) override {
     registerEveryGame();
     installShellHooks();
+    installCoreHooks();
   }
 };
 }  // namespace

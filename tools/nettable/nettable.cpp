@@ -40,6 +40,7 @@
 #include <sstream>
 #include <thread>
 
+#include "core/core_hooks.h"
 #include "engine/frame_pacing.h"
 #include "net/net_discovery.h"
 #include "net/net_transport.h"
@@ -437,6 +438,7 @@ int runRelay(const Options& o) {
 
 int main(int argc, char** argv) {
   installShellHooks();
+  installCoreHooks();
   const Options o = parse(argc, argv);
   useRealTick();
   installNetworkDialogCalls();

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "core/cg.h"
-#include "core/seat_markers.h"
+#include "table/seat_markers.h"
 #include "engine/env_param.h"
 #include "engine/window_shape.h"
 #include "engine/dialogs.h"

@@ -1,5 +1,5 @@
-// The engine's developer switches as the core reads them.
-#include "core/engine_switches.h"
+// The engine's developer switches as the layers above read them.
+#include "engine/engine_switches.h"
 
 #include "engine/engine_form.h"
 #include "engine/frame_rate.h"

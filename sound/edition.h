@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "core/game_id.h"
+#include "engine/game_id.h"
 
 // The featured game (18: every game offered on the start screen), and whether the start
 // screen's grid holds every game. Set by the dialog build.

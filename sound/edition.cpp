@@ -1,5 +1,5 @@
 // Owner of the edition values.
-#include "core/edition.h"
+#include "sound/edition.h"
 
 TGameId editionGame = gidSkat;
 uint8_t editionAllGames = 0;

@@ -1,5 +1,5 @@
 // Seat markers of the table overlay panel and the seats' name labels.
-#include "core/seat_markers.h"
+#include "table/seat_markers.h"
 
 #include <algorithm>
 #include <string>
@@ -15,6 +15,7 @@
 #include "table/player_panels.h"
 #include "table/program_state.h"
 #include "table/seat_plates.h"
+#include "table/table_core_hooks.h"
 #include "table/table_game_hooks.h"
 
 int32_t showSeatNames = 0;
@@ -55,7 +56,7 @@ void drawSeatLabel(int32_t seat) {
   if (alpha <= 0) return;
   std::string label = "!";
   if (isNetGame() && netTransport.isSeatLost(seat, false, true)) label += "\x01 ";
-  label += cg.seatNameFit(seat, true);
+  label += tableCoreHooks.seatNameFit(seat);
   placeAtSeatLabel(seat);
   drawTextPlate(label, 0, true, alpha);
 }
