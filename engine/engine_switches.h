@@ -1,4 +1,4 @@
-// The engine's developer switches and pause state as the core reads them (the developer
+// The engine's developer switches and pause state as the layers above read them (the developer
 // keys of the engine's keyboard input toggle them).
 #pragma once
 

@@ -1,4 +1,5 @@
-// Game numbers (TGameId) shared by the whole program.
+// Game numbers (TGameId) shared by the whole program; they live in the engine, their lowest
+// reader (a few of its list and table layouts differ per game).
 #pragma once
 
 #include <cstdint>
