@@ -23,7 +23,7 @@ shared=(
   core/game_result.h     # TGameResult, what every game hands to the end of a round
   core/game_names.h      # the name, key and code tables indexed by TGameId
   core/game_callbacks.h  # TGameCallbacks, the per-game table of calls and facts
-  core/meld_table_calls.h  # the meld games' part of that table
+  core/meld_table_calls.h  # the meld table's calls inside that table
   core/game_areas.h      # the games' answers about their own areas of gs
   core/card_ai.h         # TAbstractCardAIImpl, the object-based computer players
 )
