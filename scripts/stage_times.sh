@@ -3,6 +3,8 @@
 # machine of N processors is at most N times its wall time); `test_stage NAME folder ctest-args`
 # runs ctest and keeps, beside, the time per label and the slowest test programs. The table
 # prints when the script ends, and warns when the run took longer than its limit.
+# `stage_beside function` runs stages in the background beside the next ones; `stage_join`
+# waits for them.
 stage_names=()
 stage_walls=()
 stage_cpus=()
@@ -78,6 +80,34 @@ test_stage() {
       END { for (p in sum) printf "%9.1f  %s (%d tests)\n", sum[p], p, count[p] }
     ' "$log.list" "$log" | sort -rn | head -10
   } >>"$stage_dir/tests"
+  return $rc
+}
+
+# Stages run in the background at the lowest priority, beside the stages that follow: the
+# command (a function of the caller's running its stages) takes the processors they leave idle.
+# stage_join waits for it, adds its stages to the table and returns its status.
+stage_beside() {
+  local first=${#stage_names[@]}
+  (
+    renice -n 19 "$BASHPID" >/dev/null
+    rc=0
+    "$@" || rc=$?
+    for ((i = first; i < ${#stage_names[@]}; i++)); do
+      printf '%s\t%s\t%s\n' "${stage_names[$i]}" "${stage_walls[$i]}" "${stage_cpus[$i]}"
+    done >"$stage_dir/beside"
+    exit $rc
+  ) &
+  stage_beside_pid=$!
+}
+stage_join() {
+  local rc=0 name wall cpu
+  wait "$stage_beside_pid" || rc=$?
+  [ -f "$stage_dir/beside" ] || return $((rc == 0 ? 1 : rc))
+  while IFS=$'\t' read -r name wall cpu; do
+    stage_names+=("$name (beside)")
+    stage_walls+=("$wall")
+    stage_cpus+=("$cpu")
+  done <"$stage_dir/beside"
   return $rc
 }
 
