@@ -37,7 +37,7 @@
 #include "shell/shell_hooks.h"
 #include "table/animation.h"
 #include "table/move_queue.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 #include "tests/support/headless_skat.h"
 

@@ -34,7 +34,7 @@
 #include "platform/random.h"
 #include "platform/tick.h"
 #include "table/animation.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/support/headless_skat.h"
 
 namespace {

@@ -67,7 +67,7 @@
 #include "table/animation.h"
 #include "table/chips.h"
 #include "table/draw_card.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/scene.h"
 #include "table/table_globals.h"
 #include "table/table_layout.h"

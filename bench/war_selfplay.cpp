@@ -27,7 +27,7 @@
 #include "platform/tick.h"
 #include "shell/shell_hooks.h"
 #include "table/animation.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/support/headless_skat.h"
 
 namespace {

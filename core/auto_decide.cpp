@@ -15,7 +15,7 @@
 #include "core/shell_hooks.h"
 #include "net/net_transport.h"
 #include "platform/random.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 #include "table/table_globals.h"
@@ -166,4 +166,17 @@ void autoDecide(bool expired) {
   if (playCard(expired)) return;
   if (takeNetworkCanastaPile()) return;
   if (bl().pilesSelectable) cg.submitAction(3, bl().pileA, randomIndexOf(bl().pileA));
+}
+
+bool gameAIMove() {
+  const TGameCallbacks* t = registeredGameCallbacks(cg.gameId);
+  if (t && t->aiMove) {
+    t->aiMove();
+    return true;
+  }
+  if (t && t->aiMoveByAutoDecide) {
+    autoDecide(false);
+    return true;
+  }
+  return false;
 }

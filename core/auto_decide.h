@@ -6,3 +6,6 @@
 // expired: the turn clock ran out; it then prefers a safe, fixed answer over a random one.
 // Acts only through TCG::submitAction.
 void autoDecide(bool expired);
+
+// <game>AIMove, or autoDecide for War, Go Fish and Old Maid; false when the game has none.
+bool gameAIMove();

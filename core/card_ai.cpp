@@ -1,18 +1,10 @@
-// Card-AI objects: the base behaviour, the registry and its creation and release.
+// Card-AI objects: the base behaviour and the creation and release of the registry's objects.
 #include "core/card_ai.h"
 
 #include "core/auto_decide.h"
 #include "core/cg.h"
 #include "engine/engine_services.h"
-#include "table/program_state.h"
-
-std::vector<std::unique_ptr<TAbstractCardAIImpl>> aiRegistry;
-
-TAbstractCardAIImpl* getCardAIByType(TGameId id) {
-  for (auto& object : aiRegistry)
-    if (object->isGame(id)) return object.get();
-  return nullptr;
-}
+#include "core/program_state.h"
 
 TCardAIFactories cardAIFactories;
 

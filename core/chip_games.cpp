@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "core/cg.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 TChipGamesArea chipGames{};
 

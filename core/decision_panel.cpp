@@ -31,7 +31,7 @@
 #include "net/net_transport.h"
 #include "platform/alert.h"
 #include "platform/tick.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 #include "table/table_globals.h"
 #include "table/table_questions.h"

@@ -4,7 +4,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 TGameAreaQueries gameAreas;
 

@@ -7,7 +7,6 @@
 // [SECTION] the game's area around saving and loading
 #include "core/game_callbacks.h"
 
-#include "core/auto_decide.h"
 #include "core/cg.h"
 #include "core/game_areas.h"
 #include "platform/records.h"
@@ -52,19 +51,6 @@ bool gameStepCall(TGameState& gs) {
   if (!t || !t->gameStep) return false;
   t->gameStep(gs);
   return true;
-}
-
-bool gameAIMove() {
-  const TGameCallbacks* t = current();
-  if (t && t->aiMove) {
-    t->aiMove();
-    return true;
-  }
-  if (t && t->aiMoveByAutoDecide) {
-    autoDecide(false);
-    return true;
-  }
-  return false;
 }
 
 bool gameAcceptAction(int kind, int32_t a, int32_t b) {

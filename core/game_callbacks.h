@@ -534,8 +534,6 @@ void applyRegisteredAreaAnswers(TGameAreaQueries& q);
 bool gameNewGame(TGameId id, bool newList);
 // <game>GameStep of the current game; false when it has none.
 bool gameStepCall(TGameState& gs);
-// <game>AIMove, or autoDecide for War, Go Fish and Old Maid; false when the game has none.
-bool gameAIMove();
 // An action the core accepted: the game's check, then, when it took it, its observer.
 // False when the check refused it.
 bool gameAcceptAction(int kind, int32_t a, int32_t b);

@@ -33,7 +33,7 @@
 #include "engine/text_width.h"
 #include "net/net_transport.h"
 #include "table/chips.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 

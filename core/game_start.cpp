@@ -34,7 +34,7 @@
 #include "table/animation.h"
 #include "table/chips.h"
 #include "table/move_queue.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

@@ -32,7 +32,7 @@
 #include "net/net_transport.h"
 #include "sound/sound_events.h"
 #include "sound/sound_services.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "platform/errors.h"
 #include "platform/random.h"
 #include "table/chips.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"
 #include "table/table_globals.h"

@@ -13,7 +13,7 @@
 #include "core/game_callbacks.h"
 #include "core/round_end.h"
 #include "net/net_transport.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 // [SECTION] places and points
 

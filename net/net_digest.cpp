@@ -10,7 +10,7 @@
 #include "net/word_digest.h"
 #include "net/net_game_calls.h"
 #include "net/net_transport.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 namespace {

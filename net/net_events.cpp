@@ -31,7 +31,7 @@
 #include "net/net_shell_hooks.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 // [SECTION] start of play
 

@@ -22,7 +22,7 @@
 #include "net/net_lobby.h"
 #include "net/net_shell_hooks.h"
 #include "net/net_transport.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

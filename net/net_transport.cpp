@@ -22,7 +22,7 @@
 #include "net/net_glue.h"
 #include "net/net_sync.h"
 #include "platform/tick.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 TNetz netTransport;
 uint8_t netContinuePressed = 0;

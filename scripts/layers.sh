@@ -26,6 +26,7 @@ shared=(
   core/meld_table_calls.h  # the meld table's calls inside that table
   core/game_areas.h      # the games' answers about their own areas of gs
   core/card_ai.h         # TAbstractCardAIImpl, the object-based computer players
+  core/program_state.h   # playerCount, the running game's seat count
 )
 
 # rank of a file or an included header (folder/name); in awk, one process for the whole tree

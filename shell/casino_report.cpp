@@ -8,7 +8,7 @@
 #include "games/casino/blackjack_rules.h"
 #include "games/casino/poker_lists.h"
 #include "games/casino/poker_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 std::string casinoReportLines() {

@@ -18,7 +18,7 @@
 #include "shell/options_frame.h"
 #include "shell/tutorial_runner.h"
 #include "sound/sound_events.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 

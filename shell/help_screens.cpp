@@ -23,7 +23,7 @@
 #include "shell/main_window.h"
 #include "shell/shell_services.h"
 #include "shell/trick_options_dialogs.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "table/chips.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

@@ -28,7 +28,7 @@
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace fs = std::filesystem;
 

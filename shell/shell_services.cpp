@@ -8,7 +8,7 @@
 #include "games/rummy/romme_state.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 std::function<bool()> tutTickStandIn;

@@ -96,7 +96,7 @@
 #include "table/menu_cards.h"
 #include "table/move_queue.h"
 #include "table/player_panels.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/scene.h"
 #include "table/seat_plates.h"
 #include "table/stacks.h"

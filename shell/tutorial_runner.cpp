@@ -52,7 +52,7 @@
 #include "sound/music_worker.h"
 #include "sound/sound_events.h"
 #include "table/chips.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 #include "table/table_layout.h"

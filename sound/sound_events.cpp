@@ -22,7 +22,7 @@
 #include "core/cg.h"
 #include "sound/music_control.h"
 #include "sound/music_worker.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 TSoundContainer soundContainer;

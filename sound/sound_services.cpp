@@ -4,7 +4,7 @@
 #include "engine/dialog_numbers.h"
 #include "engine/elements.h"
 #include "sound/sound_events.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 void hideTurnMarkers() {
   if (dlgIPanel == 0) return;

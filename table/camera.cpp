@@ -10,7 +10,7 @@
 #include "engine/engine_form.h"
 #include "engine/env_param.h"
 #include "engine/screen_mode.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 #include "table/table_questions.h"
 

@@ -26,7 +26,7 @@
 #include "table/chip_drawing.h"
 #include "table/chips.h"
 #include "table/move_queue.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/seat_plates.h"
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"

@@ -12,7 +12,7 @@
 #include "engine/env_param.h"
 #include "engine/screen_mode.h"
 #include "table/picking.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_ops.h"
 #include "table/table_game_hooks.h"
 #include "table/table_questions.h"

@@ -27,7 +27,7 @@
 #include "table/chip_textures.h"
 #include "table/chips.h"
 #include "table/player_panels.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/seat_cursor.h"
 #include "table/seat_plates.h"
 #include "table/shadows.h"

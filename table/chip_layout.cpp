@@ -11,7 +11,7 @@
 #include "platform/random.h"
 #include "table/chip_jitter.h"
 #include "table/chips.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"
 #include "table/table_layout.h"

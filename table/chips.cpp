@@ -10,7 +10,7 @@
 #include "engine/engine_services.h"
 #include "core/game_callbacks.h"
 #include "engine/env_param.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/table_layout.h"
 
 TChipSnapshot chipSnapshot{};

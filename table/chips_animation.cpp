@@ -14,7 +14,7 @@
 #include "core/game_callbacks.h"
 #include "platform/tick.h"
 #include "sound/sound_events.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/table_game_hooks.h"
 
 TChipAnimationHandler chipAnimation;

@@ -15,7 +15,7 @@
 #include "table/animation.h"
 #include "table/move_internal.h"
 #include "table/move_queue.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/table_game_hooks.h"

@@ -24,7 +24,7 @@
 #include "table/camera.h"
 #include "table/card_effects.h"
 #include "table/card_light.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/scene.h"
 #include "table/shadows.h"
 #include "table/stack_ops.h"

@@ -22,7 +22,7 @@
 #include "table/chip_drawing.h"
 #include "table/chips.h"
 #include "table/draw_card.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/shadows.h"
 #include "table/table_core_hooks.h"
 #include "table/stacks.h"

@@ -4,7 +4,7 @@
 #include "platform/random.h"
 #include "table/animation.h"
 #include "table/move_internal.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_ops.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "core/cg.h"
 #include "table/animation_internal.h"
 #include "table/move_internal.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_ops.h"
 #include "table/table_game_hooks.h"
 

@@ -3,7 +3,7 @@
 // piles' cards 200 × pile + index (stock 11, trick or meld table 12, discard pile 13).
 #include "table/pick_names.h"
 
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 namespace {

@@ -33,7 +33,7 @@
 #include "engine/text_width.h"
 #include "engine/texts.h"
 #include "net/net_transport.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/scene.h"
 #include "table/seat_plates.h"
 #include "table/stacks.h"

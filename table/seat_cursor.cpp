@@ -11,7 +11,7 @@
 #include "engine/window_shape.h"
 #include "engine/engine_form.h"
 #include "engine/text_width.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/table_game_hooks.h"
 
 namespace {

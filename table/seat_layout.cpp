@@ -9,7 +9,7 @@
 #include "engine/window_shape.h"
 #include "table/animation.h"
 #include "table/move_internal.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/table_game_hooks.h"
 #include "table/table_layout.h"
 

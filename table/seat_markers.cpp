@@ -13,7 +13,7 @@
 #include "engine/texts.h"
 #include "net/net_transport.h"
 #include "table/player_panels.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/seat_plates.h"
 #include "table/table_core_hooks.h"
 #include "table/table_game_hooks.h"

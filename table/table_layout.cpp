@@ -18,7 +18,7 @@
 #include "table/animation.h"
 #include "table/deal_moves.h"
 #include "table/move_internal.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_ops.h"
 #include "table/table_game_hooks.h"
 #include "table/table_layout.h"

@@ -18,7 +18,7 @@
 #include "table/animation.h"
 #include "table/chip_drawing.h"
 #include "table/chips.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/seat_cursor.h"
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"

@@ -34,7 +34,7 @@
 #include "shell/shell_hooks.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/support/headless_skat.h"
 
 namespace {

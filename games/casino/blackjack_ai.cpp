@@ -15,7 +15,7 @@
 #include "games/casino/blackjack_state.h"
 #include "platform/random.h"
 #include "sound/sound_events.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 TBlackjackCardMemory blackjackCardMemory;
 

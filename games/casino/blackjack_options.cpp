@@ -20,7 +20,7 @@
 #include "games/casino/blackjack_table.h"
 #include "games/casino/casino_option_elements.h"
 #include "table/chips.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 // [SECTION] money lists
 

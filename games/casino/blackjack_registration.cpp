@@ -26,7 +26,7 @@
 #include "games/casino/chip_money.h"
 #include "games/casino/poker_state.h"
 #include "games/casino/poker_registration.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/texts.h"
 #include "games/casino/blackjack_state.h"
 #include "games/casino/chip_money.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 namespace {

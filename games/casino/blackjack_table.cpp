@@ -20,7 +20,7 @@
 #include "table/chip_textures.h"
 #include "table/chips.h"
 #include "table/move_queue.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/table_layout.h"

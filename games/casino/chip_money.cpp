@@ -8,7 +8,7 @@
 #include "engine/engine_switches.h"
 #include "engine/env_param.h"
 #include "games/casino/poker_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 bool humanEliminated() {
   if (cg.gameId != gidPoker) return false;

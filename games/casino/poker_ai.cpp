@@ -17,7 +17,7 @@
 #include "games/skat/doppelkopf_scoring.h"
 #include "net/net_transport.h"
 #include "platform/random.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 std::string decisionTrace;
 bool pokerSeatAsksMemory[7] = {true, true, true, true, true, true, true};

@@ -10,7 +10,7 @@
 #include "games/casino/poker_lists.h"
 #include "games/casino/poker_reactions.h"
 #include "games/casino/poker_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "games/casino/poker_state.h"
 #include "platform/paths.h"
 #include "platform/random.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 

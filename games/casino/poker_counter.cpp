@@ -5,7 +5,7 @@
 
 #include "engine/message_box.h"
 #include "engine/stopwatch.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 TPokerCounter pokerCounter;
 

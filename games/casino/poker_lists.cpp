@@ -9,7 +9,7 @@
 #include "games/casino/chip_money.h"
 #include "games/casino/poker_counter.h"
 #include "games/casino/poker_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 bool seatInRange(int32_t seat) { return seat >= 1 && seat <= std::min(6, int(playerCount)); }

@@ -20,7 +20,7 @@
 #include "games/casino/poker_state.h"
 #include "games/casino/poker_step.h"
 #include "table/chips.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 // [SECTION] values
 

@@ -8,7 +8,7 @@
 #include "games/casino/poker_cases.h"
 #include "games/casino/poker_eval.h"
 #include "games/casino/poker_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 THand64 seatSevenCards(int32_t seat) {

@@ -10,7 +10,7 @@
 #include "games/casino/poker_state.h"
 #include "platform/random.h"
 #include "sound/sound_events.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 bool pokerReactionSound(int32_t mood, int32_t seat, int32_t chance) {
   struct Pair {

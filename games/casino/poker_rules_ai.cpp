@@ -10,7 +10,7 @@
 #include "games/casino/poker_winprob.h"
 #include "games/skat/doppelkopf_scoring.h"
 #include "platform/random.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 

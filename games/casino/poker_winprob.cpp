@@ -13,7 +13,7 @@
 #include "games/casino/poker_fast_eval.h"
 #include "games/casino/poker_preflop.h"
 #include "games/skat/doppelkopf_scoring.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 std::string pokerWinTrace;

@@ -17,7 +17,7 @@
 #include "games/family/gofish_ai.h"
 #include "games/family/gofish_game.h"
 #include "games/family/gofish_rules.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 namespace {

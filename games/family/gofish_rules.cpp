@@ -10,7 +10,7 @@
 #include "core/card_order.h"
 #include "core/cg.h"
 #include "games/family/war_rules.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 // [SECTION] seats and counts
 

@@ -19,7 +19,7 @@
 #include "games/family/hearts_rules.h"
 #include "games/skat/skat_services.h"
 #include "sound/sound_events.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -6,7 +6,7 @@
 #include "engine/elements.h"
 #include "games/family/hearts_rules.h"
 #include "games/family/hearts_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 const THeartsOptionValues heartsPresetOptions{optionNoNumber, 100, 0, 1};
 

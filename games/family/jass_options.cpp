@@ -7,7 +7,7 @@
 #include "games/family/jass_results.h"
 #include "games/family/jass_rules.h"
 #include "games/family/jass_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 const TJassOptionValues jassPresetOptions{optionNoNumber, 1000, 1, 1, 1, 1, 1, 1};
 

@@ -23,7 +23,7 @@
 #include "engine/texts.h"
 #include "games/family/jass_game.h"
 #include "games/family/jass_rules.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -17,7 +17,7 @@
 #include "games/family/family_option_elements.h"
 #include "games/family/maumau_results.h"
 #include "games/family/maumau_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 

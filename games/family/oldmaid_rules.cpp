@@ -11,7 +11,7 @@
 #include "core/cg.h"
 #include "games/family/gofish_rules.h"
 #include "games/family/war_rules.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/table_globals.h"
 
 // [SECTION] seats and counts

@@ -8,7 +8,7 @@
 #include "engine/elements.h"
 #include "games/family/schnapsen_game.h"
 #include "games/family/schnapsen_rules.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 constexpr int32_t kNoBummerlLimit = 200;  // "Keine Grenze"

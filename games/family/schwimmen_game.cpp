@@ -34,7 +34,7 @@
 #include "sound/speech.h"
 #include "table/move_executor.h"
 #include "table/move_queue.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

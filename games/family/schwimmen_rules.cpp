@@ -11,7 +11,7 @@
 #include "core/card_order.h"
 #include "core/cg.h"
 #include "games/family/war_rules.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

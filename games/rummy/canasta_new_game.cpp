@@ -15,7 +15,7 @@
 #include "net/net_sync.h"
 #include "net/net_transport.h"
 #include "platform/random.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

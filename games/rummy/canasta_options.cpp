@@ -17,7 +17,7 @@
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_state.h"
 #include "games/rummy/rummy_option_elements.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 

@@ -29,7 +29,7 @@
 #include "table/deal_moves.h"
 #include "table/move_executor.h"
 #include "table/move_queue.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 #include "table/table_questions.h"

@@ -2,7 +2,7 @@
 
 #include "core/cg.h"
 #include "games/rummy/canasta_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 bool samePartnership(int32_t a, int32_t b) {
   const TCanastaArea& can = canastaArea();

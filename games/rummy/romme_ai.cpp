@@ -19,7 +19,7 @@
 #include "games/rummy/romme_step.h"
 #include "platform/random.h"
 #include "sound/sound_events.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -15,7 +15,7 @@
 #include "games/rummy/romme_step.h"
 #include "games/rummy/rummy_option_elements.h"
 #include "platform/random.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

@@ -18,7 +18,7 @@
 #include "games/rummy/romme_rules.h"
 #include "games/rummy/romme_scoring.h"
 #include "games/rummy/romme_step.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 

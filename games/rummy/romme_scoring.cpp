@@ -8,7 +8,7 @@
 #include "games/rummy/meld_table.h"
 #include "games/rummy/romme_rules.h"
 #include "games/rummy/romme_step.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 

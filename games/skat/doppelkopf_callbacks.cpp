@@ -20,7 +20,7 @@
 #include "games/skat/skat_state.h"
 #include "platform/random.h"
 #include "table/deal_moves.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_ops.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

@@ -6,7 +6,7 @@
 #include "engine/elements.h"
 #include "games/skat/doppelkopf_callbacks.h"
 #include "games/skat/doppelkopf_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 constexpr int32_t kSeats = 4;

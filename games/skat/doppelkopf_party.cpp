@@ -14,7 +14,7 @@
 #include "games/skat/skat_services.h"
 #include "sound/sound_events.h"
 #include "games/skat/skat_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 // [SECTION] party model

@@ -11,7 +11,7 @@
 #include "core/cg.h"
 #include "engine/env_param.h"
 #include "games/skat/skat_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_order.h"
 #include "table/stacks.h"
 

@@ -23,7 +23,7 @@
 #include "games/skat/doppelkopf_state.h"
 #include "games/skat/skat_services.h"
 #include "games/skat/skat_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

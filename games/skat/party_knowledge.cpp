@@ -10,7 +10,7 @@
 #include "core/record_io.h"
 #include "games/skat/skat_services.h"
 #include "games/skat/skat_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 // [SECTION] shared operations

@@ -22,7 +22,7 @@
 #include "games/skat/skat_services.h"
 #include "games/skat/skat_state.h"
 #include "sound/speech.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 // [SECTION] helpers

@@ -8,7 +8,7 @@
 #include "core/cg.h"
 #include "games/skat/schafkopf_bidding.h"
 #include "games/skat/schafkopf_rules.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 #include "table/table_textures.h"

@@ -6,7 +6,7 @@
 #include "engine/elements.h"
 #include "games/skat/schafkopf_state.h"
 #include "games/skat/schafkopf_table.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 // Cents per point of the tariff entries 1..7, and the solo values of entries 1..3.

@@ -35,7 +35,7 @@
 #include "platform/random.h"
 #include "sound/sound_events.h"
 #include "table/deal_moves.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_ops.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"

@@ -4,7 +4,7 @@
 #include "core/cg.h"
 #include "games/casino/blackjack_ai.h"
 #include "games/casino/blackjack_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 namespace {

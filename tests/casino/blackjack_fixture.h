@@ -11,7 +11,7 @@
 #include "games/casino/blackjack_state.h"
 #include "games/casino/chip_money.h"
 #include "games/casino/poker_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 
 class BlackjackTable : public ::testing::Test {

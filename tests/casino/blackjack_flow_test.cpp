@@ -21,7 +21,7 @@
 #include "platform/random.h"
 #include "platform/tick.h"
 #include "table/animation.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 #include "table/table_layout.h"
 #include "tests/support/headless_skat.h"

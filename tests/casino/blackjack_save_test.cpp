@@ -11,7 +11,7 @@
 #include "core/card_order.h"
 #include "core/game_callbacks.h"
 #include "core/game_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/casino/blackjack_play_fixture.h"
 
 namespace {

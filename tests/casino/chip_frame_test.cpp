@@ -14,7 +14,7 @@
 #include "games/casino/poker_state.h"
 #include "table/chip_frame.h"
 #include "table/chips.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 #include "table/table_layout.h"
 

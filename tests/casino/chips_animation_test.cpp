@@ -7,7 +7,7 @@
 #include "platform/random.h"
 #include "platform/tick.h"
 #include "table/player_panels.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/casino/poker_table_fixture.h"
 
 namespace {

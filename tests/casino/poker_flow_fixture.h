@@ -24,7 +24,7 @@
 #include "platform/tick.h"
 #include "sound/sound_events.h"
 #include "table/animation.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "tests/casino/casino_fixture.h"
 #include "tests/support/headless_skat.h"

@@ -11,7 +11,7 @@
 #include "core/saved_game.h"
 #include "games/casino/poker_step.h"
 #include "sound/sound_events.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/casino/poker_flow_fixture.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "games/casino/chip_money.h"
 #include "games/casino/poker_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 #include "tests/casino/poker_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "core/cg.h"
 #include "core/core_messages.h"
 #include "platform/paths.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 struct TShownBox {
   std::string text;

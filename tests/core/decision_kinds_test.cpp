@@ -13,7 +13,7 @@
 #include "engine/elements.h"
 #include "games/skat/skat_callbacks.h"
 #include "games/skat/skat_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "tests/core/driver_fixture.h"
 #include "tests/support/alerts.h"

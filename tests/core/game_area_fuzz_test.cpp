@@ -30,7 +30,7 @@
 #include "platform/paths.h"
 #include "platform/random.h"
 #include "table/animation.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/support/headless_skat.h"
 
 namespace {

@@ -9,10 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "core/auto_decide.h"
 #include "core/game_areas.h"
 #include "core/game_callbacks.h"
 #include "core/game_state_image.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/table_game_hooks.h"
 #include "tests/core/driver_fixture.h"
 #include "tests/support/cards.h"

@@ -13,7 +13,7 @@
 #include "engine/stopwatch.h"
 #include "platform/random.h"
 #include "shell/shell_services.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "tests/core/driver_fixture.h"
 #include "tests/support/cards.h"

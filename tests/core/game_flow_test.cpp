@@ -15,7 +15,7 @@
 #include "net/net_transport.h"
 #include "platform/paths.h"
 #include "shell/game_list_screen.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/core/driver_fixture.h"
 #include "tests/core/test_game.h"
 #include "tests/support/alerts.h"

@@ -13,7 +13,7 @@
 #include "games/family/schwimmen_registration.h"
 #include "games/skat/schafkopf_registration.h"
 #include "games/skat/skat_registration.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/core/driver_fixture.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "games/family/maumau_state.h"
 #include "games/skat/skat_state.h"
 #include "sound/sound_events.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/core/core_state_fixture.h"
 #include "tests/support/alerts.h"
 

@@ -11,7 +11,7 @@
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "table/chips.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/core/driver_fixture.h"
 #include "tests/support/cards.h"
 

@@ -10,7 +10,7 @@
 #include "core/saved_game.h"
 #include "engine/dialogs.h"
 #include "platform/paths.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/core/driver_fixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "games/skat/skat_state.h"
 #include "platform/paths.h"
 #include "platform/random.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/core/driver_fixture.h"
 #include "tests/support/cards.h"
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/texts.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/core/core_state_fixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "core/card_ai.h"
 #include "platform/byte_io.h"
 #include "platform/random.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/family/gofish_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "core/card_order.h"
 #include "platform/random.h"
 #include "platform/tick.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/family/gofish_fixture.h"
 #include "tests/support/alerts.h"
 

@@ -12,7 +12,7 @@
 #include "games/family/maumau_step.h"
 #include "games/skat/skat_options.h"
 #include "table/animation.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "tests/support/cards.h"
 #include "tests/support/headless_skat.h"

@@ -4,7 +4,7 @@
 
 #include "games/family/oldmaid_game.h"
 #include "games/family/oldmaid_rules.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/family/war_fixture.h"
 
 struct TOldMaidOptions {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/core_messages.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/table_globals.h"
 #include "tests/family/oldmaid_fixture.h"
 

@@ -13,7 +13,7 @@
 #include "games/family/schnapsen_search.h"
 #include "platform/random.h"
 #include "platform/tick.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/family/war_fixture.h"
 
 class SchnapsenFixture : public FamilyTableFixture {

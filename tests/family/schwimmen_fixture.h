@@ -5,7 +5,7 @@
 #include "games/family/schwimmen_ai.h"
 #include "games/family/schwimmen_game.h"
 #include "games/family/schwimmen_rules.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/family/war_fixture.h"
 
 struct TSchwimmenOptions {

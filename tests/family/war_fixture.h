@@ -18,7 +18,7 @@
 #include "games/family/war_rules.h"
 #include "platform/paths.h"
 #include "table/animation.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "tests/support/cards.h"
 #include "tests/support/headless_skat.h"

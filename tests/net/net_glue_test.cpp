@@ -13,7 +13,7 @@
 #include "net/net_glue.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

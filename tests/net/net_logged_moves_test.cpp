@@ -6,7 +6,7 @@
 
 #include "core/cg.h"
 #include "net/net_transport.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/core/driver_fixture.h"
 
 namespace {

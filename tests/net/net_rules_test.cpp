@@ -11,7 +11,7 @@
 #include "net/net_game_calls.h"
 #include "net/net_rules.h"
 #include "net/net_transport.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 // A game of the given id on a table; restores what it changed.

@@ -3,7 +3,7 @@
 
 #include "net/net_transport.h"
 #include "platform/tick.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace {
 void setStates(TNetz& t, const char* states) {

@@ -13,7 +13,7 @@
 #include "games/rummy/meld_table.h"
 #include "games/rummy/romme_rules.h"
 #include "games/rummy/romme_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 #include "tests/support/cards.h"

@@ -14,7 +14,7 @@
 #include "games/rummy/romme_rules.h"
 #include "games/rummy/romme_step.h"
 #include "platform/tick.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/rummy/canasta_play_fixture.h"
 
 namespace romme_random_play {

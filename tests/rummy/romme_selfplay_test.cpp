@@ -4,7 +4,7 @@
 // no stall, every card in one place after every frame and k12 in step with stack 12.
 #include <cstring>
 
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/rummy/romme_random_player.h"
 
 namespace {

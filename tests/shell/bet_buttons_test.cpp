@@ -15,7 +15,7 @@
 #include "shell/decision_panel_input.h"
 #include "shell/game_dialogs.h"
 #include "table/chips.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/engine/temp_folder.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "shell/menus.h"
 #include "shell/options_frame.h"
 #include "table/chips.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/shell/german_dialogs.h"
 

@@ -11,7 +11,7 @@
 #include "engine/text_width.h"
 #include "engine/window_shape.h"
 #include "platform/window_keys.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/shell/channel_fixture.h"
 
 namespace {

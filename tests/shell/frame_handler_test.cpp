@@ -7,7 +7,7 @@
 #include "engine/dialogs.h"
 #include "engine/message_box.h"
 #include "shell/shell_services.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/shell/channel_fixture.h"
 
 namespace {

@@ -25,7 +25,7 @@
 #include "shell/core_message_routes.h"
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/engine/temp_folder.h"
 #include "tests/shell/channel_fixture.h"
 

@@ -19,7 +19,7 @@
 #include "shell/menus.h"
 #include "shell/shell_services.h"
 #include "shell/trick_options_dialogs.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/engine/temp_folder.h"
 #include "tests/shell/channel_fixture.h"
 

@@ -29,7 +29,7 @@
 #include "shell/shell_services.h"
 #include "shell/tutorial_runner.h"
 #include "sound/voice_catalogue.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/table_textures.h"
 #include "tests/shell/channel_fixture.h"
 

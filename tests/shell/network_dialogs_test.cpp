@@ -38,7 +38,7 @@
 #include "platform/tick.h"
 #include "platform/window_keys.h"
 #include "table/player_panels.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/net/fake_lobby.h"
 #include "tests/net/net_machine.h"
 #include "platform/window.h"

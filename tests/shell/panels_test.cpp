@@ -20,7 +20,7 @@
 #include "shell/main_window.h"
 #include "shell/panels.h"
 #include "table/chips.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 #include "tests/engine/temp_folder.h"
 

@@ -15,7 +15,7 @@
 #include "games/rummy/romme_rules.h"
 #include "games/rummy/romme_state.h"
 #include "games/rummy/romme_step.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "platform/random.h"
 #include "shell/game_dialogs.h"

@@ -27,7 +27,7 @@
 #include "shell/options_frame.h"
 #include "shell/rummy_options_dialogs.h"
 #include "shell/sort_menus.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 #include "core/cards.h"
 #include "tests/engine/engine_fixture.h"

@@ -39,7 +39,7 @@
 #include "shell/rummy_options_dialogs.h"
 #include "shell/skat_options_dialog.h"
 #include "shell/main_window.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/engine/temp_folder.h"
 
 namespace fs = std::filesystem;

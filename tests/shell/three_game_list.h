@@ -9,7 +9,7 @@
 #include "core/game_list.h"
 #include "games/skat/skat_registration.h"
 #include "games/skat/skat_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 namespace three_game_list {
 

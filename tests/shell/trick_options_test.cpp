@@ -48,7 +48,7 @@
 #include "shell/options_frame.h"
 #include "shell/family_options_dialogs.h"
 #include "shell/trick_options_dialogs.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/engine/engine_fixture.h"
 #include "tests/shell/german_dialogs.h"
 

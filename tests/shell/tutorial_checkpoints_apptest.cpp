@@ -18,7 +18,7 @@
 #include "shell/casino_options_dialogs.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/shell/variant_run.h"
 
 namespace {

@@ -23,7 +23,7 @@
 #include "games/rummy/romme_state.h"
 #include "shell/shell_services.h"
 #include "shell/tutorial_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 #include "table/table_layout.h"
 #include "shell/casino_options_dialogs.h"

@@ -21,7 +21,7 @@
 #include "games/skat/skat_services.h"
 #include "games/skat/skat_state.h"
 #include "platform/paths.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 #include "tests/support/cards.h"

@@ -15,7 +15,7 @@
 #include "games/skat/schafkopf_rules.h"
 #include "games/skat/schafkopf_state.h"
 #include "games/skat/skat_state.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 #include "tests/support/cards.h"

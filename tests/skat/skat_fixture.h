@@ -13,7 +13,7 @@
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_state.h"
 #include "platform/paths.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 #ifndef SKAT_SOURCE_DIR
 #error "SKAT_SOURCE_DIR names the repository for these tests"

@@ -17,7 +17,7 @@
 #include "games/skat/skat_state.h"
 #include "platform/random.h"
 #include "platform/tick.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/support/headless_skat.h"
 
 struct TSkatSelfPlayDigest : TWordDigest {

@@ -8,7 +8,7 @@
 
 #include "platform/random.h"
 #include "sound/sound_events.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 #include "tests/sound/audio_fixture.h"
 

@@ -17,7 +17,7 @@
 #include "shell/game_dialogs.h"
 #include "sound/speech.h"
 #include "sound/voice_catalogue.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/sound/audio_fixture.h"
 
 class SpeechVoiceTest : public AudioTest {

@@ -14,7 +14,7 @@
 #include "table/animation.h"
 #include "table/deal_moves.h"
 #include "table/move_queue.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/table_layout.h"
 #include "table/table_pictures.h"
 

@@ -1,7 +1,7 @@
 // Table layout: seat places, hand fans, piles and the views.
 #include <cmath>
 
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/table_layout.h"
 #include "tests/table/table_fixture.h"
 

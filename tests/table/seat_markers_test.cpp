@@ -11,7 +11,7 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/texts.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/seat_cursor.h"
 #include "shell/game_dialogs.h"
 

@@ -15,7 +15,7 @@
 #include "engine/fonts.h"
 #include "shell/game_dialogs.h"
 #include "table/player_panels.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/seat_plates.h"
 #include "table/table_layout.h"
 

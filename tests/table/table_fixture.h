@@ -14,7 +14,7 @@
 #include "sound/sound_events.h"
 #include "table/animation.h"
 #include "table/move_queue.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stacks.h"
 #include "table/table_globals.h"
 #include "tests/support/cards.h"

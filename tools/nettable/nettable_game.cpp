@@ -19,7 +19,7 @@
 #include "platform/alert.h"
 #include "platform/random.h"
 #include "shell/channel_parts.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "tests/support/headless_skat.h"
 
 namespace {

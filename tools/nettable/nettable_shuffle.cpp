@@ -8,7 +8,7 @@
 #include "engine/screen_mode.h"
 #include "net/net_transport.h"
 #include "table/move_queue.h"
-#include "table/program_state.h"
+#include "core/program_state.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
 

@@ -1,4 +1,4 @@
 // Owner of the running game's program-wide values.
-#include "table/program_state.h"
+#include "core/program_state.h"
 
 int32_t playerCount = 0;
