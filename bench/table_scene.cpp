@@ -7,7 +7,7 @@
 // Needs a display:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/table_scene [--frames N] [--all]
 //       [--design D] [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]
-//       [--game NAME] [--view side|above] [--chips] [--moving]
+//       [--game NAME] [--view side|above] [--chips] [--moving] [--passes]
 // --game NAME (the names of the program's --game; "all" each of them in turn) draws that game's
 // own table as its start deals it with its "Standardregeln", up to the user's first decision,
 // instead of the plain-coloured Skat table. --game canasta --view side|above (and Canasta of
@@ -28,7 +28,9 @@
 // overlays over their whole extent), for a comparison on the same machine. A table that stands
 // still is copied back whole from its kept frame; --moving raises and lowers a card of the
 // user's hand by a hair every frame, so that each frame is drawn again where it changed, as
-// while a card flies.
+// while a card flies. --passes adds a line per combination with the milliseconds a frame spent
+// in each step of the table frame (each step waited for with glFinish, which the line's frame
+// rate then includes).
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -406,6 +408,39 @@ void dumpFrame(int32_t mode, const std::string& path) {
   }
 }
 
+// [SECTION] the time of each step
+
+struct TPassTimes {
+  bool on = false;
+  std::vector<std::pair<std::string, double>> ms;  // in the order first seen
+  std::chrono::steady_clock::time_point last;
+
+  void start() {
+    glFinish();
+    last = std::chrono::steady_clock::now();
+  }
+  void add(const std::string& step) {
+    glFinish();
+    const auto now = std::chrono::steady_clock::now();
+    const double d = std::chrono::duration<double, std::milli>(now - last).count();
+    last = now;
+    for (auto& [name, total] : ms)
+      if (name == step) {
+        total += d;
+        return;
+      }
+    ms.emplace_back(step, d);
+  }
+  void print(int32_t frames) const {
+    std::printf("  steps, ms a frame:");
+    double sum = 0;
+    for (const auto& [name, total] : ms) std::printf(" %s %.2f,", name.c_str(), total / frames), sum += total;
+    std::printf(" all %.2f\n", sum / frames);
+  }
+} passTimes;
+
+void notePass(const char* step) { passTimes.add(step); }
+
 struct TFigures {
   double fps, medianMs, slowestMs;
   double cpuMs;  // processor time of the process (all its threads) a frame: steadier under load
@@ -430,16 +465,21 @@ TFigures measure(int32_t mode, int32_t frames, bool moving) {
   std::vector<double> ms;
   const uint32_t keptBefore = keptSceneFrames, partsBefore = partialSceneFrames;
   const double cpuStart = processCpuMs();
+  passTimes.ms.clear();
+  if (passTimes.on && mode != 1) scenePassDone = notePass;
   const auto start = std::chrono::steady_clock::now();
   auto last = start;
   for (int i = 0; i < frames; i++) {
+    if (scenePassDone) passTimes.start();
     nudge(i);
     drawFrame(mode);
+    if (scenePassDone) passTimes.add("swap");
     glFinish();
     const auto now = std::chrono::steady_clock::now();
     ms.push_back(std::chrono::duration<double, std::milli>(now - last).count());
     last = now;
   }
+  scenePassDone = nullptr;
   const double s = std::chrono::duration<double>(last - start).count();
   const double cpu = (processCpuMs() - cpuStart) / frames;
   std::sort(ms.begin(), ms.end());
@@ -490,8 +530,8 @@ int main(int argc, char** argv) {
   checkBenchArgs(argc, argv,
                  "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" table_scene [--frames N] [--all] [--design D]\n"
                  "       [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]\n"
-                 "       [--game NAME] [--view side|above] [--chips] [--moving]\n",
-                 {"--all", "--unoptimised", "--chips", "--moving"},
+                 "       [--game NAME] [--view side|above] [--chips] [--moving] [--passes]\n",
+                 {"--all", "--unoptimised", "--chips", "--moving", "--passes"},
                  {"--frames", "--design", "--mode", "--detail", "--face", "--texture", "--dump", "--game", "--view"});
   const char* view = optionText(argc, argv, "--view");
   if (view != nullptr && std::strcmp(view, "side") != 0 && std::strcmp(view, "above") != 0) {
@@ -518,6 +558,7 @@ int main(int argc, char** argv) {
   }
   const bool chips = hasFlag(argc, argv, "--chips");
   const bool moving = hasFlag(argc, argv, "--moving");
+  passTimes.on = hasFlag(argc, argv, "--passes");
   if (chips) {
     if (games.empty()) games.emplace_back("", gidNone);
     games.emplace_back("poker", gidPoker);
@@ -606,6 +647,7 @@ int main(int argc, char** argv) {
             "kept %u, in part %u\n",
             int(c.design), int(envParam.tableStyle), modeName(c.mode), int(c.detail), int(c.face), f.fps, f.medianMs,
             f.slowestMs, f.cpuMs, unsigned(f.kept), unsigned(f.inPart));
+        if (passTimes.on) passTimes.print(frames);
         std::fflush(stdout);
         if (f.fps < slowestFps) slowestFps = f.fps, slowest = c;
       }

@@ -68,6 +68,7 @@ uint32_t stillStateMisses = 0;
 uint32_t partialSceneFrames = 0;
 bool keepFinishedFrames = true;
 TSceneEffects drawnSceneEffects{};
+TScenePassFn scenePassDone = nullptr;
 
 void enableGlCap(uint32_t cap) {
   if (cap == GL_LIGHTING && appopt.noLighting)
@@ -86,6 +87,10 @@ TSceneEffects sceneEffects(int32_t mode) {
 }
 
 namespace {
+
+void passDone(const char* step) {
+  if (scenePassDone) scenePassDone(step);
+}
 
 // [SECTION] stencil set-ups (each saves what it changes, the closing one restores it)
 
@@ -532,6 +537,11 @@ struct TPartialFrame {
   int32_t box[4]{};
 } partialFrame;
 
+// The part drawn again ends with its scissor.
+void endPartialFrame() {
+  if (std::exchange(partialFrame.on, false)) glDisable(GL_SCISSOR_TEST);
+}
+
 // A part larger than this share of the viewport is drawn with the rest: the copy-back would
 // cost more than the few pixels it saves.
 constexpr double kLargestPart = 0.6;
@@ -566,11 +576,13 @@ struct TStillByState {
 } stillByState;
 
 void keepFinishedFrame() {
-  const bool partial = std::exchange(partialFrame.on, false);
-  if (partial) glDisable(GL_SCISSOR_TEST);
+  passDone("shine");
+  const bool partial = partialFrame.on;
+  endPartialFrame();
   if (!std::exchange(keepAfterShine, false)) return;
   keptFrame.frame = std::move(drawnFrame);
   keptFrame.valid = partial ? copyViewportBox(keptFrame.copy, partialFrame.box) : copyViewport(keptFrame.copy);
+  passDone("keep");
 }
 
 // The window box of what changed since the kept frame, grown by a pixel for the rounding of
@@ -629,6 +641,7 @@ bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
   frame.key = frameKey(mode, background);
   tableStateKey(frame.state);
   frame.decorationsKnown = !vtl.uiOverlayOn || decorationsFeedback(frame.decorations);
+  passDone("state");
   const bool sameState = keptFrame.valid && frame.sameState(keptFrame.frame);
   if (sameState && stillByState.trusted && stillByState.unchecked < stillFrameCheckEvery) {
     stillByState.unchecked++;
@@ -639,6 +652,7 @@ bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
   stillByState.unchecked = 0;
   const TSceneEffects effects = sceneEffects(mode);
   frame.known = feedbackPays.wanted() && movingLayersFeedback(effects.mirror, effects.shadows, vtl.uiOverlayOn, frame.moving);
+  passDone("feedback");
   if (keptFrame.valid && frame.same(keptFrame.frame)) {
     adoptState(frame);
     drawKeptCopy();
@@ -658,6 +672,7 @@ bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
     glScissor(p[0], p[1], p[2], p[3]);
     partialFrame.on = true;
     partialSceneFrames++;
+    passDone("copy back");
   }
   if (frame.known) feedbackPays.note(partialFrame.on);
   keepAfterShine = frame.known;
@@ -687,7 +702,7 @@ void drawTableScene(int32_t mode, bool benchmark) {
     return;
   }
   // A frame cut to a part ends with its shine; one that had none ends here.
-  if (std::exchange(partialFrame.on, false)) glDisable(GL_SCISSOR_TEST);
+  endPartialFrame();
   keepAfterShine = false;
   const TBackgroundKey key = keep ? backgroundKey(effects.mirror) : TBackgroundKey{};
   if (keep && keepFinishedFrames && drawKeptFrame(mode, key)) return;
@@ -718,6 +733,7 @@ void drawTableScene(int32_t mode, bool benchmark) {
     glDepthMask(GL_TRUE);
     if (keep) keepBackground(key);
   }
+  passDone("table");
   if (effects.mirror) {
     mirrorMark();
     drawSceneLayer(1, 7, true, benchmark);
@@ -728,12 +744,18 @@ void drawTableScene(int32_t mode, bool benchmark) {
     glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     drawSceneLayer(1, 6, false, benchmark);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    passDone("mirror");
   }
   drawSceneLayer(2, 2, false, benchmark);
   drawSceneLayer(3, 2, false, benchmark);
-  if (effects.shadows) drawShadows(benchmark);
+  passDone("cards");
+  if (effects.shadows) {
+    drawShadows(benchmark);
+    passDone("shadows");
+  }
   if (vtl.uiOverlayOn) {
     glDepthFunc(GL_LEQUAL);
     drawSceneLayer(7, 2, false, benchmark);
+    passDone("decorations");
   }
 }

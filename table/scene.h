@@ -29,6 +29,11 @@ extern bool keepFinishedFrames;
 // While a part of the table moves, the kept frame is copied back and only the window box of
 // what changed is drawn again; frames drawn that way since the start.
 extern uint32_t partialSceneFrames;
+// Called, when set, after each step of a table frame with the step's name ("state",
+// "feedback", "copy back", "table", "mirror", "cards", "shadows", "decorations", then from the
+// shine passes' end "shine" and "keep"): the bench times the steps with it.
+using TScenePassFn = void (*)(const char* step);
+extern TScenePassFn scenePassDone;
 // The backdrop behind the table: the room's picture, or its floor repeated in the view from
 // above, placed over the whole window in layout units (the aspect class's margins included).
 struct TBackdropPicture {
