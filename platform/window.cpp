@@ -76,6 +76,7 @@ void winDestroyContext() {
 bool winHasContext() { return driver().hasContext(); }
 const GLContextInfo& winContextInfo() { return contextInfo; }
 void winSwapBuffers() { driver().swapBuffers(); }
+void* winGLProcAddress(const char* name) { return driver().glProcAddress(name); }
 
 // [SECTION] display modes
 std::vector<DisplayMode> winDisplayModes() { return driver().displayModes(); }

@@ -81,6 +81,9 @@ const GLContextInfo& winContextInfo();
 uint32_t winContextGeneration();
 // Presents the back buffer.
 void winSwapBuffers();
+// A GL function beyond OpenGL 1.1 by its name, of the current context; nullptr where the driver
+// has none (ask only after checking the GL version or extension that brings it).
+void* winGLProcAddress(const char* name);
 
 // [SECTION] display modes
 struct DisplayMode {

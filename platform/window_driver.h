@@ -29,6 +29,8 @@ class WindowDriver {
   virtual void destroyContext() = 0;
   virtual bool hasContext() = 0;
   virtual void swapBuffers() = 0;
+  // A GL function beyond the 1.1 set, of the current context; nullptr where there is none.
+  virtual void* glProcAddress(const char*) { return nullptr; }
 
   virtual std::vector<DisplayMode> displayModes() = 0;
   virtual DisplayMode desktopMode() = 0;

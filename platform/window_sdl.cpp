@@ -433,6 +433,7 @@ class SdlWindowDriver final : public WindowDriver {
   void swapBuffers() override {
     if (window && context && !xWindowLost) SDL_GL_SwapWindow(window);
   }
+  void* glProcAddress(const char* name) override { return context ? SDL_GL_GetProcAddress(name) : nullptr; }
 
   std::vector<DisplayMode> displayModes() override {
     std::vector<DisplayMode> modes;

@@ -9,6 +9,44 @@
 
 namespace {
 
+// The framebuffer-object calls of GL 3.0, asked of the context when it is that new.
+struct TBlitCalls {
+  uint32_t context = ~0u;  // the context they were asked of
+  PFNGLGENFRAMEBUFFERSPROC gen = nullptr;
+  PFNGLBINDFRAMEBUFFERPROC bind = nullptr;
+  PFNGLFRAMEBUFFERTEXTURE2DPROC attach = nullptr;
+  PFNGLCHECKFRAMEBUFFERSTATUSPROC status = nullptr;
+  PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
+
+  bool available() {
+    const uint32_t now = winContextGeneration();
+    if (context != now) {
+      context = now;
+      const bool recent = vtl.glVersion >= 30;
+      gen = recent ? reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(winGLProcAddress("glGenFramebuffers")) : nullptr;
+      bind = recent ? reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(winGLProcAddress("glBindFramebuffer")) : nullptr;
+      attach =
+          recent ? reinterpret_cast<PFNGLFRAMEBUFFERTEXTURE2DPROC>(winGLProcAddress("glFramebufferTexture2D")) : nullptr;
+      status = recent ? reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(winGLProcAddress("glCheckFramebufferStatus"))
+                      : nullptr;
+      blit = recent ? reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(winGLProcAddress("glBlitFramebuffer")) : nullptr;
+    }
+    return gen && bind && attach && status && blit;
+  }
+} blitCalls;
+
+// A framebuffer object over the copy's texture, or 0 when the GL has none or refuses it.
+uint32_t framebufferOver(uint32_t texture) {
+  if (!blitCalls.available()) return 0;
+  GLuint fb = 0;
+  blitCalls.gen(1, &fb);
+  blitCalls.bind(GL_READ_FRAMEBUFFER, fb);
+  blitCalls.attach(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+  const bool complete = blitCalls.status(GL_READ_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  blitCalls.bind(GL_READ_FRAMEBUFFER, 0);
+  return complete ? fb : 0;
+}
+
 int32_t powerOfTwoAtLeast(int32_t n) {
   int32_t p = 1;
   while (p < n && p < (1 << 30)) p <<= 1;
@@ -25,7 +63,7 @@ bool copyViewport(TWindowCopy& copy) {
   const int32_t tw = exact ? v[2] : powerOfTwoAtLeast(v[2]), th = exact ? v[3] : powerOfTwoAtLeast(v[3]);
   // A texture of an earlier context went with it; its name may now be another picture's.
   const uint32_t context = winContextGeneration();
-  if (context != copy.context) copy.texture = 0, copy.textureWidth = 0;
+  if (context != copy.context) copy.texture = 0, copy.textureWidth = 0, copy.framebuffer = 0;
   copy.context = context;
   glPushAttrib(GL_TEXTURE_BIT);
   if (copy.texture == 0) genTextures(1, &copy.texture);
@@ -35,9 +73,10 @@ bool copyViewport(TWindowCopy& copy) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, tw, th, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tw, th, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     copy.textureWidth = tw;
     copy.textureHeight = th;
+    if (copy.framebuffer == 0) copy.framebuffer = framebufferOver(copy.texture);
   }
   for (int32_t k = 0; k < 4; k++) copy.viewport[k] = v[k];
   // Earlier errors are not the copy's.
@@ -62,6 +101,12 @@ bool copyViewportBox(TWindowCopy& copy, const int32_t* box) {
 
 void drawWindowCopy(const TWindowCopy& copy) {
   const int32_t* v = copy.viewport;
+  if (copy.framebuffer != 0 && copy.context == winContextGeneration() && blitCalls.available()) {
+    blitCalls.bind(GL_READ_FRAMEBUFFER, copy.framebuffer);
+    blitCalls.blit(0, 0, v[2], v[3], v[0], v[1], v[0] + v[2], v[1] + v[3], GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    blitCalls.bind(GL_READ_FRAMEBUFFER, 0);
+    return;
+  }
   glPushAttrib(GL_ENABLE_BIT | GL_TEXTURE_BIT | GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
   glDisable(GL_BLEND);
   glDisable(GL_LIGHTING);

@@ -9,6 +9,10 @@ struct TWindowCopy {
   int32_t textureWidth = 0, textureHeight = 0;
   int32_t viewport[4]{};
   uint32_t context = 0;  // the GL context the texture belongs to
+  // Where the GL has framebuffer objects, one that holds the texture: the copy then comes back
+  // as a plain copy of its pixels (a blit) instead of a textured quad, which a software
+  // renderer shades pixel by pixel.
+  uint32_t framebuffer = 0;
 };
 
 // Copies the back buffer's viewport into the copy's texture (made or resized as needed); false
