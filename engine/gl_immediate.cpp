@@ -4,6 +4,7 @@
 #include <vector>
 
 bool immGathering = false;
+bool immDropping = false;
 
 namespace {
 GLenum passMode = GL_RENDER;  // the render mode last set through immRenderMode
@@ -27,7 +28,7 @@ GLint immRenderMode(GLenum mode) {
 }
 
 void immBegin(GLenum mode) {
-  if (passMode == GL_RENDER) {
+  if (passMode == GL_RENDER && !immDropping) {
     glBegin(mode);
     return;
   }
@@ -50,7 +51,7 @@ void immEnd() {
   }
   immGathering = false;
   const TGatheredPrimitive& p = gathered;
-  const GLsizei count = GLsizei(p.vertices.size() / 3);
+  const GLsizei count = immDropping ? 0 : GLsizei(p.vertices.size() / 3);
   if (count > 0) {
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glEnableClientState(GL_VERTEX_ARRAY);

@@ -14,6 +14,10 @@ GLint immRenderMode(GLenum mode);
 
 // True between immBegin and immEnd of a primitive that is being gathered.
 extern bool immGathering;
+// While set, primitives are gathered and dropped: the drawing runs (its state changes, its
+// current attributes) but sends no vertex. The table sets it for cards that lie wholly outside
+// the part of the window a frame draws again.
+extern bool immDropping;
 
 void immBegin(GLenum mode);
 void immEnd();

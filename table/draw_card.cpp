@@ -22,6 +22,7 @@
 #include "engine/screen_mode.h"
 #include "engine/textures.h"
 #include "table/camera.h"
+#include "table/card_cull.h"
 #include "table/card_effects.h"
 #include "table/card_light.h"
 #include "core/program_state.h"
@@ -383,6 +384,7 @@ void drawCard(int32_t texture, uint8_t poseFlag, uint8_t backSide, float x, floa
   h *= scale * 0.87f;
   if (index < 0) drawPass = 0;
   const int32_t pass = drawPass;
+  beginCardSide(pass, stack, index, backSide);
   if (appopt.detailLevel == 1) d /= 2;
   clearShadowOutline(shadowOutlineA);
   clearShadowOutline(shadowOutlineB);
@@ -454,4 +456,5 @@ void drawCard(int32_t texture, uint8_t poseFlag, uint8_t backSide, float x, floa
     if (pass == 2 && side == 0) drawShadowVolume(stack, index, resting, rest.pose.z);
     glPopMatrix();
   }
+  endCardSide();
 }

@@ -7,6 +7,7 @@
 #include "engine/gl_immediate.h"
 #include "engine/textures.h"
 #include "table/camera.h"
+#include "table/card_cull.h"
 #include "table/draw_card.h"
 #include "table/scene.h"
 #include "table/table_pictures.h"
@@ -127,6 +128,11 @@ bool changedWindowBox(const std::vector<float>& before, const std::vector<float>
     i++;
     if (token == GL_PASS_THROUGH_TOKEN) {
       if (i >= n) return false;
+      // A card side's mark names no picture.
+      if (isCardSideMark(a[i]) && isCardSideMark(b[i])) {
+        i++;
+        continue;
+      }
       otherPicture = a[i] != b[i];
       i++;
       continue;
@@ -147,6 +153,51 @@ bool changedWindowBox(const std::vector<float>& before, const std::vector<float>
     i += values;
   }
   return true;
+}
+
+void takeCardWindowBoxes(const std::vector<float>& feedback, TCardWindowBoxes& out) {
+  out.boxes.clear();
+  const size_t n = feedback.size();
+  const float* a = feedback.data();
+  int32_t key = -1;  // the side the primitives belong to, -1 none
+  double box[4] = {1e30, 1e30, -1e30, -1e30};
+  const auto close = [&] {
+    if (key >= 0) out.boxes.push_back({key, {float(box[0]), float(box[1]), float(box[2]), float(box[3])}});
+    key = -1;
+    box[0] = box[1] = 1e30, box[2] = box[3] = -1e30;
+  };
+  for (size_t i = 0; i < n;) {
+    const GLint token = GLint(a[i++]);
+    if (token == GL_PASS_THROUGH_TOKEN) {
+      if (i >= n) break;
+      const float v = a[i++];
+      if (!isCardSideMark(v)) continue;
+      close();
+      if (v != kCardSideEnd) key = cardSideKey(v);
+      continue;
+    }
+    size_t points = pointsOf(token);
+    if (token == GL_POLYGON_TOKEN && i < n) points = size_t(a[i++]);
+    const size_t values = points * kPointValues;
+    if (points == 0 || values > n - i) break;
+    if (key >= 0) addPoints(a + i, points, box);
+    i += values;
+  }
+  close();
+  // A side drawn twice in the passes walked (iterations, sweeps) keeps the union of its boxes.
+  auto& v = out.boxes;
+  std::stable_sort(v.begin(), v.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  size_t kept = 0;
+  for (size_t k = 0; k < v.size(); k++) {
+    if (kept > 0 && v[kept - 1].first == v[k].first) {
+      auto& b = v[kept - 1].second;
+      const auto& c = v[k].second;
+      b = {std::min(b[0], c[0]), std::min(b[1], c[1]), std::max(b[2], c[2]), std::max(b[3], c[3])};
+    } else {
+      v[kept++] = v[k];
+    }
+  }
+  v.resize(kept);
 }
 
 void warmMovingLayersFeedback() {

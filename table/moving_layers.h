@@ -18,6 +18,9 @@ bool decorationsFeedback(std::vector<float>& out);
 // changed differs too. Empty (x0 > x1) when nothing differs; false when the two send primitives
 // of other kinds or numbers, so that no box says what changed.
 bool changedWindowBox(const std::vector<float>& before, const std::vector<float>& after, double* box);
+// The window box of every card side in a feedback (its primitives between the side's marks).
+struct TCardWindowBoxes;
+void takeCardWindowBoxes(const std::vector<float>& feedback, TCardWindowBoxes& out);
 // One card sent through the feedback as the table's first still frame sends its cards: the
 // renderer readies that path, which costs it a good part of a second, while the menu idles.
 void warmMovingLayersFeedback();

@@ -43,6 +43,7 @@
 #include "platform/window.h"
 #include "table/animation.h"
 #include "table/camera.h"
+#include "table/card_cull.h"
 #include "table/chip_drawing.h"
 #include "table/chips.h"
 #include "table/draw_card.h"
@@ -69,6 +70,7 @@ uint32_t partialSceneFrames = 0;
 bool keepFinishedFrames = true;
 TSceneEffects drawnSceneEffects{};
 TScenePassFn scenePassDone = nullptr;
+bool cardCulling = true;
 
 void enableGlCap(uint32_t cap) {
   if (cap == GL_LIGHTING && appopt.noLighting)
@@ -535,11 +537,14 @@ bool keepAfterShine = false;
 struct TPartialFrame {
   bool on = false;
   int32_t box[4]{};
+  TCardWindowBoxes cards;  // where each card side of the frame lands
 } partialFrame;
 
-// The part drawn again ends with its scissor.
+// The part drawn again ends: the scissor, and the cards left out around it.
 void endPartialFrame() {
-  if (std::exchange(partialFrame.on, false)) glDisable(GL_SCISSOR_TEST);
+  if (!std::exchange(partialFrame.on, false)) return;
+  glDisable(GL_SCISSOR_TEST);
+  cullCardSidesOutside(nullptr, nullptr);
 }
 
 // A part larger than this share of the viewport is drawn with the rest: the copy-back would
@@ -671,6 +676,10 @@ bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
     const int32_t* p = partialFrame.box;
     glScissor(p[0], p[1], p[2], p[3]);
     partialFrame.on = true;
+    if (cardCulling) {
+      takeCardWindowBoxes(frame.moving, partialFrame.cards);
+      cullCardSidesOutside(&partialFrame.cards, p);
+    }
     partialSceneFrames++;
     passDone("copy back");
   }

@@ -29,6 +29,9 @@ extern bool keepFinishedFrames;
 // While a part of the table moves, the kept frame is copied back and only the window box of
 // what changed is drawn again; frames drawn that way since the start.
 extern uint32_t partialSceneFrames;
+// In a frame drawn in part, card sides wholly outside the part send no vertex (table/card_cull.h);
+// off, they are drawn and cut by the scissor (the tests compare the two).
+extern bool cardCulling;
 // Called, when set, after each step of a table frame with the step's name ("state",
 // "feedback", "copy back", "table", "mirror", "cards", "shadows", "decorations", then from the
 // shine passes' end "shine" and "keep"): the bench times the steps with it.

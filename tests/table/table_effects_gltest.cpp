@@ -13,6 +13,7 @@
 
 #include "engine/engine_services.h"
 #include "engine/screen_effects.h"
+#include "table/card_cull.h"
 #include "table/card_window_points.h"
 #include "table/scene.h"
 #include "table/table_layout.h"
@@ -266,7 +267,8 @@ TEST_F(ShippedTableTest, TheKeptBackgroundDrawsWhatEveryPassDraws) {
 // While nothing on the table changes, the whole frame, shine and shadows included, is copied
 // back; a card changed in its place (another face, the same corners), raised or slid across
 // the table step by step is drawn again in the part of the window that changed, the rest
-// copied back, and the frame is the one drawn whole.
+// copied back, the cards wholly outside that part left out, and the frame is the one drawn
+// whole.
 TEST_F(ShippedTableTest, TheKeptFrameShowsEveryChangeOfTheTable) {
   useShippedCards();
   showDesign(2);
@@ -289,7 +291,7 @@ TEST_F(ShippedTableTest, TheKeptFrameShowsEveryChangeOfTheTable) {
     for (int f = 0; f < 20 && keptSceneFrames == keptBefore; f++) still = std::move(kept), kept = frame(5);
     ASSERT_EQ(keptSceneFrames, keptBefore + 1) << "the still table is copied back whole";
     EXPECT_TRUE(kept == still);
-    const uint32_t partsBefore = partialSceneFrames;
+    const uint32_t partsBefore = partialSceneFrames, culledBefore = culledCardSides;
     std::vector<unsigned char> changed;
     for (int step = 0; step < c.steps; step++) {
       c.change();
@@ -298,6 +300,7 @@ TEST_F(ShippedTableTest, TheKeptFrameShowsEveryChangeOfTheTable) {
     EXPECT_EQ(keptSceneFrames, keptBefore + 1) << "the changed table is drawn";
     // A step whose shadow volumes the window's edge cuts into other polygons is drawn whole.
     EXPECT_GE(partialSceneFrames, partsBefore + uint32_t(c.steps + 1) / 2) << "the steps are drawn in their part";
+    EXPECT_GT(culledCardSides, culledBefore) << "the cards away from the part send no vertex";
     EXPECT_GT(turnedPixels(changed, kept), 100);
     keepFinishedFrames = false;
     const std::vector<unsigned char> whole = frame(5);
