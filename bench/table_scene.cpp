@@ -7,7 +7,7 @@
 // Needs a display:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bench/table_scene [--frames N] [--all]
 //       [--design D] [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]
-//       [--game NAME] [--view side|above] [--chips] [--moving] [--passes]
+//       [--game NAME] [--view side|above] [--chips] [--moving] [--passes] [--deal]
 // --game NAME (the names of the program's --game; "all" each of them in turn) draws that game's
 // own table as its start deals it with its "Standardregeln", up to the user's first decision,
 // instead of the plain-coloured Skat table. --game canasta --view side|above (and Canasta of
@@ -30,7 +30,9 @@
 // user's hand by a hair every frame, so that each frame is drawn again where it changed, as
 // while a card flies. --passes adds a line per combination with the milliseconds a frame spent
 // in each step of the table frame (each step waited for with glFinish, which the line's frame
-// rate then includes).
+// rate then includes). --deal draws the game's deal instead (Skat without --game): the game
+// started afresh for each combination and its frames drawn at 60 a second of the game's clock
+// while its cards fly, started again when they all rest.
 #include <GL/gl.h>
 
 #include <algorithm>
@@ -197,6 +199,27 @@ bool dealGame(TGameId id, int32_t seats = 0) {
   }
   useRealTick();
   return dealt();
+}
+
+struct TCombination;
+void apply(const TCombination& c);
+
+// --deal: the game started as dealGame starts it, seen "Seitlich" in the combination's display, at 60 frames a second of
+// its clock; the frames that follow deal its cards.
+void startDeal(TGameId id, const TCombination& c) {
+  resetHeadlessSkat(1, skatDefaultOptions);
+  dealWithoutDrawing();
+  useFakeTick(1000);
+  envParam.perspective = 2;
+  vtlInfo.fps = 60;
+  cg.gameId = id;
+  cg.startGame(id, 0);
+  if (id == gidCanasta) canastaArea().partnerAnnounced = 1;
+  // The start set the game's own display: the combination's again, its pictures loaded anew.
+  envParam.tableDesign = envParam.cardStyle = 0;
+  envParam.cardBack = 1;
+  envParam.grayLevel = 50;
+  apply(c);
 }
 
 // The chip games of --chips as their start deals them, up to the user's first decision with
@@ -455,6 +478,50 @@ double processCpuMs() {
 
 // The first frames of a combination compile the software renderer's shaders; not counted.
 // A frame's time runs from one swap to the next (glFinish makes the swap wait for the frame).
+// The frames of deals while cards fly (a deal that ends is started again, its resting frames
+// not counted), as measure takes them.
+TFigures measureDeal(TGameId id, const TCombination& c, int32_t frames) {
+  const auto step = [] {
+    headlessFrame();
+    advanceFakeTick(16);
+  };
+  startDeal(id, c);
+  for (int i = 0; i < 10; i++) step(), drawFrame(c.mode);
+  glFinish();
+  std::vector<double> ms;
+  const uint32_t keptBefore = keptSceneFrames, partsBefore = partialSceneFrames;
+  passTimes.ms.clear();
+  if (passTimes.on) scenePassDone = notePass;
+  double cpu = 0, seconds = 0;
+  for (int tries = 0; int32_t(ms.size()) < frames && tries < 50 * frames; tries++) {
+    step();
+    if (pendingMoveCount <= 0) {
+      if (stackUsed(sp[1]) > 0 && (inputState == 1 || cg.gs.awaitingAction == 2)) {
+        // The new pictures' first frames are not the deal's.
+        startDeal(id, c);
+        for (int i = 0; i < 3; i++) drawFrame(c.mode);
+      }
+      continue;
+    }
+    if (scenePassDone) passTimes.start();
+    const double cpuStart = processCpuMs();
+    const auto start = std::chrono::steady_clock::now();
+    drawFrame(c.mode);
+    if (scenePassDone) passTimes.add("swap");
+    glFinish();
+    const double d = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    ms.push_back(d);
+    seconds += d / 1000;
+    cpu += processCpuMs() - cpuStart;
+  }
+  scenePassDone = nullptr;
+  useRealTick();
+  if (ms.empty()) return {};
+  std::sort(ms.begin(), ms.end());
+  return {seconds > 0 ? double(ms.size()) / seconds : 0, ms[ms.size() / 2], ms.back(), cpu / double(ms.size()),
+          keptSceneFrames - keptBefore, partialSceneFrames - partsBefore};
+}
+
 TFigures measure(int32_t mode, int32_t frames, bool moving) {
   // A hair up, a hair down: the frame changes, the picture hardly.
   auto nudge = [moving](int i) {
@@ -530,8 +597,8 @@ int main(int argc, char** argv) {
   checkBenchArgs(argc, argv,
                  "usage: xvfb-run -a -s \"-screen 0 1024x768x24\" table_scene [--frames N] [--all] [--design D]\n"
                  "       [--mode M] [--detail L] [--face F] [--texture Q] [--dump FOLDER] [--unoptimised]\n"
-                 "       [--game NAME] [--view side|above] [--chips] [--moving] [--passes]\n",
-                 {"--all", "--unoptimised", "--chips", "--moving", "--passes"},
+                 "       [--game NAME] [--view side|above] [--chips] [--moving] [--passes] [--deal]\n",
+                 {"--all", "--unoptimised", "--chips", "--moving", "--passes", "--deal"},
                  {"--frames", "--design", "--mode", "--detail", "--face", "--texture", "--dump", "--game", "--view"});
   const char* view = optionText(argc, argv, "--view");
   if (view != nullptr && std::strcmp(view, "side") != 0 && std::strcmp(view, "above") != 0) {
@@ -559,6 +626,8 @@ int main(int argc, char** argv) {
   const bool chips = hasFlag(argc, argv, "--chips");
   const bool moving = hasFlag(argc, argv, "--moving");
   passTimes.on = hasFlag(argc, argv, "--passes");
+  const bool deal = hasFlag(argc, argv, "--deal");
+  if (deal && games.empty()) games.emplace_back("skat", gidSkat);
   if (chips) {
     if (games.empty()) games.emplace_back("", gidNone);
     games.emplace_back("poker", gidPoker);
@@ -636,7 +705,7 @@ int main(int argc, char** argv) {
             (onlyDetail && c.detail != onlyDetail) || (onlyFace && c.face != onlyFace))
           continue;
         apply(c);
-        const TFigures f = measure(c.mode, frames, moving);
+        const TFigures f = deal && scene == nullptr ? measureDeal(id, c, frames) : measure(c.mode, frames, moving);
         if (const char* folder = optionText(argc, argv, "--dump"))
           dumpFrame(c.mode, std::string(folder) + "/" + (id == gidNone ? std::string() : name + "_") +
                                 (scene != nullptr ? std::to_string(scene->packs) + "packs_" : std::string()) + "design" +
