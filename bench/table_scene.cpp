@@ -25,7 +25,8 @@
 // changed (in part); the last line the slowest combination. --dump writes each
 // combination's last frame as a PPM picture into the folder; --unoptimised draws every pass
 // every frame (no kept background or frame, every wall of the shadow volumes, the shine's
-// overlays over their whole extent), for a comparison on the same machine. A table that stands
+// overlays over their whole extent, the fog that reaches no pixel), for a comparison on the
+// same machine. A table that stands
 // still is copied back whole from its kept frame; --moving raises and lowers a card of the
 // user's hand by a hair every frame, so that each frame is drawn again where it changed, as
 // while a card flies. --passes adds a line per combination with the milliseconds a frame spent
@@ -654,7 +655,7 @@ int main(int argc, char** argv) {
   setProgramFolder(root.string());
   appopt.vitrelFolder = programPath("\\data\\vitrel");
   appopt.textAccuracy = std::clamp(optionValue(argc, argv, "--texture", 2), 1, 3);
-  sceneShortcuts = !hasFlag(argc, argv, "--unoptimised");
+  sceneShortcuts = shineWithoutFog = !hasFlag(argc, argv, "--unoptimised");
   int status = 0;
   if (!loadEnginePictures(app / "data" / "vitrel")) {
     status = 1;

@@ -241,10 +241,23 @@ bool markSceneLayer(int32_t layer) {
 
 bool shineInKeptFrame = false;
 TVTLSceneFrameFn sceneFrameDoneHook = nullptr;
+bool shineWithoutFog = true;
+
+namespace {
+void drawShineLayers();
+}  // namespace
 
 void drawShinePasses() {
   if (!engineGLReady()) return;
   if (std::exchange(shineInKeptFrame, false)) return;
+  const bool fog = shineWithoutFog && glIsEnabled(GL_FOG);
+  if (fog) glDisable(GL_FOG);
+  drawShineLayers();
+  if (fog) glEnable(GL_FOG);
+}
+
+namespace {
+void drawShineLayers() {
   // A pass that marked nothing leaves the stencil cleared for the next.
   bool cleared = false;
   for (int32_t j = 0; j < 4 && shinePassesWanted(); j++) {
@@ -264,6 +277,7 @@ void drawShinePasses() {
   }
   if (sceneFrameDoneHook) sceneFrameDoneHook();
 }
+}  // namespace
 
 // [SECTION] shine mark boxes
 

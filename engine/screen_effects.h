@@ -49,6 +49,10 @@ bool shinePassesWanted();
 // The frame step's four shine passes: each marks one layer of the table in the stencil buffer
 // and draws the shine through that mark; then the table may keep the finished frame.
 void drawShinePasses();
+// Fog starts 12 units before the eye and the shine's plane lies within 8: while set (the
+// default) the passes run without it, which spares the software renderer its fog for every
+// pixel; off, they run in the fog the frame has (the tests compare the two).
+extern bool shineWithoutFog;
 // Set by the table for a frame it copied back whole, shine and all: that frame's shine passes
 // are left out. The passes clear it.
 extern bool shineInKeptFrame;

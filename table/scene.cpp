@@ -694,7 +694,21 @@ bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
 
 }  // namespace
 
+namespace {
+void composeTableScene(int32_t mode, bool benchmark);
+}  // namespace
+
 void drawTableScene(int32_t mode, bool benchmark) {
+  // Fog starts 12 units before the eye and the table lies within 8: it changes no pixel of the
+  // scene, but the software renderer computes it for every one.
+  const bool fog = sceneShortcuts && !benchmark && glIsEnabled(GL_FOG);
+  if (fog) glDisable(GL_FOG);
+  composeTableScene(mode, benchmark);
+  if (fog) glEnable(GL_FOG);
+}
+
+namespace {
+void composeTableScene(int32_t mode, bool benchmark) {
   // The start leaves the table's pictures to the menu's frames; a table drawn before they all
   // came loads the rest now.
   if (!benchmark) loadTablePicturesPutOff();
@@ -768,3 +782,4 @@ void drawTableScene(int32_t mode, bool benchmark) {
     passDone("decorations");
   }
 }
+}  // namespace

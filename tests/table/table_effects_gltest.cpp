@@ -233,9 +233,9 @@ TEST_F(ShippedTableTest, TheKeptBackgroundDrawsWhatEveryPassDraws) {
     for (int32_t mode : {0, 2, 4, 5}) {
       SCOPED_TRACE(testing::Message() << "design " << design << " mode " << mode);
       useMode(mode);
-      sceneShortcuts = false;
+      sceneShortcuts = shineWithoutFog = false;
       const std::vector<unsigned char> every = frame(mode);
-      sceneShortcuts = true;
+      sceneShortcuts = shineWithoutFog = true;
       keepFinishedFrames = false;
       frame(mode);  // keeps the background
       const uint32_t keptBefore = keptBackgroundFrames;
@@ -264,6 +264,27 @@ TEST_F(ShippedTableTest, TheKeptBackgroundDrawsWhatEveryPassDraws) {
     }
   }
 }
+// Fog starts 12 units before the eye: the table and its shine lie nearer, so the frame drawn
+// without fog, as the scene and the shine passes draw it, is the frame drawn in it.
+TEST_F(ShippedTableTest, TheFogLeftOutChangesNoPixel) {
+  useShippedCards();
+  sceneShortcuts = shineWithoutFog = false;
+  for (int32_t design : {1, 4}) {
+    showDesign(design);
+    for (int32_t mode : {0, 5}) {
+      SCOPED_TRACE(testing::Message() << "design " << design << " mode " << mode);
+      useMode(mode);
+      ASSERT_TRUE(glIsEnabled(GL_FOG)) << "the context's fog";
+      const std::vector<unsigned char> inFog = frame(mode);
+      glDisable(GL_FOG);
+      const std::vector<unsigned char> withoutFog = frame(mode);
+      glEnable(GL_FOG);
+      EXPECT_TRUE(inFog == withoutFog) << turnedPixels(inFog, withoutFog) << " pixels differ";
+    }
+  }
+  sceneShortcuts = shineWithoutFog = true;
+}
+
 // While nothing on the table changes, the whole frame, shine and shadows included, is copied
 // back; a card changed in its place (another face, the same corners), raised or slid across
 // the table step by step is drawn again in the part of the window that changed, the rest
@@ -306,9 +327,9 @@ TEST_F(ShippedTableTest, TheKeptFrameShowsEveryChangeOfTheTable) {
     const std::vector<unsigned char> whole = frame(5);
     keepFinishedFrames = true;
     EXPECT_TRUE(changed == whole) << turnedPixels(changed, whole) << " pixels differ from the frame drawn whole";
-    sceneShortcuts = false;
+    sceneShortcuts = shineWithoutFog = false;
     const std::vector<unsigned char> every = frame(5);
-    sceneShortcuts = true;
+    sceneShortcuts = shineWithoutFog = true;
     // The thinned shadow volumes turn a few pixels along the shadows' edges.
     EXPECT_LT(turnedPixels(changed, every), 1024 * 768 / 1000);
   }
