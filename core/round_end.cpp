@@ -44,7 +44,7 @@ int32_t saturate(int64_t v) {
                                                   std::numeric_limits<int32_t>::max()));
 }
 
-bool isChipGame(TGameId g) { return g == gidPoker || g == gidBlackjack; }
+bool isChipGame(TGameId g) { return gameFactsOf(g).chipGame; }
 
 // [SECTION] recording
 
