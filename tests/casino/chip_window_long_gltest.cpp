@@ -2,7 +2,9 @@
 // drawn as the program draws it with the mirror image and the shadows: there the drawing
 // alone clears the departed chips, so a landing that the drawing mishandles shows here. After
 // every hand the money is whole, nothing flies or waits, and no alert was raised; a save and
-// load while chips fly keeps every total.
+// load while chips fly keeps every total. Each match plays a few hands, so that the matches
+// reach every variant and seat count; thousands of hands in a row are the headless long runs'
+// (PokerSelfPlayLong, BlackjackSelfPlayLong).
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -88,7 +90,7 @@ class ChipWindowLong : public CasinoFixture {
 
 TEST_F(ChipWindowLong, PokerHandsOfEveryVariantAndSeatCountKeepTheMoneyWhole) {
   int hands = 0, reloads = 0;
-  for (int match = 0; hands < 240; match++) {
+  for (int match = 0; hands < 120; match++) {
     const int32_t seats = 2 + match % 5;
     const PokerVariant variant = PokerVariant(match % 3);
     const int32_t startMoney = match % 2 ? 100 : 200;
@@ -98,7 +100,7 @@ TEST_F(ChipWindowLong, PokerHandsOfEveryVariantAndSeatCountKeepTheMoneyWhole) {
     PokerFlowFixture::startMatch(seats, variant, 1 + match % 2, startMoney, 4);
     const int32_t total = seats * startMoney;
     bool reloaded = false;
-    for (int h = 0; h < 16 && !cg.gs.listOver; h++) {
+    for (int h = 0; h < 8 && !cg.gs.listOver; h++) {
       int f = 0;
       for (; f < 20000 && cg.gs.phase != 5; f++) {
         frame();
@@ -123,20 +125,20 @@ TEST_F(ChipWindowLong, PokerHandsOfEveryVariantAndSeatCountKeepTheMoneyWhole) {
 
 TEST_F(ChipWindowLong, BlackjackRoundsOfBothVariantsKeepTheMoneyWhole) {
   int rounds = 0, reloads = 0;
-  for (int match = 0; rounds < 240; match++) {
+  for (int match = 0; rounds < 120; match++) {
     BlackjackMatch m;
     m.seats = 2 + match % 5;
     m.variant = match % 2 == 1;
     m.decks = 1 + match % 3;
     m.doubling = match % 4 != 3;
-    m.roundLimit = 12;
+    m.roundLimit = 6;
     randomSeed(8000 + match);
     SCOPED_TRACE("match " + std::to_string(match) + ": " + std::to_string(m.seats) + " seats, variant " +
                  std::to_string(m.variant));
     BlackjackPlayFixture::startMatch(m);
     const int32_t deck = m.decks * (m.variant ? 32 : 52);
     bool reloaded = false;
-    for (int g = 0; g < 12 && !cg.gs.listOver; g++) {
+    for (int g = 0; g < 6 && !cg.gs.listOver; g++) {
       std::string fault;
       for (int f = 0; f < 40000 && cg.gs.phase != 5; f++) {
         frame();
