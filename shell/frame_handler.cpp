@@ -179,7 +179,6 @@ void Tglapp::main(bool nested) {
     setElementText(vtl.overlayPanel, elEngineInfoText, "", 0);
     setElementVisible(vtl.overlayPanel, elEngineInfoText, 0);
   }
-  // Schnapsen's search for the computer's next move continues here once Schnapsen is built.
   if (!gameFactsOf(cg.gameId).seatMarkersByChips) updateSeatMarkers();
   // The chip games' markers and the compaction of their stacks, every frame.
   if (isChipGame()) drawChipStacks(7);

@@ -1,8 +1,8 @@
 // The per-game steps drawCard takes at fixed places: Blackjack's hand tilt before the card is
 // scaled, the meld table's places at the start of each iteration, the poker and meld
-// highlights after the card's transform, and the labels on cards after its mesh. Steps of
-// games not built yet ask table/table_game_hooks.h and so change nothing until those games
-// exist; Skat takes none of them.
+// highlights after the card's transform, and the labels on cards after its mesh. Each step
+// asks the current game through table/table_game_hooks.h and changes nothing for a game
+// without it; Skat takes none of them.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,5 @@
-// The card table's questions to the games and its notifications, with the neutral answers
-// of the games not built yet. The rules' questions go to the current game's table of calls.
+// The card table's questions to the games and its notifications, with neutral answers for a
+// game that has no call of its own. The rules' questions go to the current game's table of calls.
 #include "table/table_game_hooks.h"
 
 #include "core/card_ai.h"
