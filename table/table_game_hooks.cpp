@@ -6,8 +6,11 @@
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "core/meld_table_calls.h"
+#include "engine/dialog_numbers.h"
+#include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "table/chips.h"
+#include "table/picking.h"
 #include "table/seat_cursor.h"
 
 // [SECTION] layout
@@ -287,7 +290,9 @@ void notifyRegisteredCardAI(int32_t fromStack, int32_t toStack, const TCard& car
   if (TAbstractCardAIImpl* ai = getCardAIByType(cg.gameId)) ai->karte_bewegt(fromStack, toStack, card);
 }
 
-void showHandCardHighlight(int32_t, bool) {}
+void showHandCardHighlight(int32_t n, bool on) {
+  if (dlgIPanel != 0) setElementVisible(dlgIPanel, handCardElement(n), on ? 1 : 0);
+}
 
 void gameRefreshSeatMarks() {
   const TGameCallbacks* t = calls();

@@ -191,7 +191,7 @@ inline void notifyCardAIMoved(int32_t fromStack, int32_t toStack, const TCard& c
   if (!aiRegistry.empty()) notifyRegisteredCardAI(fromStack, toStack, card);
 }
 // The invisible button of the in-game panel that stands for hand card n: shown with its
-// highlight started, or hidden with it stopped. The panel is not built yet: nothing.
+// highlight (its fade) started, or hidden with it stopped; the card's shade follows it.
 void showHandCardHighlight(int32_t n, bool on);
 // The seats' marks on the table panel drawn again by the current game (Skat's turn and
 // contract marks); nothing for a game without them.

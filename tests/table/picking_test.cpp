@@ -1,9 +1,11 @@
 // Picking: the hit records, the best name, the decoding of names and the pick's bookkeeping.
 #include "engine/dialogs.h"
+#include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "shell/game_dialogs.h"
 #include "table/pick_names.h"
 #include "table/picking.h"
+#include "table/table_game_hooks.h"
 #include "tests/table/table_fixture.h"
 
 namespace {
@@ -237,3 +239,20 @@ TEST_F(PickingTest, HandCardButtons) {
 }
 
 }  // namespace
+
+// A card landing in the user's hand shows or hides its button of the in-game panel, whose
+// visibility the drawing reads as the card's shade (Mau-Mau: may it follow the lead card).
+TEST(HandCardButtonTest, TheHighlightShowsAndHidesTheHandCardsButton) {
+  resetEngineModel();
+  const int32_t savedPanel = dlgIPanel, savedButton = elActionButtons[3];
+  dlgIPanel = createDialog(0, 0, 800, 600, false, "#ipanel", false, 0, 1.0f);
+  elActionButtons[3] = addSimpleElement(1, 60, 20, "_");
+  elementOf(dlgIPanel, elActionButtons[3]).visible = 0;
+  showHandCardHighlight(3, true);
+  EXPECT_EQ(elementOf(dlgIPanel, elActionButtons[3]).visible, 1);
+  showHandCardHighlight(3, false);
+  EXPECT_EQ(elementOf(dlgIPanel, elActionButtons[3]).visible, 0);
+  dlgIPanel = savedPanel;
+  elActionButtons[3] = savedButton;
+  resetEngineModel();
+}
