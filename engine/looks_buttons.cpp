@@ -7,6 +7,7 @@
 // [SECTION] the help bubble
 // [SECTION] check boxes
 #include <charconv>
+#include <functional>
 
 #include "engine/element_looks.h"
 #include "engine/elements.h"
@@ -139,11 +140,12 @@ TCaptionPlace planButtonCaption(TLookContext& c, int32_t picture, std::string te
     return X + 2.5f / af - 5.0f / af * scale + float(roundEven(el.width / 2.0 - 6.23 * textWidth(text, false) * scale));
   };
   // A caption wider than its element narrows in the fitting's steps until it lies within the
-  // element's edges, clear of the plate's rounded ends; the element keeps its place and size.
-  auto fitBetween = [&] {
-    const float left = p.x + kCaptionInset, right = p.x + float(el.width) - kCaptionInset;
+  // element's edges (clear of a plate's rounded ends by `inset`); the element keeps its place
+  // and size.
+  auto fitBetween = [&](const std::function<float()>& at, float inset) {
+    const float left = p.x + inset, right = p.x + float(el.width) - inset;
     while (scale > kFitMinScale && el.width > 0 && !text.empty()) {
-      const TTextSpan span = textBlockSpan(text, scale, centredX(), align, kTextModeNormal);
+      const TTextSpan span = textBlockSpan(text, scale, at(), align, kTextModeNormal);
       if (span.left >= left - 1 && span.right <= right + 1) break;
       scale -= kFitStep;
     }
@@ -155,18 +157,21 @@ TCaptionPlace planButtonCaption(TLookContext& c, int32_t picture, std::string te
       tx = X + float(squareWidth(45));
       ty = Y + 12;
     } else {
-      fitBetween();
+      fitBetween(centredX, kCaptionInset);
       tx = centredX();
       ty = Y + 10;
     }
   } else if (el.kind == ekButton) {
-    fitBetween();
+    fitBetween(centredX, kCaptionInset);
     tx = centredX();
     ty = Y + 3 + float(el.height / 8);
   } else {
     if (text == "?") draw = false;
     tx = X - 2 / af;
     ty = Y + 5;
+    // A selector's face shows whichever entry is stepped to, in the room between the arrows
+    // its width leaves: a longer entry narrows as a caption does.
+    if (centred) fitBetween([&] { return tx; }, 0);
   }
   if (draw) addText(c.plan, text, p.textLook, scale, tx, ty, el.pressDepth, 2, p.alpha).align = align;
   return {X, Y, anchor};

@@ -2,6 +2,9 @@
 // its caption, and the enabled bytes and extents the parts of compound elements write back.
 #include <gtest/gtest.h>
 
+#include <iterator>
+
+#include "engine/text_draw.h"
 #include "tests/engine/looks_fixture.h"
 
 namespace {
@@ -78,6 +81,37 @@ TEST_F(SelectorTest, WithoutEntriesNoKnobAndNoStrip) {
   EXPECT_EQ(stepsOf(plan(sel_), lsStripPicture).size(), 1u);
   EXPECT_EQ(stepsOf(plan(slider), lsBarPicture).size(), 1u);
   EXPECT_EQ(elementOf(d_, slider).extent, roundEven(elementOf(d_, slider).width / 4.0));
+}
+
+// Whichever entry a two-arrow selector is stepped to shows between its arrows: a short entry
+// at its own size, a longer one narrowed until it fits.
+TEST_F(LooksTest, SelectorEntriesShowBetweenTheArrows) {
+  const int32_t sel = addElement(ekSelector, 20, 20, "HorList2", 150, 22, 0.0f, 1.0f);
+  const int32_t left = sel + 1, right = sel + 2, face = sel + 3;
+  ASSERT_EQ(elementOf(d_, face).controller, sel);
+  struct Case {
+    const char* entry;
+    bool narrowed;
+  };
+  // The fixture's glyphs are all one cell wide: about five fit between the arrows.
+  const Case cases[] = {{"Aus", false}, {"Normal", true}, {"Eine Runde", true}};
+  for (const Case& c : cases) addItem(sel, c.entry, 0);
+  const float from = placeOf(left).x + float(elementOf(d_, left).width), to = placeOf(right).x;
+  for (int16_t k = 1; k <= int16_t(std::size(cases)); ++k) {
+    const Case& c = cases[k - 1];
+    elementOf(d_, sel).TopIndex = k;
+    plan(sel);
+    const TLookPlan p = plan(face);
+    const auto texts = stepsOf(p, lsText);
+    ASSERT_EQ(texts.size(), 1u) << c.entry;
+    const TLookStep& st = *texts[0];
+    EXPECT_EQ(st.text, c.entry);
+    currentFont = st.font;
+    const TTextSpan span = textBlockSpan(st.text, st.scale, st.x, st.align, uint8_t(st.mode));
+    EXPECT_GE(span.left, from - 1) << c.entry;
+    EXPECT_LE(span.right, to + 1) << c.entry;
+    EXPECT_EQ(st.scale < 1.0f, c.narrowed) << c.entry << " at scale " << st.scale;
+  }
 }
 
 class ListPartsTest : public LooksTest {

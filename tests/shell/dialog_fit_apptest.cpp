@@ -1,8 +1,8 @@
 // Every dialog the shell builds, measured as the looks draw it with the program's own font
 // widths, at 640 x 480 and 1024 x 768: no caption runs past its button or frame, no two
 // visible elements of one page lie on each other, except where the layout puts them so on
-// purpose (screen_checks.h), every selector's arrows and knob stand on its own row and every
-// table's cells on their rows. Dialogs added later are walked as well.
+// purpose (screen_checks.h), every selector's arrows and knob stand on its own row, each of its
+// entries shows between its arrows, and every table's cells stand on their rows. Dialogs added later are walked as well.
 #include <gtest/gtest.h>
 
 #include "core/game_names.h"

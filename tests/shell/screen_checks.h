@@ -1,8 +1,8 @@
 // Every dialog the shell builds, measured as the looks draw it with the program's own font
 // widths: captions that fit their elements, visible controls apart (a selector's arrows and
-// knob included, on the selector's own row), and the cells of a table on their rows. The
-// headless dialog walk and the window sweep share these checks; each finding names the
-// dialog, the element and its text.
+// knob included, on the selector's own row), every entry of a selector between its arrows, and
+// the cells of a table on their rows. The headless dialog walk and the window sweep share these
+// checks; each finding names the dialog, the element and its text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -313,6 +313,59 @@ inline void checkHandleRow(int32_t d, int32_t e, std::vector<Finding>& out, cons
         where + nameOf(d, e) + " stands off the row of its selector " + nameOf(d, el.controller));
 }
 
+// Every entry of a text selector, stepped to in turn, shows between the selector's two arrows
+// (a selector without arrows: inside its text element): the face shows whichever entry the
+// user steps to, not only the one shown now. The selector's own entry is shown again after.
+inline void checkSelectorEntries(int32_t d, int32_t e, std::vector<Finding>& out, const std::string& where) {
+  TVTLDialog& dlg = dialogOf(d);
+  TVTLElement& sel = dlg.elements[e];
+  if (sel.kind != ekSelector || sel.picture != 0 || sel.Stringscount <= 0) return;
+  int32_t leftArrow = 0, rightArrow = 0;
+  std::vector<int32_t> texts;
+  for (int32_t i = 1; i <= sel.childCount; i++) {
+    const int32_t c = sel.children[i];
+    if (c < 1 || c > dlg.count) continue;
+    const TVTLElement& part = dlg.elements[c];
+    if (part.kind == ekArrow) (part.checked != 0 ? rightArrow : leftArrow) = c;
+    if ((part.kind == ekButton || part.kind == ekPicture) && part.width > 0) texts.push_back(c);
+  }
+  if (texts.empty()) return;
+  const int16_t shownNow = sel.TopIndex;
+  const TElementPlace self = elementPlace(d, e, 0);
+  for (int32_t k = 1; k <= sel.Stringscount; k++) {
+    sel.TopIndex = int16_t(k);
+    TLookPlan own;
+    planElementLook(self, own);  // writes the entry into the caption the text element shows
+    for (const int32_t t : texts) {
+      TVTLElement& part = dlg.elements[t];
+      const TElementPlace place = elementPlace(d, t, 0);
+      float left = place.x, right = place.x + float(part.width);
+      const bool arrows = leftArrow != 0 && rightArrow != 0 && sel.rows < sel.itemCount;
+      if (arrows) {
+        left = elementPlace(d, leftArrow, 0).x + float(dlg.elements[leftArrow].width);
+        right = elementPlace(d, rightArrow, 0).x;
+      }
+      currentFont = elementFont(t, part);
+      TLookPlan plan;
+      planElementLook(place, plan);
+      for (const TLookStep& st : plan.steps) {
+        if (st.kind != lsText || st.text.empty() || st.mode != kTextModeNormal) continue;
+        const ShownText s = shownText(st, st.font >= 0 ? st.font : elementFont(t, part));
+        if (s.span.width() <= 0) continue;  // symbol glyphs: drawn as icons
+        if (s.span.left >= left - kSlack && s.span.right <= right + kSlack) continue;
+        std::ostringstream str;
+        str << where << nameOf(d, e) << ": entry " << k << " \"" << s.text << "\" from " << s.span.left << " to "
+            << s.span.right << ", " << (arrows ? "between the arrows" : "its text element") << " from " << left
+            << " to " << right;
+        add(out, d, str.str());
+      }
+    }
+  }
+  sel.TopIndex = shownNow;
+  TLookPlan own;
+  planElementLook(self, own);
+}
+
 // The boxes of the texts an element draws (labels' lines, check boxes', buttons' and frames'
 // captions), each as wide as its glyphs and as high as the fitting measures a line.
 inline std::vector<Rect> textBoxesOf(int32_t d, int32_t e) {
@@ -395,6 +448,7 @@ inline void checkShownPage(int32_t d, std::vector<Finding>& out, const std::stri
       if (elementSkipped(el) || el.visible == 0) continue;
       planAndCheck(d, e, out, where);
       checkHandleRow(d, e, out, where);
+      checkSelectorEntries(d, e, out, where);
       if (takesRoom(dlg, el)) shown.push_back(e);
       visible.push_back(e);
     }

@@ -2,11 +2,12 @@
 // and 1024 x 768 (each page of it, the game list after a short list, help with a book and a
 // search, the highscores of each table) and checked in the engine's own element records after
 // the frame: every text fits its element, no two visible controls lie on each other unless the
-// layout stacks them on purpose, every selector's arrows and knob stand on its own row, every
-// table's cells on their rows; in the frame itself every text button's plate is even beside its
-// caption. Each failure names the dialog, the element and its text. The frames are written as
-// pictures for a person to look at (SKAT_SWEEP_SHOTS names the folder, else screen-sweep beside
-// this program); nothing compares them.
+// layout stacks them on purpose, every selector's arrows and knob stand on its own row and each
+// of its entries shows between its arrows, every table's cells on their rows; in the frame
+// itself every text button's plate is even beside its caption. Each failure names the dialog,
+// the element and its text. The frames are written as pictures for a person to look at
+// (SKAT_SWEEP_SHOTS names the folder, else screen-sweep beside this program); nothing compares
+// them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
