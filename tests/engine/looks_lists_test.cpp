@@ -117,6 +117,25 @@ TEST_F(TableTest, HeadRowRowsAndTotalsOnTheBottomLine) {
   }
 }
 
+// A one-column text (the help's pane) has no totals: its last line, blank or not, stays on its
+// own row below the line before it, and nothing stands on the bottom line.
+TEST_F(TableTest, AOneColumnTextKeepsItsLastLineOnItsRow) {
+  const float Y = 50;  // the dialog's y
+  for (const bool blankLast : {false, true}) {
+    std::vector<std::string> entries = {"^  Kapitel", " Eins", " Zwei", " Drei", " Vier", " Fuenf", " Sechs"};
+    if (blankLast) entries.push_back(" ");
+    const int32_t e = table(1, 10, entries);
+    const TLookPlan p = plan(e);
+    for (int r = 1; r <= 6; ++r) {
+      const TLookStep* s = textStep(p, entries[size_t(r)]);
+      ASSERT_NE(s, nullptr) << entries[size_t(r)];
+      EXPECT_FLOAT_EQ(s->y, Y + float((r - 1) * 24 + 5 + 7)) << entries[size_t(r)] << (blankLast ? " before a blank" : "");
+    }
+    for (const TLookStep& s : p.steps)
+      if (s.kind == lsText) EXPECT_LT(s.y, Y + float(elementOf(d_, e).height)) << "\"" << s.text << "\" on the bottom line";
+  }
+}
+
 TEST_F(TableTest, ScrolledTableKeepsItsHeadRow) {
   const int32_t e = table(2, 1, {"K1", "K2", "a1", "a2", "b1", "b2", "c1", "c2"});
   elementOf(d_, e).TopIndex = 1;
