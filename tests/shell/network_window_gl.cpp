@@ -36,7 +36,9 @@ using program_copy::readAll;
 using program_copy::waitFor;
 using window_report::Point;
 
-constexpr const char* kPort = "48530";  // shared with no other test but test_shell_net's lock
+// The ports of this test process's tables (the answer port is the next one): another test run on
+// the same machine, which broadcasts on the same loopback addresses, never finds them.
+const std::string kPort = std::to_string(20000 + 2 * (::getpid() % 10000));
 constexpr int kGameTypeChoice = 55;
 constexpr int kCardKinds[] = {54, 58};
 constexpr int kBidKinds[] = {48, 49};
@@ -780,7 +782,7 @@ TEST_F(NetworkWindowLong, TheHostKilledInTheFirstOfThreeGamesTheOthersPlayTheLis
 // key, which enters the first room at once, sees A's table with the description A's program
 // answers, and joins it. A's "Abbruch" withdraws the table.
 TEST_F(NetworkWindowGL, TwoMachinesMeetInTheLobbyOneOpensATableTheOtherJoinsIt) {
-  constexpr int kLobbyPort = 48537;
+  const int kLobbyPort = std::stoi(kPort) + 20000;  // this process's own, as the tables' ports
   FakeLobby lobby("127.0.0.180", kLobbyPort);
   lobby.reply("/list", "GET_SERVERLIST", "1|" + lobby.url("/lobby") + "|1|60|0|Testlobby#");
   lobby.reply("/list", "GET_IP", "4|127.0.0.181");
