@@ -143,8 +143,9 @@ bool playCard(bool expired) {
   return false;
 }
 
-bool takeNetworkCanastaPile() {
-  if (bl().cardsSelectable || !isNetGame() || cg.gameId != gidCanasta || !bl().pilesSelectable) return false;
+bool takeNetworkPile() {
+  if (bl().cardsSelectable || !isNetGame() || !gameFactsOf(cg.gameId).netAutoTakesPile || !bl().pilesSelectable)
+    return false;
   int32_t pile = bl().pileA == -12 || bl().pileA == -14 ? 11 : bl().pileA;
   dropPick();
   cg.submitAction(3, pile, randomIndexOf(pile));
@@ -164,7 +165,7 @@ void autoDecide(bool expired) {
   }
   if (decideOption(expired)) return;
   if (playCard(expired)) return;
-  if (takeNetworkCanastaPile()) return;
+  if (takeNetworkPile()) return;
   if (bl().pilesSelectable) cg.submitAction(3, bl().pileA, randomIndexOf(bl().pileA));
 }
 

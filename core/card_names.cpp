@@ -5,6 +5,7 @@
 
 #include "core/card_order.h"
 #include "core/core_messages.h"
+#include "core/game_callbacks.h"
 #include "engine/env_param.h"
 #include "platform/alert.h"
 #include "platform/random.h"
@@ -119,7 +120,7 @@ void randomOpponent(TPlayerRecord& rec) {
 }
 
 void pokerWheelOrder(THand64& h) {
-  if (cg.gameId != gidPoker) return;  // in poker an ace also counts low in a straight
+  if (!gameFactsOf(cg.gameId).aceLowInStraight) return;
   int n = handUsed(h);
   if (n == 0) return;
   bool wheel = hasRank64(h, rank2) && hasRank64(h, rank3) && hasRank64(h, rank4) &&

@@ -214,8 +214,7 @@ void removeHandCards(THand& h, const THand& other) {
 
 void clearHand(THand& h) {
   h.anz = 0;
-  // Canasta keeps its own data in the markers while it rebuilds lists.
-  if (cg.gameId != gidCanasta) std::memset(h.extras.markers, 0, sizeof h.extras.markers);
+  if (!gameFactsOf(cg.gameId).clearKeepsMarkers) std::memset(h.extras.markers, 0, sizeof h.extras.markers);
 }
 
 void clearHandFull(THand& h) {

@@ -318,7 +318,7 @@ void placeBetButtonsAfter(int32_t last) {
 void TCG::showDecisionDialog(bool noShow, bool layoutOnly) {
   decisionShownTick = getTickCount();
   // Without a panel (no screen) the seats still get their copy of the decision.
-  if (dlgInGame != 0 && gameId != gidPoker) compactPanel();
+  if (dlgInGame != 0 && !gameFactsOf(gameId).decisionPanelKeepsFrame) compactPanel();
   if (seatSeesPanel(*this)) {
     takeOwedDecisionCopy();  // the user's moves may change the block
     if (dlgInGame != 0) presentPanel(noShow, layoutOnly);

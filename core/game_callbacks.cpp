@@ -32,6 +32,13 @@ const TGameCallbacks& gameFactsOf(TGameId id) {
   return t != nullptr ? *t : none;
 }
 
+const TGameCallbacks* variantBaseRecord(TGameId id) {
+  if (id == gidNone) return nullptr;
+  for (const TGameCallbacks* t : registeredGameTables)
+    if (t && t->variantId == id) return t;
+  return nullptr;
+}
+
 void applyRegisteredAreaAnswers(TGameAreaQueries& q) {
   for (const TGameCallbacks* t : registeredGameTables)
     if (t && t->areaAnswers) t->areaAnswers(q);

@@ -91,6 +91,10 @@ struct TGameCallbacks {
   bool suitsWithoutTrumps = false;
   bool printedSuitsOnly = false;
   bool suitFiltersKeepAll = false;
+  // An ace also counts low in a straight (poker): a wheel's ace sorts below the two.
+  bool aceLowInStraight = false;
+  // A cleared hand keeps its markers (Canasta keeps its own data there while it rebuilds lists).
+  bool clearKeepsMarkers = false;
   // The card table's questions.
   bool (*isSeatHandOpen)(int32_t seat) = nullptr;
   bool (*isLegalCard)(const TCard& card) = nullptr;
@@ -236,6 +240,9 @@ struct TGameCallbacks {
   // When the clock runs out on a bidding question (autoDecide's list), the first option is
   // taken instead of the last, and a pile pick in progress is dropped first.
   bool expiryTakesFirstOption = false;
+  // At a network table the automatic decision of a pile-only question takes a pile itself
+  // (the stock for the discard pile's stand-ins -12 and -14).
+  bool netAutoTakesPile = false;
   // The melding decision played against the turn clock (0 none): answering it keeps the clock
   // running, and when it expires the game's melding rule decides.
   int32_t timedMeldDecision = 0;
@@ -307,11 +314,18 @@ struct TGameCallbacks {
   bool narrowSingleButton = false;
   // The decision row's buttons move this far right (negative: left) after their layout.
   int32_t decisionButtonsShift = 0;
+  // The decision panel keeps its frame and place while a decision shows; otherwise it becomes
+  // frameless at the panel's bottom place with its top row moved up.
+  bool decisionPanelKeepsFrame = false;
   // The table panel's action buttons are the seats' own (1..6): the others stay hidden, and a
   // folded seat's button hides.
   bool seatActionButtons = false;
   // The four-button bet row enables its raise options by the area's pokerOptionEnabled.
   bool betOptionsByArea = false;
+  // The four-option row's buttons: laid out for the game's betting terms (German or English by
+  // the area's pokerGermanTerms), or wider and further left (Schafkopf); else the standard row.
+  bool fourOptionRowByTerms = false;
+  bool wideFourOptionRow = false;
   // The game's name, key and code follow its betting limit (renamed at every restore).
   bool namedByBetLimit = false;
   // The chip house's seat is the dealer's: named the dealer, its cards placed at a restore.
@@ -320,6 +334,8 @@ struct TGameCallbacks {
   // for it); gidNone without one. And whether the variant has its own in-game help.
   TGameId variantId = gidNone;
   bool variantOwnHelp = false;
+  // The variant's options dialog has its own player name edit, read for the user's name.
+  bool variantOwnPlayerName = false;
   // The seat icons' places: the two round icons side by side (Schafkopf), the five suit icons
   // in a column (Doppelkopf).
   bool roundIconsPaired = false;
@@ -386,6 +402,8 @@ struct TGameCallbacks {
   bool ownStandingsSheet = false;
   bool rankingStandings = false;
   bool standingsKeepSummary = false;
+  // A seat name's width limit in the standings (text units; the chip games' money needs room).
+  int32_t seatNameWidth = 125;
   // The standings rule, or the game's own while its options decide it (Mau-Mau).
   TStandingsRule standings = standingsSumOfLeads;
   TStandingsRule (*standingsNow)() = nullptr;
@@ -524,6 +542,9 @@ inline const TGameCallbacks* registeredGameCallbacks(TGameId id) {
 // The facts of the id's record; a game without a record has none of them (every field at its
 // default).
 const TGameCallbacks& gameFactsOf(TGameId id);
+// The record of the game that runs the id as its variant (variantId), or nullptr: a variant's
+// own id has no record, its base game plays it.
+const TGameCallbacks* variantBaseRecord(TGameId id);
 // The area answers of every registered table into `q` (resetGameAreaQueries, after the
 // neutral ones).
 void applyRegisteredAreaAnswers(TGameAreaQueries& q);

@@ -294,10 +294,8 @@ void runGameStep(TCG& c, uint32_t now) {
   c.lastPointerCode &= -int32_t(c.gs.akspieler != 1);
 }
 
-// Asked every frame: the ids the tick leaves alone as one set of bits.
-constexpr uint32_t idsTheTickIgnores = 1u << gidSechsundsechzig | 1u << gidSiebzehnUndVier | 1u << gidGinRummy;
-
-bool tickIgnoresGame(TGameId id) { return id >= gidNone || (idsTheTickIgnores >> id & 1u) != 0; }
+// The tick leaves alone a variant's own id (its base game runs it) and the ids past the games.
+bool tickIgnoresGame(TGameId id) { return id >= gidNone || variantBaseRecord(id) != nullptr; }
 
 }  // namespace
 

@@ -270,7 +270,8 @@ void readPlayers(TCG& c) {
   if (user.voice < 1 || user.voice > 6) user.voice = 4;
   const int32_t g = strengthGame(c);
   const int32_t d = optionsDialog(g);
-  if (d != 0 && g == gidGinRummy) user.name = getElementText(d, elPlayerNameEdit[gidGinRummy]);
+  const TGameCallbacks* base = variantBaseRecord(TGameId(g));
+  if (d != 0 && base && base->variantOwnPlayerName) user.name = getElementText(d, elPlayerNameEdit[g]);
   // At a network table the table's seats say it, the same on every machine.
   for (int s = 1; s <= seatsInGame(); s++)
     c.gs.seatProfiles[s].strength = isNetGame() ? netSeatStrength(s) : d != 0 ? getTopIndex(d, elDifficultyList[g]) : 2;
@@ -364,8 +365,9 @@ constexpr TRowLayout schafkopfRow = {{105, 105, 105, 105}, {-80, 30, 140, 250}};
 constexpr TRowLayout standardRow = {{75, 75, 75, 75}, {0, 80, 160, 240}};
 
 const TRowLayout& fourOptionRow(TGameId game) {
-  if (game == gidPoker) return gameAreas.pokerGermanTerms() ? pokerGermanRow : pokerEnglishRow;
-  return game == gidSchafkopf ? schafkopfRow : standardRow;
+  const TGameCallbacks& facts = gameFactsOf(game);
+  if (facts.fourOptionRowByTerms) return gameAreas.pokerGermanTerms() ? pokerGermanRow : pokerEnglishRow;
+  return facts.wideFourOptionRow ? schafkopfRow : standardRow;
 }
 
 void placeIcon(int32_t e, int32_t x, int32_t y, int32_t size) {

@@ -84,7 +84,9 @@ void TCG::resetHighscores(bool currentOnly) {
   for (int g = 0; g <= gidNone; g++)
     for (int t = 1; t <= highscoreTables; t++) {
       if (currentOnly && g != gameId) continue;
-      if (currentOnly && g == gidPoker && t != pokerHighscoreTable()) continue;
+      // A game with tables by variant resets only the one it plays now.
+      const auto table = gameFactsOf(TGameId(g)).highscoreTable;
+      if (currentOnly && table && t != table()) continue;
       resetHighscoreTable(highscores, g, t);
     }
   // Not written here: the next entry or the close writes the file.

@@ -49,7 +49,7 @@ namespace {
 int seatNameLimit(TGameId game, bool shorten, int wideMode, bool narrow) {
   if (wideMode > 0) return 195;
   if (narrow) return 85;
-  double base = game == gidPoker ? 120 : game == gidBlackjack ? 85 : 125;
+  double base = gameFactsOf(game).seatNameWidth;
   if (shorten && base > 88) base = 88;
   return static_cast<int>(std::nearbyint(base * 1.22));
 }

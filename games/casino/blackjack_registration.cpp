@@ -199,6 +199,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .noMoneyRow = true,
     .rankingStandings = true,
     .standingsKeepSummary = true,
+    .seatNameWidth = 85,
     .matchEndWinnerOnly = true,
     .noResultBox = true,
     .limitReflection = limitReflection,

@@ -99,6 +99,7 @@ const TGameCallbacks rommeGameCallbacks = {
     .handsTurnWithView = true,
     .variantId = gidGinRummy,
     .variantOwnHelp = true,
+    .variantOwnPlayerName = true,
     .decisionRowOffsetNow = [] { return gameAreas.variantFlag(gidGinRummy) && gameAreas.ginSecondFlag() ? 168 : 103; },
     .ginVariant = true,
     .markLiftOf = [](int32_t seat) { return seat == 1 ? 32.0f : 30.0f * float(seat) / float(std::max(playerCount, 1)) + 10; },

@@ -166,6 +166,7 @@ const TGameCallbacks schafkopfGameCallbacks = {
     .marksWithoutTurnMarker = true,
     .marksStayAtEnd = true,
     .wonPilesStacked = true,
+    .wideFourOptionRow = true,
     .roundIconsPaired = true,
     .moneyRowShown = [] { return gameAreas.schafkopfTariff() != 0; },
     .centsPerPoint = [] { return gameAreas.schafkopfTariff(); },

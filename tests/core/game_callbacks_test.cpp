@@ -225,6 +225,13 @@ TEST(GameFacts, EachFactIsHeldByExactlyItsGames) {
       {"noTurnedPictures", &TGameCallbacks::noTurnedPictures, {gidGoFish}},
       {"seatPilesUpright", &TGameCallbacks::seatPilesUpright, {gidOldMaid}},
       {"ruleSoundsKeepMarks", &TGameCallbacks::ruleSoundsKeepMarks, {gidBlackjack}},
+      {"aceLowInStraight", &TGameCallbacks::aceLowInStraight, {gidPoker}},
+      {"clearKeepsMarkers", &TGameCallbacks::clearKeepsMarkers, {gidCanasta}},
+      {"netAutoTakesPile", &TGameCallbacks::netAutoTakesPile, {gidCanasta}},
+      {"decisionPanelKeepsFrame", &TGameCallbacks::decisionPanelKeepsFrame, {gidPoker}},
+      {"fourOptionRowByTerms", &TGameCallbacks::fourOptionRowByTerms, {gidPoker}},
+      {"wideFourOptionRow", &TGameCallbacks::wideFourOptionRow, {gidSchafkopf}},
+      {"variantOwnPlayerName", &TGameCallbacks::variantOwnPlayerName, {gidRomme}},
   };
   // The values a game sets; every other game keeps the default.
   struct Value {
@@ -244,6 +251,7 @@ TEST(GameFacts, EachFactIsHeldByExactlyItsGames) {
        {{gidPoker, 1}, {gidSchnapsen, 1}}},
       {"applauded", [](const TGameCallbacks& t) { return t.applauded ? 1 : 0; }, 1, {{gidOldMaid, 0}, {gidBlackjack, 0}}},
       {"meldTable", [](const TGameCallbacks& t) { return t.meldTable ? 1 : 0; }, 0, {{gidRomme, 1}, {gidCanasta, 1}}},
+      {"seatNameWidth", [](const TGameCallbacks& t) { return t.seatNameWidth; }, 125, {{gidPoker, 120}, {gidBlackjack, 85}}},
   };
   for (TGameId id = 0; id < gidNone; id++) {
     const TGameCallbacks& t = gameFactsOf(id);
