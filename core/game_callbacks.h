@@ -62,6 +62,10 @@ struct TPanelMotion {
 // corner); poker's, whose gradient curves with the table's gray level.
 enum TCardLightRule : uint8_t { cardLightEven, cardLightSoft, cardLightFacingDealer, cardLightCurved };
 
+// How a raised hand card rocks: fully; less in a meld game's long hands (from 30 cards on);
+// less the more cards the hand holds (Old Maid's hands).
+enum THandRock : uint8_t { handRockFull, handRockLongHands, handRockBySize };
+
 // Where the table lies shifted for a game (Blackjack's, toward the dealer's side): the table
 // top's picture, and each table style by its own amount (the round, the wavy and the oval one).
 struct TTableShift {
@@ -140,6 +144,12 @@ struct TGameCallbacks {
   // user's picks (Old Maid: the other hands). Without them: seat 1, and only seat 1.
   int32_t (*activeSeat)() = nullptr;
   bool (*pickSeat)(int32_t seat) = nullptr;
+  // The pick pass names the other seats' hand cards (Old Maid): a hand card's name carries its
+  // seat, and of several cards under the pointer the lowest name is taken.
+  bool picksFromOtherHands = false;
+  // A hand card under the pointer is taken before the piles' cards under it, and of two meld
+  // table cards the nearer meld's (the hand and the melds overlap on Canasta's table).
+  bool handPickedBeforePiles = false;
   // A seat's marker shows for the game's own reason (Canasta: the user's partner while the
   // partner announcement shows).
   bool (*seatMarked)(int32_t seat) = nullptr;
@@ -166,10 +176,20 @@ struct TGameCallbacks {
   bool (*marriageBusy)() = nullptr;
   bool (*shownHandCard)(int32_t seat, int32_t slot) = nullptr;
   std::string (*pileLabel)(int32_t stack) = nullptr;
+  // The stock's top card shows the stock's count on its back (the card under it while the top
+  // one leaves), within the stock's first ten cards.
+  bool stockCountOnBack = false;
   // Jass's and Hearts's position 1..4 of the next card in the trick (the trick cards' order
   // on the table), and Hearts's deal that passes across.
   int32_t (*trickPosition)() = nullptr;
   bool (*passesAcross)() = nullptr;
+  // A trick game that lays each trick card by its seat (Skat, Doppelkopf, Schafkopf, Jass,
+  // Hearts); a seat's camera looks from further back at its cards.
+  bool laysTrickBySeat = false;
+  // Cards pass between the hands before the tricks (Hearts, sub-state 0): the laid selection
+  // moves together onto its pile, the passed cards fly the passing curves, and the cards dealt
+  // from the won piles fly plainly.
+  bool passesCards = false;
   // Rommé: highscores are entered (its positive scoring).
   bool (*highscoreFlag)() = nullptr;
   // Meld games' rules the card table asks: a meld it may show as valid, laying off on other
@@ -177,6 +197,17 @@ struct TGameCallbacks {
   bool (*isValidMeld)(const THand& meld) = nullptr;
   bool (*mayLayOffOnOthers)() = nullptr;
   bool (*deadwoodLimit)() = nullptr;
+  // The meld game's shading of unplayable cards: none while laying off on other seats' melds
+  // is allowed, the user's hand always at step 6 and while the deadwood limit holds.
+  bool shadeByMeldRules = false;
+  // The laying down takes the decision's raised cards (the selection); the wild cards are
+  // laid first, then the natural ones, each in selection order.
+  bool laysRaisedSelection = false;
+  bool wildCardsLaidFirst = false;
+  // A laid-off card that takes a joker's place (the formed meld's entry marked 444) goes to
+  // the joker's slot; and the card table's error note of a lay-off that forms no valid meld.
+  bool layOffTakesJokerPlace = false;
+  const char* invalidLayOffNote = "ismeldung(newh)=false";
   // Poker's learning from the seat to act: whether its case memory takes a situation now (a
   // learning mode that records them, none pending), and the call that takes it.
   bool (*situationWanted)() = nullptr;
@@ -207,6 +238,20 @@ struct TGameCallbacks {
   // Jass: the card being played, which the card table writes into the trick slot it lands in
   // (the seat's own slot keeps its card until the step writes the hand back).
   bool (*storedPlayCard)(TCard& card) = nullptr;
+  // A hand that melds its last card onto the meld table is empty at once (Canasta; Rommé while
+  // it runs as Gin Rummy); without the call it keeps its count until its moves land.
+  bool (*lastMeldEmptiesHand)() = nullptr;
+  // Whether the marked card follows a hand's relayout now (Rommé: not in Gin Rummy, nor at
+  // steps 1 and 2); and a card landing in the user's hand lights when it may follow the top
+  // card of pile 14 (Mau-Mau).
+  bool (*layoutMarksFollow)() = nullptr;
+  bool landingLightsPlayable = false;
+  // A card going into a hand's layout place lands as a dealt card (Old Maid's hands take
+  // cards from the other seats).
+  bool layoutMovesLandAsDealt = false;
+  // The seats' stacks are piles, not fanned hands (War): a card leaving one takes its count
+  // down by one, with no layout copy to read it from.
+  bool seatStacksArePiles = false;
   // A game whose computer player works on the stacks themselves: around its move the core
   // only refreshes the hand copies and never restores the stacks from the seat records.
   bool keepsStacksAroundAIMove = false;
@@ -300,6 +345,9 @@ struct TGameCallbacks {
   bool seatHandsInOrder = false;
   // The won-trick piles 7 to 10 are stacked like the stock (drawn thinned out at low detail).
   bool wonPilesStacked = false;
+  // At low detail the other stacks of ten cards or more draw every card in pass 2; otherwise
+  // every other card between their ends is left out there.
+  bool longStacksDrawnWhole = false;
   // The resting cards of the centre pile 12 show their faces at the lowest effects level.
   bool centreFacesAtLowEffects = false;
   // Cards passed between the hands hide their faces while they fly (Hearts' pass).
@@ -424,6 +472,8 @@ struct TGameCallbacks {
   TPanelPlace panelFirst{0.73f, -0.1f};
   TPanelPlace panelOthers{0.7f, -0.1f};
   void (*panelMotion)(int32_t seat, TPanelMotion& m) = nullptr;
+  // In the side view the other seats' panels are drawn 15% larger.
+  bool panelsGrowInSideView = false;
   // The trick's cards take the light's gradient deeper (Skat, Hearts).
   bool trickDeepShade = false;
   // A move lays its card face up or down by cardFaceUp as it starts (War, Blackjack).
@@ -435,6 +485,46 @@ struct TGameCallbacks {
   // Whether a card landing past the seats is heard (Schwimmen's middle, Blackjack's shoe);
   // without it every such landing is.
   bool (*landingHeard)(int32_t srcStack, int32_t dstStack, int32_t dstIndex) = nullptr;
+  // The cards' own flights. A dealt card flies on the lift alone and keeps no dealt option
+  // (War's piles). The lift is the low one that turns about y as the card goes, and a dealt card
+  // flies on it alone (Blackjack's cards slide over the table).
+  bool dealsFlyStraight = false;
+  bool cardsSlideLow = false;
+  // Cards lift low over the meld table: a card from the hand takes the lift on its curve, and a
+  // lifted card not from the stock rises only 80 (Canasta).
+  bool lowFlightsOverMelds = false;
+  // The pile cards beside the seats (War): a lifted card rises 280 and holds 50 higher over its
+  // middle, a card turned in place lifts without a flutter, raised pile cards rock about y, and
+  // raised cards shuffle out wider.
+  bool pileCardFlights = false;
+  // A card lifted into a stack's second slot rises 540 instead of 500 (Skat).
+  bool secondSlotLiftsHigher = false;
+  // The stock is the skat the seats lay into and take up (Skat): cards going to it from the hand
+  // or seats 2 and 3 turn about z (from the hand dipping), seat 2's turn over at the flight's
+  // pace in the view from above (at double pace otherwise), and at phase 7 its cards swing left
+  // into the hand.
+  bool stockFlightTouches = false;
+  // The trick's own flights (Skat): a trick card going to piles 4 to 9 rises by its place in
+  // the trick, a card curving to the middle while pile 12 holds cards dips and swings, and one
+  // gathered from pile 12 to pile 7 in the side view is tossed.
+  bool trickFlightTouches = false;
+  // The middle exchange at phase 4 (Schwimmen): the hand, the middle and the stock swap cards
+  // in their own flights (step 4 starts them together, the stock's cards swing aside).
+  bool middleExchangeFlights = false;
+  // A card drawn onto the stock (11) slides sideways, the same way each time (Schnapsen).
+  bool drawnToStockTurns = false;
+  // A flipped card dips 120 in its last third (poker).
+  bool flipDipsAtEnd = false;
+  // Cards from the hand, the stock or the discard pile to stack -1 at step 1 outside phase 1
+  // move at 0.7 of the speed (Canasta's opening draw).
+  bool slowOpeningDraw = false;
+  // While the meld table places cards its placing speed runs the moves' start delays (Rommé).
+  bool placingPacesDelays = false;
+  // How far a raised hand card the pointer is not on lifts (Schnapsen's lower); the pointer's
+  // own card lifts 40.
+  float raisedHandCardLift = 40;
+  // How a raised hand card rocks (THandRock).
+  THandRock handRock = handRockFull;
   // How the table's light falls on the cards in pass 0 (TCardLightRule).
   TCardLightRule cardLightRule = cardLightEven;
   // The shade request shows through the cards' alpha (1.28 A - 0.22) outside the tutorial
@@ -467,13 +557,20 @@ struct TGameCallbacks {
   // The frame of the panel over an open hand lies further toward the viewer (Rommé, Canasta,
   // poker).
   bool openHandPanelForward = false;
+  // A laid-open hand lies 80 further right, and 550 further back in the tutorial (Canasta).
+  bool openHandsShiftedRight = false;
   // The seat plates stand on the arc the seats' angles give (Blackjack, the dealer's a little
   // aside); otherwise the other seats' plates face the viewer from behind the cards.
   bool seatPlatesOnArc = false;
+  // The side seats' plates (2 and 4 of the four-seat trick table) turn a little further toward
+  // the viewer than their seats, and move apart.
+  bool sidePlatesTurnFurther = false;
   // Seats 2 and 3 sit at the table's sides facing the user (the three-seat table): in the view
   // from above their open hands stand turned toward the user and their marks and panels stay
   // in front of the hands; their panels, messages and cursor centres take the side places.
   bool sideSeatsFaceUser = false;
+  // Seat 2's camera looks from this far right (War's second pile beside the seat).
+  double secondSeatCameraShift = 0;
   // The stock lies closed: cards going into it or between it and pile 15 never show a face in
   // the mirror, nor turn their picture.
   bool stockStaysClosed = false;
@@ -489,8 +586,8 @@ struct TGameCallbacks {
   bool wildCardMelds = false;
   // A meld belongs to the partnership, not to the seat that laid it.
   bool meldsOwnedBySide = false;
-  // The seat plates lie around the meld table: smaller marks, and panels and messages turned
-  // to the table's sides.
+  // The seat plates lie around the meld table: smaller marks, panels and messages turned to the
+  // table's sides, and each seat's camera nearer by its place.
   bool seatsAroundMeldTable = false;
   // The last stack that counts as a seat for a card's lift and strips (War: the seats alone,
   // its piles from 4 on; otherwise the won-trick piles up to 10 as well).

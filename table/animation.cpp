@@ -212,7 +212,7 @@ uint8_t queuedKind(const TCardSlot& slot) {
 // Start delay, progress, the hold at the target, the report and the landing.
 void advanceMove(TCardSlot& slot, const TMoveLanding& f) {
   if (slot.startDelay > 0) {
-    float speed = gameIs(gidRomme) && meldTablePlacing() ? meldTablePlacingSpeed() : slot.speed;
+    float speed = tableFacts().placingPacesDelays && meldTablePlacing() ? meldTablePlacingSpeed() : slot.speed;
     slot.startDelay -= frameStep * speed;
   } else {
     slot.started = 1;
@@ -317,8 +317,8 @@ namespace {
 constexpr float liftHeight = 40;
 
 float liftHeightOf(const TCardSlot& slot) {
-  bool lower = gameIs(gidSchnapsen) && slot.srcStack == 1 && slot.srcIndex != hoveredCard;
-  return lower ? 26.0f : liftHeight;
+  if (slot.srcStack == 1 && slot.srcIndex != hoveredCard) return tableFacts().raisedHandCardLift;
+  return liftHeight;
 }
 
 // Pile cards and the cards of the stack the decision works on rise along z, hand cards up.
@@ -327,8 +327,9 @@ bool liftsAlongZ(const TCardSlot& slot) {
 }
 
 float handTilt(float sn, int32_t cards) {
-  if (gameIs(gidCanasta)) return cards >= 30 ? -0.6f * sn - 0.2f : -sn - 0.2f;
-  if (gameIs(gidOldMaid)) {
+  const THandRock rock = tableFacts().handRock;
+  if (rock == handRockLongHands) return cards >= 30 ? -0.6f * sn - 0.2f : -sn - 0.2f;
+  if (rock == handRockBySize) {
     float f = cards >= 10 ? 0.6f : cards >= 8 ? 0.9f : cards >= 6 ? 1.2f : cards >= 4 ? 1.5f : 2.0f;
     return -f * sn - 0.2f;
   }
@@ -349,7 +350,7 @@ void rockRaised(TCardSlot& slot, float fps) {
   float sn = std::sin(slot.flight.wobble);
   if (liftsAlongZ(slot)) {
     float tilt = -4 * sn - 0.2f;
-    if (gameIs(gidWar)) slot.flight.rotY = tilt;
+    if (tableFacts().pileCardFlights) slot.flight.rotY = tilt;
     else slot.flight.rotX = tilt;
   } else {
     int32_t cards = validStackNo(slot.srcStack) ? stackOf(slot.srcStack).count : 0;
@@ -419,7 +420,7 @@ void shuffleOffset(TCardSlot& slot, float s) {
   float sign = part == 0 ? 1.0f : part == 1 ? -1.0f : 0.0f;
   if (s > d && s <= 0.5f) {
     float a = (s - d) / (0.5f - d), b = 1 - a;
-    float k = gameIs(gidWar) ? 320.0f : 220.0f;
+    float k = tableFacts().pileCardFlights ? 320.0f : 220.0f;
     float amp = (a * float(std::sin(pi * a / 2)) + a * b) * k;
     slot.flight.x += sign * cv * amp;
     slot.flight.y += sign * sv * amp;

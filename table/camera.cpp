@@ -12,6 +12,7 @@
 #include "engine/screen_mode.h"
 #include "core/program_state.h"
 #include "table/stacks.h"
+#include "table/table_game_hooks.h"
 #include "table/table_questions.h"
 
 TMatrix16 tableMatrix{};
@@ -96,9 +97,9 @@ TMatrix16 seatCameraMatrix(int32_t seat) {
   if (seat < 1 || seat > stackCount) return m;
   const TSpieler& s = sp[seat];
   TCardPose p = s.gliding ? s.pose : s.restPose;
-  const TGameId g = cg.gameId;
-  if (g == gidCanasta && playerCount > 0) p.z = p.z - 20 - 60.0f * (playerCount - seat) / playerCount;
-  if (g == gidSkat || g == gidDoppelkopf || g == gidSchafkopf || g == gidJass || g == gidHearts) p.y -= 180;
+  const TGameCallbacks& facts = tableFacts();
+  if (facts.seatsAroundMeldTable && playerCount > 0) p.z = p.z - 20 - 60.0f * (playerCount - seat) / playerCount;
+  if (facts.laysTrickBySeat) p.y -= 180;
   const bool open = isSeatHandOpen(seat);
   matTranslate(m, (open ? p.x + 180 : p.x) / 502.0, -p.y / 502.0, p.z / 502.0);
   matRotate(m, -90, 1, 0, 0);
@@ -107,7 +108,7 @@ TMatrix16 seatCameraMatrix(int32_t seat) {
     if (p.x < 800) matTranslate(m, 0.12 * (800 - p.x) / 502.0, 0, 0);
   }
   matTranslate(m, -0.318725, -0.358566, -0.179283);
-  if (g == gidWar && seat == 2) matTranslate(m, 0.756972, 0, 0);
+  if (seat == 2 && facts.secondSeatCameraShift != 0) matTranslate(m, facts.secondSeatCameraShift, 0, 0);
   return m;
 }
 

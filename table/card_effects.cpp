@@ -317,7 +317,7 @@ void drawMeldPlate(int32_t index) {
 // A pile's label from its game (pileLabel), in the card's frame: Go Fish's book counts beside
 // the book piles from 15 on, the won-pile points of Schnapsen and Jass on the top card.
 bool canastaStockCountShown(int32_t index, bool backSide) {
-  if (cg.gameId != gidCanasta || !backSide || index < 1 || index > 10) return false;
+  if (!tableFacts().stockCountOnBack || !backSide || index < 1 || index > 10) return false;
   const int32_t count = stackUsed(sp[11]);
   if (index > count) return false;
   const TCardSlot& top = sp[11].slots[count];

@@ -390,7 +390,7 @@ void seatSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
         ((pass == 4 && index % 2 == 1) || (pass == 2 && index % 3 != 0)))
       r.front = r.back = false;
     if (stack == 1 && pass == 4 && effectsLowest()) r.front = r.back = false;
-    if (stack != 1 && pass == 2 && cg.gameId != gidSkat && count >= 10 && index != 1 && index != count &&
+    if (stack != 1 && pass == 2 && !tableFacts().longStacksDrawnWhole && count >= 10 && index != 1 && index != count &&
         index % 2 == 1)
       r.front = r.back = false;
   }

@@ -138,7 +138,7 @@ TNote dealOrDraw(int32_t src, int32_t srcIndex, int32_t dst, int32_t dstIndex, i
 TNote playSorted(int32_t src, int32_t srcIndex, int32_t dst) {
   if (!validStackNo(src) || !validSlotNo(srcIndex) || dst < 1 || dst > stackCount) return TNote{};
   int32_t pos = sortedInsertPos(sp[dst], stackOf(src).slots[srcIndex].card);
-  if (gameIs(gidSchwimmen)) gameNoteLaidSlot(pos);
+  gameNoteLaidSlot(pos);
   TSpieler& d = sp[dst];
   int32_t n = d.count;
   for (int32_t i = pos; i <= n; i++) {
@@ -172,12 +172,10 @@ TNote relayBlock(int32_t src, int32_t srcIndex, int32_t dst, int32_t dstIndex, i
 
 THand selectionForMove() {
   THand sel{};
-  bool takes = gameIs(gidRomme) || gameIs(gidCanasta) || gameIs(gidHearts) ||
-               gameIs(gidGoFish) || gameIs(gidOldMaid);
-  if (!takes) return sel;
+  const TGameCallbacks& facts = tableFacts();
+  if (!facts.laysRaisedSelection) return sel;
   sel = cg.gs.bl.selhand;
-  if (!gameIs(gidCanasta)) return sel;
-  // Canasta lays the wild cards first, then the natural cards, each in selection order.
+  if (!facts.wildCardsLaidFirst) return sel;
   THand ordered = sel;
   ordered.anz = 0;
   for (int32_t pass = 0; pass < 2; pass++)
@@ -217,7 +215,7 @@ TNote laySelection(int32_t src, int32_t dst) {
   THand sel = selectionForMove();
   int32_t n = handUsed(sel);
   int32_t last = 0;
-  if (gameIs(gidHearts)) {
+  if (tableFacts().passesCards) {
     int32_t slot = sp[dst].count;
     for (int32_t i = 1; i <= n; i++) {
       slot++;
@@ -225,7 +223,7 @@ TNote laySelection(int32_t src, int32_t dst) {
       if (validSlotNo(slot)) setRankSuitOf(sp[dst].slots[slot].card, sel.k[i]);
     }
   } else {
-    bool melds = gameIs(gidRomme) || gameIs(gidCanasta);
+    bool melds = tableFacts().meldTable != nullptr;
     int32_t meld = melds ? meldTableAddMeld(cg.gs.akspieler, n) : 0;
     // The cards go on top of what the stack holds (a seat's book pile grows book by book).
     int32_t base = melds ? sp[12].count : stackUsed(sp[dst]);
@@ -263,8 +261,8 @@ int32_t takeMeldEntry(THand& formed, const TCard& c) {
 }
 
 TNote layOff(int32_t src, int32_t dst, int32_t dstIndex) {
-  bool romme = gameIs(gidRomme), canasta = gameIs(gidCanasta);
-  if (!(romme || canasta) || src < 1 || src > 6) return TNote{};
+  const TGameCallbacks& facts = tableFacts();
+  if (!facts.meldTable || src < 1 || src > 6) return TNote{};
   if (!validSlotNo(dstIndex) || dstIndex > sp[12].count) {
     tableError(layOffPlace(src, dst, dstIndex) + "meld slot");
     return TNote{};
@@ -281,8 +279,7 @@ TNote layOff(int32_t src, int32_t dst, int32_t dstIndex) {
   meldTableFormLayOff(cards, meldNo, meldPos, formed);
   // A meld that is not valid is refused: nothing moves and nothing is noted.
   if (!gameIsValidMeld(formed)) {
-    tableError(layOffPlace(src, dst, dstIndex) +
-               (romme ? "isset(newh)=false" : "ismeldung(newh)=false"));
+    tableError(layOffPlace(src, dst, dstIndex) + facts.invalidLayOffNote);
     return TNote{};
   }
   int32_t n = handUsed(sel), jokers = 0, last = 0;
@@ -290,7 +287,7 @@ TNote layOff(int32_t src, int32_t dst, int32_t dstIndex) {
     int32_t slot = sel.k[i].hi;
     int32_t f = sp[12].count + i - jokers;
     int32_t pos = takeMeldEntry(formed, sel.k[i]);
-    if (romme && pos >= 1 && formed.k[pos].hi == 444) {
+    if (facts.layOffTakesJokerPlace && pos >= 1 && formed.k[pos].hi == 444) {
       jokers++;
       THand meld{};
       meldTableGetMeld(meldNo, meld);

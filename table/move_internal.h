@@ -9,6 +9,7 @@
 #include "table/move_queue.h"
 #include "table/stack_ops.h"
 #include "table/stacks.h"
+#include "table/table_game_hooks.h"
 
 struct TMoveArgs {
   int32_t srcStack, srcIndex, dstStack, dstIndex;
@@ -72,5 +73,5 @@ float tableFrameRate();
 inline void chooseMotion(TCardSlot& slot, const TMoveArgs& a) {
   if (!tableLandsAtOnce) return chooseFlightMotion(slot, a);
   slot.motion = 0;
-  if (a.kind == moveDeal && a.option != 0 && !gameIs(gidWar)) slot.option = a.option;
+  if (a.kind == moveDeal && a.option != 0 && !tableFacts().dealsFlyStraight) slot.option = a.option;
 }

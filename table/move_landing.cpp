@@ -37,7 +37,10 @@ struct TLanding {
   bool refilled;
 };
 
-bool isMeldVariantGame() { return gameIs(gidCanasta) || (gameIs(gidRomme) && rommeIsGinVariant()); }
+bool isMeldVariantGame() {
+  const auto empties = tableFacts().lastMeldEmptiesHand;
+  return empties && empties();
+}
 
 TSpieler& srcStackOf(const TLanding& l) { return stackOf(l.src); }
 TSpieler& dstStackOf(const TLanding& l) { return sp[absStack(l.dst)]; }
@@ -96,14 +99,15 @@ void landPlayed(const TLanding& l) {
     if (l.srcIndex >= 1 && l.srcIndex <= handCapacity) target.card = src.hand.k[l.srcIndex];
   } else {
     TCard card = l.card;
-    if (gameIs(gidJass)) gameStoredPlayCard(card);
+    const bool stored = tableFacts().storedPlayCard != nullptr;
+    if (stored) gameStoredPlayCard(card);
     target.card = card;
-    if (!(gameIs(gidJass) && l.srcIndex <= src.count) && !l.refilled) src.slots[l.srcIndex].card.t = 0;
+    if (!(stored && l.srcIndex <= src.count) && !l.refilled) src.slots[l.srcIndex].card.t = 0;
   }
   bool seatSource = l.src >= 1 && l.src <= 6;
   if (isMeldVariantGame() && seatSource && absStack(l.dst) == 12) {
     if (spLayout[l.src].count == 0 && pendingMoveCount == 0) src.count = 0;
-  } else if (l.src >= 11 || gameIs(gidWar)) {
+  } else if (l.src >= 11 || tableFacts().seatStacksArePiles) {
     // A pile keeps no layout copy of its count (only a hand does): it loses the one card.
     src.count--;
   } else if (l.option != -1) {
@@ -115,8 +119,8 @@ void landPlayed(const TLanding& l) {
 // Whether a card landing in hand n's layout place is heard beyond the stacks: Rommé's marks
 // follow it, Mau-Mau lights the user's card if it may be played.
 bool layoutLandingHeard(int32_t n) {
-  return (gameIs(gidRomme) && !rommeIsGinVariant() && cg.gs.step != 1 && cg.gs.step != 2) ||
-         (gameIs(gidMauMau) && n == 1);
+  const TGameCallbacks& facts = tableFacts();
+  return (facts.layoutMarksFollow && facts.layoutMarksFollow()) || (facts.landingLightsPlayable && n == 1);
 }
 
 // The card of hand n's layout place lands there, where no one hears it.
@@ -143,8 +147,9 @@ inline void closeUpAtOnce(TSpieler& s, TSpieler& lay, int32_t from, int32_t to) 
 void landInLayoutPlace(int32_t n, int32_t srcIndex, int32_t dstIndex) {
   takeLayoutPlace(n, dstIndex);
   if (!layoutLandingHeard(n)) return;
-  if (gameIs(gidRomme)) meldMarkedCardFollows(srcIndex, dstIndex);
-  if (gameIs(gidMauMau))
+  const TGameCallbacks& facts = tableFacts();
+  if (facts.layoutMarksFollow) meldMarkedCardFollows(srcIndex, dstIndex);
+  if (facts.landingLightsPlayable)
     showHandCardHighlight(dstIndex, isLegalFollow(sp[1].slots[dstIndex].card, sp[14].slots[1].card));
 }
 
@@ -237,12 +242,12 @@ void landDealt(TLanding l) {
   if (l.src == 12 && cg.gs.meldTableInUse && isMeldVariantGame()) {
     meldTableRemoveFromMeld(l.meldNo, l.meldPos);
   }
-  if (l.src == 12 && cg.gs.meldTableInUse && (gameIs(gidCanasta) || gameIs(gidRomme)))
+  if (l.src == 12 && cg.gs.meldTableInUse && tableFacts().meldTable)
     meldTableWriteSlotLocations();
 }
 
 void landByKind(const TLanding& l) {
-  if (l.kind == moveDeal || (gameIs(gidOldMaid) && l.dst < 0)) {
+  if (l.kind == moveDeal || (tableFacts().layoutMovesLandAsDealt && l.dst < 0)) {
     landDealt(l);
     return;
   }
@@ -257,10 +262,10 @@ void landByKind(const TLanding& l) {
   }
 }
 
-// Blackjack's computer players count the cards they see land. Out of line: the lean landings
-// ask for it only in Blackjack.
-__attribute__((noinline)) void observeForBlackjack(const TLanding& l) {
-  if (!gameIs(gidBlackjack)) return;
+// The computer players that count the cards they see land (Blackjack's). Out of line: the lean
+// landings ask for it only in such a game.
+__attribute__((noinline)) void observeLanding(const TLanding& l) {
+  if (!tableFacts().observeCard) return;
   int32_t src = absStack(l.src), dst = absStack(l.dst);
   bool stock = src == 11 || dst == 11;
   bool kind3to19 = l.kind == moveDeal || (l.kind >= 16 && l.kind <= 19);
@@ -391,8 +396,8 @@ void landDealtFromPile(TCardSlot& slot) {
   if (n == 1) showHandCardHighlight(dstIndex, true);
   markStackTouched(src);
   markStackTouched(n);
-  if (gameIs(gidBlackjack))
-    observeForBlackjack(TLanding{src, srcIndex, -n, dstIndex, moveMark, option, moveDeal, card, 0, 0, card, false});
+  if (tableFacts().observeCard)
+    observeLanding(TLanding{src, srcIndex, -n, dstIndex, moveMark, option, moveDeal, card, 0, 0, card, false});
   notifyCardAIMoved(src, n, card);
   hoveredCard = 0;
   prevHoveredCard = 0;
@@ -403,8 +408,9 @@ bool landsAsPlayedFromSeat(const TCardSlot& slot) {
   if (q < 1 || q > pendingMoveCount || pendingMoves[q].kind != movePlay) return false;
   const bool seat = slot.srcStack >= 1 && slot.srcStack <= 6 && validSlotNo(slot.srcIndex);
   const bool pile = slot.dstStack >= 11 && slot.dstStack <= stackCount && validSlotNo(slot.dstIndex);
-  const bool plainGame = !cg.gs.meldTableInUse && !meldTablePlacing() && !gameIs(gidJass) && !gameIs(gidWar) &&
-                         !isMeldVariantGame();
+  const TGameCallbacks& facts = tableFacts();
+  const bool plainGame = !cg.gs.meldTableInUse && !meldTablePlacing() && !facts.storedPlayCard &&
+                         !facts.seatStacksArePiles && !isMeldVariantGame();
   return seat && pile && (slot.animType == 2 || slot.animType == 3) && plainGame;
 }
 
@@ -430,8 +436,8 @@ void landPlayedFromSeat(TCardSlot& slot) {
   meldMarkedCardLeaves(target.card, srcIndex);
   markStackTouched(src);
   markStackTouched(dst);
-  if (gameIs(gidBlackjack))
-    observeForBlackjack(
+  if (tableFacts().observeCard)
+    observeLanding(
         TLanding{src, srcIndex, dst, dstIndex, moveMark, option, movePlay, card, 0, 0, started, refilled});
   notifyCardAIMoved(src, dst, card);
   hoveredCard = 0;
@@ -440,7 +446,7 @@ void landPlayedFromSeat(TCardSlot& slot) {
 
 bool landsAsRelayoutInSeat(const TCardSlot& slot) {
   const int32_t q = slot.queueIndex;
-  if (q < 1 || q > pendingMoveCount || pendingMoves[q].kind != moveRelayout || gameIs(gidOldMaid)) return false;
+  if (q < 1 || q > pendingMoveCount || pendingMoves[q].kind != moveRelayout || tableFacts().layoutMovesLandAsDealt) return false;
   const bool seat = slot.srcStack >= 1 && slot.srcStack <= 6 && slot.dstStack == -slot.srcStack;
   return seat && validSlotNo(slot.srcIndex) && validSlotNo(slot.dstIndex) && (slot.animType == 2 || slot.animType == 3);
 }
@@ -490,8 +496,8 @@ void landPileMovesNow(int32_t srcStack, int32_t dstStack,
     dst.count++;
     markStackTouched(srcStack);
     markStackTouched(dstStack);
-    if (gameIs(gidBlackjack))
-      observeForBlackjack(TLanding{srcStack, m.srcIndex, dstStack, m.dstIndex, slot.moveMark, slot.option,
+    if (tableFacts().observeCard)
+      observeLanding(TLanding{srcStack, m.srcIndex, dstStack, m.dstIndex, slot.moveMark, slot.option,
                                    m.kind, card, slot.meldNo, slot.meldPos, m.card, false});
     notifyCardAIMoved(srcStack, dstStack, card);
     hoveredCard = 0;
@@ -507,7 +513,7 @@ void landByFacts(const TLanding& l) {
     landByKind(l);
   markStackTouched(absStack(l.src));
   markStackTouched(absStack(l.dst));
-  observeForBlackjack(l);
+  observeLanding(l);
   if (absStack(l.src) != absStack(l.dst)) notifyCardAIMoved(absStack(l.src), absStack(l.dst), l.card);
   hoveredCard = 0;
   prevHoveredCard = 0;

@@ -103,7 +103,7 @@ TMotionFlags decodeMotion(int32_t code) {
   m.e = take(0x8080);
   m.d = take(0x4040);
   bool b = take(0x2020);
-  if (gameIs(gidBlackjack)) m.c = b;
+  if (tableFacts().cardsSlideLow) m.c = b;
   else m.b = b;
   take(0x1010);
   take(0x808);
@@ -112,20 +112,21 @@ TMotionFlags decodeMotion(int32_t code) {
   return m;
 }
 
-bool heartsPassing(const TMotionFlags& m) { return m.b && gameIs(gidHearts) && cg.gs.subState == 0; }
+bool heartsPassing(const TMotionFlags& m) { return m.b && tableFacts().passesCards && cg.gs.subState == 0; }
 
 void heightCurves(TPathState& st, const TMotionFlags& m) {
   double s = st.s;
+  const TGameCallbacks& facts = tableFacts();
   if (m.d && s < 0.2) st.f.x += float(150 * sn(5 * pi * s));
-  if (m.b && gameIs(gidCanasta) && absStack(st.slot.srcStack) != 11) {
+  if (m.b && facts.lowFlightsOverMelds && absStack(st.slot.srcStack) != 11) {
     st.f.z += float(80 * sin2(pi * s));
   } else if ((m.b || m.c) && !heartsPassing(m)) {
-    if (gameIs(gidWar)) {
+    if (facts.pileCardFlights) {
       st.f.z += float(280 * sin2(pi * s));
       if (s < 0.1) st.f.z += float(50 * sin2(5 * pi * s));
       else if (s <= 0.9) st.f.z += 50;
       else st.f.z += float(50 - 50 * sin2(5 * pi * (s - 0.9)));
-    } else if (gameIs(gidSkat) && st.slot.dstIndex == 2) {
+    } else if (facts.secondSlotLiftsHigher && st.slot.dstIndex == 2) {
       st.f.z += float(540 * sin2(pi * s));
     } else if (m.c) {
       st.f.z += float(140 * sin2(pi * s));
@@ -217,7 +218,7 @@ void gameTouches(TPathState& st, const TMotionFlags& m) {
   double s = st.s;
   const TCardSlot& slot = st.slot;
   if (m.c && s > 0.12) st.f.rotY -= float(160 * (1 - s) * (s - 0.12));
-  if (!gameIs(gidSkat)) return;
+  if (!tableFacts().stockFlightTouches) return;
   if (slot.dstStack == 11 && (slot.srcStack == 2 || slot.srcStack == 3)) st.f.rotZ += float(180 * s);
   if (cg.gs.phase == 7 && slot.srcStack == 11 && slot.dstStack == -1 && s < 0.7)
     st.f.x -= float(120 * sn(pi * s / 0.7));
@@ -256,7 +257,8 @@ void flipBit(TPathState& st) {
   if (s > 0.4) st.f.x -= float(120 * sn(pi * (s - 0.4) / 0.6));
   if (s < 0.4) st.f.x -= float(0.4 * st.p0.x * sn(pi * s / 0.4));
   if (s < 0.9) st.f.x -= float(0.6 * st.p0.x * sn(pi * s / 0.9));
-  if (!from16 || gameIs(gidSchwimmen)) {
+  const TGameCallbacks& facts = tableFacts();
+  if (!from16 || facts.middleExchangeFlights) {
     if (s > 0.1 && s < 0.4) st.f.y -= float(60 * sn(pi * (s - 0.1) / 0.6));
     else if (s >= 0.4 && s <= 0.7) st.f.y -= 60;
     else if (s > 0.7) st.f.y -= float(60 * sn(pi * (s - 0.4) / 0.6));
@@ -266,8 +268,8 @@ void flipBit(TPathState& st) {
     if (s < 0.4) st.f.y -= float(120 * sn(pi * s / 0.4));
     if (s > 0.3) st.f.y -= float(100 * sn(pi * (s - 0.3) / 0.7));
   }
-  if (gameIs(gidPoker) && s > 0.666666) st.f.y -= float(120 * sn(3 * pi * (s - 0.666666)));
-  if (gameIs(gidSchwimmen) && st.slot.srcStack == 11 && cg.gs.phase == 4) {
+  if (facts.flipDipsAtEnd && s > 0.666666) st.f.y -= float(120 * sn(3 * pi * (s - 0.666666)));
+  if (facts.middleExchangeFlights && st.slot.srcStack == 11 && cg.gs.phase == 4) {
     st.f.x -= float(400 * sn(pi * s));
     st.f.y -= float(120 * sn(pi * s));
   }
@@ -294,10 +296,11 @@ void tossBit(TPathState& st) {
 void sidewaysBit(TPathState& st) {
   double s = st.s;
   const TCardSlot& slot = st.slot;
+  const TGameCallbacks& facts = tableFacts();
   st.f.o2 -= float(150 * sn(pi * s));
-  if (gameIs(gidSchwimmen) && slot.dstIndex == 4 && s > 0.3)
+  if (facts.middleExchangeFlights && slot.dstIndex == 4 && s > 0.3)
     st.f.x -= float(0.4 * st.p1.x * sn(pi * (s - 0.3) / 0.7));
-  if (gameIs(gidSkat) && slot.srcStack == 1 && slot.dstStack == 11) {
+  if (facts.stockFlightTouches && slot.srcStack == 1 && slot.dstStack == 11) {
     if (s > 0.3) st.f.rotZ -= float(180 * (s - 0.3) / 0.7);
     st.f.y -= float(80 * sn(pi * s));
     if (s < 0.6) st.f.z -= float(80 * sn(pi * s / 0.6));
@@ -342,7 +345,7 @@ void finalDisplay(TPathState& st, const TMoveFrame& fr, bool flutters) {
     f.o2 = 0;
   } else if (fr.kind == 17) {
     f.display2 = float(20 * (1 - s) * s);
-    if (gameIs(gidWar)) {
+    if (tableFacts().pileCardFlights) {
       f.display2 = 0;
       f.z += float(50 * sin2(pi * s));
     }
@@ -372,7 +375,7 @@ void computeMovePath(TCardSlot& slot, const TMoveFrame& fr) {
   heartsCurves(st, m);
   gameTouches(st, m);
   displayValues(st, fr.r0, fr.r1);
-  if (gameIs(gidSkat) && slot.srcStack == 12 && slot.dstStack >= 4 && slot.dstStack <= 9)
+  if (tableFacts().trickFlightTouches && slot.srcStack == 12 && slot.dstStack >= 4 && slot.dstStack <= 9)
     slot.flight.z += float(60 * sn(pi * s) * (slot.srcIndex - 1));
   remainingBits(st, m.rest);
   finalDisplay(st, fr, (m.rest & 0x3) != 0);

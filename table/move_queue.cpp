@@ -44,10 +44,7 @@ int32_t animatedPileTop() {
   return top > stackCount ? stackCount : top;
 }
 
-bool isTrickGame() {
-  return gameIs(gidSkat) || gameIs(gidDoppelkopf) || gameIs(gidSchafkopf) || gameIs(gidJass) ||
-         gameIs(gidHearts);
-}
+bool isTrickGame() { return tableFacts().laysTrickBySeat; }
 
 bool stackAnimates(int32_t stack) {
   int32_t n = absStack(stack);
@@ -120,7 +117,7 @@ void prepareStockSlot(int32_t dstIndex) {
 float moveSpeed(const TMoveArgs& a) {
   if (a.kind == moveFace) return 1.0f;
   float speed = static_cast<float>(envParam.animSpeed);
-  if (gameIs(gidCanasta) && (a.srcStack == 1 || a.srcStack == 11 || a.srcStack == 13) &&
+  if (tableFacts().slowOpeningDraw && (a.srcStack == 1 || a.srcStack == 11 || a.srcStack == 13) &&
       a.dstStack == -1 && cg.gs.phase != 1 && cg.gs.step == 1)
     speed *= 0.7f;
   speed *= gameSpeedFactor();

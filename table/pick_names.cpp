@@ -3,6 +3,7 @@
 // piles' cards 200 × pile + index (stock 11, trick or meld table 12, discard pile 13).
 #include "table/pick_names.h"
 
+#include "core/game_callbacks.h"
 #include "core/program_state.h"
 #include "table/stacks.h"
 
@@ -10,10 +11,10 @@ namespace {
 constexpr int32_t kHandName = 100, kPileName = 200;
 constexpr int32_t kFirstPileName = 2200;  // pile 11's card 0
 constexpr int32_t kMeldTableName = 2400;  // pile 12's card 0
-constexpr int32_t kOldMaidStart = 9999;
+constexpr int32_t kOtherHandsStart = 9999;
 constexpr int32_t kFirstPile = 11, kLastPile = 13;
 
-int32_t canastaPrefersHand(const std::vector<int32_t>& names, int32_t best) {
+int32_t handBeforePiles(const std::vector<int32_t>& names, int32_t best) {
   if (best <= kPileName) return best;
   for (int32_t name : names)
     if (name >= kHandName && name <= 2 * kHandName) return name;
@@ -47,8 +48,9 @@ std::string pickDebugLine(const std::vector<int32_t>& names) {
 }
 
 int32_t bestPickName(const std::vector<int32_t>& names, TGameId game, const TMeldNearer& nearer) {
-  if (game == gidOldMaid) {
-    int32_t best = kOldMaidStart;
+  const TGameCallbacks& facts = gameFactsOf(game);
+  if (facts.picksFromOtherHands) {
+    int32_t best = kOtherHandsStart;
     for (int32_t name : names)
       if (name < best) best = name;
     return best;
@@ -59,18 +61,19 @@ int32_t bestPickName(const std::vector<int32_t>& names, TGameId game, const TMel
     if (name >= kMeldTableName && !nearer(name - kMeldTableName, best - kMeldTableName)) continue;
     best = name;
   }
-  return game == gidCanasta ? canastaPrefersHand(names, best) : best;
+  return facts.handPickedBeforePiles ? handBeforePiles(names, best) : best;
 }
 
 TPickAnswer decodePickName(int32_t name, TGameId game) {
   TPickAnswer answer;
   if (name > kHandName && name < 20 * kHandName) {
-    // Old Maid names the other seats' cards; elsewhere only seat 1 is drawn.
-    const int32_t seat = game == gidOldMaid ? name / kHandName : 1;
-    const int32_t index = game == gidOldMaid ? name % kHandName : name - kHandName;
-    if (game == gidOldMaid && seat > playerCount) return answer;
+    // Only seat 1 is drawn, unless the user picks from the other seats' hands.
+    const bool others = gameFactsOf(game).picksFromOtherHands;
+    const int32_t seat = others ? name / kHandName : 1;
+    const int32_t index = others ? name % kHandName : name - kHandName;
+    if (others && seat > playerCount) return answer;
     if (!inStack(seat, index)) return answer;
-    if (game == gidOldMaid) answer.pile = seat;
+    if (others) answer.pile = seat;
     answer.card = index;
     return answer;
   }

@@ -133,7 +133,7 @@ int32_t pickAt(int32_t x, int32_t y) {
 }
 
 bool isMeldCardNearer(int32_t a, int32_t b) {
-  if (cg.gameId != gidCanasta || a <= 0 || b <= 0) return true;
+  if (!tableFacts().handPickedBeforePiles || a <= 0 || b <= 0) return true;
   const TSpieler& table = sp[kMeldTable];
   if (a > stackUsed(table) || b > stackUsed(table)) return true;
   try {

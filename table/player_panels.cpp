@@ -52,10 +52,6 @@ float elementOpacity(int32_t dialog, int32_t element) {
 
 namespace {
 
-bool isGame(std::initializer_list<TGameId> games) {
-  return std::find(games.begin(), games.end(), cg.gameId) != games.end();
-}
-
 bool validSeat(int32_t seat) { return dlgIPanel != 0 && seat >= 1 && seat <= tableSeatSlots; }
 
 constexpr float kPixel = 1 / 639.0f;
@@ -375,7 +371,7 @@ void drawPlayerPanel(int32_t seat) {
     w *= 1.22f * 1.1f;
     s *= 1.2f * 1.1f;
   }
-  if (isGame({gidSkat, gidCanasta}) && isViewFromSide() && seat != 1) {
+  if (tableFacts().panelsGrowInSideView && isViewFromSide() && seat != 1) {
     w *= 1.15f;
     s *= 1.15f;
   }

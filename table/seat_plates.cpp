@@ -38,15 +38,12 @@
 
 namespace {
 
-bool turnsLikeQuartet(TGameId g) {
-  return g == gidDoppelkopf || g == gidSchafkopf || g == gidJass || g == gidHearts;
-}
-
 void turnTowardViewer(TMatrix16& m, int32_t seat, const TCardPose& p) {
-  if (turnsLikeQuartet(cg.gameId) && seat == 2) {
+  const bool further = tableFacts().sidePlatesTurnFurther;
+  if (further && seat == 2) {
     matRotate(m, 0.95 * p.rotY + 6, 0, 1, 0);
     matTranslate(m, 0, -0.03, 0);
-  } else if (turnsLikeQuartet(cg.gameId) && seat == 4) {
+  } else if (further && seat == 4) {
     matRotate(m, 1.04 * p.rotY + 6, 0, 1, 0);
     matTranslate(m, 0, 0.03, 0);
   } else if (seat != 1) {

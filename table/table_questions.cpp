@@ -31,7 +31,7 @@ bool allCardsSelectable() { return !expectsCard() || gameAllCardsSelectable(); }
 
 bool shadesUnplayableCards(int32_t stack) {
   bool shade = envParam.shadeMode > 1;
-  if (gameIs(gidRomme)) {
+  if (tableFacts().shadeByMeldRules) {
     if (gameMayLayOffOnOthers()) shade = false;
     if (cg.gs.step == 6 && stack == 1) shade = true;
     if (gameDeadwoodLimit()) shade = true;
@@ -82,9 +82,9 @@ TCardPose laidOpenHand(int32_t seat) {
 
 TCardPose getOpenHandPos(const TCardPose& restPose, int32_t seat) {
   if (seat < 1 || seat > stackCount) return restPose;
-  if (gameIs(gidSkat)) return skatOpenHand(restPose, seat);
+  if (tableFacts().sideSeatsFaceUser) return skatOpenHand(restPose, seat);
   TCardPose p = laidOpenHand(seat);
-  if (gameIs(gidCanasta)) {
+  if (tableFacts().openHandsShiftedRight) {
     p.x += 80;
     if (cg.gs.tutorialMode) p.z += 550;
   }
@@ -114,4 +114,4 @@ int32_t topCardSuit() {
   return top.f;
 }
 
-bool isCanastaSideView() { return gameIs(gidCanasta) && isViewFromSide(); }
+bool isCanastaSideView() { return tableFacts().meldsUprightInSideView && isViewFromSide(); }

@@ -208,6 +208,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .panelMotion = panelMotion,
     .targetsAtMoveStart = true,
     .landingHeard = landingHeard,
+    .cardsSlideLow = true,
     .cardLightRule = cardLightFacingDealer,
     .faceDownCardsPeeked = true,
     .seatLabelsHidden = true,

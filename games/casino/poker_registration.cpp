@@ -218,6 +218,7 @@ const TGameCallbacks pokerGameCallbacks = {
     .panelFirst = {0.65f, 0.15f},
     .panelOthers = {0.55f, 0.12f},
     .panelMotion = panelMotion,
+    .flipDipsAtEnd = true,
     .cardLightRule = cardLightCurved,
     .shadeBySeatButton = true,
     .bankChipsGlide = true,

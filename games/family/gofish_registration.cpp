@@ -113,6 +113,7 @@ const TGameCallbacks goFishGameCallbacks = {
     .pileLabel = [](int32_t stack) {
       return stack >= 15 && stack <= playerCount + 14 ? std::to_string(goFishBookCount(stack)) : std::string();
     },
+    .laysRaisedSelection = true,
     .selectedCardCount = goFishSelectedCardCount,
     .stacksWalkedAsSeats = 14,
     .centreFacesInMirror = true,

@@ -96,6 +96,9 @@ const TGameCallbacks heartsGameCallbacks = {
     .checkArea = heartsCheckArea,
     .trickPosition = [] { return heartsArea().trickPosition; },
     .passesAcross = heartsIsPassAcross,
+    .laysTrickBySeat = true,
+    .passesCards = true,
+    .laysRaisedSelection = true,
     .meldingModePasses = true,
     .copySelection = copySelection,
     .selectionChanged = heartsShowPassPrompt,
@@ -114,6 +117,7 @@ const TGameCallbacks heartsGameCallbacks = {
     .lowestWins = true,
     .trickDeepShade = true,
     .wonPilesAnimate = true,
+    .sidePlatesTurnFurther = true,
 };
 
 }  // namespace

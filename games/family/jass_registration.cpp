@@ -143,6 +143,7 @@ const TGameCallbacks jassGameCallbacks = {
       return text;
     },
     .trickPosition = [] { return jassArea().trickPosition; },
+    .laysTrickBySeat = true,
     .storedPlayCard = storedPlayCard,
     .decisionPreview = decisionPreview,
     .stacksWalkedAsSeats = 6,
@@ -154,6 +155,7 @@ const TGameCallbacks jassGameCallbacks = {
     .markLiftOthersY = 4,
     .ownStandingsSheet = true,
     .matchEndWinnerOnly = true,
+    .sidePlatesTurnFurther = true,
 };
 
 }  // namespace

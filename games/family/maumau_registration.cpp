@@ -99,6 +99,7 @@ const TGameCallbacks maumauGameCallbacks = {
     .cardRole = maumauCardRole,
     .wishedSuit = wishedSuit,
     .winnerCollects = winnerCollects,
+    .landingLightsPlayable = true,
     .decision37Plays = true,
     .centreBothSides = true,
     .firstPanelBelowOpenHand = true,

@@ -107,6 +107,9 @@ const TGameCallbacks oldMaidGameCallbacks = {
     .trickLayout = oldMaidScatterTrickCard,
     .activeSeat = oldMaidActiveSeat,
     .pickSeat = oldMaidIsPickSeat,
+    .picksFromOtherHands = true,
+    .laysRaisedSelection = true,
+    .layoutMovesLandAsDealt = true,
     .autoAnswersOptions = true,
     .playsFromOtherSeat = true,
     .stacksWalkedAsSeats = 14,
@@ -118,6 +121,7 @@ const TGameCallbacks oldMaidGameCallbacks = {
     .decisionRowOffset = -3,
     .noMoneyRow = true,
     .limitReflection = limitReflection,
+    .handRock = handRockBySize,
     .seatPilesUpright = true,
 };
 

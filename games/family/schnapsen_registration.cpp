@@ -122,6 +122,8 @@ const TGameCallbacks schnapsenGameCallbacks = {
     .matchEndWinnerOnly = true,
     .limitReflection = limitReflection,
     .panelFirst = {0.73f, 0.3f},
+    .drawnToStockTurns = true,
+    .raisedHandCardLift = 26,
 };
 
 }  // namespace

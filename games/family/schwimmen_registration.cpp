@@ -105,6 +105,7 @@ const TGameCallbacks schwimmenGameCallbacks = {
     .noteLaidSlot = schwimmenNoteLaidSlot,
     .firstPanelBelowOpenHand = true,
     .landingHeard = landingHeard,
+    .middleExchangeFlights = true,
     .closeSeatsBeyondFour = true,
 };
 

@@ -89,6 +89,7 @@ const TGameCallbacks warGameCallbacks = {
     .placeSeat = warPlaceSeat,
     .tableLayout = tableLayout,
     .panelText = panelText,
+    .seatStacksArePiles = true,
     .continueLocksCards = true,
     .stacksWalkedAsSeats = 14,
     .seatPilesFaceDown = true,
@@ -103,6 +104,9 @@ const TGameCallbacks warGameCallbacks = {
     .targetsAtMoveStart = true,
     .wonPilesAnimate = true,
     .seatPilesAnimate = true,
+    .dealsFlyStraight = true,
+    .pileCardFlights = true,
+    .secondSeatCameraShift = 0.756972,
     .lastSeatLikeStack = 3,
     .silentMarkSamples = true,
 };

@@ -55,6 +55,10 @@ void takenCardFollows(int32_t from, int32_t to) {
   TCard& taken = rommeArea().takenDiscard;
   if (taken.t != 0 && taken.hi == from) taken.hi = static_cast<int16_t>(to);
 }
+// It follows a hand's relayout only outside Gin Rummy and past the deal's steps 1 and 2;
+// Gin Rummy's hand that melds its last card is empty at once.
+bool takenCardFollowsLayout() { return !rommeIsGinVariant() && cg.gs.step != 1 && cg.gs.step != 2; }
+bool lastMeldEmptiesHand() { return rommeIsGinVariant(); }
 
 // The user's raised cards in meld order become the meld and the decision's selection, only
 // while the core awaits the user: between a submitted answer and the next tick the raised
@@ -90,10 +94,16 @@ const TGameCallbacks rommeGameCallbacks = {
     .isValidMeld = isValidMeld,
     .mayLayOffOnOthers = rommeMayLayOffOnOthers,
     .deadwoodLimit = deadwoodLimit,
+    .shadeByMeldRules = true,
+    .laysRaisedSelection = true,
+    .layOffTakesJokerPlace = true,
+    .invalidLayOffNote = "isset(newh)=false",
     .formLayOff = rommeFormLayOff,
     .meldTable = &meldTableCalls,
     .markedCardLeaves = takenCardLeaves,
     .markedCardFollows = takenCardFollows,
+    .lastMeldEmptiesHand = lastMeldEmptiesHand,
+    .layoutMarksFollow = takenCardFollowsLayout,
     .copySelection = copySelection,
     .selectionChanged = selectionChanged,
     .handsTurnWithView = true,
@@ -105,6 +115,7 @@ const TGameCallbacks rommeGameCallbacks = {
     .markLiftOf = [](int32_t seat) { return seat == 1 ? 32.0f : 30.0f * float(seat) / float(std::max(playerCount, 1)) + 10; },
     .panelFirst = {0.65f, 0.15f},
     .panelOthers = {0.55f, 0.12f},
+    .placingPacesDelays = true,
     .cardLightRule = cardLightSoft,
     .openHandPanelForward = true,
     .oneCommentPerMove = true,

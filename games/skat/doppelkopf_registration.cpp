@@ -97,6 +97,7 @@ const TGameCallbacks doppelkopfGameCallbacks = {
     .listsFromArea = doppelkopfListsFromArea,
     .areaImageIo = doppelkopfAreaImageIo,
     .checkArea = doppelkopfCheckArea,
+    .laysTrickBySeat = true,
     .announcesWithPlay = true,
     .decisionPreview = decisionPreview,
     .stacksWalkedAsSeats = 6,
@@ -107,6 +108,7 @@ const TGameCallbacks doppelkopfGameCallbacks = {
     .suitIconsInColumn = true,
     .markLiftFirstY = 6,
     .markLiftOthersY = 4,
+    .sidePlatesTurnFurther = true,
     .oneCommentPerMove = true,
 };
 

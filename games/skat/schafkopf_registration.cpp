@@ -160,6 +160,7 @@ const TGameCallbacks schafkopfGameCallbacks = {
     .listsFromArea = schafkopfListsFromArea,
     .areaImageIo = schafkopfAreaImageIo,
     .checkArea = schafkopfCheckArea,
+    .laysTrickBySeat = true,
     .decisionPreview = schafkopfPreviewContract,
     .stacksWalkedAsSeats = 6,
     .seatMarkRow = schafkopfSeatMarkRow,
@@ -172,6 +173,7 @@ const TGameCallbacks schafkopfGameCallbacks = {
     .centsPerPoint = [] { return gameAreas.schafkopfTariff(); },
     .markLiftFirstY = 6,
     .markLiftOthersY = 4,
+    .sidePlatesTurnFurther = true,
 };
 
 }  // namespace

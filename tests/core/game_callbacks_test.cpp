@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -232,6 +233,35 @@ TEST(GameFacts, EachFactIsHeldByExactlyItsGames) {
       {"fourOptionRowByTerms", &TGameCallbacks::fourOptionRowByTerms, {gidPoker}},
       {"wideFourOptionRow", &TGameCallbacks::wideFourOptionRow, {gidSchafkopf}},
       {"variantOwnPlayerName", &TGameCallbacks::variantOwnPlayerName, {gidRomme}},
+      {"picksFromOtherHands", &TGameCallbacks::picksFromOtherHands, {gidOldMaid}},
+      {"handPickedBeforePiles", &TGameCallbacks::handPickedBeforePiles, {gidCanasta}},
+      {"stockCountOnBack", &TGameCallbacks::stockCountOnBack, {gidCanasta}},
+      {"laysTrickBySeat", &TGameCallbacks::laysTrickBySeat, {gidSkat, gidDoppelkopf, gidSchafkopf, gidJass, gidHearts}},
+      {"passesCards", &TGameCallbacks::passesCards, {gidHearts}},
+      {"shadeByMeldRules", &TGameCallbacks::shadeByMeldRules, {gidRomme}},
+      {"laysRaisedSelection", &TGameCallbacks::laysRaisedSelection,
+       {gidRomme, gidCanasta, gidHearts, gidGoFish, gidOldMaid}},
+      {"wildCardsLaidFirst", &TGameCallbacks::wildCardsLaidFirst, {gidCanasta}},
+      {"layOffTakesJokerPlace", &TGameCallbacks::layOffTakesJokerPlace, {gidRomme}},
+      {"landingLightsPlayable", &TGameCallbacks::landingLightsPlayable, {gidMauMau}},
+      {"layoutMovesLandAsDealt", &TGameCallbacks::layoutMovesLandAsDealt, {gidOldMaid}},
+      {"seatStacksArePiles", &TGameCallbacks::seatStacksArePiles, {gidWar}},
+      {"dealsFlyStraight", &TGameCallbacks::dealsFlyStraight, {gidWar}},
+      {"cardsSlideLow", &TGameCallbacks::cardsSlideLow, {gidBlackjack}},
+      {"lowFlightsOverMelds", &TGameCallbacks::lowFlightsOverMelds, {gidCanasta}},
+      {"pileCardFlights", &TGameCallbacks::pileCardFlights, {gidWar}},
+      {"secondSlotLiftsHigher", &TGameCallbacks::secondSlotLiftsHigher, {gidSkat}},
+      {"stockFlightTouches", &TGameCallbacks::stockFlightTouches, {gidSkat}},
+      {"trickFlightTouches", &TGameCallbacks::trickFlightTouches, {gidSkat}},
+      {"middleExchangeFlights", &TGameCallbacks::middleExchangeFlights, {gidSchwimmen}},
+      {"drawnToStockTurns", &TGameCallbacks::drawnToStockTurns, {gidSchnapsen}},
+      {"flipDipsAtEnd", &TGameCallbacks::flipDipsAtEnd, {gidPoker}},
+      {"slowOpeningDraw", &TGameCallbacks::slowOpeningDraw, {gidCanasta}},
+      {"placingPacesDelays", &TGameCallbacks::placingPacesDelays, {gidRomme}},
+      {"panelsGrowInSideView", &TGameCallbacks::panelsGrowInSideView, {gidSkat, gidCanasta}},
+      {"openHandsShiftedRight", &TGameCallbacks::openHandsShiftedRight, {gidCanasta}},
+      {"sidePlatesTurnFurther", &TGameCallbacks::sidePlatesTurnFurther, {gidDoppelkopf, gidSchafkopf, gidJass, gidHearts}},
+      {"longStacksDrawnWhole", &TGameCallbacks::longStacksDrawnWhole, {gidSkat}},
   };
   // The values a game sets; every other game keeps the default.
   struct Value {
@@ -252,6 +282,16 @@ TEST(GameFacts, EachFactIsHeldByExactlyItsGames) {
       {"applauded", [](const TGameCallbacks& t) { return t.applauded ? 1 : 0; }, 1, {{gidOldMaid, 0}, {gidBlackjack, 0}}},
       {"meldTable", [](const TGameCallbacks& t) { return t.meldTable ? 1 : 0; }, 0, {{gidRomme, 1}, {gidCanasta, 1}}},
       {"seatNameWidth", [](const TGameCallbacks& t) { return t.seatNameWidth; }, 125, {{gidPoker, 120}, {gidBlackjack, 85}}},
+      {"raisedHandCardLift", [](const TGameCallbacks& t) { return int32_t(t.raisedHandCardLift); }, 40, {{gidSchnapsen, 26}}},
+      {"handRock", [](const TGameCallbacks& t) { return int32_t(t.handRock); }, handRockFull,
+       {{gidCanasta, handRockLongHands}, {gidOldMaid, handRockBySize}}},
+      {"secondSeatCameraShift", [](const TGameCallbacks& t) { return int32_t(std::lround(t.secondSeatCameraShift * 1e6)); },
+       0, {{gidWar, 756972}}},
+      {"lastMeldEmptiesHand", [](const TGameCallbacks& t) { return t.lastMeldEmptiesHand ? 1 : 0; }, 0,
+       {{gidRomme, 1}, {gidCanasta, 1}}},
+      {"layoutMarksFollow", [](const TGameCallbacks& t) { return t.layoutMarksFollow ? 1 : 0; }, 0, {{gidRomme, 1}}},
+      {"invalidLayOffNote", [](const TGameCallbacks& t) { return std::string(t.invalidLayOffNote) == "isset(newh)=false" ? 1 : 0; },
+       0, {{gidRomme, 1}}},
   };
   for (TGameId id = 0; id < gidNone; id++) {
     const TGameCallbacks& t = gameFactsOf(id);
