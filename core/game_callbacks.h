@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/cards.h"
@@ -71,6 +72,49 @@ enum THandRock : uint8_t { handRockFull, handRockLongHands, handRockBySize };
 struct TTableShift {
   float topX = 0, topY = 0, roundX = 0, wavyX = 0, wavyY = 0, ovalX = 0;
 };
+
+// A game's shift of one stack's resting place (the stack by its number).
+struct TStackShift {
+  int32_t stack = 0;
+  float x = 0, y = 0, z = 0;
+};
+
+// The views a seat's correction holds in, as bits.
+enum : uint8_t { seatViewNormal = 1, seatViewAbove = 2, seatViewSide = 4, seatViewsAll = 7 };
+
+// A correction of one seat's place in some of the views (seatView bits), added to its turns and
+// place once the arc placed it.
+struct TSeatCorrection {
+  uint8_t views = 0;
+  int32_t seat = 0;
+  float rotX = 0, rotY = 0, rotZ = 0, x = 0, y = 0, z = 0;
+};
+
+// A game's own span of the other seats' arc. The arc's parameter t (-1 at seat 2, +1 at the
+// last seat) becomes scale * t + shift; on the wide arc an open hand moves it further by
+// openShift and a wide screen scales it by wideScreenScale; on the plain arc a table of three
+// seats scales it by threeSeatScale first.
+struct TSeatArc {
+  double scale = 1, shift = 0, openShift = 0, wideScreenScale = 1, threeSeatScale = 1;
+};
+
+// The hand fan: how far a fan of more than one card spreads, the user's and the other seats'
+// (1 as wide as the cards' places give), and the user's fan narrowed after all other spreading.
+struct THandSpread {
+  double user = 1, others = 1, userNarrowing = 1;
+};
+
+// The cards of a hand fan by their place b in the fan (-1 .. +1): their shift and turns about z
+// and y per unit of b, and the bend of each card.
+struct THandFanShape {
+  double x = 120, rotZ = -25, rotY = -29;
+  float bend = 6;
+};
+
+// How the other seats' fans lie in the view from above and from the side: as in the normal
+// view; tilted up toward the user and turned by their number of cards (the three-seat table);
+// or lying flat, turned along their fan (the meld tables, Hearts).
+enum TFarFan : uint8_t { farFanAsNormal, farFanTilted, farFanFlat };
 
 // One game's calls by role. An empty entry means the game has no such call.
 struct TGameCallbacks {
@@ -624,6 +668,37 @@ struct TGameCallbacks {
   // barrier and takes the leading machine's stock): only such a game is offered for network
   // play.
   bool sharesNetworkDeal = false;
+
+  // Where the table lays the seats, the piles and their cards.
+  // The seats stand on the wide arc of the meld and poker tables (the user's seat further back,
+  // the others on an arc of their own); otherwise on the plain arc, or on its longer form that
+  // turns the seats further toward the middle (the four-seat trick games).
+  bool seatsOnWideArc = false;
+  bool longSeatArc = false;
+  TSeatArc seatArc{};
+  // The other seats turn toward the table's middle: their turn about y becomes
+  // seatTurnScale * rotY + seatTurnShift.
+  float seatTurnScale = 1, seatTurnShift = 0;
+  // The game's corrections of single seats by view, and its shifts of stacks' resting places.
+  std::span<const TSeatCorrection> seatCorrections{};
+  std::span<const TStackShift> stackShifts{};
+  // The game's placeSeat lays a seat's cards in place of the hand fan (Blackjack); otherwise
+  // it follows the fan.
+  bool seatCardsWithoutFan = false;
+  // The hand fans: their spread, the shape of every hand's fan and of the other seats' fans on
+  // a table of at most three seats (none: the same shape), a fan for hands of thirty cards
+  // and more (Canasta's: wider still on a wide screen and from above), and how the other
+  // seats' fans lie from above and from the side.
+  THandSpread handSpread{};
+  THandFanShape handFan{};
+  const THandFanShape* fewSeatsFarFan = nullptr;
+  bool longHandFan = false;
+  TFarFan farFan = farFanAsNormal;
+  // The other seats' flat fans lie so in every view, lower where not seen from the side.
+  bool farFansFlatInEveryView = false;
+  // In the view from above every hand fans out further right and a little wider, its cards
+  // turned flatter (the three-seat table).
+  bool handsShiftedFromAbove = false;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.

@@ -219,6 +219,8 @@ const TGameCallbacks blackjackGameCallbacks = {
     .ruleSoundsKeepMarks = true,
     .tableShift = {-0.08f, 0.12f, 0.06f, -0.25f, 0.2f, 0.07f},
     .fineStripStacks = 0x3FF,
+    .seatArc = {.shift = -0.12},
+    .seatCardsWithoutFan = true,
 };
 
 void registerBlackjackGame() {

@@ -228,6 +228,11 @@ const TGameCallbacks pokerGameCallbacks = {
     .panelTextsWithStakes = true,
     .openHandPanelForward = true,
     .textPlatesTilted = true,
+    .seatsOnWideArc = true,
+    .seatArc = {.scale = 0.895, .shift = -0.025},
+    .seatTurnScale = 0.91f,
+    .seatTurnShift = 16.65f,
+    .handFan = {.x = 80, .rotZ = -15, .rotY = -17.4},
 };
 
 void registerPokerGame() {

@@ -94,6 +94,9 @@ float limitReflection(float a, float v, int32_t stack, bool moving, int32_t dstS
 
 // [SECTION] the table
 
+// The user's hand raised, the stock moved forward.
+constexpr TStackShift stackShifts[] = {{1, 0, 30, 0}, {11, 0, 0, -15}};
+
 const TGameCallbacks goFishGameCallbacks = {
     .newGame = goFishNewGame,
     .gameStep = goFishGameStep,
@@ -125,6 +128,7 @@ const TGameCallbacks goFishGameCallbacks = {
     .standings = standingsTotalsAfterAnswer,
     .limitReflection = limitReflection,
     .noTurnedPictures = true,
+    .stackShifts = stackShifts,
 };
 
 void registerGoFishGame() {

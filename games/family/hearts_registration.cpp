@@ -71,6 +71,17 @@ void copySelection() {
   heartsCollectPassCards(cg.gs.bl.selhand);
 }
 
+// The seats moved in the views from above and from the side.
+constexpr TSeatCorrection seatCorrections[] = {
+    {seatViewAbove, 2, 0, 0, 0, 60, 0, 0},
+    {seatViewAbove, 3, 0, 0, 0, 0, 0, 80},
+    {seatViewAbove, 4, 0, 0, 0, -110, 0, 120},
+    {seatViewSide, 2, 0, 0, 0, 20, 0, 320},
+    {seatViewSide, 4, 0, 0, 0, -80, 0, 430},
+};
+// The user's hand raised, the trick moved back.
+constexpr TStackShift stackShifts[] = {{1, 0, 35, 0}, {12, 0, 0, -95}};
+
 const TGameCallbacks heartsGameCallbacks = {
     .newGame = heartsNewGame,
     .gameStep = heartsGameStep,
@@ -118,6 +129,13 @@ const TGameCallbacks heartsGameCallbacks = {
     .trickDeepShade = true,
     .wonPilesAnimate = true,
     .sidePlatesTurnFurther = true,
+    .longSeatArc = true,
+    .seatArc = {.scale = 0.9},
+    .seatTurnScale = 0.91f,
+    .seatTurnShift = 16.65f,
+    .seatCorrections = seatCorrections,
+    .stackShifts = stackShifts,
+    .farFan = farFanFlat,
 };
 
 }  // namespace

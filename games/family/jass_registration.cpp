@@ -156,6 +156,10 @@ const TGameCallbacks jassGameCallbacks = {
     .ownStandingsSheet = true,
     .matchEndWinnerOnly = true,
     .sidePlatesTurnFurther = true,
+    .longSeatArc = true,
+    .seatArc = {.scale = 0.9},
+    .seatTurnScale = 0.82f,
+    .seatTurnShift = 33.3f,
 };
 
 }  // namespace

@@ -80,6 +80,9 @@ float limitReflection(float a, float v, int32_t stack, bool moving, int32_t dstS
 
 // [SECTION] the table
 
+// The user's hand raised, the middle and the discard pile moved back.
+constexpr TStackShift stackShifts[] = {{1, 0, 35, 0}, {12, 0, 0, -95}, {13, -330, 0, -400}};
+
 const TGameCallbacks maumauGameCallbacks = {
     .newGame = maumauNewGame,
     .gameStep = maumauGameStep,
@@ -112,6 +115,9 @@ const TGameCallbacks maumauGameCallbacks = {
     .limitReflection = limitReflection,
     .closeSeatsBeyondFour = true,
     .oneCommentPerMove = true,
+    .seatTurnScale = 0.91f,
+    .seatTurnShift = 16.65f,
+    .stackShifts = stackShifts,
 };
 
 void registerMaumauGame() {

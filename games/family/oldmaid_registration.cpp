@@ -87,6 +87,11 @@ float limitReflection(float a, float v, int32_t stack, bool moving, int32_t dstS
 
 // [SECTION] the table
 
+// The user's hand raised.
+constexpr TStackShift stackShifts[] = {{1, 0, 30, 0}};
+// The other seats' fans on a table of two or three seats: wider, their cards bent less.
+constexpr THandFanShape fewSeatsFarFan{.x = 144, .rotZ = -20, .rotY = -23.2, .bend = 4};
+
 const TGameCallbacks oldMaidGameCallbacks = {
     .newGame = oldMaidNewGame,
     .gameStep = oldMaidGameStep,
@@ -123,6 +128,8 @@ const TGameCallbacks oldMaidGameCallbacks = {
     .limitReflection = limitReflection,
     .handRock = handRockBySize,
     .seatPilesUpright = true,
+    .stackShifts = stackShifts,
+    .fewSeatsFarFan = &fewSeatsFarFan,
 };
 
 void registerOldMaidGame() {

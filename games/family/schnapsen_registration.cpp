@@ -124,6 +124,7 @@ const TGameCallbacks schnapsenGameCallbacks = {
     .panelFirst = {0.73f, 0.3f},
     .drawnToStockTurns = true,
     .raisedHandCardLift = 26,
+    .handSpread = {.userNarrowing = 0.7},
 };
 
 }  // namespace

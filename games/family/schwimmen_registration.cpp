@@ -107,6 +107,8 @@ const TGameCallbacks schwimmenGameCallbacks = {
     .landingHeard = landingHeard,
     .middleExchangeFlights = true,
     .closeSeatsBeyondFour = true,
+    .seatTurnScale = 0.91f,
+    .seatTurnShift = 16.65f,
 };
 
 void registerSchwimmenGame() {

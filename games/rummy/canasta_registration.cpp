@@ -88,6 +88,9 @@ void selectionChanged() {
   canastaUpdateHumanControls();
 }
 
+// The user's hand raised over the meld table.
+constexpr TStackShift stackShifts[] = {{1, 0, 48, 0}};
+
 const TGameCallbacks canastaGameCallbacks = {
     .newGame = canastaNewGame,
     .gameStep = canastaGameStep,
@@ -143,6 +146,14 @@ const TGameCallbacks canastaGameCallbacks = {
     .oneCommentPerMove = true,
     .ovalTableScale = 1.05f,
     .sharesNetworkDeal = true,
+    .seatsOnWideArc = true,
+    .seatArc = {.scale = 0.9, .shift = -0.08, .openShift = 0.06, .wideScreenScale = 1.15},
+    .seatTurnScale = 0.91f,
+    .seatTurnShift = 16.65f,
+    .stackShifts = stackShifts,
+    .longHandFan = true,
+    .farFan = farFanFlat,
+    .farFansFlatInEveryView = true,
 };
 
 }  // namespace

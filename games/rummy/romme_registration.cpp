@@ -73,6 +73,9 @@ void selectionChanged() {
   rommeUpdateHumanControls();
 }
 
+// The user's hand raised over the meld table.
+constexpr TStackShift stackShifts[] = {{1, 0, 38, 0}};
+
 const TGameCallbacks rommeGameCallbacks = {
     .newGame = rommeNewGame,
     .gameStep = rommeGameStep,
@@ -120,6 +123,12 @@ const TGameCallbacks rommeGameCallbacks = {
     .openHandPanelForward = true,
     .oneCommentPerMove = true,
     .ovalTableScale = 1.05f,
+    .seatsOnWideArc = true,
+    .seatArc = {.scale = 0.85, .shift = -0.06, .openShift = 0.1},
+    .seatTurnScale = 0.91f,
+    .seatTurnShift = 16.65f,
+    .stackShifts = stackShifts,
+    .farFan = farFanFlat,
 };
 
 }  // namespace

@@ -110,6 +110,10 @@ const TGameCallbacks doppelkopfGameCallbacks = {
     .markLiftOthersY = 4,
     .sidePlatesTurnFurther = true,
     .oneCommentPerMove = true,
+    .longSeatArc = true,
+    .seatArc = {.scale = 0.9},
+    .seatTurnScale = 0.82f,
+    .seatTurnShift = 33.3f,
 };
 
 void registerDoppelkopfGame() { registerGameCallbacks(gidDoppelkopf, &doppelkopfGameCallbacks); }

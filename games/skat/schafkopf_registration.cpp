@@ -174,6 +174,10 @@ const TGameCallbacks schafkopfGameCallbacks = {
     .markLiftFirstY = 6,
     .markLiftOthersY = 4,
     .sidePlatesTurnFurther = true,
+    .longSeatArc = true,
+    .seatArc = {.scale = 0.94},
+    .seatTurnScale = 0.82f,
+    .seatTurnShift = 33.3f,
 };
 
 }  // namespace

@@ -81,6 +81,19 @@ float limitReflection(float a, float v, int32_t stack, bool moving, int32_t dstS
 
 // [SECTION] the table
 
+// Seats 2 and 3 at the table's sides: turned toward the user in every view, and moved in the
+// views from above and from the side.
+constexpr TSeatCorrection seatCorrections[] = {
+    {seatViewsAll, 3, -2, 20},
+    {seatViewsAll, 2, -2, -6},
+    {seatViewAbove, 2, 0, 9, -10, 60, -25, -5},
+    {seatViewAbove, 3, 0, -14, 10, -70, 0, 110},
+    {seatViewSide, 2, 0, 10, 0, -110, 0, 0},
+    {seatViewSide, 3, 0, -15, 0, 40, 0, 0},
+};
+// The user's hand raised, the trick moved back.
+constexpr TStackShift stackShifts[] = {{1, 0, 35, 0}, {12, 0, 0, -95}};
+
 const TGameCallbacks skatGameCallbacks = {
     .newGame = skatNewGame,
     .gameStep = skatGameStep,
@@ -139,6 +152,12 @@ const TGameCallbacks skatGameCallbacks = {
     .skatDeckPictures = true,
     .fineStripStacks = 0xFFFFFFFF,
     .sharesNetworkDeal = true,
+    .seatArc = {.threeSeatScale = 0.8},
+    .seatCorrections = seatCorrections,
+    .stackShifts = stackShifts,
+    .handSpread = {.user = 1.1, .others = 1.4},
+    .farFan = farFanTilted,
+    .handsShiftedFromAbove = true,
 };
 
 void registerSkatGame() {
