@@ -73,6 +73,11 @@ struct TTableShift {
   float topX = 0, topY = 0, roundX = 0, wavyX = 0, wavyY = 0, ovalX = 0;
 };
 
+// A shift of a stack's resting place on the table, and a turn about z in degrees.
+struct TPlaceShift {
+  float x = 0, y = 0, z = 0, rotZ = 0;
+};
+
 // A game's shift of one stack's resting place (the stack by its number).
 struct TStackShift {
   int32_t stack = 0;
@@ -115,6 +120,20 @@ struct THandFanShape {
 // view; tilted up toward the user and turned by their number of cards (the three-seat table);
 // or lying flat, turned along their fan (the meld tables, Hearts).
 enum TFarFan : uint8_t { farFanAsNormal, farFanTilted, farFanFlat };
+
+// The cards in the middle (pile 12): scattered, or in a row of three open places (in every
+// view, or only in the side view), on poker's board of five, or as Schwimmen's four open cards.
+enum TMiddleLayout : uint8_t { middleScattered, middleRow, middleRowFromSide, middleBoard, middleFourOpen };
+
+// Where the won piles lie: off the table, or on the table before the seat that won them, as
+// piles 7 to 10 or as the per-seat piles from 15 on.
+enum TWonPiles : uint8_t { wonPilesOffTable, wonPilesFrom7, wonPilesFrom15 };
+
+// Where the layout copy lays a card by its face (cardFaceUp): nowhere of its own; on every
+// stack, the face-down cards dropped below and the face-up ones past the first raised behind
+// (War's piles); or on the seats, the face-down cards turned over and the face-up ones lifted
+// toward the dealer (Blackjack's hands).
+enum TFaceLayout : uint8_t { faceLayoutNone, faceLayoutPiles, faceLayoutSeats };
 
 // One game's calls by role. An empty entry means the game has no such call.
 struct TGameCallbacks {
@@ -699,6 +718,37 @@ struct TGameCallbacks {
   // In the view from above every hand fans out further right and a little wider, its cards
   // turned flatter (the three-seat table).
   bool handsShiftedFromAbove = false;
+  // The stock's place moved from the plain one, and a stock that is a shoe: three decks stand
+  // it further back, and its cards lie the thinner the more decks it holds.
+  TPlaceShift stockShift{};
+  bool stockIsShoe = false;
+  // Pile 15's resting place (x, y, z and the turns about x, y and z).
+  float pile15Place[6] = {-160, 274, -470, -89, -5, 0};
+  TMiddleLayout middleLayout = middleScattered;
+  // The stock lies at the end of the board, its cards turned along it (poker's deck).
+  bool stockAtBoard = false;
+  // The stock and the discard pile lie beside the meld table: the stock moved by meldStockShift,
+  // its cards turned by meldStockCardTurn degrees and, of three packs, lying further apart; a
+  // wild two on the discard pile lies crosswise.
+  bool pilesBesideMelds = false;
+  TPlaceShift meldStockShift{};
+  float meldStockCardTurn = 38;
+  bool threePackStockSpread = false;
+  bool wildTwoCrosswise = false;
+  // The won piles, the first one's place moved, and their shift back in the view from above.
+  TWonPiles wonPiles = wonPilesOffTable;
+  TPlaceShift firstWonPileShift{};
+  float wonPilesBackFromAbove = 0;
+  // In the view from above the other seats sit around the table by their places (left, across,
+  // right), facing its middle.
+  bool seatsBySlotFromAbove = false;
+  // The game's own table in the tutorial: its seats and piles moved for the lessons.
+  void (*tutorialTable)() = nullptr;
+  // A new layout keeps the piles' cards and leaves the won piles where they lie.
+  bool layoutKeepsPiles = false;
+  // The table's zoom, on a 4:3 window and on a wider one.
+  double tableZoom = 1, tableZoomWide = 1;
+  TFaceLayout faceLayout = faceLayoutNone;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.

@@ -43,6 +43,12 @@ void setAngles(TCardPose& p, float rx, float ry, float rz) {
   p.rotY = ry;
   p.rotZ = rz;
 }
+void shiftPlace(TCardPose& p, const TPlaceShift& by) {
+  p.x += by.x;
+  p.y += by.y;
+  p.z += by.z;
+  p.rotZ += by.rotZ;
+}
 void clearDisplay(TCardSlot& s) {
   s.poseFlag = 0;
   s.poseExtra[0] = 0;
@@ -101,13 +107,8 @@ void resetPiles(bool fresh) {
 void placeStock() {
   TCardPose& r = sp[11].restPose;
   setPosition(r, 40, 274, -310);
-  if (gameIs(gidSchwimmen)) r.z += 80;
-  if (gameIs(gidBlackjack)) {
-    r.z += 190;
-    if (blackjackShoeDecks() == 3) r.z += 60;
-    r.x += 70;
-    r.rotZ = -30;
-  }
+  shiftPlace(r, tableFacts().stockShift);
+  if (tableFacts().stockIsShoe && blackjackShoeDecks() == 3) r.z += 60;
   // Cards that land at once are never seen lying on the stock: its places are not laid out.
   for (int32_t i = 1; i <= slotCapacity && !tableLandsAtOnce; i++) {
     TCardSlot& s = sp[11].slots[i];
@@ -119,11 +120,9 @@ void placeStock() {
 }
 
 void placePile15() {
+  const float* place = tableFacts().pile15Place;
   TCardPose& r = sp[15].restPose;
-  r = TCardPose{-160, 274, -470, -89, -5, 0};
-  if (gameIs(gidSkat) || gameIs(gidSchwimmen)) setAngles(r, -80, -6, 0);
-  if (gameIs(gidSkat)) setPosition(r, 360, 274, -360);
-  if (gameIs(gidSchwimmen)) setPosition(r, -160, 274, -550);
+  r = TCardPose{place[0], place[1], place[2], place[3], place[4], place[5]};
   for (int32_t i = 1; i <= slotCapacity && !tableLandsAtOnce; i++) {
     TCardSlot& s = sp[15].slots[i];
     s.pose.rotX = 180;
@@ -145,7 +144,7 @@ void placePile14() {
   }
 }
 
-// Three open places side by side (War, Go Fish, Old Maid; Skat and Hearts seen from the side).
+// Three open places side by side.
 void trickInARow(TSpieler& p) {
   for (TCardSlot& s : p.slots) {
     s.pose.z = -97;
@@ -210,10 +209,10 @@ void placeTrickPile(bool fresh) {
     s.pose.z = float(i - 98);
     clearDisplay(s);
   }
-  bool side = isViewFromSide() && (gameIs(gidSkat) || gameIs(gidHearts));
-  if (gameIs(gidWar) || gameIs(gidGoFish) || gameIs(gidOldMaid) || side) trickInARow(p);
-  else if (gameIs(gidPoker)) pokerBoard(p);
-  else if (gameIs(gidSchwimmen)) schwimmenMiddle(p);
+  const TMiddleLayout middle = tableFacts().middleLayout;
+  if (middle == middleRow || (middle == middleRowFromSide && isViewFromSide())) trickInARow(p);
+  else if (middle == middleBoard) pokerBoard(p);
+  else if (middle == middleFourOpen) schwimmenMiddle(p);
   if (fresh) p.count = 0;
 }
 
@@ -252,17 +251,17 @@ void pokerStock(bool fresh) {
 }
 
 void meldGameStock(bool fresh) {
-  bool canasta = gameIs(gidCanasta);
+  const TGameCallbacks& facts = tableFacts();
   if (fresh && !isNetGame()) sp[11].count = 0;
   TCardPose& r = sp[11].restPose;
   setPosition(r, -18, 274, -210);
   if (isViewFromSide()) r.z += 170, r.x += 80;
   if (isViewFromAbove()) r.rotZ -= 15, r.z += 40, r.x -= 35;
-  if (canasta) r.x -= 8, r.z += 10;
+  shiftPlace(r, facts.meldStockShift);
   for (int32_t i = 1; i <= slotCapacity; i++) {
     TCardSlot& s = sp[11].slots[i];
-    s.pose.rotZ = canasta ? 28 : 38;
-    if (canasta && canastaPackCount() == 3) s.pose.z = 1.45f * i;
+    s.pose.rotZ = facts.meldStockCardTurn;
+    if (facts.threePackStockSpread && canastaPackCount() == 3) s.pose.z = 1.45f * i;
   }
 }
 
@@ -277,19 +276,13 @@ void meldGameDiscard() {
     clearCardPose(s);
     s.pose = TCardPose{randomInt(12) - 10, randomInt(16) - 10, 2.0f * i - 1, 0, 0,
                        randomInt(10) + 5};
-    if (gameIs(gidCanasta) && s.card.t == rank2) s.pose.rotZ += 90;  // a wild two lies crosswise
+    if (tableFacts().wildTwoCrosswise && s.card.t == rank2) s.pose.rotZ += 90;
   }
-}
-
-bool hasWonPilesOnTable() {
-  return gameIs(gidDoppelkopf) || gameIs(gidSchafkopf) || gameIs(gidSchnapsen) ||
-         gameIs(gidBlackjack) || gameIs(gidJass) || gameIs(gidHearts) || gameIs(gidWar) ||
-         gameIs(gidGoFish) || gameIs(gidOldMaid);
 }
 
 // Each won trick lies turned toward the seat that won it.
 void placeWonPilesOnTable() {
-  bool high = gameIs(gidWar) || gameIs(gidGoFish) || gameIs(gidOldMaid);
+  bool high = tableFacts().wonPiles == wonPilesFrom15;
   const TCardPose places[4] = {
       {-20, 274, -380, 0, 0, 0}, {180, 274, -1200, 0, 0, 0}, {780, 274, -1240, 0, 0, 0},
       {1100, 274, -820, 0, 0, 0}};
@@ -305,7 +298,7 @@ void placeWonPilesOnTable() {
   }
   TSpieler& first = sp[high ? 15 : 7];
   first.restPose.rotZ += 55;
-  if (gameIs(gidBlackjack)) first.restPose.x += 160, first.restPose.z -= 60;
+  shiftPlace(first.restPose, tableFacts().firstWonPileShift);
 }
 
 // [SECTION] view corrections
@@ -321,12 +314,11 @@ void correctPilesForView() {
     sp[12].restPose.z += 340;
     sp[12].restPose.x -= 35;
     sp[13].restPose.z += 150;
-    if (gameIs(gidHearts))
-      for (int32_t k = 7; k <= 10; k++) sp[k].restPose.z += 220;
+    for (int32_t k = 7; k <= 10; k++) sp[k].restPose.z += tableFacts().wonPilesBackFromAbove;
   }
 }
 
-void canastaSeatsFromAbove() {
+void seatsBySlotFromAbove() {
   for (int32_t s = 2; s <= playerCount && s <= 6; s++) {
     TCardPose& r = sp[s].restPose;
     int32_t slot = seatSlot(s);
@@ -350,34 +342,14 @@ void canastaSeatsFromAbove() {
   }
 }
 
-void tutorialTables() {
-  if (gameIs(gidCanasta)) {
-    for (int32_t k = 11; k <= 13; k++) {
-      sp[k].restPose.z = 1.4f * sp[k].restPose.z - 150;
-      sp[k].restPose.x += 60;
-    }
-    sp[1].restPose.y -= 47;
-    sp[1].restPose.rotX += 20;
-    sp[2].restPose.z += 550;
-  }
-  if (gameIs(gidSkat)) {
-    sp[2].restPose.z += 305;
-    sp[3].restPose.z += 305;
-    if (cg.gs.phase != 9) {
-      placeSeat(sp[1], true, float(sp[1].count));
-      sp[1].restPose.y -= 50;
-      sp[1].restPose.rotX += 5;
-    }
-  }
-}
-
 }  // namespace
 
 // [SECTION] buildTableLayout
 
 void buildTableLayout(bool fresh) {
-  if (gameIs(gidBlackjack)) fresh = false;
-  if (!gameIs(gidBlackjack)) placeWonPilesAway();
+  const TGameCallbacks& facts = tableFacts();
+  if (facts.layoutKeepsPiles) fresh = false;
+  else placeWonPilesAway();
   resetPiles(fresh);
   for (int32_t s = 1; s <= playerCount && s <= 6; s++) {
     sp[s].stackNo = s;
@@ -390,12 +362,12 @@ void buildTableLayout(bool fresh) {
   placeTrickPile(fresh);
   placePile16(fresh);
   placeDiscardPile(fresh);
-  if (gameIs(gidPoker)) pokerStock(fresh);
-  if (gameIs(gidRomme) || gameIs(gidCanasta)) {
+  if (facts.stockAtBoard) pokerStock(fresh);
+  if (facts.pilesBesideMelds) {
     meldGameStock(fresh);
     meldGameDiscard();
   }
-  if (hasWonPilesOnTable()) placeWonPilesOnTable();
+  if (facts.wonPiles != wonPilesOffTable) placeWonPilesOnTable();
   gameTableLayout();
   if (cg.gs.tutorialMode && cg.gs.phase == 9) tutorialDealCards();
   correctPilesForView();
@@ -404,20 +376,20 @@ void buildTableLayout(bool fresh) {
 }
 
 void adjustSeatsForView(bool) {
-  if (gameIs(gidCanasta) && isViewFromAbove()) canastaSeatsFromAbove();
-  if (cg.gs.tutorialMode) tutorialTables();
+  const TGameCallbacks& facts = tableFacts();
+  if (facts.seatsBySlotFromAbove && isViewFromAbove()) seatsBySlotFromAbove();
+  if (cg.gs.tutorialMode && facts.tutorialTable) facts.tutorialTable();
 }
 
 float pileCardHeight(int32_t n) {
-  if (!gameIs(gidBlackjack)) return 2.0f * n;
+  if (!tableFacts().stockIsShoe) return 2.0f * n;
   bool three = blackjackShoeDecks() == 3;
   if (blackjackIs17und4()) return three ? 1.8f * n : 2.0f * n;
   return three ? 1.4f * n : 1.8f * n;
 }
 
 float tableScaleFactor(bool request) {
-  double f = 1;
-  if (gameIs(gidBlackjack)) f = isWideScreen() ? 1.2544 : 1.12;
+  double f = isWideScreen() ? tableFacts().tableZoomWide : tableFacts().tableZoom;
   if (request) f *= 1.04;
   if (isViewFromSide()) f *= 1.1;
   if (isViewFromAbove()) f *= 1.28;
@@ -429,7 +401,7 @@ float tableScaleFactor(bool request) {
 
 namespace {
 
-void warLayoutCard(int32_t stack, int32_t j) {
+void pileCardByFace(int32_t stack, int32_t j) {
   TCardSlot& s = spLayout[stack].slots[j];
   copyCardPose(sp[stack].slots[j], s);
   if (!gameCardFaceUp(stack, j)) {
@@ -444,7 +416,7 @@ void warLayoutCard(int32_t stack, int32_t j) {
   s.poseFlag = 0;
 }
 
-void blackjackLayoutCard(int32_t stack, int32_t j) {
+void seatCardByFace(int32_t stack, int32_t j) {
   TCardSlot& s = spLayout[stack].slots[j];
   copyCardPose(sp[stack].slots[j], s);
   if (!gameCardFaceUp(stack, j)) {
@@ -475,7 +447,7 @@ TCardPose rowOrFanPose(int32_t stack, int32_t start, int32_t j, int32_t kind) {
     p.x = 30 * (rnd() - 0.5f) + 50;
     p.y = 150 - 60.0f * (j - 1) + (start == 1 ? 20 : 0);
     p.z = start >= 3 ? 4.5f + 1.2f * j : 4.5f;
-  } else if (gameIs(gidBlackjack) && stack == blackjackDealerSeat()) {
+  } else if (stack == blackjackDealerSeat()) {  // 0 without a dealer
     p.rotX = rx;
     p.x = 50.0f * j - 30;
     p.z = 0.3f * j + 1;
@@ -497,15 +469,16 @@ TCardPose rowOrFanPose(int32_t stack, int32_t start, int32_t j, int32_t kind) {
 void setCardTargetPositions(int32_t stack, int32_t start, int32_t n, int32_t kind, int32_t mode) {
   stack = absStack(stack);
   if (stack < 1 || stack > stackCount) return;
+  const TFaceLayout faces = tableFacts().faceLayout;
   for (int32_t j = start; j < start + n; j++) {
     if (!validSlotNo(j)) continue;
-    if (gameIs(gidWar)) {
-      if (mode == 6) warLayoutCard(stack, j);
+    if (faces == faceLayoutPiles) {
+      if (mode == 6) pileCardByFace(stack, j);
       continue;
     }
     if (stack > playerCount) continue;
     if (mode == 6) {
-      if (gameIs(gidBlackjack)) blackjackLayoutCard(stack, j);
+      if (faces == faceLayoutSeats) seatCardByFace(stack, j);
       continue;
     }
     TCardPose p = rowOrFanPose(stack, start, j, kind);

@@ -221,6 +221,14 @@ const TGameCallbacks blackjackGameCallbacks = {
     .fineStripStacks = 0x3FF,
     .seatArc = {.shift = -0.12},
     .seatCardsWithoutFan = true,
+    .stockShift = {.x = 70, .z = 190, .rotZ = -30},
+    .stockIsShoe = true,
+    .wonPiles = wonPilesFrom7,
+    .firstWonPileShift = {.x = 160, .z = -60},
+    .layoutKeepsPiles = true,
+    .tableZoom = 1.12,
+    .tableZoomWide = 1.2544,
+    .faceLayout = faceLayoutSeats,
 };
 
 void registerBlackjackGame() {

@@ -233,6 +233,8 @@ const TGameCallbacks pokerGameCallbacks = {
     .seatTurnScale = 0.91f,
     .seatTurnShift = 16.65f,
     .handFan = {.x = 80, .rotZ = -15, .rotY = -17.4},
+    .middleLayout = middleBoard,
+    .stockAtBoard = true,
 };
 
 void registerPokerGame() {

@@ -129,6 +129,8 @@ const TGameCallbacks goFishGameCallbacks = {
     .limitReflection = limitReflection,
     .noTurnedPictures = true,
     .stackShifts = stackShifts,
+    .middleLayout = middleRow,
+    .wonPiles = wonPilesFrom15,
 };
 
 void registerGoFishGame() {

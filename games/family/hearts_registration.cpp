@@ -136,6 +136,9 @@ const TGameCallbacks heartsGameCallbacks = {
     .seatCorrections = seatCorrections,
     .stackShifts = stackShifts,
     .farFan = farFanFlat,
+    .middleLayout = middleRowFromSide,
+    .wonPiles = wonPilesFrom7,
+    .wonPilesBackFromAbove = 220,
 };
 
 }  // namespace

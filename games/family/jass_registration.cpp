@@ -160,6 +160,7 @@ const TGameCallbacks jassGameCallbacks = {
     .seatArc = {.scale = 0.9},
     .seatTurnScale = 0.82f,
     .seatTurnShift = 33.3f,
+    .wonPiles = wonPilesFrom7,
 };
 
 }  // namespace

@@ -130,6 +130,8 @@ const TGameCallbacks oldMaidGameCallbacks = {
     .seatPilesUpright = true,
     .stackShifts = stackShifts,
     .fewSeatsFarFan = &fewSeatsFarFan,
+    .middleLayout = middleRow,
+    .wonPiles = wonPilesFrom15,
 };
 
 void registerOldMaidGame() {

@@ -125,6 +125,7 @@ const TGameCallbacks schnapsenGameCallbacks = {
     .drawnToStockTurns = true,
     .raisedHandCardLift = 26,
     .handSpread = {.userNarrowing = 0.7},
+    .wonPiles = wonPilesFrom7,
 };
 
 }  // namespace

@@ -109,6 +109,9 @@ const TGameCallbacks schwimmenGameCallbacks = {
     .closeSeatsBeyondFour = true,
     .seatTurnScale = 0.91f,
     .seatTurnShift = 16.65f,
+    .stockShift = {.z = 80},
+    .pile15Place = {-160, 274, -550, -80, -6, 0},
+    .middleLayout = middleFourOpen,
 };
 
 void registerSchwimmenGame() {

@@ -109,6 +109,9 @@ const TGameCallbacks warGameCallbacks = {
     .secondSeatCameraShift = 0.756972,
     .lastSeatLikeStack = 3,
     .silentMarkSamples = true,
+    .middleLayout = middleRow,
+    .wonPiles = wonPilesFrom15,
+    .faceLayout = faceLayoutPiles,
 };
 
 void registerWarGame() { registerGameCallbacks(gidWar, &warGameCallbacks); }

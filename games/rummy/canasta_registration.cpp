@@ -17,6 +17,7 @@
 #include "games/rummy/canasta_step.h"
 #include "games/rummy/meld_sides.h"
 #include "games/rummy/meld_table_calls.h"
+#include "table/stacks.h"
 
 namespace {
 
@@ -91,6 +92,17 @@ void selectionChanged() {
 // The user's hand raised over the meld table.
 constexpr TStackShift stackShifts[] = {{1, 0, 48, 0}};
 
+// The tutorial's table: the piles further back, the user's hand lower and tilted, seat 2 forward.
+void tutorialTable() {
+  for (int32_t k = 11; k <= 13; k++) {
+    sp[k].restPose.z = 1.4f * sp[k].restPose.z - 150;
+    sp[k].restPose.x += 60;
+  }
+  sp[1].restPose.y -= 47;
+  sp[1].restPose.rotX += 20;
+  sp[2].restPose.z += 550;
+}
+
 const TGameCallbacks canastaGameCallbacks = {
     .newGame = canastaNewGame,
     .gameStep = canastaGameStep,
@@ -154,6 +166,13 @@ const TGameCallbacks canastaGameCallbacks = {
     .longHandFan = true,
     .farFan = farFanFlat,
     .farFansFlatInEveryView = true,
+    .pilesBesideMelds = true,
+    .meldStockShift = {.x = -8, .z = 10},
+    .meldStockCardTurn = 28,
+    .threePackStockSpread = true,
+    .wildTwoCrosswise = true,
+    .seatsBySlotFromAbove = true,
+    .tutorialTable = tutorialTable,
 };
 
 }  // namespace

@@ -129,6 +129,7 @@ const TGameCallbacks rommeGameCallbacks = {
     .seatTurnShift = 16.65f,
     .stackShifts = stackShifts,
     .farFan = farFanFlat,
+    .pilesBesideMelds = true,
 };
 
 }  // namespace

@@ -114,6 +114,7 @@ const TGameCallbacks doppelkopfGameCallbacks = {
     .seatArc = {.scale = 0.9},
     .seatTurnScale = 0.82f,
     .seatTurnShift = 33.3f,
+    .wonPiles = wonPilesFrom7,
 };
 
 void registerDoppelkopfGame() { registerGameCallbacks(gidDoppelkopf, &doppelkopfGameCallbacks); }

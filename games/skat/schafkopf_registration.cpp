@@ -178,6 +178,7 @@ const TGameCallbacks schafkopfGameCallbacks = {
     .seatArc = {.scale = 0.94},
     .seatTurnScale = 0.82f,
     .seatTurnShift = 33.3f,
+    .wonPiles = wonPilesFrom7,
 };
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "games/skat/skat_game_step.h"
 #include "games/skat/skat_net.h"
 #include "games/skat/skat_rules.h"
+#include "table/stacks.h"
+#include "table/table_layout.h"
 
 namespace {
 
@@ -75,6 +77,18 @@ float limitReflection(float a, float v, int32_t stack, bool moving, int32_t dstS
   if (!(stack == 12 || (moving && dstStack == 12))) return std::min(0.8f * a, 0.3f);
   if (firstTrickCard) return std::min(0.3f * a - 0.28f * v, 0.2f - 0.18f * v);
   return std::min(0.22f * a - 0.28f * v, 0.13f - 0.18f * v);
+}
+
+// The tutorial's table: the other seats further forward, and the user's hand laid open and
+// lowered, except while the lesson deals its cards.
+void tutorialTable() {
+  sp[2].restPose.z += 305;
+  sp[3].restPose.z += 305;
+  if (cg.gs.phase != 9) {
+    placeSeat(sp[1], true, float(sp[1].count));
+    sp[1].restPose.y -= 50;
+    sp[1].restPose.rotX += 5;
+  }
 }
 
 }  // namespace
@@ -158,6 +172,9 @@ const TGameCallbacks skatGameCallbacks = {
     .handSpread = {.user = 1.1, .others = 1.4},
     .farFan = farFanTilted,
     .handsShiftedFromAbove = true,
+    .pile15Place = {360, 274, -360, -80, -6, 0},
+    .middleLayout = middleRowFromSide,
+    .tutorialTable = tutorialTable,
 };
 
 void registerSkatGame() {
