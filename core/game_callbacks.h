@@ -135,6 +135,10 @@ enum TWonPiles : uint8_t { wonPilesOffTable, wonPilesFrom7, wonPilesFrom15 };
 // toward the dealer (Blackjack's hands).
 enum TFaceLayout : uint8_t { faceLayoutNone, faceLayoutPiles, faceLayoutSeats };
 
+// Where a trick card lies: scattered in the middle, or before the seat that played it, on a
+// table of four seats or of three (each with places of its own).
+enum TTrickPlace : uint8_t { trickScattered, trickBeforeFourSeats, trickBeforeThreeSeats };
+
 // One game's calls by role. An empty entry means the game has no such call.
 struct TGameCallbacks {
   void (*newGame)(bool newList) = nullptr;               // NewGame: first TCG::prepareNewGame
@@ -749,6 +753,27 @@ struct TGameCallbacks {
   // The table's zoom, on a 4:3 window and on a wider one.
   double tableZoom = 1, tableZoomWide = 1;
   TFaceLayout faceLayout = faceLayoutNone;
+  // Dealing: the deck holds only the ranks 7 to ace (a higher rank dealt is an error); cards
+  // keep the order they are dealt in (the stock's packet and the user's hand unsorted, new
+  // cards after the old ones); hands grow where they lie (new cards in the slots after the
+  // seat's, the seat not laid out anew); the user's hand sorts by the second card order (its
+  // hand order); the opening deal holds a card back where a seat's first two cards lie
+  // differently, so the reveal reads.
+  bool eightRanksOnly = false;
+  bool cardsKeepDealtOrder = false;
+  bool handsGrowInPlace = false;
+  bool userHandBySecondOrder = false;
+  bool openingDealPaced = false;
+  // Playing: the user's hand closes up in its sorted order behind a played card; a trick card
+  // keeps the height of the middle's first place; where trick cards lie, their scatter's
+  // spread and turn (factors); and trick cards that lie straight, moved toward the user by
+  // straightTrickShift.
+  bool userHandResortsOnPlay = false;
+  bool trickKeepsHeight = false;
+  TTrickPlace trickPlace = trickScattered;
+  float trickSpread = 1, trickTurn = 1;
+  bool straightTrick = false;
+  float straightTrickShift = 0;
 };
 
 // Registers a table for a game id (nullptr removes it) and puts its area answers in force.

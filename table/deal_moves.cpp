@@ -62,8 +62,9 @@ TSpieler& gatherHand(int32_t seat, int32_t count, int32_t offset, int32_t srcSta
     else if (ordered) addCardToSpieler(scratch, c, true);
   }
   if (ordered && fits) scratch.count = old + count;
-  if (seat == 1 && !gameIs(gidWar)) {
-    if (gameIs(gidHearts)) sortSlotsByValueN0(scratch, 1, 0, false);
+  const TGameCallbacks& facts = tableFacts();
+  if (seat == 1 && !facts.cardsKeepDealtOrder) {
+    if (facts.userHandBySecondOrder) sortSlotsByValueN0(scratch, 1, 0, false);
     else sortSlotsByValue(scratch, 1, 0, false);
   }
   return scratch;
@@ -72,7 +73,7 @@ TSpieler& gatherHand(int32_t seat, int32_t count, int32_t offset, int32_t srcSta
 // Blackjack's opening deal holds a card back when the seat's first two cards lie
 // differently, so the reveal reads.
 float openingDealDelay(int32_t seat, int32_t target, float delay) {
-  if (!blackjackOpeningDeal || !gameIs(gidBlackjack)) return delay;
+  if (!blackjackOpeningDeal || !tableFacts().openingDealPaced) return delay;
   bool mixed = gameCardFaceUp(seat, 1) != gameCardFaceUp(seat, 2);
   bool grows = target == 2 && (mixed || (blackjackIs17und4() && seat == 1));
   return delay + (grows ? 0.25f : 0.05f);
@@ -81,16 +82,17 @@ float openingDealDelay(int32_t seat, int32_t target, float delay) {
 void dealNewCards(int32_t seat, int32_t count, float delay, int32_t srcStack, int32_t first,
                   const TSpieler& order) {
   // The game stays the same while its cards are dealt: asked once, not per card.
-  const bool blackjack = gameIs(gidBlackjack);
-  const bool eightRanks = gameIs(gidSkat) || gameIs(gidSchwimmen);
-  // gethand found the packet within the source's count, which queuing leaves as it is (only
-  // the casino games lay out targets as their moves start): the source is checked once.
-  const bool walked = stackAnimates(srcStack) && !blackjack && !gameIs(gidWar);
+  const TGameCallbacks& facts = tableFacts();
+  const bool growsInPlace = facts.handsGrowInPlace;
+  const bool eightRanks = facts.eightRanksOnly;
+  // gethand found the packet within the source's count, which queuing leaves as it is (unless
+  // the game lays out targets as its moves start): the source is checked once.
+  const bool walked = stackAnimates(srcStack) && !facts.targetsAtMoveStart;
   for (int32_t j = 1; j <= count; j++) {
     int32_t idx = first - j + 1;
     const TCardSlot& c = sp[srcStack].slots[idx];
     int32_t target = seat == 1 ? findCardInSpieler(c, order) : j;
-    if (blackjack) {
+    if (growsInPlace) {
       target = sp[seat].count + j;
       if (validSlotNo(target)) sp[seat].slots[target].card = noCard();
     }
@@ -184,16 +186,17 @@ void gethand(int32_t seat, int32_t count, int32_t offset, float delay, int32_t s
   }
   int32_t pos = 1;
   if (seat == 1 && validSlotNo(first)) pos = sortinto(seat, sp[srcStack].slots[first]);
-  if (gameIs(gidBlackjack) || gameIs(gidWar)) pos = sp[seat].count + 1;
+  const TGameCallbacks& facts = tableFacts();
+  if (facts.handsGrowInPlace || facts.cardsKeepDealtOrder) pos = sp[seat].count + 1;
   if (count < 1) {
     relayoutSeat(seat, count, pos, delay);
     return;
   }
-  if (!gameIs(gidWar) && srcStack == 11) sortSlotsByValue(sp[11], lowest, count, true);
+  if (!facts.cardsKeepDealtOrder && srcStack == 11) sortSlotsByValue(sp[11], lowest, count, true);
   const TSpieler& order = gatherHand(seat, count, offset, srcStack, first);
   dealNewCards(seat, count, delay, srcStack, first, order);
   spLayout[seat].count = sp[seat].count + count;
-  if (seat != 15 && !gameIs(gidBlackjack)) {
+  if (seat != 15 && !facts.handsGrowInPlace) {
     layOutCopy(seat, spLayout[seat].count);
     resortOldCards(seat, delay, order);
   }
@@ -236,14 +239,16 @@ void layTrickCard(int32_t seat, int32_t target, int32_t dstIndex, bool givenAsMi
   TCardSlot& slot = sp[target].slots[dstIndex];
   // A card that lands at once is never seen lying in the trick: it is not scattered.
   const bool scatter = !tableLandsAtOnce;
-  bool schwimmen = (target == 12 || target == 16) && gameIs(gidSchwimmen);
-  if (schwimmen && !givenAsMinusOne) {
+  const TGameCallbacks& facts = tableFacts();
+  bool openMiddle = (target == 12 || target == 16) && facts.middleLayout == middleFourOpen;
+  if (openMiddle && !givenAsMinusOne) {
     if (scatter) setPlacement(slot, scatterTrickCard(seat, seat));
     slot.pose.z = -97;
   }
   if (target == 12 && isTrickGame()) {
     if (scatter) setPlacement(slot, scatterTrickCard(seat, seat));
-    if (gameIs(gidJass) || gameIs(gidHearts)) slot.pose.z = float(gameTrickPosition() - 97);
+    // Trick cards lie in the order of the game's trick positions.
+    if (facts.trickPosition) slot.pose.z = float(gameTrickPosition() - 97);
   }
 }
 
@@ -265,13 +270,13 @@ bool closesAtOnce(int32_t seat, int32_t index) {
   return moving == 0;
 }
 
-// The rest of the hand moves to its places in the layout copy by queued moves (jassSorted: in
-// the sorted order of Jass's own hand). Out of line: where moves land at once most hands
+// The rest of the hand moves to its places in the layout copy by queued moves (resorted: in
+// the hand's own sorted order). Out of line: where moves land at once most hands
 // close up at once instead.
-__attribute__((noinline)) void closeHandByMoves(int32_t seat, int32_t index, bool jassSorted) {
+__attribute__((noinline)) void closeHandByMoves(int32_t seat, int32_t index, bool resorted) {
   TSpieler& s = sp[seat];
   THand rest;
-  if (jassSorted) {
+  if (resorted) {
     syncHandFromSlots(s);
     rest = s.hand;
     deleteCardAt(rest, index);
@@ -279,7 +284,7 @@ __attribute__((noinline)) void closeHandByMoves(int32_t seat, int32_t index, boo
   }
   for (int32_t k = 1; k <= stackUsed(s); k++) {
     if (k == index) continue;
-    int32_t target = jassSorted ? indexOfCard(rest, s.slots[k].card) : k < index ? k : k - 1;
+    int32_t target = resorted ? indexOfCard(rest, s.slots[k].card) : k < index ? k : k - 1;
     if (!validSlotNo(target)) continue;
     spLayout[seat].slots[target].card = s.slots[k].card;
     movecard(seat, k, -seat, target, 0, 2, moveRelayout, 0.0f, 0, 0.0f);
@@ -290,12 +295,12 @@ __attribute__((noinline)) void closeHandByMoves(int32_t seat, int32_t index, boo
 void closeHand(int32_t seat, int32_t index) {
   layOutCopy(seat, sp[seat].count - 1);
   if (seat >= 11) return;
-  const bool jassSorted = gameIs(gidJass) && seat == 1;
-  if (!jassSorted && closesAtOnce(seat, index)) {
+  const bool resorted = tableFacts().userHandResortsOnPlay && seat == 1;
+  if (!resorted && closesAtOnce(seat, index)) {
     landHandClosingAtOnce(seat, index);
     return;
   }
-  closeHandByMoves(seat, index, jassSorted);
+  closeHandByMoves(seat, index, resorted);
 }
 
 // The refusal of a trick target outside the stacks, built out of line: the play's checks run
@@ -338,10 +343,10 @@ float rnd() { return static_cast<float>(tableRandomReal()); }
 
 double minusTurns(double angle, int32_t turns) { return turns > 1 ? angle - 360.0 * turns : angle; }
 
-// Doppelkopf, Schafkopf, Schnapsen, Jass, Hearts and Skat lay the trick in front of each seat.
-void seatTrickPlace(TPlacementBlock& b, int32_t seat, double c, int32_t turns, bool skat) {
+// The trick cards in front of each seat: of a table of three or of four seats.
+void seatTrickPlace(TPlacementBlock& b, int32_t seat, double c, int32_t turns, bool threeSeats) {
   b.pose.z = float(0.5 * handUsed(trickCards) - 97);
-  if (skat) {
+  if (threeSeats) {
     if (seat == 1) b.pose.y -= 10;
     if (seat == 2) b.pose.y -= 100, b.pose.x -= 120;
     if (seat == 3) b.pose.y -= 100, b.pose.x += 120;
@@ -363,26 +368,21 @@ TPlacementBlock scatterTrickCard(int32_t seat, int32_t turns) {
   double c = seat == 1 ? 1.02 : (-(seat - 1) - 0.5) * pi / 2 - 0.18;
   b.pose.x = float(12 * std::sin(pi * c) + 40 * rnd() - 20);
   b.pose.y = float(-12 * std::cos(pi * c) + 40 * rnd() + 20);
-  bool keepsZ = gameIs(gidSkat) || gameIs(gidDoppelkopf) || gameIs(gidSchafkopf) ||
-                gameIs(gidSchnapsen) || gameIs(gidBlackjack) || gameIs(gidJass) ||
-                gameIs(gidHearts);
-  if (!keepsZ) b.pose.z = float(-120 - 10 * seat);
+  const TGameCallbacks& facts = tableFacts();
+  if (!facts.trickKeepsHeight) b.pose.z = float(-120 - 10 * seat);
   b.pose.rotX = 0;
   b.pose.rotY = 0;
   b.pose.rotZ = float(minusTurns(100 * rnd() + 290 - 180 * c, turns));
   b.poseFlag = rnd() < 0.5f ? 1 : 0;
   b.poseExtra[0] = rnd();
   b.poseExtra[1] = rnd();
-  bool trickFamily = gameIs(gidDoppelkopf) || gameIs(gidSchafkopf) || gameIs(gidSchnapsen) ||
-                     gameIs(gidJass) || gameIs(gidHearts);
-  if (trickFamily) seatTrickPlace(b, seat, c, turns, false);
-  if (gameIs(gidJass)) b.pose.x *= 1.3f, b.pose.y *= 1.3f, b.pose.rotZ *= 0.3f;
-  if (gameIs(gidHearts)) b.pose.x *= 1.15f, b.pose.y *= 1.15f, b.pose.rotZ *= 0.6f;
-  if (gameIs(gidSkat)) seatTrickPlace(b, seat, c, turns, true);
-  if (gameIs(gidSchnapsen) || gameIs(gidOldMaid)) gameTrickLayout();
-  if (gameIs(gidSkat) || gameIs(gidHearts)) {
+  if (facts.trickPlace == trickBeforeFourSeats) seatTrickPlace(b, seat, c, turns, false);
+  b.pose.x *= facts.trickSpread, b.pose.y *= facts.trickSpread, b.pose.rotZ *= facts.trickTurn;
+  if (facts.trickPlace == trickBeforeThreeSeats) seatTrickPlace(b, seat, c, turns, true);
+  gameTrickLayout();
+  if (facts.straightTrick) {
     b.pose.rotZ = 0;
-    b.pose.y += gameIs(gidSkat) ? 150 : 140;
+    b.pose.y += facts.straightTrickShift;
   }
   return b;
 }

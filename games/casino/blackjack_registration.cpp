@@ -229,6 +229,9 @@ const TGameCallbacks blackjackGameCallbacks = {
     .tableZoom = 1.12,
     .tableZoomWide = 1.2544,
     .faceLayout = faceLayoutSeats,
+    .handsGrowInPlace = true,
+    .openingDealPaced = true,
+    .trickKeepsHeight = true,
 };
 
 void registerBlackjackGame() {

@@ -139,6 +139,13 @@ const TGameCallbacks heartsGameCallbacks = {
     .middleLayout = middleRowFromSide,
     .wonPiles = wonPilesFrom7,
     .wonPilesBackFromAbove = 220,
+    .userHandBySecondOrder = true,
+    .trickKeepsHeight = true,
+    .trickPlace = trickBeforeFourSeats,
+    .trickSpread = 1.15f,
+    .trickTurn = 0.6f,
+    .straightTrick = true,
+    .straightTrickShift = 140,
 };
 
 }  // namespace

@@ -161,6 +161,11 @@ const TGameCallbacks jassGameCallbacks = {
     .seatTurnScale = 0.82f,
     .seatTurnShift = 33.3f,
     .wonPiles = wonPilesFrom7,
+    .userHandResortsOnPlay = true,
+    .trickKeepsHeight = true,
+    .trickPlace = trickBeforeFourSeats,
+    .trickSpread = 1.3f,
+    .trickTurn = 0.3f,
 };
 
 }  // namespace

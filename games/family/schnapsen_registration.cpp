@@ -126,6 +126,8 @@ const TGameCallbacks schnapsenGameCallbacks = {
     .raisedHandCardLift = 26,
     .handSpread = {.userNarrowing = 0.7},
     .wonPiles = wonPilesFrom7,
+    .trickKeepsHeight = true,
+    .trickPlace = trickBeforeFourSeats,
 };
 
 }  // namespace

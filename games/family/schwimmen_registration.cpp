@@ -112,6 +112,7 @@ const TGameCallbacks schwimmenGameCallbacks = {
     .stockShift = {.z = 80},
     .pile15Place = {-160, 274, -550, -80, -6, 0},
     .middleLayout = middleFourOpen,
+    .eightRanksOnly = true,
 };
 
 void registerSchwimmenGame() {

@@ -112,6 +112,7 @@ const TGameCallbacks warGameCallbacks = {
     .middleLayout = middleRow,
     .wonPiles = wonPilesFrom15,
     .faceLayout = faceLayoutPiles,
+    .cardsKeepDealtOrder = true,
 };
 
 void registerWarGame() { registerGameCallbacks(gidWar, &warGameCallbacks); }

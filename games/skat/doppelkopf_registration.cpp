@@ -115,6 +115,8 @@ const TGameCallbacks doppelkopfGameCallbacks = {
     .seatTurnScale = 0.82f,
     .seatTurnShift = 33.3f,
     .wonPiles = wonPilesFrom7,
+    .trickKeepsHeight = true,
+    .trickPlace = trickBeforeFourSeats,
 };
 
 void registerDoppelkopfGame() { registerGameCallbacks(gidDoppelkopf, &doppelkopfGameCallbacks); }

@@ -179,6 +179,8 @@ const TGameCallbacks schafkopfGameCallbacks = {
     .seatTurnScale = 0.82f,
     .seatTurnShift = 33.3f,
     .wonPiles = wonPilesFrom7,
+    .trickKeepsHeight = true,
+    .trickPlace = trickBeforeFourSeats,
 };
 
 }  // namespace

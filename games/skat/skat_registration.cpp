@@ -175,6 +175,11 @@ const TGameCallbacks skatGameCallbacks = {
     .pile15Place = {360, 274, -360, -80, -6, 0},
     .middleLayout = middleRowFromSide,
     .tutorialTable = tutorialTable,
+    .eightRanksOnly = true,
+    .trickKeepsHeight = true,
+    .trickPlace = trickBeforeThreeSeats,
+    .straightTrick = true,
+    .straightTrickShift = 150,
 };
 
 void registerSkatGame() {
