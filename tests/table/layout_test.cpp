@@ -175,4 +175,29 @@ TEST_F(LayoutTest, GameOffsetsByStack) {
   }
 }
 
+
+// The games that teach at this table move its seats for their lessons; the others keep theirs.
+TEST_F(LayoutTest, TutorialTablesMoveTheSeatsOfTheGamesThatTeach) {
+  struct Case {
+    TGameId game;
+    int seats, stack;
+    float dy, dz, drotX;
+  } cases[] = {
+      {gidSkat, 3, 1, -50, 0, 5},  {gidSkat, 3, 2, 0, 305, 0},   {gidSkat, 3, 3, 0, 305, 0},
+      {gidCanasta, 4, 1, -47, 0, 20}, {gidCanasta, 4, 2, 0, 550, 0}, {gidMauMau, 2, 2, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    resetTable();
+    setGame(c.game, c.seats);
+    buildTableLayout(true);
+    const TCardPose plain = sp[c.stack].restPose;
+    cg.gs.tutorialMode = 1;
+    buildTableLayout(true);
+    const TCardPose& lesson = sp[c.stack].restPose;
+    std::string what = "game " + std::to_string(c.game) + " stack " + std::to_string(c.stack);
+    expectPose(lesson, TCardPose{plain.x, plain.y + c.dy, plain.z + c.dz, plain.rotX + c.drotX, plain.rotY, plain.rotZ},
+               what.c_str());
+  }
+}
+
 }  // namespace
