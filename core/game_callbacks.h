@@ -728,6 +728,7 @@ struct TGameCallbacks {
   bool stockIsShoe = false;
   // Pile 15's resting place (x, y, z and the turns about x, y and z).
   float pile15Place[6] = {-160, 274, -470, -89, -5, 0};
+  // The middle's cards (TMiddleLayout).
   TMiddleLayout middleLayout = middleScattered;
   // The stock lies at the end of the board, its cards turned along it (poker's deck).
   bool stockAtBoard = false;
@@ -752,6 +753,7 @@ struct TGameCallbacks {
   bool layoutKeepsPiles = false;
   // The table's zoom, on a 4:3 window and on a wider one.
   double tableZoom = 1, tableZoomWide = 1;
+  // Where the layout copy lays a card by its face (TFaceLayout).
   TFaceLayout faceLayout = faceLayoutNone;
   // Dealing: the deck holds only the ranks 7 to ace (a higher rank dealt is an error); cards
   // keep the order they are dealt in (the stock's packet and the user's hand unsorted, new
