@@ -62,7 +62,6 @@ void landPileMovesNow(int32_t srcStack, int32_t dstStack,
 int32_t animatedSeatTop();
 int32_t animatedPileTop();
 
-inline bool gameIs(TGameId id) { return cg.gameId == id; }
 // The trick-taking games that lay a trick card by seat.
 bool isTrickGame();
 // The frame rate the motion runs at: the engine's, or 60 before the engine measured one.
