@@ -36,7 +36,7 @@ int32_t gameSeatOffset(int32_t stack);
 float gameSeatAngle(int32_t stack);
 // The chips stand on Blackjack's arc table instead of poker's round one.
 bool gameChipArcTable();
-// Blackjack's, Old Maid's and War's own seat fan in place of the hand fan; nothing yet.
+// Blackjack's, Old Maid's and War's own seat fan in place of the hand fan; nothing without the game's call.
 void gamePlaceSeat(TSpieler& stack, bool open, float n);
 // War's text of a seat's player panel: true and the text when the game has one.
 bool gamePanelText(int32_t seat, std::string& text);
@@ -45,9 +45,9 @@ bool gameShownHandCard(int32_t seat, int32_t slot);
 // The label drawn on a pile (Schnapsen's won piles): true and the text when it has one.
 bool gamePileLabel(int32_t stack, std::string& text);
 // The per-game layout steps at the end of the table layout (Schnapsen, Go Fish, Old Maid,
-// War; Blackjack's stock); nothing yet.
+// War; Blackjack's stock); nothing without the game's call.
 void gameTableLayout();
-// Schnapsen's and Old Maid's steps at the end of a trick card's placement; nothing yet.
+// Schnapsen's and Old Maid's steps at the end of a trick card's placement; nothing without the game's call.
 void gameTrickLayout();
 // Blackjack's dealer seat (0 outside Blackjack), the decks in its shoe (2 without an answer)
 // and its "17 und 4" variant; Canasta's packs.
@@ -91,7 +91,7 @@ bool gameAnnounceMarriage(int32_t mode, int32_t slot);
 // Blackjack's card counting of a landed card, passed to the game's observer.
 void gameObserveCard(int32_t srcStack, int32_t srcIndex, int32_t dstStack, int32_t dstIndex,
                      const TCard& card, bool faceUp, int32_t what);
-// The chip games' animation step (in place of the wobble phase); nothing yet.
+// The chip games' animation step (in place of the wobble phase); nothing without the game's call.
 void gameAnimateChips();
 // Poker's fast play with the engine's fast mode: the seats do not animate; false.
 bool gameFastPlay();
@@ -141,9 +141,9 @@ int32_t meldTableRowOffset();
 bool meldTablePlacing();
 // The speed of the card being placed (its slot's `speed`); 0.
 float meldTablePlacingSpeed();
-// Advances the placement progress by a frame step; nothing yet.
+// Advances the placement progress by a frame step; nothing without the game's call.
 void meldTableAdvancePlacement(float step);
-// Writes the pending selection into pile 12's slots after a card landed; nothing yet.
+// Writes the pending selection into pile 12's slots after a card landed; nothing without the game's call.
 void meldTablePlaceSelection();
 // Opens a new meld of `count` cards for the seat; its number (0: none).
 int32_t meldTableAddMeld(int32_t seat, int32_t count);
