@@ -65,6 +65,16 @@ void startGame(const TBenchRun& run) {
   frameTimesPhase = bpOptions;
 }
 
+// Answers the box over the table once it has been shown a few frames; false while none waits.
+bool answerBox(TBenchRun& run) {
+  if (!dialogShown(vtl.boxDialog)) return false;
+  if (++run.waited >= kShownFrames) {
+    run.waited = 0;
+    messageDialogAction(vtl.boxDialog, vtl.boxOkButton);
+  }
+  return true;
+}
+
 // A frame of a soak run while the list plays: answers what waits for the user.
 // The game list counts as shown while it is the top dialog (the chip games show it over the
 // table, the others on a screen of its own); the frame times mark it with bpGameOver.
@@ -77,12 +87,9 @@ void soakPlaying(TBenchRun& run) {
     if (atMenu()) startGame(run);  // the list ended: the next one
     return;
   }
+  if (answerBox(run)) return;
   if (++run.waited < kShownFrames) return;
   run.waited = 0;
-  if (box) {
-    messageDialogAction(vtl.boxDialog, vtl.boxOkButton);
-    return;
-  }
   gameListContinuePressed();
 }
 // The table waits for the user's answer: a card, a pile or an option of the panel, with no
@@ -126,6 +133,9 @@ void benchListFrame() {
         break;
       }
       if (run.idle) {
+        // A box before the user's turn (Canasta names the partner) is read and closed as a
+        // user would; the first turn is what the run waits for.
+        if (frameTimesPhase != bpWaiting) answerBox(run);
         frameTimesPhase = waitsForUser() ? bpWaiting : bpPlaying;
         break;
       }
