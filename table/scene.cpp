@@ -710,6 +710,20 @@ void drawTableScene(int32_t mode, bool benchmark) {
   if (fog) glEnable(GL_FOG);
 }
 
+void warmTableScene(int32_t mode) {
+  const bool shortcuts = std::exchange(sceneShortcuts, false);
+  const TSceneEffects drawn = drawnSceneEffects;
+  const bool fog = glIsEnabled(GL_FOG);
+  if (fog) glDisable(GL_FOG);
+  if (mode < 0)
+    warmMovingLayersFeedback();
+  else
+    composeTableScene(mode, false);
+  if (fog) glEnable(GL_FOG);
+  sceneShortcuts = shortcuts;
+  drawnSceneEffects = drawn;
+}
+
 namespace {
 void composeTableScene(int32_t mode, bool benchmark) {
   // The start leaves the table's pictures to the menu's frames; a table drawn before they all

@@ -194,6 +194,27 @@ TEST_F(TableEffectsTest, SoftShadowsAreBlurredOncePerFrameAndStayDarkerThanTheLi
   EXPECT_EQ(blurScreenCount, blurs + 2);
 }
 
+// The menu's warm-up draws the table in the fog state a game's frames draw it in: the renderer
+// builds its code for the states it meets, and a warm-up in fog, which the table's frames leave
+// out, left the first frames of every game to build theirs (well over 100 ms on two cores).
+TEST_F(TableEffectsTest, TheWarmUpDrawsTheTableWithoutFogAsAGameFrameDoes) {
+  static std::vector<std::pair<std::string, bool>> passes;  // each pass, and the fog during it
+  scenePassDone = [](const char* step) { passes.emplace_back(step, glIsEnabled(GL_FOG) == GL_TRUE); };
+  glEnable(GL_FOG);
+  appopt.reflection = appopt.shadows = true;
+  frame(5);
+  for (const auto& [step, fog] : passes) EXPECT_FALSE(fog) << "a game frame's " << step;
+  for (int32_t mode : {0, 2, 4, 5}) {
+    SCOPED_TRACE(mode);
+    passes.clear();
+    warmTableScene(mode);
+    EXPECT_FALSE(passes.empty());
+    for (const auto& [step, fog] : passes) EXPECT_FALSE(fog) << "the warm-up's " << step;
+    EXPECT_TRUE(glIsEnabled(GL_FOG)) << "the fog the warm-up found is on again";
+  }
+  scenePassDone = nullptr;
+}
+
 #ifdef SKAT_BILDER_DIR
 // Every table design in every scene mode, with its shipped pictures: the frames drawn from the
 // kept room and table match the frame drawn pass by pass.
