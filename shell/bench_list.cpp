@@ -28,6 +28,7 @@ constexpr int32_t kStartButton = 2;   // "Starten" of the options dialog
 // Frames a box or the game list stays on screen before the soak run answers it: they are drawn
 // as a user would see them.
 constexpr int32_t kShownFrames = 8;
+constexpr uint8_t kGameEnded = 5;  // the game state's phase once the game has ended
 
 struct TBenchRun {
   bool on = false;
@@ -139,7 +140,11 @@ void benchListFrame() {
         frameTimesPhase = waitsForUser() ? bpWaiting : bpPlaying;
         break;
       }
-      if (frameTimesPhase == bpPlaying && (screenMode == 2 || dialogShown(vtl.boxDialog))) frameTimesPhase = bpGameOver;
+      if (frameTimesPhase != bpPlaying) break;
+      // The result: the game list's screen, or a box once the game has ended. A box during
+      // the game (Canasta names the partner) is read and closed as a user would.
+      if (screenMode == 2 || (dialogShown(vtl.boxDialog) && cg.gs.phase == kGameEnded)) frameTimesPhase = bpGameOver;
+      else answerBox(run);
       break;
     default: break;
   }

@@ -4,11 +4,12 @@
 // the fastest speed and the shortest display time; the frame times (SKAT_FRAME_TIMES) carry the
 // run's phase and game. Without the variable it does nothing.
 //   SKAT_BENCH_LIST=1      one game of the featured game (Skat unless --game NAME), then the run
-//                          stays at its result
+//                          stays at its result; a box before the game's end is answered
 //   SKAT_BENCH_LIST=soak   the run goes on without end: every box is answered, the game list
 //                          continued, and a list that ended is followed by the next
-//   SKAT_BENCH_LIST=idle   one game of the featured game with the user in seat 1: the run stops
-//                          where the table first waits for the user, who never acts
+//   SKAT_BENCH_LIST=idle   one game of the featured game with the user in seat 1: boxes before
+//                          the user's first turn are answered, and the run stops where the
+//                          table first waits for the user, who never acts
 #pragma once
 
 
