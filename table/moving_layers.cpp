@@ -10,6 +10,7 @@
 #include "table/card_cull.h"
 #include "table/draw_card.h"
 #include "table/scene.h"
+#include "table/seat_plates.h"
 #include "table/table_pictures.h"
 
 namespace {
@@ -74,11 +75,14 @@ void drawMovingLayers(const TFeedbackLayers& layers) {
   if (layers.decorations) drawSceneLayer(7, 2, false, false);
 }
 
-// A face and a back where the menu's cards fly, drawn as the table draws its cards.
+// A face and a back where the menu's cards fly, drawn as the table draws its cards, and the
+// user's name plate as the seat decorations draw it.
 void drawWarmUpCards(const TFeedbackLayers&) {
   setupTableCamera();
   for (uint8_t back : {0, 1})
     drawCard(cardBackTexture, 0, back, 0, 0, 0, 200, 350, 7, 0, 0, 0, 0, 0, 0, -5, -5, false);
+  placeAtSeatLabel(1);
+  drawTextPlate("!Skat", 0, true, 1.0f);
 }
 
 // Values a point sends in GL_3D_COLOR_TEXTURE: x, y, z; r, g, b, a; s, t, r, q.
@@ -203,4 +207,5 @@ void takeCardWindowBoxes(const std::vector<float>& feedback, TCardWindowBoxes& o
 void warmMovingLayersFeedback() {
   std::vector<float> unused;
   feedbackOf(drawWarmUpCards, {}, unused);
+  drawWarmUpCards({});
 }

@@ -21,6 +21,7 @@ bool changedWindowBox(const std::vector<float>& before, const std::vector<float>
 // The window box of every card side in a feedback (its primitives between the side's marks).
 struct TCardWindowBoxes;
 void takeCardWindowBoxes(const std::vector<float>& feedback, TCardWindowBoxes& out);
-// One card sent through the feedback as the table's first still frame sends its cards: the
-// renderer readies that path, which costs it a good part of a second, while the menu idles.
+// A card face, a back and a seat's name plate sent through the feedback as the table's still
+// frames send their cards and seat decorations, then drawn: the renderer readies those paths,
+// which costs it a good part of a second, while the menu idles.
 void warmMovingLayersFeedback();
