@@ -125,7 +125,7 @@ void addTableWarmUpSteps() {
   addMenuWarmUpStep(warmRendererCopy);
   // One picture a step: each is read and uploaded in a frame of its own.
   for (int32_t k = 0; k < tablePictureCount; k++) addMenuWarmUpStep([] { loadTablePicturePutOff(); });
-  for (int32_t mode : {0, 2, 4, 5, -1}) addMenuWarmUpStep([mode] { warmTableScene(mode); });
+  for (int32_t mode : {0, 2, 4, 5, -1, -2}) addMenuWarmUpStep([mode] { warmTableScene(mode); });
 }
 
 }  // namespace

@@ -207,5 +207,6 @@ void takeCardWindowBoxes(const std::vector<float>& feedback, TCardWindowBoxes& o
 void warmMovingLayersFeedback() {
   std::vector<float> unused;
   feedbackOf(drawWarmUpCards, {}, unused);
-  drawWarmUpCards({});
 }
+
+void warmMovingLayersDrawing() { drawWarmUpCards({}); }

@@ -22,6 +22,8 @@ bool changedWindowBox(const std::vector<float>& before, const std::vector<float>
 struct TCardWindowBoxes;
 void takeCardWindowBoxes(const std::vector<float>& feedback, TCardWindowBoxes& out);
 // A card face, a back and a seat's name plate sent through the feedback as the table's still
-// frames send their cards and seat decorations, then drawn: the renderer readies those paths,
-// which costs it a good part of a second, while the menu idles.
+// frames send their cards and seat decorations: the renderer readies that path, which costs it
+// a good part of a second, while the menu idles.
 void warmMovingLayersFeedback();
+// The same card face, back and name plate drawn: the renderer's code for drawing them.
+void warmMovingLayersDrawing();

@@ -715,8 +715,10 @@ void warmTableScene(int32_t mode) {
   const TSceneEffects drawn = drawnSceneEffects;
   const bool fog = glIsEnabled(GL_FOG);
   if (fog) glDisable(GL_FOG);
-  if (mode < 0)
+  if (mode == -1)
     warmMovingLayersFeedback();
+  else if (mode == -2)
+    warmMovingLayersDrawing();
   else
     composeTableScene(mode, false);
   if (fog) glEnable(GL_FOG);

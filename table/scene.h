@@ -7,8 +7,8 @@
 // drawTableScene: mode 0 plain, 2 with shadows, 4 with the mirror image, 5 with both, 1 the
 // pick pass only; benchmark set for the first-start hardware test's scenes.
 void drawTableScene(int32_t mode, bool benchmark);
-// The menu's warm-up of the table's drawing: the scene in a mode, or with -1 the feedback a
-// still table is compared by, drawn as a game's frames draw them, without the fog (the renderer
+// The menu's warm-up of the table's drawing: the scene in a mode, with -1 the feedback a still
+// table is compared by, with -2 a card and a name plate, drawn as a game's frames draw them, without the fog (the renderer
 // builds other code for a drawing in fog), and keeping nothing (a copy would hold the menu).
 void warmTableScene(int32_t mode);
 // One layer (1 table, 2 cards, 3 chips, 4 shadow casters, 5 shadow darkening, 7 seat
