@@ -397,9 +397,6 @@ TEST_F(ShippedTableTest, AChangeIsPresentedOnceAndTheStepsAfterItDrawNothing) {
     EXPECT_FALSE(loopStep(now += 16));
     EXPECT_EQ(keptSceneFrames, keptBefore) << "no kept copy was presented again";
   }
-  // The tests after this one draw every frame.
-  noteFrameChanged();
-  ASSERT_TRUE(beginFrameDrawing(now += 16));
 }
 #endif
 
