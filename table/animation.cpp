@@ -345,25 +345,16 @@ void setLiftOffset(TCardSlot& slot, float offset) {
   }
 }
 
-// A raised card's tilt is shown anew only once it has turned this many degrees from the tilt
-// on screen: about a pixel at the top of a hand card in a 1024 x 768 window. Near the turning
-// points of the rocking a step turns it a tenth of that, which no one sees but which would
-// cost a drawn frame.
-constexpr float kVisibleTilt = 0.3f;
-
-void showTilt(float& shown, float tilt) {
-  if (std::fabs(tilt - shown) >= kVisibleTilt) shown = tilt;
-}
-
 void rockRaised(TCardSlot& slot, float fps) {
   slot.flight.wobble += 5.0f / fps;
   float sn = std::sin(slot.flight.wobble);
   if (liftsAlongZ(slot)) {
     float tilt = -4 * sn - 0.2f;
-    showTilt(tableFacts().pileCardFlights ? slot.flight.rotY : slot.flight.rotX, tilt);
+    if (tableFacts().pileCardFlights) slot.flight.rotY = tilt;
+    else slot.flight.rotX = tilt;
   } else {
     int32_t cards = validStackNo(slot.srcStack) ? stackOf(slot.srcStack).count : 0;
-    showTilt(slot.flight.rotX, handTilt(sn, cards));
+    slot.flight.rotX = handTilt(sn, cards);
   }
 }
 

@@ -1,6 +1,5 @@
 // Card animation: timing at any frame rate, start delay, end hold, paths, lift, glide,
 // shuffle and the wobble phase.
-#include <algorithm>
 #include <cmath>
 
 #include "table/animation_internal.h"
@@ -146,43 +145,6 @@ TEST_F(AnimationTest, RaisedCardsRockInStepsAtTheSamePace) {
   EXPECT_EQ(changes, 3) << "twelve frames at 60 a second make three steps";
   EXPECT_NEAR(sp[1].slots[1].flight.wobble - wobble, 12 * 5.0f / 60, 5.0f / 60 * 4.01f) << "5 radians a second";
   EXPECT_NEAR(wobblePhase - phase, 12 * 30.0f / 60, 30.0f / 60 * 4.01f) << "30 degrees a second";
-}
-
-// A raised card rocks over its whole sway at its pace, its shown tilt never more than a third
-// of a degree from the exact one; the steps near the turning points, which turn it less than
-// that, are not shown, so fewer frames are drawn than steps are made.
-TEST_F(AnimationTest, ARockingCardShowsOnlyTheStepsThatTurnItVisibly) {
-  vtlInfo.fps = 60;
-  const struct {
-    const char* name;
-    int32_t stack;
-    float sway;  // degrees either side
-  } cases[] = {{"a hand card", 1, 2}, {"a pile card", 13, 4}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    fill(c.stack, "c7 c8 c9");
-    TCardSlot& slot = sp[c.stack].slots[1];
-    setCardLift(slot, 0, c.stack, 1);
-    for (int frame = 1; frame <= 8; frame++) animationStep();
-    ASSERT_EQ(slot.liftState, 2);
-    const float wobble0 = slot.flight.wobble;
-    float lowest = 1e9f, highest = -1e9f, worst = 0;
-    int shown = 0;
-    for (int frame = 1; frame <= 4 * 60; frame++) {
-      const float before = slot.flight.rotX;
-      animationStep();
-      shown += slot.flight.rotX != before;
-      const float exact = -c.sway * std::sin(slot.flight.wobble) - 0.2f;
-      worst = std::max(worst, std::fabs(slot.flight.rotX - exact));
-      lowest = std::min(lowest, slot.flight.rotX), highest = std::max(highest, slot.flight.rotX);
-    }
-    EXPECT_NEAR(slot.flight.wobble - wobble0, 4 * 5.0f, 5.0f / 15) << "5 radians a second";
-    EXPECT_LE(worst, 0.3f);
-    EXPECT_LT(lowest, -c.sway - 0.2f + 0.3f);
-    EXPECT_GT(highest, c.sway - 0.2f - 0.3f);
-    EXPECT_LT(shown, 4 * 15) << "the steps near the turning points are not shown";
-    EXPECT_GT(shown, 4 * 15 / 3);
-  }
 }
 
 TEST_F(AnimationTest, GlideEndsAtItsTargetAndBecomesTheRestPose) {
