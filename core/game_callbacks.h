@@ -732,10 +732,9 @@ struct TGameCallbacks {
   TMiddleLayout middleLayout = middleScattered;
   // The stock lies at the end of the board, its cards turned along it (poker's deck).
   bool stockAtBoard = false;
-  // The stock and the discard pile lie beside the meld table: the stock moved by meldStockShift,
-  // its cards turned by meldStockCardTurn degrees and, of three packs, lying further apart; a
-  // wild two on the discard pile lies crosswise.
-  bool pilesBesideMelds = false;
+  // In a game with a meld table the stock and the discard pile lie beside it: the stock moved by
+  // meldStockShift, its cards turned by meldStockCardTurn degrees and, of three packs, lying
+  // further apart; a wild two on the discard pile lies crosswise.
   TPlaceShift meldStockShift{};
   float meldStockCardTurn = 38;
   bool threePackStockSpread = false;

@@ -7,7 +7,6 @@
 // [SECTION] the help bubble
 // [SECTION] check boxes
 #include <charconv>
-#include <functional>
 
 #include "engine/element_looks.h"
 #include "engine/elements.h"
@@ -142,7 +141,7 @@ TCaptionPlace planButtonCaption(TLookContext& c, int32_t picture, std::string te
   // A caption wider than its element narrows in the fitting's steps until it lies within the
   // element's edges (clear of a plate's rounded ends by `inset`); the element keeps its place
   // and size.
-  auto fitBetween = [&](const std::function<float()>& at, float inset) {
+  auto fitBetween = [&](auto at, float inset) {
     const float left = p.x + inset, right = p.x + float(el.width) - inset;
     while (scale > kFitMinScale && el.width > 0 && !text.empty()) {
       const TTextSpan span = textBlockSpan(text, scale, at(), align, kTextModeNormal);

@@ -363,7 +363,7 @@ void buildTableLayout(bool fresh) {
   placePile16(fresh);
   placeDiscardPile(fresh);
   if (facts.stockAtBoard) pokerStock(fresh);
-  if (facts.pilesBesideMelds) {
+  if (facts.meldTable) {
     meldGameStock(fresh);
     meldGameDiscard();
   }

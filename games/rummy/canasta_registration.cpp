@@ -166,7 +166,6 @@ const TGameCallbacks canastaGameCallbacks = {
     .longHandFan = true,
     .farFan = farFanFlat,
     .farFansFlatInEveryView = true,
-    .pilesBesideMelds = true,
     .meldStockShift = {.x = -8, .z = 10},
     .meldStockCardTurn = 28,
     .threePackStockSpread = true,

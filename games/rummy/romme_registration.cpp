@@ -129,7 +129,6 @@ const TGameCallbacks rommeGameCallbacks = {
     .seatTurnShift = 16.65f,
     .stackShifts = stackShifts,
     .farFan = farFanFlat,
-    .pilesBesideMelds = true,
 };
 
 }  // namespace
