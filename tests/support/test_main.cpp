@@ -19,16 +19,19 @@ class BaseEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     installFailingAlertSink();
-    randomSeed(12345);
     useFakeTick(1000);
     installNetworkDialogCalls();
   }
 };
 
-// A test may register tables or hooks of its own; the next one starts from the program's again.
+// A test may register tables or hooks of its own, or release the seed; the next one starts
+// from the program's again. A game start seeds from the clock in the program; here it takes
+// the next of a fixed row of seeds, so that a game a test plays is the same on every run.
 class StartUpRegistrations : public ::testing::EmptyTestEventListener {
  public:
   void OnTestStart(const ::testing::TestInfo&) override {
+    randomSeed(12345);
+    randomFixSeed(12345);
     registerEveryGame();
     installShellHooks();
     installCoreHooks();
