@@ -34,7 +34,6 @@
 #include "sound/music_control.h"
 #include "sound/sound_events.h"
 #include "table/menu_cards.h"
-#include "table/moving_layers.h"
 #include "table/scene.h"
 #include "table/table_pictures.h"
 
@@ -125,7 +124,9 @@ void addTableWarmUpSteps() {
   addMenuWarmUpStep(warmRendererCopy);
   // One picture a step: each is read and uploaded in a frame of its own.
   for (int32_t k = 0; k < tablePictureCount; k++) addMenuWarmUpStep([] { loadTablePicturePutOff(); });
-  for (int32_t mode : {0, 2, 4, 5, -1, -2}) addMenuWarmUpStep([mode] { warmTableScene(mode); });
+  for (int32_t mode : {0, 2, 4, 5}) addMenuWarmUpStep([mode] { warmTableScene(mode); });
+  addMenuWarmUpStep(warmTableFeedback);
+  addMenuWarmUpStep(warmTableCards);
 }
 
 }  // namespace

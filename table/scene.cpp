@@ -707,21 +707,25 @@ void drawTableScene(int32_t mode, bool benchmark) {
   if (fog) glEnable(GL_FOG);
 }
 
-void warmTableScene(int32_t mode) {
+namespace {
+template <class TDraw>
+void asAGameFrame(TDraw draw) {
   const bool shortcuts = std::exchange(sceneShortcuts, false);
   const TSceneEffects drawn = drawnSceneEffects;
   const bool fog = glIsEnabled(GL_FOG);
   if (fog) glDisable(GL_FOG);
-  if (mode == -1)
-    warmMovingLayersFeedback();
-  else if (mode == -2)
-    warmMovingLayersDrawing();
-  else
-    composeTableScene(mode, false);
+  draw();
   if (fog) glEnable(GL_FOG);
   sceneShortcuts = shortcuts;
   drawnSceneEffects = drawn;
 }
+}  // namespace
+
+void warmTableScene(int32_t mode) {
+  asAGameFrame([mode] { composeTableScene(mode, false); });
+}
+void warmTableFeedback() { asAGameFrame(warmMovingLayersFeedback); }
+void warmTableCards() { asAGameFrame(warmMovingLayersDrawing); }
 
 namespace {
 void composeTableScene(int32_t mode, bool benchmark) {

@@ -7,10 +7,13 @@
 // drawTableScene: mode 0 plain, 2 with shadows, 4 with the mirror image, 5 with both, 1 the
 // pick pass only; benchmark set for the first-start hardware test's scenes.
 void drawTableScene(int32_t mode, bool benchmark);
-// The menu's warm-up of the table's drawing: the scene in a mode, with -1 the feedback a still
-// table is compared by, with -2 a card and a name plate, drawn as a game's frames draw them, without the fog (the renderer
-// builds other code for a drawing in fog), and keeping nothing (a copy would hold the menu).
+// The menu's warm-up of the table's drawing, done as a game's frames do it: without the fog
+// (the renderer builds other code for a drawing in fog) and keeping nothing (a copy would hold
+// the menu). The scene in a mode (0, 2, 4, 5); the feedback a still table is compared by; a
+// card and a name plate drawn.
 void warmTableScene(int32_t mode);
+void warmTableFeedback();
+void warmTableCards();
 // One layer (1 table, 2 cards, 3 chips, 4 shadow casters, 5 shadow darkening, 7 seat
 // decorations) in one pass; the engine's shine passes call it with pass 8.
 void drawSceneLayer(int32_t layer, int32_t pass, bool markTable, bool benchmark);
