@@ -54,6 +54,8 @@
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
 #include "engine/env_param.h"
+#include "engine/frame_pacing.h"
+#include "engine/frame_part.h"
 #include "engine/gl_context.h"
 #include "engine/gl_immediate.h"
 #include "engine/gl_setup.h"
@@ -396,10 +398,12 @@ void apply(const TCombination& c) {
   }
 }
 
-// One frame as the frame step draws it: cleared, the scene, the shine passes, the swap
-// (left out for a frame that is read back).
+// One frame as the frame step draws it: cleared (the colour kept where only the changed part
+// is drawn and presented), the scene, the shine passes, the present (left out for a frame that
+// is read back).
 void drawFrame(int32_t mode, bool swap = true) {
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+  const bool keepColour = swap && mode != 1 && beginFramePart(false, false);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (keepColour ? 0 : GL_COLOR_BUFFER_BIT));
   if (mode == 1) {
     // The pick pass as the pick runs it: selection mode, names only.
     GLuint buffer[100];
@@ -414,8 +418,10 @@ void drawFrame(int32_t mode, bool swap = true) {
   } else {
     drawTableScene(mode, false);
     drawShinePasses();
+    beforeFrameDialogs();
+    noteInterfaceDrawn();
   }
-  if (swap) winSwapBuffers();
+  presentFrame(swap);
 }
 
 // One more frame of the mode, read back as a PPM picture.

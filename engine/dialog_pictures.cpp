@@ -15,6 +15,7 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/frame_pacing.h"
+#include "engine/frame_part.h"
 #include "engine/gl_context.h"
 #include "engine/gl_immediate.h"
 #include "engine/gl_objects.h"
@@ -280,6 +281,7 @@ bool makePicture(KeptDialog& k, WindowSize s, const std::vector<unsigned char>& 
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, k.textureWidth, k.textureHeight, 0, GL_BGRA, GL_UNSIGNED_BYTE,
                texels.data());
   noteFrameChanged();  // the dialog's picture is drawn from it
+  noteWholeFrameWanted();
   return true;
 }
 
@@ -288,7 +290,9 @@ bool makePicture(KeptDialog& k, WindowSize s, const std::vector<unsigned char>& 
 bool makeDialogPicture(KeptDialog& k, WindowSize s, const std::function<void()>& draw) {
   GLfloat clear[4] = {};
   glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
-  glPushAttrib(GL_PIXEL_MODE_BIT);
+  // The whole window, also in a frame cut to its changed part.
+  glPushAttrib(GL_PIXEL_MODE_BIT | GL_SCISSOR_BIT);
+  glDisable(GL_SCISSOR_TEST);
   const std::vector<unsigned char> frame = readWindow(s);
   const std::vector<unsigned char> black = drawnOver(s, 0, draw);
   const std::vector<unsigned char> white = drawnOver(s, 1, draw);

@@ -24,6 +24,7 @@
 #include "engine/engine_services.h"
 #include "engine/frame_dump.h"
 #include "engine/frame_pacing.h"
+#include "engine/frame_part.h"
 #include "engine/frame_rate.h"
 #include "engine/frame_times.h"
 #include "engine/gl_context.h"
@@ -106,8 +107,16 @@ char paramChar(int32_t n, int32_t position) {
 
 // [SECTION] window messages
 
+namespace {
+bool isInputEvent(WinEventKind kind) {
+  return kind >= WinEventKind::mouseMove && kind <= WinEventKind::character;
+}
+}  // namespace
+
 void dispatchWindowEvent(const WinEvent& e) {
   noteFrameChanged();  // input, a resize or an uncovered window: the next frame is drawn
+  // Input changes what shows through the dialogs; anything else about the window, the whole.
+  if (!isInputEvent(e.kind)) noteWholeFrameWanted();
   switch (e.kind) {
     case WinEventKind::paint: formPaint(); break;
     case WinEventKind::resize: formResize(); break;
@@ -164,10 +173,11 @@ void setPassState(int32_t pass) {
   glEnable(GL_COLOR_MATERIAL);
 }
 
-void clearBuffers() {
+// A frame that draws only its changed part keeps the colour: the back buffer holds the screen.
+void clearBuffers(bool keepColour) {
   if (!engineGLReady()) return;
   glClear(GL_DEPTH_BUFFER_BIT);
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (!keepColour) glClear(GL_COLOR_BUFFER_BIT);
 }
 
 // Pass 1 draws solid, pass 2 (developer) in lines. The dialog animations advance in every pass
@@ -176,7 +186,8 @@ void clearBuffers() {
 void renderPass(int32_t pass, bool nested, bool holdBack) {
   setPassState(pass);
   if (!holdBack) {
-    if (pass == 1 || vtl.dev.skipSolidPass) clearBuffers();
+    const bool keepColour = pass == 1 && engineGLReady() && beginFramePart(nested, holdBack);
+    if (pass == 1 || vtl.dev.skipSolidPass) clearBuffers(keepColour);
     updateDialogAnimations();
   }
   const bool wireframe = vtl.dev.wireframePass;
@@ -189,7 +200,11 @@ void renderPass(int32_t pass, bool nested, bool holdBack) {
         drawShinePasses();
       }
       TFrameWorkTimer dialogs(fwInterface);
-      if (pass == 1 && vtl.uiOverlayOn && !vtl.skipPresentOnce) drawUI();
+      if (pass == 1 && vtl.uiOverlayOn && !vtl.skipPresentOnce) {
+        beforeFrameDialogs();
+        drawUI();
+        if (afterFrameDialogs()) drawUI();
+      }
       if (pass == 1) noteInterfaceDrawn();
     }
   } catch (...) {
@@ -228,6 +243,16 @@ void pollPointer() {
   const int32_t x = cx - r.left;
   const int32_t y = cy - r.top;
   pollPointerAt(x, y);
+}
+
+// The frame step's frame on screen: its changed box, or the whole.
+void presentStep() {
+  if (holdsBack()) {
+    presentFrame(false);
+    return;
+  }
+  dumpFrameOnce();
+  presentFrame(true);
 }
 
 // The main loop: a frame step inside the exception guard until the close is granted.
@@ -269,7 +294,9 @@ void frameStep(bool nested) {
     if (vtl.dev.wireframePass) renderPass(2, nested, holdBack);
     if (!vtl.skipPresentOnce) {
       TFrameWorkTimer swap(fwSwap);
-      swapBuffers();
+      presentStep();
+    } else {
+      presentFrame(false);
     }
     vtl.skipPresentOnce = false;
   }
@@ -282,6 +309,7 @@ void frameStep(bool nested) {
 void swapBuffers() {
   if (holdsBack()) return;
   dumpFrameOnce();
+  noteWholeFrameWanted();  // drawn outside the frame step: the back buffer is not the screen
   winSwapBuffers();
 }
 

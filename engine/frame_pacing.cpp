@@ -134,6 +134,11 @@ void noteFrameChanged() { idle.changed = true; }
 
 void noteInterfaceDrawn() { idle.drawnLook = interfaceLook().hash; }
 
+bool interfaceAsDrawn() {
+  const TInterfaceLook look = interfaceLook();
+  return !look.moving && look.hash == idle.drawnLook;
+}
+
 void endFrameDrawing() {
   if (!idleFramesOn) return;
   const TInterfaceLook look = interfaceLook();

@@ -36,5 +36,7 @@ void noteSceneStill();
 void noteFrameChanged();
 // The dialogs were drawn now: what they were drawn from is what the screen shows.
 void noteInterfaceDrawn();
+// The dialogs are as the last drawn frame showed them, and nothing in them moves by itself.
+bool interfaceAsDrawn();
 // The frame step's end: whether the next step may draw nothing.
 void endFrameDrawing();

@@ -20,6 +20,7 @@
 #include "engine/engine_services.h"
 #include "engine/error_log.h"
 #include "engine/frame_pacing.h"
+#include "engine/frame_part.h"
 #include "engine/frame_times.h"
 #include "engine/gl_context.h"
 #include "engine/gl_objects.h"
@@ -296,6 +297,7 @@ void upload(const TTexture& t, const std::string& fileName, bool mipmap) {
   }
   glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
   noteFrameChanged();  // a picture on screen may be this one
+  noteWholeFrameWanted();
 }
 }  // namespace
 

@@ -76,6 +76,10 @@ void winDestroyContext() {
 bool winHasContext() { return driver().hasContext(); }
 const GLContextInfo& winContextInfo() { return contextInfo; }
 void winSwapBuffers() { driver().swapBuffers(); }
+bool winCanPresentBox() { return driver().canPresentBox(); }
+bool winPresentBox(int32_t x, int32_t y, int32_t width, int32_t height) {
+  return width > 0 && height > 0 && driver().presentBox(x, y, width, height);
+}
 void* winGLProcAddress(const char* name) { return driver().glProcAddress(name); }
 
 // [SECTION] display modes

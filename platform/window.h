@@ -81,6 +81,13 @@ const GLContextInfo& winContextInfo();
 uint32_t winContextGeneration();
 // Presents the back buffer.
 void winSwapBuffers();
+// Presents only a box of the back buffer (x, y from the bottom left, width, height). Offered
+// where the back buffer keeps the frame after a swap and after this present, so the next frame
+// may draw again only where it changes: a software renderer with GLX_MESA_copy_sub_buffer,
+// where copying the whole frame back costs more than drawing its moving part. Elsewhere, and
+// for a box outside the window's drawable, false, and nothing is presented.
+bool winCanPresentBox();
+bool winPresentBox(int32_t x, int32_t y, int32_t width, int32_t height);
 // A GL function beyond OpenGL 1.1 by its name, of the current context; nullptr where the driver
 // has none (ask only after checking the GL version or extension that brings it).
 void* winGLProcAddress(const char* name);

@@ -29,6 +29,9 @@ class WindowDriver {
   virtual void destroyContext() = 0;
   virtual bool hasContext() = 0;
   virtual void swapBuffers() = 0;
+  // A box of the back buffer presented, the back buffer kept; false where the driver cannot.
+  virtual bool canPresentBox() { return false; }
+  virtual bool presentBox(int32_t, int32_t, int32_t, int32_t) { return false; }
   // A GL function beyond the 1.1 set, of the current context; nullptr where there is none.
   virtual void* glProcAddress(const char*) { return nullptr; }
 

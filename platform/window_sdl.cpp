@@ -5,6 +5,7 @@
 // [SECTION] a window destroyed from outside
 // [SECTION] event translation
 // [SECTION] video memory
+// [SECTION] presenting a box
 // [SECTION] the driver
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
@@ -324,6 +325,43 @@ uint64_t queryVideoMemory() {
   return uint64_t(mb) * 1024 * 1024;
 }
 
+// [SECTION] presenting a box
+
+using CopySubBufferFn = void (*)(Display*, GLXDrawable, int x, int y, int width, int height);
+
+// glXCopySubBufferMESA of the current context where its renderer draws in software (Mesa's
+// llvmpipe or softpipe): there the copy is the same put of pixels a swap makes, only smaller.
+// A graphics card's driver keeps its swap alone, which waits for the display and copies back
+// cheaply.
+CopySubBufferFn softwareCopySubBuffer() {
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (!renderer || !(std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"))) return nullptr;
+  Display* dpy = glXGetCurrentDisplay();
+  if (!dpy || !glXGetCurrentDrawable()) return nullptr;
+  const char* ext = glXQueryExtensionsString(dpy, DefaultScreen(dpy));
+  if (!ext || !std::strstr(ext, "GLX_MESA_copy_sub_buffer")) return nullptr;
+  return reinterpret_cast<CopySubBufferFn>(
+      glXGetProcAddressARB(reinterpret_cast<const GLubyte*>("glXCopySubBufferMESA")));
+}
+
+// Whether a swap leaves the frame in the back buffer, as the software renderer's put of its
+// back buffer does; a driver that flips hands back the frame before, or nothing defined. Two
+// swaps of two shades of black show it, before the window's first frame.
+bool swapKeepsBackBuffer(SDL_Window* window) {
+  GLfloat clear[4] = {};
+  glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+  for (float shade : {0.0f, 16 / 255.0f}) {
+    glClearColor(shade, shade, shade, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    SDL_GL_SwapWindow(window);
+  }
+  glClearColor(clear[0], clear[1], clear[2], clear[3]);
+  unsigned char pixel[4] = {};
+  glReadBuffer(GL_BACK);
+  glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+  return pixel[0] == 16 && pixel[1] == 16 && pixel[2] == 16;
+}
+
 // [SECTION] the driver
 
 class SdlWindowDriver final : public WindowDriver {
@@ -419,10 +457,13 @@ class SdlWindowDriver final : public WindowDriver {
       return fail(error);
     }
     readContextInfo(info);
+    copySubBuffer = softwareCopySubBuffer();
+    if (copySubBuffer && !swapKeepsBackBuffer(window)) copySubBuffer = nullptr;
     return true;
   }
 
   void destroyContext() override {
+    copySubBuffer = nullptr;
     if (!context) return;
     SDL_GL_MakeCurrent(window, nullptr);
     SDL_GL_DeleteContext(context);
@@ -434,6 +475,21 @@ class SdlWindowDriver final : public WindowDriver {
     if (window && context && !xWindowLost) SDL_GL_SwapWindow(window);
   }
   void* glProcAddress(const char* name) override { return context ? SDL_GL_GetProcAddress(name) : nullptr; }
+
+  bool canPresentBox() override { return window && context && copySubBuffer && !xWindowLost; }
+  bool presentBox(int32_t x, int32_t y, int32_t width, int32_t height) override {
+    if (!canPresentBox()) return false;
+    // A box outside the drawable is an X error, which ends the program: the window may have
+    // been resized before its event arrived.
+    Display* dpy = glXGetCurrentDisplay();
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    unsigned int drawableWidth = 0, drawableHeight = 0;
+    glXQueryDrawable(dpy, drawable, GLX_WIDTH, &drawableWidth);
+    glXQueryDrawable(dpy, drawable, GLX_HEIGHT, &drawableHeight);
+    if (x < 0 || y < 0 || int64_t(x) + width > drawableWidth || int64_t(y) + height > drawableHeight) return false;
+    copySubBuffer(dpy, drawable, x, y, width, height);
+    return true;
+  }
 
   std::vector<DisplayMode> displayModes() override {
     std::vector<DisplayMode> modes;
@@ -583,6 +639,7 @@ class SdlWindowDriver final : public WindowDriver {
 
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
+  CopySubBufferFn copySubBuffer = nullptr;  // set for a software renderer that offers it
   bool switched = false;
   bool lossTold = false;  // the lost window's close request was handed out
   std::deque<WinEvent> pending;  // translated events not yet taken (one SDL event can give two)

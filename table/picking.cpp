@@ -53,7 +53,8 @@ std::vector<int32_t> runPickPass(int32_t x, int32_t y) {
   glSelectBuffer(pickBufferWords, buffer);
   immRenderMode(GL_SELECT);
   immColor4f(0, 0, 0, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Selection draws no pixel; the colour stays, which may be the screen (frame_part.h).
+  glClear(GL_DEPTH_BUFFER_BIT);
 
   int32_t width = 0, height = 0;
   winClientSize(width, height);

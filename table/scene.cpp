@@ -32,6 +32,7 @@
 #include "engine/engine_services.h"
 #include "engine/env_param.h"
 #include "engine/frame_pacing.h"
+#include "engine/frame_part.h"
 #include "engine/gl_immediate.h"
 #include "engine/picture_primitives.h"
 #include "engine/screen_effects.h"
@@ -540,10 +541,15 @@ struct TPartialFrame {
   TCardWindowBoxes cards;  // where each card side of the frame lands
 } partialFrame;
 
-// The part drawn again ends: the scissor, and the cards left out around it.
+// Whether the back buffer's scene is the kept frame: the last frame the table drew showed it.
+bool keptShown = false;
+bool keptShownBefore = false;  // the same at the start of the frame being drawn
+
+// The part drawn again ends: the scissor (a frame presented as its part keeps it through its
+// dialogs), and the cards left out around it.
 void endPartialFrame() {
   if (!std::exchange(partialFrame.on, false)) return;
-  glDisable(GL_SCISSOR_TEST);
+  if (!framePartOnly()) glDisable(GL_SCISSOR_TEST);
   cullCardSidesOutside(nullptr, nullptr);
 }
 
@@ -587,6 +593,7 @@ void keepFinishedFrame() {
   if (!std::exchange(keepAfterShine, false)) return;
   keptFrame.frame = std::move(drawnFrame);
   keptFrame.valid = partial ? copyViewportBox(keptFrame.copy, partialFrame.box) : copyViewport(keptFrame.copy);
+  keptShown = keptFrame.valid;
   // The screen now shows the kept frame: the next step need not present it again unless the
   // table moves on (a rocking card's next step, not each frame between).
   if (keptFrame.valid) noteSceneStill();
@@ -610,6 +617,13 @@ bool changedPart(const TFrame& frame, int32_t* part) {
   return true;
 }
 
+// A frame drawn in its part that must show whole after all (its dialogs changed): the kept
+// frame, which holds this frame's scene by now, over the cleared window.
+void drawWholeKeptScene() {
+  glClear(GL_COLOR_BUFFER_BIT);
+  if (keptFrame.valid) drawWindowCopy(keptFrame.copy);
+}
+
 // The kept picture is this state's too (a drawing may have settled what it draws from).
 void adoptState(TFrame& frame) {
   keptFrame.frame.state = std::move(frame.state);
@@ -618,7 +632,9 @@ void adoptState(TFrame& frame) {
 }
 
 void drawKeptCopy() {
+  clearKeptColour();
   drawWindowCopy(keptFrame.copy);
+  keptShown = true;
   keptSceneFrames++;
   shineInKeptFrame = true;
   noteSceneStill();
@@ -674,10 +690,20 @@ bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
   }
   // The blurred shadows come back over the whole window.
   if (!softShadowsAvailable() && changedPart(frame, partialFrame.box)) {
-    drawWindowCopy(keptFrame.copy);
+    // Where the back buffer still shows the kept frame, only the part is copied back, drawn
+    // and presented; else the whole copy comes back and the part is drawn over it.
+    const bool partOnly = keptShownBefore && frameColourKept();
+    if (!partOnly) {
+      clearKeptColour();
+      drawWindowCopy(keptFrame.copy);
+    }
     glEnable(GL_SCISSOR_TEST);
     const int32_t* p = partialFrame.box;
     glScissor(p[0], p[1], p[2], p[3]);
+    if (partOnly) {
+      drawWindowCopy(keptFrame.copy);
+      presentOnlyBox(p, drawWholeKeptScene);
+    }
     partialFrame.on = true;
     if (cardCulling) {
       takeCardWindowBoxes(frame.moving, partialFrame.cards);
@@ -751,7 +777,9 @@ void composeTableScene(int32_t mode, bool benchmark) {
   endPartialFrame();
   keepAfterShine = false;
   const TBackgroundKey key = keep ? backgroundKey(effects.mirror) : TBackgroundKey{};
+  keptShownBefore = std::exchange(keptShown, false);
   if (keep && keepFinishedFrames && drawKeptFrame(mode, key)) return;
+  if (!partialFrame.on) clearKeptColour();
   if (keep && background.valid && std::memcmp(&key, &background.key, sizeof key) == 0) {
     drawWindowCopy(background.copy);
     keptBackgroundFrames++;

@@ -13,6 +13,7 @@
 
 #include "engine/engine_services.h"
 #include "engine/frame_pacing.h"
+#include "engine/frame_part.h"
 #include "engine/screen_effects.h"
 #include "table/card_cull.h"
 #include "table/card_window_points.h"
@@ -20,9 +21,11 @@
 #include "table/table_layout.h"
 #include "table/table_params.h"
 #include "table/table_pictures.h"
+#include "platform/window.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/dealt_table.h"
 #include "tests/support/headless_skat.h"
+#include "tests/support/screen_pixels.h"
 
 namespace {
 
@@ -240,6 +243,7 @@ class ShippedTableTest : public TableEffectsTest {
     appopt.shadows = mode == 2 || mode == 5;
   }
   bool loopStep(uint32_t now);
+  std::vector<unsigned char> presentedFrame(int32_t mode, void (*during)() = nullptr);
   // Pixels whose channels differ by more than 2.
   static int turnedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
     int turned = 0;
@@ -356,6 +360,106 @@ TEST_F(ShippedTableTest, TheKeptFrameShowsEveryChangeOfTheTable) {
     // The thinned shadow volumes turn a few pixels along the shadows' edges.
     EXPECT_LT(turnedPixels(changed, every), 1024 * 768 / 1000);
   }
+}
+
+// A half-white box over the window's lower left corner, drawn as the dialogs are: over the
+// finished scene, blended, so a box drawn twice over the same scene shows lighter.
+void drawDialogStandIn() {
+  glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_CURRENT_BIT);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_LIGHTING);
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_FOG);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glMatrixMode(GL_PROJECTION);
+  glPushMatrix();
+  glLoadIdentity();
+  glOrtho(0, 1024, 0, 768, -1, 1);
+  glMatrixMode(GL_MODELVIEW);
+  glPushMatrix();
+  glLoadIdentity();
+  glColor4f(1, 1, 1, 0.5f);
+  glRectf(0, 0, 300, 200);
+  glPopMatrix();
+  glMatrixMode(GL_PROJECTION);
+  glPopMatrix();
+  glMatrixMode(GL_MODELVIEW);
+  glPopAttrib();
+}
+
+// A frame as the frame step draws and presents it, with the dialog stand-in; during runs
+// between the scene and the dialogs. The screen's pixels after it.
+std::vector<unsigned char> ShippedTableTest::presentedFrame(int32_t mode, void (*during)()) {
+  glPolygonMode(GL_FRONT_AND_BACK, GL_FILL);
+  glEnable(GL_LIGHTING);
+  glEnable(GL_TEXTURE_2D);
+  glEnable(GL_COLOR_MATERIAL);
+  glClearColor(0.5f, 0.5f, 0.5f, 0);
+  const bool keepColour = beginFramePart(false, false);
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (keepColour ? 0 : GL_COLOR_BUFFER_BIT));
+  glMatrixMode(GL_MODELVIEW);
+  glLoadIdentity();
+  drawTableScene(mode, false);
+  drawShinePasses();
+  if (during) during();
+  beforeFrameDialogs();
+  drawDialogStandIn();
+  if (afterFrameDialogs()) drawDialogStandIn();
+  noteInterfaceDrawn();
+  presentFrame(true);
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  return screenPixels(1024, 768);
+}
+
+// Under the software renderer the back buffer holds the screen: a card rising and tilting in
+// steps is copied back, drawn and presented in its part alone, the dialogs left as they are on the
+// screen, and the screen shows the frame drawn whole. A frame whose dialogs change meanwhile
+// draws whole, its dialogs once.
+TEST_F(ShippedTableTest, AFramePresentedInItsPartShowsTheWholeFrame) {
+  if (!winCanPresentBox()) GTEST_SKIP() << "the renderer presents no box";
+  useShippedCards();
+  showDesign(2);
+  useMode(5);
+  const auto wholeFrame = [this] {
+    keepFinishedFrames = false;
+    frame(5);
+    drawDialogStandIn();
+    keepFinishedFrames = true;
+    std::vector<unsigned char> px(1024 * 768 * 3);
+    glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+    presentFrame(false);  // read, not shown: the next frame starts whole
+    return px;
+  };
+  // Still until it is copied back: the frames drawn whole before are over.
+  const uint32_t copiedBefore = keptSceneFrames;
+  for (int f = 0; f < 20 && keptSceneFrames == copiedBefore; f++) presentedFrame(5);
+  ASSERT_GT(keptSceneFrames, copiedBefore);
+  const uint32_t partsBefore = partPresentedFrames;
+  std::vector<unsigned char> shown;
+  for (int step = 0; step < 8; step++) {
+    sp[1].slots[3].pose.rotX += 2;
+    sp[1].slots[3].pose.z += 3;
+    shown = presentedFrame(5);
+  }
+  EXPECT_EQ(partPresentedFrames, partsBefore + 8) << "the steps are presented in their part";
+  std::vector<unsigned char> back(1024 * 768 * 3);
+  glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, back.data());
+  EXPECT_TRUE(shown == back) << turnedPixels(shown, back) << " pixels of the screen differ from the back buffer";
+  std::vector<unsigned char> whole = wholeFrame();
+  EXPECT_TRUE(shown == whole) << turnedPixels(shown, whole) << " pixels differ from the frame drawn whole";
+
+  // The dialogs change while a step is drawn in its part: the step goes whole.
+  const uint32_t copiedThen = keptSceneFrames;
+  for (int f = 0; f < 20 && keptSceneFrames == copiedThen; f++) presentedFrame(5);
+  sp[1].slots[3].pose.rotX -= 2;
+  const uint32_t partsThen = partPresentedFrames, wholeThen = wholePresentedFrames;
+  shown = presentedFrame(5, [] { vtl.focusElement++; });
+  vtl.focusElement--;
+  EXPECT_EQ(partPresentedFrames, partsThen);
+  EXPECT_EQ(wholePresentedFrames, wholeThen + 1);
+  whole = wholeFrame();
+  EXPECT_TRUE(shown == whole) << turnedPixels(shown, whole) << " pixels differ from the frame drawn whole";
 }
 
 // A step of the frame loop: drawn (scene, shine, the dialogs noted) or drawing nothing, as the
