@@ -594,9 +594,6 @@ void keepFinishedFrame() {
   keptFrame.frame = std::move(drawnFrame);
   keptFrame.valid = partial ? copyViewportBox(keptFrame.copy, partialFrame.box) : copyViewport(keptFrame.copy);
   keptShown = keptFrame.valid;
-  // The screen now shows the kept frame: the next step need not present it again unless the
-  // table moves on (a rocking card's next step, not each frame between).
-  if (keptFrame.valid) noteSceneStill();
   passDone("keep");
 }
 

@@ -242,7 +242,6 @@ class ShippedTableTest : public TableEffectsTest {
     appopt.reflection = mode >= 4;
     appopt.shadows = mode == 2 || mode == 5;
   }
-  bool loopStep(uint32_t now);
   std::vector<unsigned char> presentedFrame(int32_t mode, void (*during)() = nullptr);
   // Pixels whose channels differ by more than 2.
   static int turnedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
@@ -460,50 +459,6 @@ TEST_F(ShippedTableTest, AFramePresentedInItsPartShowsTheWholeFrame) {
   EXPECT_EQ(wholePresentedFrames, wholeThen + 1);
   whole = wholeFrame();
   EXPECT_TRUE(shown == whole) << turnedPixels(shown, whole) << " pixels differ from the frame drawn whole";
-}
-
-// A step of the frame loop: drawn (scene, shine, the dialogs noted) or drawing nothing, as the
-// loop's pacing decides. True when it drew.
-bool ShippedTableTest::loopStep(uint32_t now) {
-  const bool drawing = beginFrameDrawing(now);
-  if (drawing) {
-    frame(5);
-    noteInterfaceDrawn();
-  } else {
-    drawTableScene(5, false);
-  }
-  endFrameDrawing();
-  return drawing;
-}
-
-// A card that moves now and then (a raised card rocking in steps) is drawn once per change:
-// the frame that drew and kept it is the screen, so the steps after it present nothing until
-// the table moves again. Drawing the kept copy once more cost a whole presented frame a change.
-TEST_F(ShippedTableTest, AChangeIsPresentedOnceAndTheStepsAfterItDrawNothing) {
-  useShippedCards();
-  showDesign(2);
-  useMode(5);
-  // Still long enough to be copied back on its state: the frames drawn whole before are over.
-  const uint32_t copiedBefore = keptSceneFrames;
-  for (int f = 0; f < 20 && keptSceneFrames == copiedBefore; f++) frame(5);
-  ASSERT_GT(keptSceneFrames, copiedBefore);
-  uint32_t now = 1000;
-  for (int f = 0; f < 3 && loopStep(now += 16); f++) {
-  }
-  ASSERT_FALSE(loopStep(now += 16)) << "the still table draws nothing";
-  for (int change = 0; change < 3; change++) {
-    SCOPED_TRACE(change);
-    sp[1].slots[3].pose.rotX += 2;
-    EXPECT_FALSE(loopStep(now += 16)) << "the step that finds the change has drawn nothing yet";
-    const uint32_t keptBefore = keptSceneFrames;
-    EXPECT_TRUE(loopStep(now += 16)) << "the change is drawn";
-    EXPECT_FALSE(loopStep(now += 16)) << "the drawn change is on the screen already";
-    EXPECT_FALSE(loopStep(now += 16));
-    EXPECT_EQ(keptSceneFrames, keptBefore) << "no kept copy was presented again";
-  }
-  // The tests after this one draw every frame.
-  noteFrameChanged();
-  ASSERT_TRUE(beginFrameDrawing(now += 16));
 }
 #endif
 
