@@ -110,9 +110,13 @@ void presentFrame(bool present) {
     if (colour == TColour::kept) noteFrameChanged();
     return;
   }
-  if (colour == TColour::part && winPresentBox(part.box[0], part.box[1], part.box[2], part.box[3])) {
-    partPresentedFrames++;
-    return;
+  if (colour == TColour::part) {
+    // An empty box: the frame is the screen already.
+    const bool empty = part.box[2] <= 0 || part.box[3] <= 0;
+    if (empty || winPresentBox(part.box[0], part.box[1], part.box[2], part.box[3])) {
+      partPresentedFrames++;
+      return;
+    }
   }
   winClientSize(part.width, part.height);
   winSwapBuffers();

@@ -18,8 +18,8 @@ void clearKeptColour();
 // The table's whole scene drawn back over the window, the colour cleared first where the scene
 // does not cover it: the frame as its own start and the table would have left it.
 using TWholeSceneFn = void (*)();
-// The table drew only this window box (x, y from the bottom left, width, height), with the
-// scissor on it: the shine and the dialogs stay cut to it and only it is presented, unless the
+// The table drew only this window box (x, y from the bottom left, width, height; empty where
+// the frame is the screen already), with the scissor on it: the shine and the dialogs stay cut to it and only it is presented, unless the
 // dialogs change meanwhile and whole draws the scene back over the window.
 void presentOnlyBox(const int32_t box[4], TWholeSceneFn whole);
 // True while the frame draws only its box.

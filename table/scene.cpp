@@ -629,8 +629,17 @@ void adoptState(TFrame& frame) {
 }
 
 void drawKeptCopy() {
-  clearKeptColour();
-  drawWindowCopy(keptFrame.copy);
+  if (keptShownBefore && frameColourKept()) {
+    // The back buffer shows the kept frame and the dialogs as drawn: nothing to draw again,
+    // nothing to present.
+    static constexpr int32_t kNoBox[4] = {0, 0, 0, 0};
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    presentOnlyBox(kNoBox, drawWholeKeptScene);
+  } else {
+    clearKeptColour();
+    drawWindowCopy(keptFrame.copy);
+  }
   keptShown = true;
   keptSceneFrames++;
   shineInKeptFrame = true;

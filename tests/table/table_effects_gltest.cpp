@@ -412,9 +412,9 @@ std::vector<unsigned char> ShippedTableTest::presentedFrame(int32_t mode, void (
 }
 
 // Under the software renderer the back buffer holds the screen: a card rising and tilting in
-// steps is copied back, drawn and presented in its part alone, the dialogs left as they are on the
-// screen, and the screen shows the frame drawn whole. A frame whose dialogs change meanwhile
-// draws whole, its dialogs once.
+// steps is copied back, drawn and presented in its part alone, the still table after it not at
+// all, the dialogs left as they are on the screen, and the screen shows the frame drawn whole.
+// A frame whose dialogs change meanwhile draws whole, its dialogs once.
 TEST_F(ShippedTableTest, AFramePresentedInItsPartShowsTheWholeFrame) {
   if (!winCanPresentBox()) GTEST_SKIP() << "the renderer presents no box";
   useShippedCards();
@@ -434,7 +434,7 @@ TEST_F(ShippedTableTest, AFramePresentedInItsPartShowsTheWholeFrame) {
   const uint32_t copiedBefore = keptSceneFrames;
   for (int f = 0; f < 20 && keptSceneFrames == copiedBefore; f++) presentedFrame(5);
   ASSERT_GT(keptSceneFrames, copiedBefore);
-  const uint32_t partsBefore = partPresentedFrames;
+  const uint32_t partsBefore = partPresentedFrames, wholeBefore = wholePresentedFrames;
   std::vector<unsigned char> shown;
   for (int step = 0; step < 8; step++) {
     sp[1].slots[3].pose.rotX += 2;
@@ -442,6 +442,12 @@ TEST_F(ShippedTableTest, AFramePresentedInItsPartShowsTheWholeFrame) {
     shown = presentedFrame(5);
   }
   EXPECT_EQ(partPresentedFrames, partsBefore + 8) << "the steps are presented in their part";
+  // The still table after them: its kept frame is the screen, nothing is drawn or presented.
+  const uint32_t copiedAfter = keptSceneFrames;
+  for (int f = 0; f < 20 && keptSceneFrames == copiedAfter; f++) shown = presentedFrame(5);
+  shown = presentedFrame(5);
+  EXPECT_GT(keptSceneFrames, copiedAfter);
+  EXPECT_EQ(wholePresentedFrames, wholeBefore) << "no frame presented whole";
   std::vector<unsigned char> back(1024 * 768 * 3);
   glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, back.data());
   EXPECT_TRUE(shown == back) << turnedPixels(shown, back) << " pixels of the screen differ from the back buffer";
