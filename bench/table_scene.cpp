@@ -402,7 +402,7 @@ void apply(const TCombination& c) {
 // is drawn and presented), the scene, the shine passes, the present (left out for a frame that
 // is read back).
 void drawFrame(int32_t mode, bool swap = true) {
-  const bool keepColour = swap && mode != 1 && beginFramePart(false, false);
+  const bool keepColour = swap && mode != 1 && beginFramePart(false);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (keepColour ? 0 : GL_COLOR_BUFFER_BIT));
   if (mode == 1) {
     // The pick pass as the pick runs it: selection mode, names only.

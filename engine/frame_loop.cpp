@@ -186,7 +186,7 @@ void clearBuffers(bool keepColour) {
 void renderPass(int32_t pass, bool nested, bool holdBack) {
   setPassState(pass);
   if (!holdBack) {
-    const bool keepColour = pass == 1 && engineGLReady() && beginFramePart(nested, holdBack);
+    const bool keepColour = pass == 1 && engineGLReady() && beginFramePart(nested);
     if (pass == 1 || vtl.dev.skipSolidPass) clearBuffers(keepColour);
     updateDialogAnimations();
   }

@@ -50,14 +50,14 @@ void makeWhole() {
 bool partMustGoWhole() { return part.colour == TColour::part && (part.wholeWanted || !interfaceAsDrawn()); }
 }  // namespace
 
-bool beginFramePart(bool nested, bool holdBack) {
+bool beginFramePart(bool nested) {
   // A frame that never reached its present (an exception in its step) left the back buffer
   // half drawn, perhaps with its scissor on.
   if (std::exchange(part.drawing, true)) part.screenInBack = false;
   glDisable(GL_SCISSOR_TEST);
   part.colour = TColour::cleared;
   part.tableFrame = false;
-  if (nested || holdBack || !part.screenInBack || !part.lastTableFrame || part.wholeWanted)
+  if (nested || !part.screenInBack || !part.lastTableFrame || part.wholeWanted)
     return false;
   if (vtl.dev.wireframePass || vtl.dev.skipSolidPass || vtl.skipPresentOnce || frameDumpWanted()) return false;
   int32_t width = 0, height = 0;

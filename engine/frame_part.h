@@ -8,9 +8,10 @@
 
 #include <cstdint>
 
-// Frame step: before the main window's pass. True when the frame keeps its colour (clears depth
-// only); the table then draws either its part (presentOnlyBox) or the whole (clearKeptColour).
-bool beginFramePart(bool nested, bool holdBack);
+// Frame step: before the main window's pass of a frame that presents. True when the frame keeps
+// its colour (clears depth only); the table then draws either its part (presentOnlyBox) or the
+// whole (clearKeptColour).
+bool beginFramePart(bool nested);
 // True while the frame kept its colour and the table has not yet said how it draws.
 bool frameColourKept();
 // The frame draws whole after all: its colour is cleared now, as its start would have.
@@ -19,8 +20,9 @@ void clearKeptColour();
 // does not cover it: the frame as its own start and the table would have left it.
 using TWholeSceneFn = void (*)();
 // The table drew only this window box (x, y from the bottom left, width, height; empty where
-// the frame is the screen already), with the scissor on it: the shine and the dialogs stay cut to it and only it is presented, unless the
-// dialogs change meanwhile and whole draws the scene back over the window.
+// the frame is the screen already), with the scissor on it: the shine and the dialogs stay cut
+// to it and only it is presented, unless the dialogs change meanwhile and whole draws the scene
+// back over the window.
 void presentOnlyBox(const int32_t box[4], TWholeSceneFn whole);
 // True while the frame draws only its box.
 bool framePartOnly();

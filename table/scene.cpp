@@ -545,6 +545,10 @@ struct TPartialFrame {
 bool keptShown = false;
 bool keptShownBefore = false;  // the same at the start of the frame being drawn
 
+// The frame began on the screen's own picture, which is the kept frame: only what differs from
+// it needs drawing and presenting.
+bool screenIsKeptFrame() { return keptShownBefore && frameColourKept(); }
+
 // The part drawn again ends: the scissor (a frame presented as its part keeps it through its
 // dialogs), and the cards left out around it.
 void endPartialFrame() {
@@ -629,7 +633,7 @@ void adoptState(TFrame& frame) {
 }
 
 void drawKeptCopy() {
-  if (keptShownBefore && frameColourKept()) {
+  if (screenIsKeptFrame()) {
     // The back buffer shows the kept frame and the dialogs as drawn: nothing to draw again,
     // nothing to present.
     static constexpr int32_t kNoBox[4] = {0, 0, 0, 0};
@@ -698,7 +702,7 @@ bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
   if (!softShadowsAvailable() && changedPart(frame, partialFrame.box)) {
     // Where the back buffer still shows the kept frame, only the part is copied back, drawn
     // and presented; else the whole copy comes back and the part is drawn over it.
-    const bool partOnly = keptShownBefore && frameColourKept();
+    const bool partOnly = screenIsKeptFrame();
     if (!partOnly) {
       clearKeptColour();
       drawWindowCopy(keptFrame.copy);

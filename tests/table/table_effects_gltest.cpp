@@ -395,7 +395,7 @@ std::vector<unsigned char> ShippedTableTest::presentedFrame(int32_t mode, void (
   glEnable(GL_TEXTURE_2D);
   glEnable(GL_COLOR_MATERIAL);
   glClearColor(0.5f, 0.5f, 0.5f, 0);
-  const bool keepColour = beginFramePart(false, false);
+  const bool keepColour = beginFramePart(false);
   glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (keepColour ? 0 : GL_COLOR_BUFFER_BIT));
   glMatrixMode(GL_MODELVIEW);
   glLoadIdentity();
