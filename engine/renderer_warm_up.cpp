@@ -8,10 +8,8 @@
 
 #include "engine/gl_context.h"
 #include "engine/gl_immediate.h"
-#include "engine/gl_objects.h"
 
 namespace {
-constexpr GLsizei kScratchSize = 4;  // pixels a side: the copy code does not depend on the size
 // Pictures drawn a frame: the renderer readies a picture on its first drawing, some
 // milliseconds for a large card sheet.
 constexpr int32_t kPicturesPerFrame = 4;
@@ -27,10 +25,6 @@ struct TMenuWarmUp {
   size_t nextPicture = 0;
 };
 TMenuWarmUp menuWarmUp;
-
-void clearErrors() {
-  while (glGetError() != GL_NO_ERROR) continue;
-}
 
 // One picture on a quad in the drawing states a dialog's picture is drawn in.
 void drawPictureOnce(GLuint texture) {
@@ -48,28 +42,6 @@ void drawPictureOnce(GLuint texture) {
   immEnd();
 }
 }  // namespace
-
-void warmRendererCopy() {
-  if (!engineGLReady()) return;
-  // Earlier errors are not the copy's, and the copy's own (a back buffer smaller than the
-  // scratch) stays here: the warm-up only readies, it reports nothing.
-  clearErrors();
-  glPushAttrib(GL_TEXTURE_BIT | GL_PIXEL_MODE_BIT);
-  GLuint scratch = 0;
-  genTextures(1, &scratch);
-  glBindTexture(GL_TEXTURE_2D, scratch);
-  // The kept background's texture set-up: same format and filters, so the same copy code.
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, kScratchSize, kScratchSize, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-  glReadBuffer(GL_BACK);
-  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, kScratchSize, kScratchSize);
-  glPopAttrib();
-  deleteTextures(1, &scratch);
-  clearErrors();
-}
 
 void drawUnseen(const std::function<void()>& draw) {
   if (!engineGLReady()) return;

@@ -1,16 +1,10 @@
 // Readying the software renderer: drawing builds its code on first use of each combination of
-// drawing states and pictures. The copy is readied behind the loading screen; the table's
-// drawing and the pictures in the menu's idle frames, a step a frame, so the first game frame
-// does not pay for them and the start-up is not longer for it.
+// drawing states and pictures. The table's copies and drawing and the pictures are readied in
+// the menu's idle frames, a step a frame, so the first game frame does not pay for them and the
+// start-up is not longer for it.
 #pragma once
 
 #include <functional>
-
-// The copy of the back buffer into a colour texture that the table's kept background makes:
-// the renderer builds its copy code for the first one, some 40 ms on two cores. Done on a few
-// pixels into a scratch texture; nothing on screen or in any kept texture changes. Does nothing
-// without a GL context.
-void warmRendererCopy();
 
 // Runs a drawing under an empty scissor box, so nothing it draws reaches a buffer, and gives
 // back every GL state it found: attributes, client arrays, the three matrix stacks and their

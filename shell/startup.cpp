@@ -33,6 +33,7 @@
 #include "shell/shell_services.h"
 #include "sound/music_control.h"
 #include "sound/sound_events.h"
+#include "table/window_copy.h"
 #include "table/menu_cards.h"
 #include "table/scene.h"
 #include "table/table_pictures.h"
@@ -117,11 +118,11 @@ void excludeStateDialogs() {
 }
 
 // The menu's warm-up, a step a frame after the menu first shows: the copy of the back buffer
-// the table's kept background takes, the table's pictures the start put off (the menu shows
+// the table's kept frames take and its way back, the table's pictures the start put off (the menu shows
 // none of them), the table in each effect mode without keeping its background (the copy would
 // hold the menu's picture), and the feedback a still table is compared by.
 void addTableWarmUpSteps() {
-  addMenuWarmUpStep(warmRendererCopy);
+  addMenuWarmUpStep(warmWindowCopy);
   // One picture a step: each is read and uploaded in a frame of its own.
   for (int32_t k = 0; k < tablePictureCount; k++) addMenuWarmUpStep([] { loadTablePicturePutOff(); });
   for (int32_t mode : {0, 2, 4, 5}) addMenuWarmUpStep([mode] { warmTableScene(mode); });

@@ -142,9 +142,8 @@ void chipColour(const TChipLook& l, bool picture, float shade) {
 }
 
 // The gathered chips with the faces' pictures bound once each, then the rims' picture once.
-void drawBatch(int32_t pass) {
+void drawBatch(int32_t pass, const TChipFaceStrip& plain, const TChipFaceStrip& variant) {
   const int32_t segments = rimSegments(pass);
-  const TChipFaceStrip plain = chipFaceStrip(false), variant = chipFaceStrip(true);
   const bool oneFace = plain.texture == variant.texture;
   for (int round = 0; round < (oneFace ? 1 : 2); round++) {
     const uint32_t picture = round == 0 ? plain.texture : variant.texture;
@@ -434,7 +433,7 @@ void drawChipStacks(int32_t pass) {
   for (int32_t s = 1; s <= seatsInUse(); s++) gatherStack(s, pass);
   gatherFlyingChips(pass);
   if (pass == 2) drawShadowBatch();
-  else drawBatch(pass);
+  else drawBatch(pass, chipFaceStrip(false), chipFaceStrip(true));
   glPopMatrix();
   glPopAttrib();
   if (pass == 0) {
@@ -446,6 +445,25 @@ void drawChipStacks(int32_t pass) {
 }
 
 const TChipWindowPoints& chipWindowPoints() { return windowPoints; }
+
+void drawWarmUpChip() {
+  const TChipFaceStrip strip = standardChipStrip();
+  const TChipDraw chip{TChipPose{}, TChipLook{0.084f, 0.015f, 0, 1, 1}, 0, true, false};
+  // The passes as drawChipStacks runs them: the main scene, the mirror, the shadow's colour
+  // and the shadow volume.
+  for (int32_t pass : {0, 4, 3, 2}) {
+    setChipGl(pass == 4);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadMatrixd(chipFrameMatrix(pass).data());
+    batch.assign(1, chip);
+    if (pass == 2) drawShadowBatch();
+    else drawBatch(pass, strip, strip);
+    batch.clear();
+    glPopMatrix();
+    glPopAttrib();
+  }
+}
 
 float pokerCardHighlight(int32_t stack, int32_t index) {
   const int32_t b = seatAtCursor(true);

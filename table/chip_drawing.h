@@ -13,6 +13,10 @@
 // Nothing outside a chip game.
 void drawChipStacks(int32_t pass);
 
+// One chip of the standard set in each of the passes above, whatever the game: the menu's
+// warm-up readies the renderer's code for a chip game's first frame with it.
+void drawWarmUpChip();
+
 // The fade of a seat's plate marker (2..6) and cursor marker (1..6); 1 outside those seats,
 // and the plate's 1 for a seat the tutorial marks.
 float seatMarkerOpacity(int32_t seat);

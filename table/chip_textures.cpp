@@ -69,6 +69,14 @@ void pk_loadchips2() {
   loadSet(standardSet, false);
 }
 
+TChipFaceStrip standardChipStrip() {
+  loadSet(standardSet, false);
+  TChipFaceStrip s;
+  s.texture = standardSet.face > 0 ? uint32_t(standardSet.face) : 0;
+  s.edge = standardSet.edge > 0 ? uint32_t(standardSet.edge) : s.texture;
+  return s;
+}
+
 TChipFaceStrip chipFaceStrip(bool tagged) {
   if (chosenFor != (centMoneyMode() ? 1 : 0)) pk_loadchips();
   TChipFaceStrip s;

@@ -22,5 +22,7 @@ struct TChipFaceStrip {
 };
 // The face and rim pictures of a chip; tagged chips take the variant when one is loaded.
 TChipFaceStrip chipFaceStrip(bool tagged);
+// The standard set's face and rim pictures, loaded once, whatever the game (the warm-up's).
+TChipFaceStrip standardChipStrip();
 // The plain colour of face row 0..7 while no picture is loaded.
 const float* chipFallbackColour(int32_t row);

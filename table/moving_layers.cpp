@@ -8,6 +8,7 @@
 #include "engine/textures.h"
 #include "table/camera.h"
 #include "table/card_cull.h"
+#include "table/chip_drawing.h"
 #include "table/draw_card.h"
 #include "table/scene.h"
 #include "table/seat_plates.h"
@@ -75,14 +76,15 @@ void drawMovingLayers(const TFeedbackLayers& layers) {
   if (layers.decorations) drawSceneLayer(7, 2, false, false);
 }
 
-// A face and a back where the menu's cards fly, drawn as the table draws its cards, and the
-// user's name plate as the seat decorations draw it.
+// A face and a back where the menu's cards fly, drawn as the table draws its cards, the
+// user's name plate as the seat decorations draw it, and a chip as the chip games draw theirs.
 void drawWarmUpCards(const TFeedbackLayers&) {
   setupTableCamera();
   for (uint8_t back : {0, 1})
     drawCard(cardBackTexture, 0, back, 0, 0, 0, 200, 350, 7, 0, 0, 0, 0, 0, 0, -5, -5, false);
   placeAtSeatLabel(1);
   drawTextPlate("!Skat", 0, true, 1.0f);
+  drawWarmUpChip();
 }
 
 // Values a point sends in GL_3D_COLOR_TEXTURE: x, y, z; r, g, b, a; s, t, r, q.

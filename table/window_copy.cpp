@@ -17,6 +17,7 @@ struct TBlitCalls {
   PFNGLFRAMEBUFFERTEXTURE2DPROC attach = nullptr;
   PFNGLCHECKFRAMEBUFFERSTATUSPROC status = nullptr;
   PFNGLBLITFRAMEBUFFERPROC blit = nullptr;
+  PFNGLDELETEFRAMEBUFFERSPROC del = nullptr;
 
   bool available() {
     const uint32_t now = winContextGeneration();
@@ -30,8 +31,9 @@ struct TBlitCalls {
       status = recent ? reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(winGLProcAddress("glCheckFramebufferStatus"))
                       : nullptr;
       blit = recent ? reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(winGLProcAddress("glBlitFramebuffer")) : nullptr;
+      del = recent ? reinterpret_cast<PFNGLDELETEFRAMEBUFFERSPROC>(winGLProcAddress("glDeleteFramebuffers")) : nullptr;
     }
-    return gen && bind && attach && status && blit;
+    return gen && bind && attach && status && blit && del;
   }
 } blitCalls;
 
@@ -138,4 +140,23 @@ void drawWindowCopy(const TWindowCopy& copy) {
   glPopMatrix();
   glMatrixMode(GL_MODELVIEW);
   glPopAttrib();
+}
+
+void warmWindowCopy() {
+  // A corner copied and put back where it came from: four pixels a side where the viewport's
+  // side is a power of two, three where it is not (the renderer's code differs between the
+  // two, not with the size). The scissor is off for it: the GL leaves a blit outside the box
+  // undone.
+  glPushAttrib(GL_VIEWPORT_BIT | GL_SCISSOR_BIT | GL_ENABLE_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  GLint v[4] = {};
+  glGetIntegerv(GL_VIEWPORT, v);
+  const auto side = [](GLint n) { return n > 0 && (n & (n - 1)) == 0 ? 4 : 3; };
+  glViewport(0, 0, side(v[2]), side(v[3]));
+  TWindowCopy scratch;
+  if (copyViewport(scratch)) drawWindowCopy(scratch);
+  glPopAttrib();
+  if (scratch.framebuffer != 0 && blitCalls.available()) blitCalls.del(1, &scratch.framebuffer);
+  if (scratch.texture != 0) deleteTextures(1, &scratch.texture);
+  while (glGetError() != GL_NO_ERROR) continue;  // the warm-up only readies, it reports nothing
 }

@@ -23,3 +23,8 @@ bool copyViewport(TWindowCopy& copy);
 bool copyViewportBox(TWindowCopy& copy, const int32_t* box);
 // The copy over the viewport it was taken from; depth and stencil untouched.
 void drawWindowCopy(const TWindowCopy& copy);
+
+// Readies the renderer's code for a copy and its way back (the first of each costs a game's
+// first frames some 20 ms on two cores): a corner of the back buffer is copied and put back
+// as it was.
+void warmWindowCopy();

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "platform/alert.h"
@@ -210,6 +212,13 @@ std::unique_ptr<TPokerFastTables> buildTables() {
 const TPokerFastTables& pokerFastTables() {
   static const std::unique_ptr<TPokerFastTables> tables = buildTables();
   return *tables;
+}
+
+void pokerBuildFastTablesAhead() {
+  // Kept until the program ends, whose static clean-up waits for a build still under way.
+  static std::future<void> build;
+  static std::once_flag started;
+  std::call_once(started, [] { build = std::async(std::launch::async, [] { pokerFastTables(); }); });
 }
 
 int pokerFastRateCodes(const int* codes, int count) {

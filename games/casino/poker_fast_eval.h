@@ -31,8 +31,11 @@ struct TPokerFastTables {
   TPokerFastClass classes[pokerFastClassCount + 1];
 };
 
-// Built once, on first use.
+// Built once, on first use (a use while they are built ahead waits for them).
 const TPokerFastTables& pokerFastTables();
+// Starts building the tables on a thread of their own, once: the build takes a frame's time
+// and more, and the game's first frame need not wait for it.
+void pokerBuildFastTablesAhead();
 
 constexpr uint32_t pokerFastRowMul = 0x9E3779B1u;
 constexpr uint32_t pokerFastSlotMul = 0x85EBCA77u;

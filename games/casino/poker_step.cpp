@@ -419,11 +419,11 @@ void playStep() {
   }
 }
 
-// The preflop table and the evaluator's tables are ready before play, so that the first
-// decision after a flop does not build them inside its frame.
+// The preflop table is read and the evaluator's tables are built ahead before play, so that
+// neither the first frame nor the first decision after a flop builds them.
 void prepareTables() {
   pokerEnsurePreflopTable();
-  pokerFastTables();
+  pokerBuildFastTablesAhead();
 }
 
 }  // namespace

@@ -129,33 +129,6 @@ TEST_F(GLStateTest, CameraLooksDownAtTheTable) {
   EXPECT_NEAR(-m[10], -50 / len, 1e-6);
 }
 
-// The start-up's copy warm-up changes nothing the program sees: the picture in the back
-// buffer, the bound texture, the read buffer, the error flag.
-TEST_F(GLStateTest, TheCopyWarmUpLeavesPictureBindingAndReadBuffer) {
-  glClearColor(0.2f, 0.4f, 0.6f, 1.0f);
-  glClear(GL_COLOR_BUFFER_BIT);
-  GLuint bound = 0;
-  glGenTextures(1, &bound);
-  glBindTexture(GL_TEXTURE_2D, bound);
-  glReadBuffer(GL_FRONT);
-  warmRendererCopy();
-  GLint v = 0;
-  glGetIntegerv(GL_TEXTURE_BINDING_2D, &v);
-  EXPECT_EQ(GLuint(v), bound);
-  glGetIntegerv(GL_READ_BUFFER, &v);
-  EXPECT_EQ(v, GL_FRONT);
-  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-  glReadBuffer(GL_BACK);
-  unsigned char c[4] = {0, 0, 0, 0};
-  for (const int xy : {0, 2, 100}) {
-    glReadPixels(xy, xy, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, c);
-    EXPECT_NEAR(c[0], 51, 2) << "at " << xy;
-    EXPECT_NEAR(c[1], 102, 2) << "at " << xy;
-    EXPECT_NEAR(c[2], 153, 2) << "at " << xy;
-  }
-  glDeleteTextures(1, &bound);
-}
-
 namespace {
 // The state a drawing run through drawUnseen may touch, read back as numbers.
 std::vector<double> drawingState() {

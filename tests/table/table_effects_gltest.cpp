@@ -13,14 +13,19 @@
 
 #include "engine/engine_services.h"
 #include "engine/frame_pacing.h"
+#include "engine/gl_context.h"
 #include "engine/frame_part.h"
+#include "engine/gl_objects.h"
+#include "engine/renderer_warm_up.h"
 #include "engine/screen_effects.h"
 #include "table/card_cull.h"
 #include "table/card_window_points.h"
+#include "table/chip_drawing.h"
 #include "table/scene.h"
 #include "table/table_layout.h"
 #include "table/table_params.h"
 #include "table/table_pictures.h"
+#include "table/window_copy.h"
 #include "platform/window.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/dealt_table.h"
@@ -216,6 +221,34 @@ TEST_F(TableEffectsTest, TheWarmUpDrawsTheTableWithoutFogAsAGameFrameDoes) {
     EXPECT_TRUE(glIsEnabled(GL_FOG)) << "the fog the warm-up found is on again";
   }
   scenePassDone = nullptr;
+}
+
+// The menu's warm-ups of the copy and of the chips change no pixel: the copy's corner goes
+// back where it came from (the GL leaves a blit under drawUnseen's empty box undone, so the
+// copy turns the box off), the chip is drawn under the box; the copy's scratch texture is
+// given back.
+TEST_F(TableEffectsTest, TheCopyAndChipWarmUpsLeaveTheFrameAsItWas) {
+  const int32_t version = vtl.glVersion;
+  readGLCapabilities(true);  // the context's own version: the copy comes back as a blit
+  frame(0);
+  glEnable(GL_SCISSOR_TEST);
+  for (int x = 0; x < 4; x++)
+    for (int y = 0; y < 4; y++) {
+      glScissor(x, y, 1, 1);
+      glClearColor(float(x) / 4, float(y) / 4, float(x + y) / 8, 1);
+      glClear(GL_COLOR_BUFFER_BIT);
+    }
+  glDisable(GL_SCISSOR_TEST);
+  const std::vector<unsigned char> before = backBufferRgba();
+  const int32_t textures = glTexturesHeld;
+  warmWindowCopy();
+  EXPECT_EQ(glTexturesHeld, textures);
+  drawUnseen(warmWindowCopy);
+  drawUnseen(drawWarmUpChip);
+  EXPECT_TRUE(backBufferRgba() == before) << "a pixel changed";
+  EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+  vtl.glVersion = version;
+  vtl.noAuxBuffers = true;
 }
 
 #ifdef SKAT_BILDER_DIR
