@@ -118,9 +118,10 @@ void excludeStateDialogs() {
 }
 
 // The menu's warm-up, a step a frame after the menu first shows: the copy of the back buffer
-// the table's kept frames take and its way back, the table's pictures the start put off (the menu shows
-// none of them), the table in each effect mode without keeping its background (the copy would
-// hold the menu's picture), and the feedback a still table is compared by.
+// the table's kept frames take and its way back, the table's pictures the start put off (the
+// menu shows none of them), the table in each effect mode without keeping its background (the
+// copy would hold the menu's picture), the feedback a still table is compared by, the cards
+// and a chip.
 void addTableWarmUpSteps() {
   addMenuWarmUpStep(warmWindowCopy);
   // One picture a step: each is read and uploaded in a frame of its own.
@@ -128,6 +129,7 @@ void addTableWarmUpSteps() {
   for (int32_t mode : {0, 2, 4, 5}) addMenuWarmUpStep([mode] { warmTableScene(mode); });
   addMenuWarmUpStep(warmTableFeedback);
   addMenuWarmUpStep(warmTableCards);
+  addMenuWarmUpStep(warmTableChip);
 }
 
 }  // namespace

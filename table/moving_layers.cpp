@@ -76,15 +76,14 @@ void drawMovingLayers(const TFeedbackLayers& layers) {
   if (layers.decorations) drawSceneLayer(7, 2, false, false);
 }
 
-// A face and a back where the menu's cards fly, drawn as the table draws its cards, the
-// user's name plate as the seat decorations draw it, and a chip as the chip games draw theirs.
+// A face and a back where the menu's cards fly, drawn as the table draws its cards, and the
+// user's name plate as the seat decorations draw it.
 void drawWarmUpCards(const TFeedbackLayers&) {
   setupTableCamera();
   for (uint8_t back : {0, 1})
     drawCard(cardBackTexture, 0, back, 0, 0, 0, 200, 350, 7, 0, 0, 0, 0, 0, 0, -5, -5, false);
   placeAtSeatLabel(1);
   drawTextPlate("!Skat", 0, true, 1.0f);
-  drawWarmUpChip();
 }
 
 // Values a point sends in GL_3D_COLOR_TEXTURE: x, y, z; r, g, b, a; s, t, r, q.
@@ -212,3 +211,9 @@ void warmMovingLayersFeedback() {
 }
 
 void warmMovingLayersDrawing() { drawWarmUpCards({}); }
+
+void warmMovingLayersChip() {
+  std::vector<float> unused;
+  feedbackOf([](const TFeedbackLayers&) { drawWarmUpChip(); }, {}, unused);
+  drawWarmUpChip();
+}

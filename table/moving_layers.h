@@ -27,3 +27,5 @@ void takeCardWindowBoxes(const std::vector<float>& feedback, TCardWindowBoxes& o
 void warmMovingLayersFeedback();
 // The same card face, back and name plate drawn: the renderer's code for drawing them.
 void warmMovingLayersDrawing();
+// A chip sent through the feedback and drawn in each of its passes, as a chip game's frames do.
+void warmMovingLayersChip();

@@ -765,6 +765,7 @@ void warmTableScene(int32_t mode) {
 }
 void warmTableFeedback() { asAGameFrame(warmMovingLayersFeedback); }
 void warmTableCards() { asAGameFrame(warmMovingLayersDrawing); }
+void warmTableChip() { asAGameFrame(warmMovingLayersChip); }
 
 namespace {
 void composeTableScene(int32_t mode, bool benchmark) {

@@ -10,10 +10,11 @@ void drawTableScene(int32_t mode, bool benchmark);
 // The menu's warm-up of the table's drawing, done as a game's frames do it: without the fog
 // (the renderer builds other code for a drawing in fog) and keeping nothing (a copy would hold
 // the menu). The scene in a mode (0, 2, 4, 5); the feedback a still table is compared by; a
-// card and a name plate drawn.
+// card and a name plate drawn; a chip through the feedback and drawn.
 void warmTableScene(int32_t mode);
 void warmTableFeedback();
 void warmTableCards();
+void warmTableChip();
 // One layer (1 table, 2 cards, 3 chips, 4 shadow casters, 5 shadow darkening, 7 seat
 // decorations) in one pass; the engine's shine passes call it with pass 8.
 void drawSceneLayer(int32_t layer, int32_t pass, bool markTable, bool benchmark);
