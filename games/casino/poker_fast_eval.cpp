@@ -9,6 +9,7 @@
 #include <future>
 #include <memory>
 #include <mutex>
+#include <system_error>
 #include <vector>
 
 #include "platform/alert.h"
@@ -218,7 +219,13 @@ void pokerBuildFastTablesAhead() {
   // Kept until the program ends, whose static clean-up waits for a build still under way.
   static std::future<void> build;
   static std::once_flag started;
-  std::call_once(started, [] { build = std::async(std::launch::async, [] { pokerFastTables(); }); });
+  std::call_once(started, [] {
+    try {
+      build = std::async(std::launch::async, [] { pokerFastTables(); });
+    } catch (const std::system_error&) {
+      pokerFastTables();  // no thread to be had: built here, as before
+    }
+  });
 }
 
 int pokerFastRateCodes(const int* codes, int count) {
