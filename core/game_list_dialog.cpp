@@ -271,7 +271,9 @@ bool stillInMoney(int seat) {
 std::string rankingSummary() {
   int32_t played = cg.gs.gamesPlayed, length = chipGames.listLength;
   std::string s;
-  if (length <= 200)
+  // Poker plays no set number of games: the length is the one Blackjack's options left behind
+  // (0 before it ever ran, which read "Spiel 1 von 0"), so poker's list counts its games.
+  if (length <= 200 && !poker())
     s = coreLookupText(length == 1 ? "f_dialog_spiellisterunde1" : "f_dialog_spiellisterunden1", std::to_string(played),
                        std::to_string(length)) + "\r";
   else

@@ -2,10 +2,13 @@
 // the continue caption and the winner sentence.
 #include <gtest/gtest.h>
 
+#include "core/chip_games.h"
 #include "core/game_list.h"
 #include "core/game_list_dialog.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "games/casino/blackjack_registration.h"
+#include "games/casino/poker_registration.h"
 #include "games/skat/skat_state.h"
 #include "games/family/hearts_registration.h"
 #include "games/family/jass_registration.h"
@@ -123,6 +126,30 @@ TEST_F(GameListDialogTest, MoneyRowByGame) {
   fill(gidSchafkopf, 3);
   EXPECT_EQ(row(elGameList2, 6, 2)[1], "!1,50 €");
   EXPECT_EQ(row(elGameList2, 6, 2)[5], "{f_dialog_gewinn} [5 ct/Pkt]");
+}
+
+// Poker plays no set number of games: its summary counts the games played, whatever round
+// limit Blackjack's options left behind.
+TEST_F(GameListDialogTest, PokersSummaryCountsItsGamesWhateverBlackjacksLimit) {
+  registerPokerGame();
+  cg.gameId = gidPoker;
+  playerCount = 6;
+  cg.gs.gamesPlayed = 1;
+  for (int32_t blackjackLimit : {0, 10}) {
+    chipGames.listLength = blackjackLimit;
+    ASSERT_TRUE(prepareGameListDialog());
+    fillRankingTable(nullptr);
+    const std::string summary = getElementText(dlgGameList, elGameListCaption);
+    EXPECT_NE(summary.find("f_dialog_spielgespielt"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("f_dialog_spiellisterunde"), std::string::npos) << summary;
+  }
+  registerBlackjackGame();
+  cg.gameId = gidBlackjack;
+  chipGames.listLength = 10;
+  ASSERT_TRUE(prepareGameListDialog());
+  fillRankingTable(nullptr);
+  EXPECT_NE(getElementText(dlgGameList, elGameListCaption).find("f_dialog_spiellisterunden1"), std::string::npos)
+      << "Blackjack keeps its round count";
 }
 
 TEST_F(GameListDialogTest, SummaryAndContinueCaption) {
