@@ -69,21 +69,24 @@ void pk_loadchips2() {
   loadSet(standardSet, false);
 }
 
+namespace {
+// A face picture and its rim picture; a missing rim takes the face's.
+TChipFaceStrip stripOf(int32_t face, int32_t edge) {
+  TChipFaceStrip s;
+  s.texture = face > 0 ? uint32_t(face) : 0;
+  s.edge = edge > 0 ? uint32_t(edge) : s.texture;
+  return s;
+}
+}  // namespace
+
 TChipFaceStrip standardChipStrip() {
   loadSet(standardSet, false);
-  TChipFaceStrip s;
-  s.texture = standardSet.face > 0 ? uint32_t(standardSet.face) : 0;
-  s.edge = standardSet.edge > 0 ? uint32_t(standardSet.edge) : s.texture;
-  return s;
+  return stripOf(standardSet.face, standardSet.edge);
 }
 
 TChipFaceStrip chipFaceStrip(bool tagged) {
   if (chosenFor != (centMoneyMode() ? 1 : 0)) pk_loadchips();
-  TChipFaceStrip s;
-  const int32_t face = tagged && chipFaceTextureAlt > 0 ? chipFaceTextureAlt : chipFaceTexture;
-  s.texture = face > 0 ? uint32_t(face) : 0;
-  s.edge = chipEdgeTexture > 0 ? uint32_t(chipEdgeTexture) : s.texture;
-  return s;
+  return stripOf(tagged && chipFaceTextureAlt > 0 ? chipFaceTextureAlt : chipFaceTexture, chipEdgeTexture);
 }
 
 const float* chipFallbackColour(int32_t row) {

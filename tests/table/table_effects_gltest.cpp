@@ -13,8 +13,8 @@
 
 #include "engine/engine_services.h"
 #include "engine/frame_pacing.h"
-#include "engine/gl_context.h"
 #include "engine/frame_part.h"
+#include "engine/gl_context.h"
 #include "engine/gl_objects.h"
 #include "engine/renderer_warm_up.h"
 #include "engine/screen_effects.h"
