@@ -287,7 +287,8 @@ void setChipGl(bool mirror) {
   glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT |
                GL_POLYGON_BIT | GL_LIGHTING_BIT);
   glEnable(GL_DEPTH_TEST);
-  glEnable(GL_CULL_FACE);
+  // The feedback takes every face whichever way it faces: the frame culls by its own winding.
+  if (!notePicturesInFeedback) glEnable(GL_CULL_FACE);
   glDisable(GL_LIGHTING);
   glShadeModel(GL_SMOOTH);
   if (mirror) {

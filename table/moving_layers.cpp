@@ -119,44 +119,146 @@ bool decorationsFeedback(std::vector<float>& out) {
   return feedbackOf(drawMovingLayers, {false, false, true, false}, out);
 }
 
-bool changedWindowBox(const std::vector<float>& before, const std::vector<float>& after, double* box) {
-  box[0] = box[1] = 1e30, box[2] = box[3] = -1e30;
-  const size_t n = before.size();
-  if (after.size() != n) return false;
-  const float* a = before.data();
-  const float* b = after.data();
-  // A picture bound in place of another: everything up to the next bind draws other texels.
-  bool otherPicture = false;
+namespace {
+
+// A feedback cut into its primitives and marks: where each begins, and the stream's end last.
+struct TFeedbackItems {
+  const float* v = nullptr;
+  std::vector<size_t> at;
+
+  size_t count() const { return at.size() - 1; }
+  GLint token(size_t k) const { return GLint(v[at[k]]); }
+  size_t length(size_t k) const { return at[k + 1] - at[k]; }
+  bool mark(size_t k) const { return token(k) == GL_PASS_THROUGH_TOKEN; }
+  // A mark that binds a picture (a card side's mark names none).
+  bool pictureMark(size_t k) const { return mark(k) && !isCardSideMark(v[at[k] + 1]); }
+};
+
+// False where the stream holds a token that is none or ends inside a primitive.
+bool itemsOf(const std::vector<float>& stream, TFeedbackItems& items) {
+  items.v = stream.data();
+  items.at.clear();
+  const size_t n = stream.size();
   for (size_t i = 0; i < n;) {
-    const GLint token = GLint(a[i]);
-    if (GLint(b[i]) != token) return false;
-    i++;
-    if (token == GL_PASS_THROUGH_TOKEN) {
-      if (i >= n) return false;
-      // A card side's mark names no picture.
-      if (isCardSideMark(a[i]) && isCardSideMark(b[i])) {
-        i++;
-        continue;
-      }
-      otherPicture = a[i] != b[i];
-      i++;
-      continue;
-    }
-    size_t points = pointsOf(token);
+    items.at.push_back(i);
+    const GLint token = GLint(stream[i++]);
+    size_t values = 1;
     if (token == GL_POLYGON_TOKEN) {
-      if (i >= n || a[i] != b[i]) return false;
-      points = size_t(a[i++]);
-    } else if (points == 0) {
-      return false;
+      if (i >= n || !(stream[i] >= 0 && stream[i] <= float(n))) return false;
+      values += size_t(stream[i]) * kPointValues;
+    } else if (token != GL_PASS_THROUGH_TOKEN) {
+      values = pointsOf(token) * kPointValues;
+      if (values == 0) return false;
     }
-    const size_t values = points * kPointValues;
     if (values > n - i) return false;
-    if (otherPicture || !std::equal(a + i, a + i + values, b + i)) {
-      addPoints(a + i, points, box);
-      addPoints(b + i, points, box);
-    }
     i += values;
   }
+  items.at.push_back(n);
+  return true;
+}
+
+void addItem(const TFeedbackItems& s, size_t k, double* box) {
+  if (s.mark(k)) return;
+  const float* p = s.v + s.at[k] + 1;
+  if (s.token(k) == GL_POLYGON_TOKEN) p++;
+  addPoints(p, (s.length(k) - size_t(p - (s.v + s.at[k]))) / kPointValues, box);
+}
+
+// Two card sides' marks are alike: they name no picture.
+bool sameItem(const TFeedbackItems& a, size_t i, const TFeedbackItems& b, size_t j) {
+  if (a.length(i) != b.length(j)) return false;
+  const float* x = a.v + a.at[i];
+  const float* y = b.v + b.at[j];
+  if (a.mark(i) && b.mark(j) && isCardSideMark(x[1]) && isCardSideMark(y[1])) return true;
+  return std::equal(x, x + a.length(i), y);
+}
+
+// One feedback walked item by item, with the picture its marks bound so far.
+struct TFeedbackWalk {
+  const TFeedbackItems& s;
+  size_t k = 0, end = 0;  // the items walked: k up to end
+  bool bound = false;
+  float picture = 0;
+
+  bool atEnd() const { return k >= end; }
+  // The item binds its picture or, drawn, goes into the box; the walk moves on.
+  void pass(double* box) {
+    if (s.pictureMark(k)) {
+      bound = true, picture = s.v[s.at[k] + 1];
+    } else {
+      addItem(s, k, box);
+    }
+    k++;
+  }
+  // The item drawn alike in the other walk: it binds its picture, if any, and the walk moves on.
+  void skip() {
+    if (s.pictureMark(k)) bound = true, picture = s.v[s.at[k] + 1];
+    k++;
+  }
+  bool samePicture(const TFeedbackWalk& o) const { return bound == o.bound && (!bound || picture == o.picture); }
+};
+
+// How far past a primitive of another kind the walk looks for the two drawing alike again.
+constexpr size_t kResyncReach = 48;
+
+// After primitives of other kinds (a card came, went, turned or is cut otherwise by the window's
+// edge): the nearest primitive both send alike, what lies before it boxed. False where none lies
+// within reach.
+bool resync(TFeedbackWalk& a, TFeedbackWalk& b, double* box) {
+  const size_t na = a.end, nb = b.end;
+  for (size_t d = 1; d <= kResyncReach; d++)
+    for (size_t k = 0; k <= d; k++) {
+      const size_t ia = a.k + k, ib = b.k + d - k;
+      if (ia >= na || ib >= nb || a.s.mark(ia) || !sameItem(a.s, ia, b.s, ib)) continue;
+      while (a.k < ia) a.pass(box);
+      while (b.k < ib) b.pass(box);
+      return true;
+    }
+  return false;
+}
+
+// The like ends: what both send alike from the start and from the end draws the same pixels.
+void trimLikeEnds(TFeedbackWalk& a, TFeedbackWalk& b) {
+  while (!a.atEnd() && !b.atEnd() && sameItem(a.s, a.k, b.s, b.k)) a.skip(), b.skip();
+  const size_t shorter = std::min(a.end - a.k, b.end - b.k);
+  size_t tail = 0;
+  while (tail < shorter && sameItem(a.s, a.end - 1 - tail, b.s, b.end - 1 - tail)) tail++;
+  // The end draws with the picture bound before it: where what lies between binds one, the end
+  // counts from its own first bind only.
+  bool between = false;
+  for (size_t k = a.k; k < a.end - tail; k++) between = between || a.s.pictureMark(k);
+  for (size_t k = b.k; k < b.end - tail; k++) between = between || b.s.pictureMark(k);
+  if (between)
+    while (tail > 0 && !a.s.pictureMark(a.end - tail)) tail--;
+  a.end -= tail, b.end -= tail;
+}
+
+}  // namespace
+
+bool changedWindowBox(const std::vector<float>& before, const std::vector<float>& after, double* box) {
+  box[0] = box[1] = 1e30, box[2] = box[3] = -1e30;
+  TFeedbackItems itemsBefore, itemsAfter;
+  if (!itemsOf(before, itemsBefore) || !itemsOf(after, itemsAfter)) return false;
+  // What both draw alike, in the same order and with the same picture, draws the same pixels;
+  // everything else is in the box where it was and where it is.
+  TFeedbackWalk a{itemsBefore, 0, itemsBefore.count()}, b{itemsAfter, 0, itemsAfter.count()};
+  trimLikeEnds(a, b);
+  while (!a.atEnd() && !b.atEnd()) {
+    if (sameItem(a.s, a.k, b.s, b.k) && !a.s.pictureMark(a.k)) {
+      if (!a.s.mark(a.k) && !a.samePicture(b)) {
+        addItem(a.s, a.k, box);
+        addItem(b.s, b.k, box);
+      }
+      a.k++, b.k++;
+    } else if (a.s.token(a.k) == b.s.token(b.k) && a.s.length(a.k) == b.s.length(b.k)) {
+      a.pass(box);  // changed in its place, or a picture bound (another one, or the same)
+      b.pass(box);
+    } else if (!resync(a, b, box)) {
+      break;
+    }
+  }
+  while (!a.atEnd()) a.pass(box);
+  while (!b.atEnd()) b.pass(box);
   return true;
 }
 

@@ -15,8 +15,10 @@ bool movingLayersFeedback(bool mirror, bool shadows, bool decorations, std::vect
 bool decorationsFeedback(std::vector<float>& out);
 // The window box (x0, y0, x1, y1) of every primitive that differs between two feedbacks, taken
 // before and after: what they drew there and what they draw now. A primitive whose picture
-// changed differs too. Empty (x0 > x1) when nothing differs; false when the two send primitives
-// of other kinds or numbers, so that no box says what changed.
+// changed differs too. The two may send other primitives (a card came, went, turned or is cut
+// otherwise by the window's edge): what both send alike, in the same order and with the same
+// picture, stays out of the box, everything else goes in. Empty (x0 > x1) when nothing differs;
+// false for a stream the feedback cannot have written.
 bool changedWindowBox(const std::vector<float>& before, const std::vector<float>& after, double* box);
 // The window box of every card side in a feedback (its primitives between the side's marks).
 struct TCardWindowBoxes;

@@ -10,6 +10,7 @@
 
 #include "engine/engine_options.h"
 #include "engine/gl_immediate.h"
+#include "engine/textures.h"
 #include "table/camera.h"
 #include "table/scene.h"
 #include "table/table_questions.h"
@@ -219,5 +220,6 @@ void drawShadowVolume(int32_t stack, int32_t index, bool resting, float restingZ
   }
   immEnd();
   glDisable(GL_BLEND);
-  enableGlCap(GL_CULL_FACE);
+  // The feedback takes every wall whichever way it faces: the frame culls by its own winding.
+  if (!notePicturesInFeedback) enableGlCap(GL_CULL_FACE);
 }

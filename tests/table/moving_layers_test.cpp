@@ -79,25 +79,64 @@ TEST(ChangedWindowBox, NothingChangedIsAnEmptyBox) {
   EXPECT_GT(r.b[1], r.b[3]);
 }
 
-// Streams that cannot be laid side by side say nothing about where they differ.
-TEST(ChangedWindowBox, OtherPrimitivesGiveNoBox) {
+// Streams of other primitives (a card came, went, turned or was clipped otherwise): what both
+// draw alike, in the same order and with the same picture, stays out of the box.
+TEST(ChangedWindowBox, OtherPrimitivesBoxOnlyWhatDrawsOtherwise) {
   TStream corner = table();
   corner.polygon({{0, 0}, {1, 0}, {1, 1}});
   TStream lineFirst;
   lineFirst.line(500, 500, 520, 510).picture(7).polygon({{100, 10}, {150, 10}, {150, 90}});
+  TStream secondGone;
+  secondGone.picture(7).polygon({{100, 10}, {150, 10}, {150, 90}});
+  secondGone.line(500, 500, 520, 510);
+  TStream secondClipped;
+  secondClipped.picture(7).polygon({{100, 10}, {150, 10}, {150, 90}});
+  secondClipped.picture(8).polygon({{300, 200}, {340, 200}, {360, 220}, {360, 280}});
+  secondClipped.line(500, 500, 520, 510);
+  // A card drawn first, then a card of its own picture: the second stays, the first goes.
+  TStream firstGone;
+  firstGone.picture(8).polygon({{300, 200}, {360, 200}, {360, 280}});
+  firstGone.line(500, 500, 520, 510);
+  // A card of a picture of its own laid between the two, and the line moved.
+  TStream laidBetween;
+  laidBetween.picture(7).polygon({{100, 10}, {150, 10}, {150, 90}});
+  laidBetween.picture(9).polygon({{600, 600}, {650, 600}, {650, 650}, {600, 650}});
+  laidBetween.picture(8).polygon({{300, 200}, {360, 200}, {360, 280}});
+  laidBetween.line(500, 500, 520, 530);
+  const struct {
+    const char* name;
+    TStream after;
+    double box[4];
+  } cases[] = {
+      {"a primitive more at the end", corner, {0, 0, 1, 1}},
+      {"a card laid between, the line moved", laidBetween, {500, 500, 650, 650}},
+      // The first card draws alike, the line before it now.
+      {"the line drawn first, the second card gone", lineFirst, {300, 200, 520, 510}},
+      // The line drew with the second card's picture bound, and draws with the first's now.
+      {"the second card gone", secondGone, {300, 200, 520, 510}},
+      {"a corner more where the window cuts the card", secondClipped, {300, 200, 360, 280}},
+      {"the first card gone", firstGone, {100, 10, 150, 90}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TBox r = boxOf(table(), c.after);
+    ASSERT_TRUE(r.known);
+    for (int k = 0; k < 4; k++) EXPECT_DOUBLE_EQ(r.b[k], c.box[k]) << k;
+    const TBox back = boxOf(c.after, table());
+    ASSERT_TRUE(back.known);
+    for (int k = 0; k < 4; k++) EXPECT_DOUBLE_EQ(back.b[k], c.box[k]) << k;
+  }
+}
+
+// A stream the feedback cannot have written says nothing about where the two differ.
+TEST(ChangedWindowBox, AStreamCutShortOrOfUnknownTokensGivesNoBox) {
   TStream cut = table();
   cut.v.pop_back();
   TStream unknownToken = table();
   unknownToken.v[0] = -12345;
-  // As many values, other primitives: a triangle where a line and a point were.
-  TStream triangle;
-  triangle.polygon({{100, 10}, {150, 10}, {150, 90}});
-  TStream lineAndPoint;
-  lineAndPoint.line(100, 10, 150, 10);
-  lineAndPoint.v.insert(lineAndPoint.v.end(), {float(GL_POINT_TOKEN), 150, 90, 0.5f, 1, 1, 1, 1, 0, 0, 0, 1});
-  ASSERT_EQ(triangle.v.size(), lineAndPoint.v.size());
-  EXPECT_FALSE(boxOf(triangle, lineAndPoint).known);
-  for (const TStream* after : {&corner, &lineFirst, &cut, &unknownToken}) {
+  TStream negativeCount = table();
+  negativeCount.v[3] = -3;
+  for (const TStream* after : {&cut, &unknownToken, &negativeCount}) {
     EXPECT_FALSE(boxOf(table(), *after).known);
     EXPECT_FALSE(boxOf(*after, table()).known);
   }

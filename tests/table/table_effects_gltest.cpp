@@ -345,49 +345,53 @@ TEST_F(ShippedTableTest, TheFogLeftOutChangesNoPixel) {
 }
 
 // While nothing on the table changes, the whole frame, shine and shadows included, is copied
-// back; a card changed in its place (another face, the same corners), raised or slid across
-// the table step by step is drawn again in the part of the window that changed, the rest
-// copied back, the cards wholly outside that part left out, and the frame is the one drawn
-// whole.
+// back; a card changed in its place (another face, the same corners), raised, slid across the
+// table step by step (its shadow's walls cut otherwise by the window's edge as it goes), gone or
+// come back is drawn again in the part of the window that changed, the rest copied back, the
+// cards wholly outside that part left out, and the frame is the one drawn whole.
 TEST_F(ShippedTableTest, TheKeptFrameShowsEveryChangeOfTheTable) {
   useShippedCards();
   showDesign(2);
-  useMode(5);
   const struct {
     const char* name;
+    int32_t mode;
     int steps;
     void (*change)();
-  } cases[] = {{"two faces swapped", 1, [] { std::swap(sp[1].slots[1].card, sp[1].slots[2].card); }},
-               {"a card raised", 1, [] { sp[1].slots[3].pose.z += 40; }},
-               {"a card slid across the table", 12, [] {
+  } cases[] = {{"two faces swapped", 5, 1, [] { std::swap(sp[1].slots[1].card, sp[1].slots[2].card); }},
+               {"a card raised", 5, 1, [] { sp[1].slots[3].pose.z += 40; }},
+               {"a card slid across the table", 5, 12,
+                [] {
                   sp[1].slots[4].pose.x += 9;
                   sp[1].slots[4].pose.y += 14;
-                }}};
+                }},
+               // Without shadows: a card's shadow walls reach across most of the window.
+               {"the hand's last card gone", 4, 1, [] { sp[1].count--; }},
+               {"a card back at the hand's end", 4, 1, [] { sp[1].count++; }}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    useMode(c.mode);
     // A table still for a frame is kept after its shine and copied back next.
-    std::vector<unsigned char> still, kept = frame(5);
+    std::vector<unsigned char> still, kept = frame(c.mode);
     const uint32_t keptBefore = keptSceneFrames;
-    for (int f = 0; f < 20 && keptSceneFrames == keptBefore; f++) still = std::move(kept), kept = frame(5);
+    for (int f = 0; f < 20 && keptSceneFrames == keptBefore; f++) still = std::move(kept), kept = frame(c.mode);
     ASSERT_EQ(keptSceneFrames, keptBefore + 1) << "the still table is copied back whole";
     EXPECT_TRUE(kept == still);
     const uint32_t partsBefore = partialSceneFrames, culledBefore = culledCardSides;
     std::vector<unsigned char> changed;
     for (int step = 0; step < c.steps; step++) {
       c.change();
-      changed = frame(5);
+      changed = frame(c.mode);
     }
     EXPECT_EQ(keptSceneFrames, keptBefore + 1) << "the changed table is drawn";
-    // A step whose shadow volumes the window's edge cuts into other polygons is drawn whole.
-    EXPECT_GE(partialSceneFrames, partsBefore + uint32_t(c.steps + 1) / 2) << "the steps are drawn in their part";
+    EXPECT_EQ(partialSceneFrames, partsBefore + uint32_t(c.steps)) << "the steps are drawn in their part";
     EXPECT_GT(culledCardSides, culledBefore) << "the cards away from the part send no vertex";
     EXPECT_GT(turnedPixels(changed, kept), 100);
     keepFinishedFrames = false;
-    const std::vector<unsigned char> whole = frame(5);
+    const std::vector<unsigned char> whole = frame(c.mode);
     keepFinishedFrames = true;
     EXPECT_TRUE(changed == whole) << turnedPixels(changed, whole) << " pixels differ from the frame drawn whole";
     sceneShortcuts = shineWithoutFog = false;
-    const std::vector<unsigned char> every = frame(5);
+    const std::vector<unsigned char> every = frame(c.mode);
     sceneShortcuts = shineWithoutFog = true;
     // The thinned shadow volumes turn a few pixels along the shadows' edges.
     EXPECT_LT(turnedPixels(changed, every), 1024 * 768 / 1000);
