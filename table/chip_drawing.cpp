@@ -178,6 +178,8 @@ void drawShadowBatch() {
   const int32_t segments = std::min(rimSegments(2), 36);
   glDisable(GL_TEXTURE_2D);
   glDisable(GL_BLEND);
+  // The feedback takes every wall whichever way it faces: the frame culls by its own winding.
+  if (notePicturesInFeedback) glDisable(GL_CULL_FACE);
   immColor4f(1, 1, 1, 1);
   for (const TChipDraw& d : batch) {
     glPushMatrix();
@@ -287,8 +289,7 @@ void setChipGl(bool mirror) {
   glPushAttrib(GL_ENABLE_BIT | GL_CURRENT_BIT | GL_TEXTURE_BIT | GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT |
                GL_POLYGON_BIT | GL_LIGHTING_BIT);
   glEnable(GL_DEPTH_TEST);
-  // The feedback takes every face whichever way it faces: the frame culls by its own winding.
-  if (!notePicturesInFeedback) glEnable(GL_CULL_FACE);
+  glEnable(GL_CULL_FACE);
   glDisable(GL_LIGHTING);
   glShadeModel(GL_SMOOTH);
   if (mirror) {
