@@ -153,7 +153,8 @@ void turnUp(TGameState& g) {
     const int32_t top = cardsOn(stock);
     if (top >= 1) {
       const TCard card = sp[stock].slots[top].card;
-      moveCardNoted(stock, top, pile, cardsOn(pile) + 1, 0, 3, moveDraw, 0.1f, 0);
+      // The first seat draws once it has landed: till then it is still the stock's top card.
+      if (moveCardNoted(stock, top, pile, cardsOn(pile) + 1, 0, 3, moveDraw, 0.1f, 0)) g.pendingMove = 3;
       if (rommeIsGin() && area().options.oklahomaGin) area().knockLimit = rommeCardValue(card);
     }
     g.step = 1;
