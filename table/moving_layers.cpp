@@ -181,19 +181,15 @@ struct TFeedbackWalk {
   float picture = 0;
 
   bool atEnd() const { return k >= end; }
-  // The item binds its picture or, drawn, goes into the box; the walk moves on.
-  void pass(double* box) {
-    if (s.pictureMark(k)) {
-      bound = true, picture = s.v[s.at[k] + 1];
-    } else {
-      addItem(s, k, box);
-    }
-    k++;
-  }
   // The item drawn alike in the other walk: it binds its picture, if any, and the walk moves on.
   void skip() {
     if (s.pictureMark(k)) bound = true, picture = s.v[s.at[k] + 1];
     k++;
+  }
+  // The item binds its picture or, drawn, goes into the box; the walk moves on.
+  void pass(double* box) {
+    if (!s.pictureMark(k)) addItem(s, k, box);
+    skip();
   }
   bool samePicture(const TFeedbackWalk& o) const { return bound == o.bound && (!bound || picture == o.picture); }
 };

@@ -33,6 +33,13 @@ struct TStream {
   }
 };
 
+// The first card alone (picture 7).
+TStream firstCard() {
+  TStream s;
+  s.picture(7).polygon({{100, 10}, {150, 10}, {150, 90}});
+  return s;
+}
+
 // Two cards (pictures 7 and 8) and a line of a decoration.
 TStream table(float cardX = 100, float colour = 1, float secondPicture = 8) {
   TStream s;
@@ -86,11 +93,9 @@ TEST(ChangedWindowBox, OtherPrimitivesBoxOnlyWhatDrawsOtherwise) {
   corner.polygon({{0, 0}, {1, 0}, {1, 1}});
   TStream lineFirst;
   lineFirst.line(500, 500, 520, 510).picture(7).polygon({{100, 10}, {150, 10}, {150, 90}});
-  TStream secondGone;
-  secondGone.picture(7).polygon({{100, 10}, {150, 10}, {150, 90}});
+  TStream secondGone = firstCard();
   secondGone.line(500, 500, 520, 510);
-  TStream secondClipped;
-  secondClipped.picture(7).polygon({{100, 10}, {150, 10}, {150, 90}});
+  TStream secondClipped = firstCard();
   secondClipped.picture(8).polygon({{300, 200}, {340, 200}, {360, 220}, {360, 280}});
   secondClipped.line(500, 500, 520, 510);
   // A card drawn first, then a card of its own picture: the second stays, the first goes.
@@ -98,8 +103,7 @@ TEST(ChangedWindowBox, OtherPrimitivesBoxOnlyWhatDrawsOtherwise) {
   firstGone.picture(8).polygon({{300, 200}, {360, 200}, {360, 280}});
   firstGone.line(500, 500, 520, 510);
   // A card of a picture of its own laid between the two, and the line moved.
-  TStream laidBetween;
-  laidBetween.picture(7).polygon({{100, 10}, {150, 10}, {150, 90}});
+  TStream laidBetween = firstCard();
   laidBetween.picture(9).polygon({{600, 600}, {650, 600}, {650, 650}, {600, 650}});
   laidBetween.picture(8).polygon({{300, 200}, {360, 200}, {360, 280}});
   laidBetween.line(500, 500, 520, 530);
