@@ -418,7 +418,8 @@ void drawFrame(int32_t mode, bool swap = true) {
   } else {
     drawTableScene(mode, false);
     drawShinePasses();
-    beforeFrameDialogs();
+    drawOtherFrameBoxes(drawShinePasses);
+    drawFrameDialogs([] {});
     noteInterfaceDrawn();
   }
   presentFrame(swap);

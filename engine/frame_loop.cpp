@@ -198,13 +198,10 @@ void renderPass(int32_t pass, bool nested, bool holdBack) {
       {
         TFrameWorkTimer shine(fwShine);
         drawShinePasses();
+        drawOtherFrameBoxes(drawShinePasses);
       }
       TFrameWorkTimer dialogs(fwInterface);
-      if (pass == 1 && vtl.uiOverlayOn && !vtl.skipPresentOnce) {
-        beforeFrameDialogs();
-        drawUI();
-        if (afterFrameDialogs()) drawUI();
-      }
+      if (pass == 1 && vtl.uiOverlayOn && !vtl.skipPresentOnce) drawFrameDialogs(drawUI);
       if (pass == 1) noteInterfaceDrawn();
     }
   } catch (...) {

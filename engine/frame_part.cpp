@@ -3,6 +3,7 @@
 
 #include <GL/gl.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/engine_form.h"
@@ -10,7 +11,7 @@
 #include "engine/frame_pacing.h"
 #include "platform/window.h"
 
-uint32_t partPresentedFrames = 0, wholePresentedFrames = 0;
+uint32_t partPresentedFrames = 0, wholePresentedFrames = 0, presentedBoxes = 0;
 
 namespace {
 enum class TColour : uint8_t {
@@ -28,8 +29,10 @@ struct TFramePart {
   bool wholeWanted = true;    // something besides the dialogs changed since the last whole frame
   int32_t width = 0, height = 0;  // the window when the screen was presented
   TColour colour = TColour::cleared;
-  int32_t box[4]{};
+  int32_t boxes[kMaxFrameBoxes][4]{};
+  int32_t count = 0;
   TWholeSceneFn whole = nullptr;
+  TBoxSceneFn again = nullptr;
 } part;
 
 // The window's colour cleared with the scissor out of the way.
@@ -77,23 +80,51 @@ void clearKeptColour() {
 }
 
 void presentOnlyBox(const int32_t box[4], TWholeSceneFn whole) {
+  const int32_t boxes[1][4] = {{box[0], box[1], box[2], box[3]}};
+  presentOnlyBoxes(boxes, 1, whole, nullptr);
+}
+
+void presentOnlyBoxes(const int32_t (*boxes)[4], int32_t count, TWholeSceneFn whole, TBoxSceneFn again) {
   part.tableFrame = true;
-  if (part.colour != TColour::kept || !whole) return;
+  if (part.colour != TColour::kept || !whole || count < 1 || count > kMaxFrameBoxes || (count > 1 && !again)) return;
   part.whole = whole;
-  for (int i = 0; i < 4; i++) part.box[i] = box[i];
+  part.again = again;
+  part.count = count;
+  for (int32_t k = 0; k < count; k++) std::copy(boxes[k], boxes[k] + 4, part.boxes[k]);
   part.colour = TColour::part;
 }
 
 bool framePartOnly() { return part.colour == TColour::part; }
 
-void beforeFrameDialogs() {
-  if (partMustGoWhole()) makeWhole();
+namespace {
+void scissorOnBox(int32_t k) {
+  const int32_t* b = part.boxes[k];
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(b[0], b[1], b[2], b[3]);
+}
+}  // namespace
+
+void drawOtherFrameBoxes(void (*shine)()) {
+  if (part.colour != TColour::part) return;
+  for (int32_t k = 1; k < part.count; k++) {
+    scissorOnBox(k);
+    part.again(k);
+    shine();
+  }
 }
 
-bool afterFrameDialogs() {
-  if (!partMustGoWhole()) return false;
-  makeWhole();
-  return true;
+void drawFrameDialogs(void (*draw)()) {
+  if (partMustGoWhole()) makeWhole();
+  const int32_t boxes = part.colour == TColour::part ? part.count : 1;
+  for (int32_t k = 0; k < boxes; k++) {
+    if (part.colour == TColour::part) scissorOnBox(k);
+    draw();
+    if (partMustGoWhole()) {
+      makeWhole();
+      draw();
+      return;
+    }
+  }
 }
 
 void presentFrame(bool present) {
@@ -111,9 +142,16 @@ void presentFrame(bool present) {
     return;
   }
   if (colour == TColour::part) {
-    // An empty box: the frame is the screen already.
-    const bool empty = part.box[2] <= 0 || part.box[3] <= 0;
-    if (empty || winPresentBox(part.box[0], part.box[1], part.box[2], part.box[3])) {
+    // An empty box: the frame is the screen already. A box the window refused: the back buffer
+    // holds the whole frame, which the swap shows.
+    bool presented = true;
+    for (int32_t k = 0; k < part.count && presented; k++) {
+      const int32_t* b = part.boxes[k];
+      if (b[2] <= 0 || b[3] <= 0) continue;
+      presented = winPresentBox(b[0], b[1], b[2], b[3]);
+      presentedBoxes += presented;
+    }
+    if (presented) {
       partPresentedFrames++;
       return;
     }

@@ -24,13 +24,19 @@ using TWholeSceneFn = void (*)();
 // to it and only it is presented, unless the dialogs change meanwhile and whole draws the scene
 // back over the window.
 void presentOnlyBox(const int32_t box[4], TWholeSceneFn whole);
+// The same for boxes apart from each other (no two overlap): the table drew the first; again
+// draws its scene in box k (1 and on) as it drew the first, the scissor on that box.
+constexpr int32_t kMaxFrameBoxes = 4;
+using TBoxSceneFn = void (*)(int32_t box);
+void presentOnlyBoxes(const int32_t (*boxes)[4], int32_t count, TWholeSceneFn whole, TBoxSceneFn again);
 // True while the frame draws only its box.
 bool framePartOnly();
-// Before the dialogs: a frame cut to its box whose dialogs changed meanwhile draws whole.
-void beforeFrameDialogs();
-// After the dialogs: true when the dialogs must be drawn again, whole (a change the box could
-// not hold came up while they were drawn).
-bool afterFrameDialogs();
+// After the table's scene and its shine: the frame's other boxes, each as the first, its scene
+// and then its shine, cut to it.
+void drawOtherFrameBoxes(void (*shine)());
+// The dialogs over the frame: whole, or in each of its boxes; drawn whole after all where they
+// changed meanwhile (or a change the boxes could not hold came up while they were drawn).
+void drawFrameDialogs(void (*draw)());
 // Presents the frame (present false: a frame not shown): its box, or the whole by the swap.
 // A frame that kept its colour where nothing drew over it is not shown either.
 void presentFrame(bool present);
@@ -38,5 +44,5 @@ void presentFrame(bool present);
 // the next frame draws and presents whole.
 void noteWholeFrameWanted();
 
-// Counts for the tests and benches: frames presented as their box, and whole.
-extern uint32_t partPresentedFrames, wholePresentedFrames;
+// Counts for the tests and benches: frames presented as their boxes, and whole; boxes presented.
+extern uint32_t partPresentedFrames, wholePresentedFrames, presentedBoxes;

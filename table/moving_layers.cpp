@@ -157,11 +157,67 @@ bool itemsOf(const std::vector<float>& stream, TFeedbackItems& items) {
   return true;
 }
 
-void addItem(const TFeedbackItems& s, size_t k, double* box) {
+// What differs: the box around it all and, where asked, its parts.
+struct TChanges {
+  double* box;
+  TChangedParts* parts;
+};
+
+double areaOf(const double* b) { return (b[2] - b[0]) * (b[3] - b[1]); }
+
+void join(double* b, const double* o) {
+  b[0] = std::min(b[0], o[0]), b[1] = std::min(b[1], o[1]);
+  b[2] = std::max(b[2], o[2]), b[3] = std::max(b[3], o[3]);
+}
+
+void dropPart(TChangedParts& parts, int32_t k) {
+  std::copy(parts.box[parts.count - 1], parts.box[parts.count - 1] + 4, parts.box[k]);
+  parts.count--;
+}
+
+// A primitive's box joins the part it lies near, and every part that union comes near. Where
+// the parts are as many as they may be, it joins the part that grows least by it.
+void addToParts(TChangedParts& parts, const double* item) {
+  double b[4] = {item[0], item[1], item[2], item[3]};
+  const double gap = TChangedParts::kGap;
+  for (int32_t k = 0; k < parts.count;) {
+    const double* o = parts.box[k];
+    if (b[0] < o[2] + gap && o[0] < b[2] + gap && b[1] < o[3] + gap && o[1] < b[3] + gap) {
+      join(b, o);
+      dropPart(parts, k);
+      k = 0;  // the union may now come near parts already passed
+    } else if (k == parts.count - 1 && parts.count == TChangedParts::kMax) {
+      int32_t least = 0;
+      double growth = 1e300;
+      for (int32_t j = 0; j < parts.count; j++) {
+        double u[4] = {b[0], b[1], b[2], b[3]};
+        join(u, parts.box[j]);
+        if (areaOf(u) - areaOf(parts.box[j]) < growth) growth = areaOf(u) - areaOf(parts.box[j]), least = j;
+      }
+      join(b, parts.box[least]);
+      dropPart(parts, least);
+      k = 0;
+    } else {
+      k++;
+    }
+  }
+  std::copy(b, b + 4, parts.box[parts.count++]);
+}
+
+void addItem(const TFeedbackItems& s, size_t k, TChanges& out) {
   if (s.mark(k)) return;
   const float* p = s.v + s.at[k] + 1;
   if (s.token(k) == GL_POLYGON_TOKEN) p++;
-  addPoints(p, (s.length(k) - size_t(p - (s.v + s.at[k]))) / kPointValues, box);
+  const size_t points = (s.length(k) - size_t(p - (s.v + s.at[k]))) / kPointValues;
+  if (!out.parts) {
+    addPoints(p, points, out.box);
+    return;
+  }
+  double item[4] = {1e30, 1e30, -1e30, -1e30};
+  addPoints(p, points, item);
+  out.box[0] = std::min(out.box[0], item[0]), out.box[1] = std::min(out.box[1], item[1]);
+  out.box[2] = std::max(out.box[2], item[2]), out.box[3] = std::max(out.box[3], item[3]);
+  if (item[0] <= item[2]) addToParts(*out.parts, item);
 }
 
 // Two card sides' marks are alike: they name no picture.
@@ -187,8 +243,8 @@ struct TFeedbackWalk {
     k++;
   }
   // The item binds its picture or, drawn, goes into the box; the walk moves on.
-  void pass(double* box) {
-    if (!s.pictureMark(k)) addItem(s, k, box);
+  void pass(TChanges& out) {
+    if (!s.pictureMark(k)) addItem(s, k, out);
     skip();
   }
   bool samePicture(const TFeedbackWalk& o) const { return bound == o.bound && (!bound || picture == o.picture); }
@@ -196,18 +252,20 @@ struct TFeedbackWalk {
 
 // How far past a primitive of another kind the walk looks for the two drawing alike again.
 constexpr size_t kResyncReach = 48;
+// Searches of one comparison that may come back empty before the walk stops searching.
+constexpr int32_t kFruitlessResyncs = 8;
 
 // After primitives of other kinds (a card came, went, turned or is cut otherwise by the window's
 // edge): the nearest primitive both send alike, what lies before it boxed. False where none lies
 // within reach.
-bool resync(TFeedbackWalk& a, TFeedbackWalk& b, double* box) {
+bool resync(TFeedbackWalk& a, TFeedbackWalk& b, TChanges& out) {
   const size_t na = a.end, nb = b.end;
   for (size_t d = 1; d <= kResyncReach; d++)
     for (size_t k = 0; k <= d; k++) {
       const size_t ia = a.k + k, ib = b.k + d - k;
       if (ia >= na || ib >= nb || a.s.mark(ia) || !sameItem(a.s, ia, b.s, ib)) continue;
-      while (a.k < ia) a.pass(box);
-      while (b.k < ib) b.pass(box);
+      while (a.k < ia) a.pass(out);
+      while (b.k < ib) b.pass(out);
       return true;
     }
   return false;
@@ -231,30 +289,40 @@ void trimLikeEnds(TFeedbackWalk& a, TFeedbackWalk& b) {
 
 }  // namespace
 
-bool changedWindowBox(const std::vector<float>& before, const std::vector<float>& after, double* box) {
+bool changedWindowBox(const std::vector<float>& before, const std::vector<float>& after, double* box,
+                      TChangedParts* parts) {
   box[0] = box[1] = 1e30, box[2] = box[3] = -1e30;
+  if (parts) *parts = {};
+  TChanges out{box, parts};
   TFeedbackItems itemsBefore, itemsAfter;
   if (!itemsOf(before, itemsBefore) || !itemsOf(after, itemsAfter)) return false;
   // What both draw alike, in the same order and with the same picture, draws the same pixels;
   // everything else is in the box where it was and where it is.
   TFeedbackWalk a{itemsBefore, 0, itemsBefore.count()}, b{itemsAfter, 0, itemsAfter.count()};
   trimLikeEnds(a, b);
+  int32_t searchesLeft = kFruitlessResyncs;
   while (!a.atEnd() && !b.atEnd()) {
     if (sameItem(a.s, a.k, b.s, b.k) && !a.s.pictureMark(a.k)) {
       if (!a.s.mark(a.k) && !a.samePicture(b)) {
-        addItem(a.s, a.k, box);
-        addItem(b.s, b.k, box);
+        addItem(a.s, a.k, out);
+        addItem(b.s, b.k, out);
       }
       a.k++, b.k++;
     } else if (a.s.token(a.k) == b.s.token(b.k) && a.s.length(a.k) == b.s.length(b.k)) {
-      a.pass(box);  // changed in its place, or a picture bound (another one, or the same)
-      b.pass(box);
-    } else if (!resync(a, b, box)) {
-      break;
+      a.pass(out);  // changed in its place, or a picture bound (another one, or the same)
+      b.pass(out);
+    } else if (searchesLeft == 0 || !resync(a, b, out)) {
+      // Nothing alike within reach (a moving card cut otherwise by the window's edge, then the
+      // rest of its primitives): the two pass as changed in their place and the walk goes on,
+      // so the still cards after them stay out of the box. A search costs up to the reach
+      // squared: after a few that found nothing, the walk only steps.
+      searchesLeft = std::max(0, searchesLeft - 1);
+      a.pass(out);
+      b.pass(out);
     }
   }
-  while (!a.atEnd()) a.pass(box);
-  while (!b.atEnd()) b.pass(box);
+  while (!a.atEnd()) a.pass(out);
+  while (!b.atEnd()) b.pass(out);
   return true;
 }
 

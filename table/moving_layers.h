@@ -19,7 +19,17 @@ bool decorationsFeedback(std::vector<float>& out);
 // otherwise by the window's edge): what both send alike, in the same order and with the same
 // picture, stays out of the box, everything else goes in. Empty (x0 > x1) when nothing differs;
 // false for a stream the feedback cannot have written.
-bool changedWindowBox(const std::vector<float>& before, const std::vector<float>& after, double* box);
+// With parts, the same differences as boxes apart from each other as well: each primitive joins
+// the box it lies within kGap pixels of, so no two boxes come that near; where they would be
+// more than kMax, it joins the box that grows least by it.
+struct TChangedParts {
+  static constexpr int32_t kMax = 4;
+  static constexpr double kGap = 8;
+  int32_t count = 0;
+  double box[kMax][4]{};  // x0, y0, x1, y1
+};
+bool changedWindowBox(const std::vector<float>& before, const std::vector<float>& after, double* box,
+                      TChangedParts* parts = nullptr);
 // The window box of every card side in a feedback (its primitives between the side's marks).
 struct TCardWindowBoxes;
 void takeCardWindowBoxes(const std::vector<float>& feedback, TCardWindowBoxes& out);

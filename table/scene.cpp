@@ -535,10 +535,15 @@ TKeptFrame keptFrame;
 TFrame drawnFrame;
 bool keepAfterShine = false;
 // The window box this frame draws in (x, y, width, height), the rest copied back; on while set.
+// Changes far apart from each other are drawn in boxes of their own, one after the other.
 struct TPartialFrame {
   bool on = false;
   int32_t box[4]{};
   TCardWindowBoxes cards;  // where each card side of the frame lands
+  int32_t boxes[kMaxFrameBoxes][4]{};
+  bool again = false;  // the box drawn is one after the first
+  int32_t mode = 0;    // the scene drawn in the first box
+  TBackgroundKey key{};
 } partialFrame;
 
 // Whether the back buffer's scene is the kept frame: the last frame the table drew showed it.
@@ -593,29 +598,53 @@ struct TStillByState {
 void keepFinishedFrame() {
   passDone("shine");
   const bool partial = partialFrame.on;
+  const bool again = std::exchange(partialFrame.again, false);
   endPartialFrame();
   if (!std::exchange(keepAfterShine, false)) return;
+  if (again) {
+    // The first box kept the frame's inputs; each further box adds its pixels.
+    keptFrame.valid = keptFrame.valid && copyViewportBox(keptFrame.copy, partialFrame.box);
+    return;
+  }
   keptFrame.frame = std::move(drawnFrame);
   keptFrame.valid = partial ? copyViewportBox(keptFrame.copy, partialFrame.box) : copyViewport(keptFrame.copy);
   keptShown = keptFrame.valid;
   passDone("keep");
 }
 
-// The window box of what changed since the kept frame, grown by a pixel for the rounding of
-// the rasteriser, as x, y, width, height inside the viewport; false when no such box is known
-// or it covers most of the viewport.
-bool changedPart(const TFrame& frame, int32_t* part) {
-  if (!keptFrame.valid || !frame.known || !keptFrame.frame.known || frame.key != keptFrame.frame.key) return false;
-  double b[4];
-  if (!changedWindowBox(keptFrame.frame.moving, frame.moving, b) || b[0] > b[2]) return false;
-  const int32_t* v = keptFrame.copy.viewport;
+// The window box (x, y, width, height) around x0, y0, x1, y1, grown by a pixel for the rounding
+// of the rasteriser and cut to the viewport; false where nothing of it is left.
+bool windowBoxOf(const double* b, const int32_t* v, int32_t* box) {
   const int32_t x0 = std::max(v[0], int32_t(std::floor(b[0])) - 1), y0 = std::max(v[1], int32_t(std::floor(b[1])) - 1);
   const int32_t x1 = std::min(v[0] + v[2], int32_t(std::ceil(b[2])) + 2);
   const int32_t y1 = std::min(v[1] + v[3], int32_t(std::ceil(b[3])) + 2);
   if (x1 <= x0 || y1 <= y0) return false;
-  if (double(x1 - x0) * (y1 - y0) > kLargestPart * double(v[2]) * v[3]) return false;
-  part[0] = x0, part[1] = y0, part[2] = x1 - x0, part[3] = y1 - y0;
+  box[0] = x0, box[1] = y0, box[2] = x1 - x0, box[3] = y1 - y0;
   return true;
+}
+double areaOf(const int32_t* box) { return double(box[2]) * double(box[3]); }
+
+// The window boxes of what changed since the kept frame, as x, y, width, height inside the
+// viewport: one around it all, or (inParts) where that one covers most of the viewport, one
+// around each part of it that lies apart from the rest. 0 when no such box is known or the
+// boxes cover most of the viewport.
+int32_t changedPart(const TFrame& frame, bool inParts, int32_t (*boxes)[4]) {
+  if (!keptFrame.valid || !frame.known || !keptFrame.frame.known || frame.key != keptFrame.frame.key) return 0;
+  double b[4];
+  TChangedParts parts;
+  if (!changedWindowBox(keptFrame.frame.moving, frame.moving, b, inParts ? &parts : nullptr) || b[0] > b[2]) return 0;
+  const int32_t* v = keptFrame.copy.viewport;
+  const double largest = kLargestPart * double(v[2]) * v[3];
+  if (!windowBoxOf(b, v, boxes[0])) return 0;
+  if (areaOf(boxes[0]) <= largest) return 1;
+  if (!inParts || parts.count < 2) return 0;
+  // Each part drawn on its own costs its scene's vertices again: parts pay where their pixels
+  // are few.
+  int32_t count = 0;
+  double area = 0;
+  for (int32_t k = 0; k < parts.count; k++)
+    if (windowBoxOf(parts.box[k], v, boxes[count])) area += areaOf(boxes[count++]);
+  return area <= largest ? count : 0;
 }
 
 // A frame drawn in its part that must show whole after all (its dialogs changed): the kept
@@ -667,6 +696,35 @@ bool keptFrameStill(int32_t mode, const TBackgroundKey& background) {
   return true;
 }
 
+// The scene's passes after its start: the room and table, the mirror, the cards, the shadows and
+// the decorations.
+void drawScenePasses(const TSceneEffects& effects, const TBackgroundKey& key, bool keep, bool benchmark);
+
+// Box k of the frame's boxes: the scissor on it, the kept frame copied back into it where the
+// back buffer shows the screen, the cards wholly outside it left out.
+void beginPartialBox(int32_t k, bool copyBack) {
+  std::copy(partialFrame.boxes[k], partialFrame.boxes[k] + 4, partialFrame.box);
+  const int32_t* p = partialFrame.box;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(p[0], p[1], p[2], p[3]);
+  if (copyBack) drawWindowCopy(keptFrame.copy);
+  partialFrame.on = true;
+  if (cardCulling) cullCardSidesOutside(&partialFrame.cards, p);
+}
+
+// Box k (1 and on) of a frame drawn in boxes apart: the scene as the first box drew it, kept
+// after its shine.
+void drawBoxAgain(int32_t k) {
+  beginPartialBox(k, true);
+  partialFrame.again = true;
+  keepAfterShine = true;
+  sceneFrameDoneHook = keepFinishedFrame;
+  const bool fog = glIsEnabled(GL_FOG);
+  if (fog) glDisable(GL_FOG);
+  drawScenePasses(sceneEffects(partialFrame.mode), partialFrame.key, true, false);
+  if (fog) glEnable(GL_FOG);
+}
+
 // True when this frame is the kept one again and has been drawn from it, shine and all. Else
 // the frame is drawn, whole or in the part that changed, and kept after its shine.
 
@@ -699,26 +757,20 @@ bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
       trace("table: the state of a still table missed a change of its cards or chips; the feedback alone decides now");
   }
   // The blurred shadows come back over the whole window.
-  if (!softShadowsAvailable() && changedPart(frame, partialFrame.box)) {
-    // Where the back buffer still shows the kept frame, only the part is copied back, drawn
-    // and presented; else the whole copy comes back and the part is drawn over it.
-    const bool partOnly = screenIsKeptFrame();
+  // Where the back buffer still shows the kept frame, only the boxes are copied back, drawn and
+  // presented; else the whole copy comes back and the one box is drawn over it.
+  const bool partOnly = screenIsKeptFrame();
+  const int32_t count = softShadowsAvailable() ? 0 : changedPart(frame, partOnly, partialFrame.boxes);
+  if (count > 0) {
     if (!partOnly) {
       clearKeptColour();
       drawWindowCopy(keptFrame.copy);
     }
-    glEnable(GL_SCISSOR_TEST);
-    const int32_t* p = partialFrame.box;
-    glScissor(p[0], p[1], p[2], p[3]);
-    if (partOnly) {
-      drawWindowCopy(keptFrame.copy);
-      presentOnlyBox(p, drawWholeKeptScene);
-    }
-    partialFrame.on = true;
-    if (cardCulling) {
-      takeCardWindowBoxes(frame.moving, partialFrame.cards);
-      cullCardSidesOutside(&partialFrame.cards, p);
-    }
+    partialFrame.mode = mode;
+    partialFrame.key = background;
+    if (cardCulling) takeCardWindowBoxes(frame.moving, partialFrame.cards);
+    if (partOnly) presentOnlyBoxes(partialFrame.boxes, count, drawWholeKeptScene, drawBoxAgain);
+    beginPartialBox(0, partOnly);
     partialSceneFrames++;
     passDone("copy back");
   }
@@ -791,6 +843,10 @@ void composeTableScene(int32_t mode, bool benchmark) {
   keptShownBefore = std::exchange(keptShown, false);
   if (keep && keepFinishedFrames && drawKeptFrame(mode, key)) return;
   if (!partialFrame.on) clearKeptColour();
+  drawScenePasses(effects, key, keep, benchmark);
+}
+
+void drawScenePasses(const TSceneEffects& effects, const TBackgroundKey& key, bool keep, bool benchmark) {
   if (keep && background.valid && std::memcmp(&key, &background.key, sizeof key) == 0) {
     drawWindowCopy(background.copy);
     keptBackgroundFrames++;

@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -130,6 +131,55 @@ TEST(ChangedWindowBox, OtherPrimitivesBoxOnlyWhatDrawsOtherwise) {
     ASSERT_TRUE(back.known);
     for (int k = 0; k < 4; k++) EXPECT_DOUBLE_EQ(back.b[k], c.box[k]) << k;
   }
+}
+
+// A card cut otherwise by the window's edge, then more of its primitives than the search for
+// like ones reaches: the still line after them stays out of the box.
+TEST(ChangedWindowBox, ACardLongerThanTheSearchReachLeavesTheStillRestOut) {
+  const auto movingCard = [](float dx, bool cut) {
+    TStream s;
+    s.picture(7);
+    if (cut) s.polygon({{0, 10}, {50, 10}, {50, 90}, {0, 90}});
+    else s.polygon({{0, 10}, {50, 10}, {50, 90}});
+    for (int k = 0; k < 60; k++) s.polygon({{dx + float(k), 20}, {dx + float(k) + 1, 20}, {dx + float(k), 21}});
+    s.picture(8).line(500, 500, 520, 510);
+    return s;
+  };
+  const TBox r = boxOf(movingCard(0, false), movingCard(5, true));
+  ASSERT_TRUE(r.known);
+  const double box[4] = {0, 10, 65, 90};
+  for (int k = 0; k < 4; k++) EXPECT_DOUBLE_EQ(r.b[k], box[k]) << k;
+}
+
+// The parts: changes far apart stay apart, changes near each other join, and a change past the
+// most parts joins the nearest.
+TEST(ChangedWindowBox, ChangesFarApartAreBoxedApart) {
+  const auto moved = [](std::initializer_list<float> xs, float dx) {
+    TStream s;
+    s.picture(7);
+    for (float x : xs) s.polygon({{x + dx, 10}, {x + dx + 20, 10}, {x + dx + 20, 40}});
+    return s;
+  };
+  TChangedParts parts;
+  double b[4];
+  ASSERT_TRUE(changedWindowBox(moved({0, 500}, 0).v, moved({0, 500}, 2).v, b, &parts));
+  ASSERT_EQ(parts.count, 2);
+  const double first[4] = {0, 10, 22, 40}, second[4] = {500, 10, 522, 40};
+  for (int k = 0; k < 4; k++) EXPECT_DOUBLE_EQ(parts.box[0][k], first[k]) << k;
+  for (int k = 0; k < 4; k++) EXPECT_DOUBLE_EQ(parts.box[1][k], second[k]) << k;
+  EXPECT_DOUBLE_EQ(b[2], 522);
+
+  // A change a few pixels beside another joins it, and the union joins the one it now reaches.
+  ASSERT_TRUE(changedWindowBox(moved({0, 56, 28}, 0).v, moved({0, 56, 28}, 2).v, b, &parts));
+  EXPECT_EQ(parts.count, 1);
+
+  // One more than the most: the last joins the part it grows least (the one beside it).
+  ASSERT_TRUE(changedWindowBox(moved({0, 100, 200, 300, 440}, 0).v, moved({0, 100, 200, 300, 440}, 2).v, b, &parts));
+  ASSERT_EQ(parts.count, TChangedParts::kMax);
+  const double joined[4] = {300, 10, 462, 40};
+  bool found = false;
+  for (int32_t k = 0; k < parts.count; k++) found = found || std::equal(joined, joined + 4, parts.box[k]);
+  EXPECT_TRUE(found) << "the last two changes in one part";
 }
 
 // A stream the feedback cannot have written says nothing about where the two differ.

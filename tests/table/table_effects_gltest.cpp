@@ -276,6 +276,9 @@ class ShippedTableTest : public TableEffectsTest {
     appopt.shadows = mode == 2 || mode == 5;
   }
   std::vector<unsigned char> presentedFrame(int32_t mode, void (*during)() = nullptr);
+  // The frame drawn whole with the dialog stand-in, read from the back buffer, not shown: the
+  // next frame starts whole.
+  std::vector<unsigned char> wholeFrame(int32_t mode);
   // Pixels whose channels differ by more than 2.
   static int turnedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
     int turned = 0;
@@ -438,14 +441,24 @@ std::vector<unsigned char> ShippedTableTest::presentedFrame(int32_t mode, void (
   glLoadIdentity();
   drawTableScene(mode, false);
   drawShinePasses();
+  drawOtherFrameBoxes(drawShinePasses);
   if (during) during();
-  beforeFrameDialogs();
-  drawDialogStandIn();
-  if (afterFrameDialogs()) drawDialogStandIn();
+  drawFrameDialogs(drawDialogStandIn);
   noteInterfaceDrawn();
   presentFrame(true);
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   return screenPixels(1024, 768);
+}
+
+std::vector<unsigned char> ShippedTableTest::wholeFrame(int32_t mode) {
+  keepFinishedFrames = false;
+  frame(mode);
+  drawDialogStandIn();
+  keepFinishedFrames = true;
+  std::vector<unsigned char> px(1024 * 768 * 3);
+  glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, px.data());
+  presentFrame(false);
+  return px;
 }
 
 // Under the software renderer the back buffer holds the screen: a card rising and tilting in
@@ -457,16 +470,6 @@ TEST_F(ShippedTableTest, AFramePresentedInItsPartShowsTheWholeFrame) {
   useShippedCards();
   showDesign(2);
   useMode(5);
-  const auto wholeFrame = [this] {
-    keepFinishedFrames = false;
-    frame(5);
-    drawDialogStandIn();
-    keepFinishedFrames = true;
-    std::vector<unsigned char> px(1024 * 768 * 3);
-    glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, px.data());
-    presentFrame(false);  // read, not shown: the next frame starts whole
-    return px;
-  };
   // Still until it is copied back: the frames drawn whole before are over.
   const uint32_t copiedBefore = keptSceneFrames;
   for (int f = 0; f < 20 && keptSceneFrames == copiedBefore; f++) presentedFrame(5);
@@ -488,7 +491,7 @@ TEST_F(ShippedTableTest, AFramePresentedInItsPartShowsTheWholeFrame) {
   std::vector<unsigned char> back(1024 * 768 * 3);
   glReadPixels(0, 0, 1024, 768, GL_RGB, GL_UNSIGNED_BYTE, back.data());
   EXPECT_TRUE(shown == back) << turnedPixels(shown, back) << " pixels of the screen differ from the back buffer";
-  std::vector<unsigned char> whole = wholeFrame();
+  std::vector<unsigned char> whole = wholeFrame(5);
   EXPECT_TRUE(shown == whole) << turnedPixels(shown, whole) << " pixels differ from the frame drawn whole";
 
   // The dialogs change while a step is drawn in its part: the step goes whole.
@@ -500,7 +503,31 @@ TEST_F(ShippedTableTest, AFramePresentedInItsPartShowsTheWholeFrame) {
   vtl.focusElement--;
   EXPECT_EQ(partPresentedFrames, partsThen);
   EXPECT_EQ(wholePresentedFrames, wholeThen + 1);
-  whole = wholeFrame();
+  whole = wholeFrame(5);
+  EXPECT_TRUE(shown == whole) << turnedPixels(shown, whole) << " pixels differ from the frame drawn whole";
+}
+
+// A card of each seat rises, far apart from each other (the window around them all is most of
+// it): each is drawn and presented in a box of its own, the window between them left as it is,
+// and the screen shows the frame drawn whole, dialogs once.
+TEST_F(ShippedTableTest, ChangesFarApartArePresentedInBoxesOfTheirOwn) {
+  if (!winCanPresentBox()) GTEST_SKIP() << "the renderer presents no box";
+  useShippedCards();
+  showDesign(2);
+  useMode(4);
+  const uint32_t copiedBefore = keptSceneFrames;
+  for (int f = 0; f < 20 && keptSceneFrames == copiedBefore; f++) presentedFrame(4);
+  ASSERT_GT(keptSceneFrames, copiedBefore);
+  const uint32_t partsBefore = partPresentedFrames, wholeBefore = wholePresentedFrames, boxesBefore = presentedBoxes;
+  std::vector<unsigned char> shown;
+  for (int step = 0; step < 4; step++) {
+    for (int s : {1, 2, 3}) sp[s].slots[1].pose.z += 3;
+    shown = presentedFrame(4);
+  }
+  EXPECT_EQ(partPresentedFrames, partsBefore + 4);
+  EXPECT_EQ(wholePresentedFrames, wholeBefore);
+  EXPECT_GE(presentedBoxes, boxesBefore + 4 * 3) << "a box for each card a frame";
+  const std::vector<unsigned char> whole = wholeFrame(4);
   EXPECT_TRUE(shown == whole) << turnedPixels(shown, whole) << " pixels differ from the frame drawn whole";
 }
 #endif
