@@ -198,6 +198,10 @@ void renderPass(int32_t pass, bool nested, bool holdBack) {
       {
         TFrameWorkTimer shine(fwShine);
         drawShinePasses();
+      }
+      {
+        // The table's scene in the frame's other boxes, each with its shine.
+        TFrameWorkTimer scene(fwScene);
         drawOtherFrameBoxes(drawShinePasses);
       }
       TFrameWorkTimer dialogs(fwInterface);
