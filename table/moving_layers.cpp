@@ -208,16 +208,10 @@ void addItem(const TFeedbackItems& s, size_t k, TChanges& out) {
   if (s.mark(k)) return;
   const float* p = s.v + s.at[k] + 1;
   if (s.token(k) == GL_POLYGON_TOKEN) p++;
-  const size_t points = (s.length(k) - size_t(p - (s.v + s.at[k]))) / kPointValues;
-  if (!out.parts) {
-    addPoints(p, points, out.box);
-    return;
-  }
   double item[4] = {1e30, 1e30, -1e30, -1e30};
-  addPoints(p, points, item);
-  out.box[0] = std::min(out.box[0], item[0]), out.box[1] = std::min(out.box[1], item[1]);
-  out.box[2] = std::max(out.box[2], item[2]), out.box[3] = std::max(out.box[3], item[3]);
-  if (item[0] <= item[2]) addToParts(*out.parts, item);
+  addPoints(p, (s.length(k) - size_t(p - (s.v + s.at[k]))) / kPointValues, item);
+  join(out.box, item);
+  if (out.parts && item[0] <= item[2]) addToParts(*out.parts, item);
 }
 
 // Two card sides' marks are alike: they name no picture.

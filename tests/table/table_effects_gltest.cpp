@@ -279,6 +279,13 @@ class ShippedTableTest : public TableEffectsTest {
   // The frame drawn whole with the dialog stand-in, read from the back buffer, not shown: the
   // next frame starts whole.
   std::vector<unsigned char> wholeFrame(int32_t mode);
+  // Frames of a still table presented until one is copied back from its kept frame (the frames
+  // drawn whole before it are over); false when none was within 20 frames.
+  bool presentedUntilCopiedBack(int32_t mode) {
+    const uint32_t copiedBefore = keptSceneFrames;
+    for (int f = 0; f < 20 && keptSceneFrames == copiedBefore; f++) presentedFrame(mode);
+    return keptSceneFrames > copiedBefore;
+  }
   // Pixels whose channels differ by more than 2.
   static int turnedPixels(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
     int turned = 0;
@@ -470,10 +477,7 @@ TEST_F(ShippedTableTest, AFramePresentedInItsPartShowsTheWholeFrame) {
   useShippedCards();
   showDesign(2);
   useMode(5);
-  // Still until it is copied back: the frames drawn whole before are over.
-  const uint32_t copiedBefore = keptSceneFrames;
-  for (int f = 0; f < 20 && keptSceneFrames == copiedBefore; f++) presentedFrame(5);
-  ASSERT_GT(keptSceneFrames, copiedBefore);
+  ASSERT_TRUE(presentedUntilCopiedBack(5));
   const uint32_t partsBefore = partPresentedFrames, wholeBefore = wholePresentedFrames;
   std::vector<unsigned char> shown;
   for (int step = 0; step < 8; step++) {
@@ -495,8 +499,7 @@ TEST_F(ShippedTableTest, AFramePresentedInItsPartShowsTheWholeFrame) {
   EXPECT_TRUE(shown == whole) << turnedPixels(shown, whole) << " pixels differ from the frame drawn whole";
 
   // The dialogs change while a step is drawn in its part: the step goes whole.
-  const uint32_t copiedThen = keptSceneFrames;
-  for (int f = 0; f < 20 && keptSceneFrames == copiedThen; f++) presentedFrame(5);
+  EXPECT_TRUE(presentedUntilCopiedBack(5));
   sp[1].slots[3].pose.rotX -= 2;
   const uint32_t partsThen = partPresentedFrames, wholeThen = wholePresentedFrames;
   shown = presentedFrame(5, [] { vtl.focusElement++; });
@@ -515,9 +518,7 @@ TEST_F(ShippedTableTest, ChangesFarApartArePresentedInBoxesOfTheirOwn) {
   useShippedCards();
   showDesign(2);
   useMode(4);
-  const uint32_t copiedBefore = keptSceneFrames;
-  for (int f = 0; f < 20 && keptSceneFrames == copiedBefore; f++) presentedFrame(4);
-  ASSERT_GT(keptSceneFrames, copiedBefore);
+  ASSERT_TRUE(presentedUntilCopiedBack(4));
   const uint32_t partsBefore = partPresentedFrames, wholeBefore = wholePresentedFrames, boxesBefore = presentedBoxes;
   std::vector<unsigned char> shown;
   for (int step = 0; step < 4; step++) {
