@@ -47,6 +47,8 @@ void buildRim(int32_t row, int32_t segments) {
   immEnd();
 }
 
+// The lists leave the rim's last normal current; everything else on the table and in the
+// dialogs is lit with the normal facing the viewer and sets none of its own.
 void callList(int part, int32_t row, int32_t segments) {
   const int32_t k = key(part, row, segments);
   auto it = lists.find(k);
@@ -54,6 +56,7 @@ void callList(int part, int32_t row, int32_t segments) {
     const GLuint id = genLists(1);
     if (id == 0) {
       part == 0 ? buildFace(row, segments) : buildRim(row, segments);
+      glNormal3f(0, 0, 1);
       return;
     }
     glNewList(id, GL_COMPILE);
@@ -62,6 +65,7 @@ void callList(int part, int32_t row, int32_t segments) {
     it = lists.emplace(k, id).first;
   }
   glCallList(it->second);
+  glNormal3f(0, 0, 1);
 }
 
 }  // namespace

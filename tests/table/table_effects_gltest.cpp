@@ -251,6 +251,17 @@ TEST_F(TableEffectsTest, TheCopyAndChipWarmUpsLeaveTheFrameAsItWas) {
   vtl.noAuxBuffers = true;
 }
 
+// The chip's lists set normals of their own: the cards and the dialogs drawn after a chip are
+// lit with the normal facing the viewer, also when the lists were made in the menu's warm-up
+// (first in a feedback pass).
+TEST_F(TableEffectsTest, AChipLeavesTheNormalFacingTheViewer) {
+  frame(0);
+  drawUnseen(warmTableChip);
+  GLfloat normal[4] = {};
+  glGetFloatv(GL_CURRENT_NORMAL, normal);
+  EXPECT_EQ(std::vector<GLfloat>(normal, normal + 3), (std::vector<GLfloat>{0, 0, 1}));
+}
+
 #ifdef SKAT_BILDER_DIR
 // Every table design in every scene mode, with its shipped pictures: the frames drawn from the
 // kept room and table match the frame drawn pass by pass.
