@@ -20,6 +20,7 @@
 namespace {
 constexpr int32_t kStock = 11, kCentre = 12, kDiscard = 13;
 constexpr uint8_t kAnimLift = 1;
+constexpr int32_t kLastSeat = 6;  // the seats' stacks are 1 to 6
 
 // [SECTION] slots
 
@@ -119,7 +120,9 @@ void centrePile() {
 // [SECTION] hand cards
 
 void handCards(int32_t seat) {
-  if (hoveredCard == prevHoveredCard) return;
+  // In Old Maid the pointer may go from one hand's card to the card of the same number in
+  // another hand: the hand counts as well as the number.
+  if (hoveredCard == prevHoveredCard && pickedPile == prevPickedPile) return;
   if (prevHoveredCard != 0) lower(prevPickedPile != 0 ? prevPickedPile : seat, prevHoveredCard);
   const TCardSlot* slot = slotAt(seat, hoveredCard);
   if (slot == nullptr || !isLegalCard(slot->card)) return;
@@ -129,14 +132,18 @@ void handCards(int32_t seat) {
   soundContainer.playEvent(soundCardRaised, seat, hoveredCard);
 }
 
-// No input awaited: every lifted card of the own hand comes down.
+// No input awaited: every lifted card of the own hand, and of every hand the user takes cards
+// from (Old Maid), comes down. The hover is forgotten here, so a card left up now would stay
+// up: the hand under the pointer when the input closed need not be the one last hovered.
 void lowerAllLifted(int32_t seat) {
   hoveredCard = 0;
   prevHoveredCard = 0;
-  if (seat < 1 || seat > stackCount) return;
-  for (int32_t i = 1; i <= stackUsed(sp[seat]); i++) {
-    const TCardSlot& slot = sp[seat].slots[i];
-    if (slot.moving && slot.animType == kAnimLift) lower(seat, i);
+  for (int32_t s = 1; s <= kLastSeat; s++) {
+    if (s != seat && !cg.isPickSeat(s)) continue;
+    for (int32_t i = 1; i <= stackUsed(sp[s]); i++) {
+      const TCardSlot& slot = sp[s].slots[i];
+      if (slot.moving && slot.animType == kAnimLift) lower(s, i);
+    }
   }
 }
 

@@ -235,6 +235,36 @@ TEST_F(FrameHandlerTest, TheHoveredHandCardGoesUpAndTheOneLeftComesDown) {
   EXPECT_EQ(prevHoveredCard, 0);
 }
 
+// A game whose user takes cards from the other hands (Old Maid drawing from any seat): the
+// pointer going from a card of one hand to the card of the same number in another lowers the
+// first, and when the input closes every lifted card of those hands comes down, whichever
+// hand the pointer is over then.
+TEST_F(FrameHandlerTest, TheCardLeftInAnotherHandComesDown) {
+  static TGameCallbacks othersHands;
+  othersHands.pickSeat = [](int32_t seat) { return seat >= 2 && seat <= 4; };
+  othersHands.activeSeat = [] { return seatUnderPointer > 0 ? seatUnderPointer : 1; };
+  registerGameCallbacks(testGame, &othersHands);
+  cg.gs.bl.cardsSelectable = 1;
+  deal(3, 2);
+  deal(4, 2);
+  inputState = 1;
+  seatUnderPointer = pickedPile = 3;
+  hoveredCard = 1;
+  checkupdownmoves(0);
+  EXPECT_EQ(sp[3].slots[1].moving, 1) << "raised";
+  // The next pick, as the pick pass leaves it: seat 4's first card.
+  prevPickedPile = pickedPile;
+  seatUnderPointer = pickedPile = 4;
+  checkupdownmoves(0);
+  EXPECT_EQ(sp[3].slots[1].liftState, 1) << "lowered";
+  EXPECT_EQ(sp[4].slots[1].moving, 1) << "raised";
+
+  seatUnderPointer = 0;
+  inputState = 2;
+  checkupdownmoves(0);
+  EXPECT_EQ(sp[4].slots[1].liftState, 1) << "every lifted card comes down";
+}
+
 // The frame lifts the hovered hand card unless the game's record keeps its cards down under
 // the pointer (poker).
 TEST_F(FrameHandlerTest, TheFrameLiftsTheHoveredCardUnlessTheGameKeepsItsCardsDown) {
