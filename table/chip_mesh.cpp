@@ -54,17 +54,16 @@ void callList(int part, int32_t row, int32_t segments) {
   auto it = lists.find(k);
   if (it == lists.end()) {
     const GLuint id = genLists(1);
-    if (id == 0) {
+    if (id != 0) {
+      glNewList(id, GL_COMPILE);
       part == 0 ? buildFace(row, segments) : buildRim(row, segments);
-      glNormal3f(0, 0, 1);
-      return;
+      glEndList();
+      it = lists.emplace(k, id).first;
+    } else {
+      part == 0 ? buildFace(row, segments) : buildRim(row, segments);  // drawn without a list
     }
-    glNewList(id, GL_COMPILE);
-    part == 0 ? buildFace(row, segments) : buildRim(row, segments);
-    glEndList();
-    it = lists.emplace(k, id).first;
   }
-  glCallList(it->second);
+  if (it != lists.end()) glCallList(it->second);
   glNormal3f(0, 0, 1);
 }
 
