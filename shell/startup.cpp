@@ -20,6 +20,7 @@
 #include "engine/renderer_warm_up.h"
 #include "engine/texts.h"
 #include "games/casino/poker_cases.h"
+#include "platform/memory.h"
 #include "platform/window.h"
 #include "shell/casino_options_dialogs.h"
 #include "shell/game_dialogs.h"
@@ -120,8 +121,8 @@ void excludeStateDialogs() {
 // The menu's warm-up, a step a frame after the menu first shows: the copy of the back buffer
 // the table's kept frames take and its way back, the table's pictures the start put off (the
 // menu shows none of them), the table in each effect mode without keeping its background (the
-// copy would hold the menu's picture), the feedback a still table is compared by, the cards
-// and a chip.
+// copy would hold the menu's picture), the feedback a still table is compared by, the cards,
+// a chip, the memory of the table's copies, and memory for the game's first frames.
 void addTableWarmUpSteps() {
   addMenuWarmUpStep(warmWindowCopy);
   // One picture a step: each is read and uploaded in a frame of its own.
@@ -130,6 +131,11 @@ void addTableWarmUpSteps() {
   addMenuWarmUpStep(warmTableFeedback);
   addMenuWarmUpStep(warmTableCards);
   addMenuWarmUpStep(warmTableChip);
+  addMenuWarmUpStep(warmTableCopies);
+  // A game's first frames (the dialogs fading over the deal, the table's first drawing) take
+  // about this much fresh memory.
+  constexpr size_t kFirstFramesMemory = size_t(24) << 20;
+  addMenuWarmUpStep([] { touchHeapAhead(kFirstFramesMemory); });
 }
 
 }  // namespace

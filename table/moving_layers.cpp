@@ -59,6 +59,9 @@ bool feedbackOf(void (*draw)(const TFeedbackLayers&), const TFeedbackLayers& lay
   glPopMatrix();
   glPopAttrib();
   if (used < 0) return false;
+  // Room to grow: a deal's feedback grows a little every frame, and each fresh buffer costs its
+  // pages' faults (the frames hand their buffers on for reuse).
+  if (out.capacity() < size_t(used)) out.reserve(size_t(used) + size_t(used) / 2);
   out.assign(buffer.begin(), buffer.begin() + used);
   return true;
 }

@@ -507,7 +507,40 @@ TFrameKeyBytes frameKey(int32_t mode, const TBackgroundKey& background) {
   return bytes;
 }
 
+// The buffers of frames gone, kept for the next frame: a deal's feedback runs to megabytes, and
+// every page of fresh memory costs a fault, which the first frames of a game paid by the
+// thousand. One store each, so a large feedback buffer is not handed to the small decorations.
+template <class T>
+class TSpareBuffers {
+ public:
+  std::vector<T> take() {
+    if (spare_.empty()) return {};
+    std::vector<T> v = std::move(spare_.back());
+    spare_.pop_back();
+    v.clear();
+    return v;
+  }
+  void give(std::vector<T>& v) {
+    if (v.capacity() > 0 && spare_.size() < kKept) spare_.push_back(std::move(v));
+  }
+
+ private:
+  static constexpr size_t kKept = 3;  // the kept frame, the frame drawn and the one compared
+  std::vector<std::vector<T>> spare_;
+};
+TSpareBuffers<float> spareMoving, spareDecorations;
+TSpareBuffers<unsigned char> spareStates;
+
 struct TFrame {
+  TFrame() : moving(spareMoving.take()), state(spareStates.take()), decorations(spareDecorations.take()) {}
+  ~TFrame() {
+    spareMoving.give(moving);
+    spareStates.give(state);
+    spareDecorations.give(decorations);
+  }
+  TFrame(TFrame&&) = default;
+  TFrame& operator=(TFrame&&) = default;
+
   bool known = false;
   TFrameKeyBytes key{};
   std::vector<float> moving;  // the feedback of what may change
@@ -606,7 +639,7 @@ void keepFinishedFrame() {
     keptFrame.valid = keptFrame.valid && copyViewportBox(keptFrame.copy, partialFrame.box);
     return;
   }
-  keptFrame.frame = std::move(drawnFrame);
+  std::swap(keptFrame.frame, drawnFrame);
   keptFrame.valid = partial ? copyViewportBox(keptFrame.copy, partialFrame.box) : copyViewport(keptFrame.copy);
   keptShown = keptFrame.valid;
   passDone("keep");
@@ -656,8 +689,8 @@ void drawWholeKeptScene() {
 
 // The kept picture is this state's too (a drawing may have settled what it draws from).
 void adoptState(TFrame& frame) {
-  keptFrame.frame.state = std::move(frame.state);
-  keptFrame.frame.decorations = std::move(frame.decorations);
+  std::swap(keptFrame.frame.state, frame.state);
+  std::swap(keptFrame.frame.decorations, frame.decorations);
   keptFrame.frame.decorationsKnown = frame.decorationsKnown;
 }
 
@@ -777,7 +810,7 @@ bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
   if (frame.known) feedbackPays.note(partialFrame.on);
   keepAfterShine = frame.known;
   wobblePhaseDrawn = false;
-  drawnFrame = std::move(frame);
+  std::swap(drawnFrame, frame);
   sceneFrameDoneHook = keepFinishedFrame;
   shineInKeptFrame = false;
   return false;
@@ -818,6 +851,12 @@ void warmTableScene(int32_t mode) {
 void warmTableFeedback() { asAGameFrame(warmMovingLayersFeedback); }
 void warmTableCards() { asAGameFrame(warmMovingLayersDrawing); }
 void warmTableChip() { asAGameFrame(warmMovingLayersChip); }
+void warmTableCopies() {
+  // Only their memory matters: what they hold now is not kept.
+  if (!background.valid) copyViewport(background.copy);
+  if (!keptFrame.valid) copyViewport(keptFrame.copy);
+  while (glGetError() != GL_NO_ERROR) continue;
+}
 
 namespace {
 void composeTableScene(int32_t mode, bool benchmark) {

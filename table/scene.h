@@ -15,6 +15,9 @@ void warmTableScene(int32_t mode);
 void warmTableFeedback();
 void warmTableCards();
 void warmTableChip();
+// The background's and the kept frame's copies made at the window's size, so that the first
+// game frame fills them instead of paying for their fresh memory.
+void warmTableCopies();
 // One layer (1 table, 2 cards, 3 chips, 4 shadow casters, 5 shadow darkening, 7 seat
 // decorations) in one pass; the engine's shine passes call it with pass 8.
 void drawSceneLayer(int32_t layer, int32_t pass, bool markTable, bool benchmark);
