@@ -26,7 +26,7 @@ bool keepFreedMemoryForReuse() {
 
 bool touchHeapAhead(size_t bytes) {
   // A block the allocator would map alone goes back to the system when freed.
-  if (!kept || bytes == 0 || bytes >= size_t(kMapAloneFrom) || bytes + kPage > size_t(kGiveBackBeyond)) return false;
+  if (!kept || bytes == 0 || bytes >= size_t(kMapAloneFrom)) return false;
   auto* block = static_cast<volatile unsigned char*>(std::malloc(bytes));
   if (block == nullptr) return false;
   for (size_t at = 0; at < bytes; at += kPage) block[at] = 0;

@@ -855,7 +855,6 @@ void warmTableCopies() {
   // Only their memory matters: what they hold now is not kept.
   if (!background.valid) copyViewport(background.copy);
   if (!keptFrame.valid) copyViewport(keptFrame.copy);
-  while (glGetError() != GL_NO_ERROR) continue;
 }
 
 namespace {
