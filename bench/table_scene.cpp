@@ -25,7 +25,8 @@
 // changed (in part); the last line the slowest combination. --dump writes each
 // combination's last frame as a PPM picture into the folder; --unoptimised draws every pass
 // every frame (no kept background or frame, every wall of the shadow volumes, the shine's
-// overlays over their whole extent, the fog that reaches no pixel), for a comparison on the
+// overlays over their whole extent, the fog that reaches no pixel, every card of a pile shaded
+// whole), for a comparison on the
 // same machine. A table that stands
 // still is copied back whole from its kept frame; --moving raises and lowers a card of the
 // user's hand by a hair every frame, so that each frame is drawn again where it changed, as
@@ -74,6 +75,7 @@
 #include "table/animation.h"
 #include "table/chips.h"
 #include "table/draw_card.h"
+#include "table/draw_stacks.h"
 #include "core/program_state.h"
 #include "table/scene.h"
 #include "table/table_globals.h"
@@ -662,7 +664,7 @@ int main(int argc, char** argv) {
   setProgramFolder(root.string());
   appopt.vitrelFolder = programPath("\\data\\vitrel");
   appopt.textAccuracy = std::clamp(optionValue(argc, argv, "--texture", 2), 1, 3);
-  sceneShortcuts = shineWithoutFog = !hasFlag(argc, argv, "--unoptimised");
+  sceneShortcuts = shineWithoutFog = pileDepthFirst = !hasFlag(argc, argv, "--unoptimised");
   int status = 0;
   if (!loadEnginePictures(app / "data" / "vitrel")) {
     status = 1;

@@ -36,6 +36,7 @@
 
 uint8_t reducedCardDetail = 0;
 int32_t currentPickName = 0;
+bool cardSheetOnly = false;
 
 // [SECTION] segment counts
 
@@ -448,7 +449,7 @@ void drawCard(int32_t texture, uint8_t poseFlag, uint8_t backSide, float x, floa
       drawMesh(mesh, segments);
       if (mesh.collect && resting && isStockOrTrickPile(stack) && appopt.effectLevelMedium)
         addPileOutline(shadowOutlinePile, mw, mh, d / 100);
-      if (pass == 0) drawCardLabels(stack, index, side != 0);
+      if (pass == 0 && !cardSheetOnly) drawCardLabels(stack, index, side != 0);
     }
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_TEXTURE_2D);

@@ -10,6 +10,9 @@ extern uint8_t reducedCardDetail;
 // The selection name drawCard loads before every part of the card mesh (set per card by the
 // stack drawing).
 extern int32_t currentPickName;
+// While set, drawCard draws the card's sheet alone, no label over it (a pile's covering cards
+// written to depth before the pile is drawn).
+extern bool cardSheetOnly;
 
 // drawCard: texture 0 draws depth (and names) only; backSide 1 draws the back side; x..rotZ
 // the card's resting pose in its stack; W, H the card model's size, d its corner size, b the

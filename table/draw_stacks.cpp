@@ -11,6 +11,8 @@
 // [SECTION] the walk
 #include "table/draw_stacks.h"
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +32,9 @@
 #include "table/table_globals.h"
 #include "table/table_pictures.h"
 #include "table/table_questions.h"
+
+bool pileDepthFirst = true;
+uint32_t pilesInDepthFirst = 0;
 
 namespace {
 
@@ -485,11 +490,52 @@ void placeMeldCard(int32_t index) {
   meldTableCardTarget(c.meldNo, c.meldPos, index, 0, c);
 }
 
+// Below this many resting cards a pile's covered pixels are too few to pay for the depth pass.
+constexpr int32_t kPileDepthFirstCards = 4;
+// Every this many cards from the top down, a resting card goes into depth first: each card
+// below is then shaded only in the strip its next such card above leaves uncovered.
+constexpr int32_t kPileDepthStep = 8;
+
+// Resting cards of the pile drawn into depth alone where their faces are opaque, before the pile
+// is drawn bottom up, so that the renderer skips the pixels they cover anyway. The picture stays
+// the same: where such a card is opaque, its colour replaces whatever lies below it, and what
+// lies above it is nearer and still drawn. Only resting cards lie below the top one in the walk
+// (a card in flight drawn before it could blend its edge over a covered card), and the depth
+// test is the one the cards are drawn with (equal depths pass: a card passes over its own depth).
+void writePileDepthFirst(int32_t stack, int32_t count, int32_t sweep) {
+  int32_t top = 0;
+  while (top < count && !sp[stack].slots[top + 1].moving) top++;
+  if (top < kPileDepthFirstCards || vtl.developerSwitch7) return;
+  GLint renderMode = 0, depthFunc = 0;
+  glGetIntegerv(GL_RENDER_MODE, &renderMode);
+  glGetIntegerv(GL_DEPTH_FUNC, &depthFunc);
+  GLboolean depthWrites = GL_FALSE;
+  glGetBooleanv(GL_DEPTH_WRITEMASK, &depthWrites);
+  if (renderMode != GL_RENDER || depthFunc != GL_LEQUAL || !depthWrites || !glIsEnabled(GL_DEPTH_TEST) ||
+      glIsEnabled(GL_STENCIL_TEST))
+    return;
+  glPushAttrib(GL_ALL_ATTRIB_BITS);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glEnable(GL_ALPHA_TEST);
+  glAlphaFunc(GL_GEQUAL, 1.0f);
+  struct TSheetOnly {
+    TSheetOnly() { cardSheetOnly = true; }
+    ~TSheetOnly() { cardSheetOnly = false; }
+  } sheetOnly;
+  for (int32_t index = top; index > 1; index -= kPileDepthStep) {
+    const TDrawRequest r = cardDrawRequest(stack, index, sweep);
+    if (r.front || r.back) drawSide(stack, index, r);
+  }
+  glPopAttrib();
+  pilesInDepthFirst++;
+}
+
 void drawStack(int32_t stack, int32_t sweep) {
   clearShadowOutline(shadowOutlinePile);
   const int32_t count = stackUsed(sp[stack]);
   const bool reversed = stack >= 11 ? sweep == 1 : drawsStackReversed(stack, sweep);
   const bool melds = stack == 12 && meldTableShown();
+  if (drawPass == 0 && stack >= 11 && !reversed && !melds && pileDepthFirst) writePileDepthFirst(stack, count, sweep);
   static TMeldWalk walk;
   walk.steps = 0;
   if (melds && (drawPass == 4 || (drawPass == 0 && canastaSideView()))) buildMeldWalk(canastaSideView(), count, walk);

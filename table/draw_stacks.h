@@ -45,3 +45,11 @@ bool hidesPassedCardFace(int32_t stack, int32_t index);
 
 // Draws every stack for drawPass (pass 4 in two sweeps).
 void drawAllStacks();
+
+// A pile's resting cards lie one over another, each shaded whole and then covered by the next.
+// On, the cards' pass first writes the depth of every eighth resting card from the top down
+// where its face is opaque, so that the renderer skips the pixels of the cards below that it
+// covers anyway; off, every card is shaded whole (the tests compare the two).
+extern bool pileDepthFirst;
+// Piles drawn with their covering cards in depth first, since the start.
+extern uint32_t pilesInDepthFirst;

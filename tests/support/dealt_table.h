@@ -45,8 +45,9 @@ inline int32_t solidTexture(TColour c) {
   return int32_t(t);
 }
 
-// Skat's ten cards dealt to each of three seats in the packets 3, 4, 3, each move run to rest.
-inline void dealSkat() {
+// Skat's ten cards dealt to each of three seats in the packets 3, 4, 3, each move run to rest;
+// with fewer rounds, the first packets only, the rest of the deck left in the stock.
+inline void dealSkat(int32_t rounds = 3) {
   cg.gameId = gidSkat;
   cg.seatCount = playerCount = 3;
   cg.gs.tableScale = 1;
@@ -57,8 +58,10 @@ inline void dealSkat() {
   for (int s = 1; s <= stackCount; s++) sp[s].stackNo = spLayout[s].stackNo = s;
   buildTableLayout(true);
   skatBuildDeck();
-  for (int packet : {3, 4, 3})
+  const int packets[] = {3, 4, 3};
+  for (int32_t round = 0; round < rounds && round < 3; round++)
     for (int seat = 1; seat <= 3; seat++) {
+      const int packet = packets[round];
       gethand(seat, packet, 0, 0, 11, 0);
       for (int frame = 0; frame < 5000 && pendingMoveCount > 0; frame++) animationStep();
       finishedMoves.count = 0;

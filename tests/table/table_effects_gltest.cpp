@@ -21,6 +21,7 @@
 #include "table/card_cull.h"
 #include "table/card_window_points.h"
 #include "table/chip_drawing.h"
+#include "table/draw_stacks.h"
 #include "table/scene.h"
 #include "table/table_layout.h"
 #include "table/table_params.h"
@@ -541,6 +542,43 @@ TEST_F(ShippedTableTest, ChangesFarApartArePresentedInBoxesOfTheirOwn) {
   EXPECT_GE(presentedBoxes, boxesBefore + 4 * 3) << "a box for each card a frame";
   const std::vector<unsigned char> whole = wholeFrame(4);
   EXPECT_TRUE(shown == whole) << turnedPixels(shown, whole) << " pixels differ from the frame drawn whole";
+}
+
+// A pile's resting cards written to depth first, before the pile is drawn, change no pixel of
+// the frame: the stock of a deal under way, at rest and with a packet leaving it, in every mode.
+TEST_F(ShippedTableTest, APilesCardsInDepthFirstChangeNoPixel) {
+  resetHeadlessSkat(1, TSkatOptions{});
+  dealt_table::dealSkat(1);
+  envParam.tableStyle = 3;
+  envParam.perspective = 2;
+  useShippedCards();
+  showDesign(3);
+  buildTableLayout(false);
+  ASSERT_GE(stackUsed(sp[11]), 20) << "the deck's rest in the stock";
+  // Each frame drawn whole, none copied back from the one before.
+  struct TWholeFrames {
+    TWholeFrames() { keepFinishedFrames = false; }
+    ~TWholeFrames() { keepFinishedFrames = true; }
+  } wholeFrames;
+  for (const bool leaving : {false, true}) {
+    if (leaving) {
+      vtlInfo.fps = 60;  // a frame's progress, not ten
+      gethand(1, 4, 0, 0, 11, 0);
+      for (int f = 0; f < 8; f++) animationStep();
+      ASSERT_GT(pendingMoveCount, 0) << "cards in flight";
+    }
+    for (int32_t mode : {0, 2, 4, 5}) {
+      SCOPED_TRACE(testing::Message() << (leaving ? "a packet leaving" : "at rest") << ", mode " << mode);
+      useMode(mode);
+      pileDepthFirst = false;
+      const std::vector<unsigned char> shaded = frame(mode);
+      pileDepthFirst = true;
+      const uint32_t before = pilesInDepthFirst;
+      const std::vector<unsigned char> inDepth = frame(mode);
+      EXPECT_GT(pilesInDepthFirst, before);
+      EXPECT_TRUE(shaded == inDepth) << turnedPixels(shaded, inDepth) << " pixels differ";
+    }
+  }
 }
 #endif
 
