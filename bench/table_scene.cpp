@@ -26,9 +26,8 @@
 // combination's last frame as a PPM picture into the folder; --unoptimised draws every pass
 // every frame (no kept background or frame, every wall of the shadow volumes, the shine's
 // overlays over their whole extent, the fog that reaches no pixel, every card of a pile shaded
-// whole), for a comparison on the
-// same machine. A table that stands
-// still is copied back whole from its kept frame; --moving raises and lowers a card of the
+// whole), for a comparison on the same machine. A table that stands still is copied back whole
+// from its kept frame; --moving raises and lowers a card of the
 // user's hand by a hair every frame, so that each frame is drawn again where it changed, as
 // while a card flies. --passes adds a line per combination with the milliseconds a frame spent
 // in each step of the table frame (each step waited for with glFinish, which the line's frame
