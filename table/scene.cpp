@@ -598,8 +598,12 @@ void endPartialFrame() {
 // A part larger than this share of the viewport is drawn with the rest: the copy-back would
 // cost more than the few pixels it saves.
 constexpr double kLargestPart = 0.6;
+// Where the whole kept frame comes back first (the dialogs change: a fade), a part larger than
+// this share saves less than its feedback cost (the chips' intro under a fading dialog).
+constexpr double kLargestPartOverCopy = 0.25;
 // While most of the table changes every frame (a deal, chips raked in), the feedback saves
-// nothing: after two frames drawn whole in a row it is left out for a few frames.
+// nothing: after two frames drawn whole (or in a large part over the whole kept frame) in a
+// row it is left out for a few frames.
 struct TFeedbackPays {
   static constexpr int32_t kWholeInARow = 2, kFramesLeftOut = 6;
   int32_t whole = 0, leftOut = 0;
@@ -611,7 +615,7 @@ struct TFeedbackPays {
   }
   // A frame copied back on its state: the table stands still, the pause ends.
   void still() { whole = leftOut = 0; }
-  // A frame with the feedback: copied back or drawn in part, or drawn whole.
+  // A frame with the feedback: paid where copied back or drawn in a part worth it.
   void note(bool paid) {
     whole = paid ? 0 : whole + 1;
     if (whole < kWholeInARow) return;
@@ -656,6 +660,14 @@ bool windowBoxOf(const double* b, const int32_t* v, int32_t* box) {
   return true;
 }
 double areaOf(const int32_t* box) { return double(box[2]) * double(box[3]); }
+
+// The frame's parts, drawn over the whole kept frame, cover more than the feedback pays for.
+bool partsOverCopyLarge(int32_t count) {
+  const int32_t* v = keptFrame.copy.viewport;
+  double area = 0;
+  for (int32_t k = 0; k < count; k++) area += areaOf(partialFrame.boxes[k]);
+  return area > kLargestPartOverCopy * double(v[2]) * v[3];
+}
 
 // The window boxes of what changed since the kept frame, as x, y, width, height inside the
 // viewport: one around it all, or (inParts) where that one covers most of the viewport, one
@@ -807,7 +819,7 @@ bool drawKeptFrame(int32_t mode, const TBackgroundKey& background) {
     partialSceneFrames++;
     passDone("copy back");
   }
-  if (frame.known) feedbackPays.note(partialFrame.on);
+  if (frame.known) feedbackPays.note(partialFrame.on && (partOnly || !partsOverCopyLarge(count)));
   keepAfterShine = frame.known;
   wobblePhaseDrawn = false;
   std::swap(drawnFrame, frame);

@@ -522,6 +522,39 @@ TEST_F(ShippedTableTest, AFramePresentedInItsPartShowsTheWholeFrame) {
   EXPECT_TRUE(shown == whole) << turnedPixels(shown, whole) << " pixels differ from the frame drawn whole";
 }
 
+// While the dialogs change every frame (a fade) the whole kept frame comes back before the
+// part is drawn: a part over a quarter of the window saves less than its feedback costs, so
+// after two such frames the table is drawn whole without it for a while; a small part keeps
+// it. Either way the screen shows the frame drawn whole.
+TEST_F(ShippedTableTest, ALargePartUnderChangingDialogsIsDrawnWhole) {
+  if (!winCanPresentBox()) GTEST_SKIP() << "the renderer presents no box";
+  useShippedCards();
+  showDesign(2);
+  useMode(4);
+  const int32_t focus = vtl.focusElement;
+  const struct {
+    const char* name;
+    void (*step)();
+    uint32_t parts;  // of six frames
+  } cases[] = {{"one card rising", [] { sp[1].slots[3].pose.z += 3; }, 6},
+               {"a card of two seats rising", [] { for (int s : {1, 2}) sp[s].slots[1].pose.z += 3; }, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(presentedUntilCopiedBack(4));
+    const uint32_t partsBefore = partialSceneFrames;
+    std::vector<unsigned char> shown;
+    for (int step = 0; step < 6; step++) {
+      c.step();
+      vtl.focusElement++;
+      shown = presentedFrame(4);
+    }
+    EXPECT_EQ(partialSceneFrames, partsBefore + c.parts);
+    const std::vector<unsigned char> whole = wholeFrame(4);
+    EXPECT_TRUE(shown == whole) << turnedPixels(shown, whole) << " pixels differ from the frame drawn whole";
+  }
+  vtl.focusElement = focus;
+}
+
 // A card of each seat rises, far apart from each other (the window around them all is most of
 // it): each is drawn and presented in a box of its own, the window between them left as it is,
 // and the screen shows the frame drawn whole, dialogs once.
