@@ -531,7 +531,11 @@ TEST_F(ShippedTableTest, ALargePartUnderChangingDialogsIsDrawnWhole) {
   useShippedCards();
   showDesign(2);
   useMode(4);
-  const int32_t focus = vtl.focusElement;
+  // The dialogs' change is the focus moving on; it goes back even where an assertion ends the test.
+  struct TFocusBack {
+    int32_t focus = vtl.focusElement;
+    ~TFocusBack() { vtl.focusElement = focus; }
+  } focusBack;
   const struct {
     const char* name;
     void (*step)();
@@ -552,7 +556,6 @@ TEST_F(ShippedTableTest, ALargePartUnderChangingDialogsIsDrawnWhole) {
     const std::vector<unsigned char> whole = wholeFrame(4);
     EXPECT_TRUE(shown == whole) << turnedPixels(shown, whole) << " pixels differ from the frame drawn whole";
   }
-  vtl.focusElement = focus;
 }
 
 // A card of each seat rises, far apart from each other (the window around them all is most of
