@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 #include <sys/mman.h>
 #include <sys/resource.h>
@@ -79,6 +80,11 @@ int32_t searchNodeBudget(float fps) {
 
 namespace {
 
+// A pause after each mapped megabyte: mapped at once, the pool's pages took some 18 ms of
+// both processors of a two-core machine inside the new game's first frame; paced, a frame
+// shares about a millisecond of it, and the pool is mapped long before the deal ends.
+constexpr auto kMapPause = std::chrono::milliseconds(3);
+
 // Has the kernel map in the pages of [base, base + bytes) as if written, without writing
 // them: the search may fill the same pages meanwhile. Older kernels refuse, and the pages
 // then come in where the search first writes them.
@@ -86,8 +92,10 @@ void mapPagesIn(void* base, size_t bytes, const std::atomic<bool>& stop) {
   const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE)), chunk = uintptr_t(1) << 20;
   uintptr_t a = (uintptr_t(base) + page - 1) & ~(page - 1);
   const uintptr_t end = (uintptr_t(base) + bytes) & ~(page - 1);
-  for (; a < end && !stop; a += chunk)
+  for (; a < end && !stop; a += chunk) {
     if (madvise(reinterpret_cast<void*>(a), std::min(chunk, end - a), MADV_POPULATE_WRITE) != 0) return;
+    std::this_thread::sleep_for(kMapPause);
+  }
 }
 
 }  // namespace
