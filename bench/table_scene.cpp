@@ -663,7 +663,7 @@ int main(int argc, char** argv) {
   setProgramFolder(root.string());
   appopt.vitrelFolder = programPath("\\data\\vitrel");
   appopt.textAccuracy = std::clamp(optionValue(argc, argv, "--texture", 2), 1, 3);
-  sceneShortcuts = shineWithoutFog = pileDepthFirst = !hasFlag(argc, argv, "--unoptimised");
+  sceneShortcuts = shineWithoutFog = shineMarksReused = pileDepthFirst = !hasFlag(argc, argv, "--unoptimised");
   int status = 0;
   if (!loadEnginePictures(app / "data" / "vitrel")) {
     status = 1;

@@ -201,21 +201,30 @@ void useStencilMark() {
   glDepthFunc(GL_LEQUAL);
 }
 
+// The marks a pass left, for the next pass over the same layer: as useStencilMark leaves them.
+void keepStencilMark() {
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_NOTEQUAL, 0, 255);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+  glDepthFunc(GL_LEQUAL);
+}
+
 void endStencilMark() {
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_STENCIL_TEST);
 }
 
 // The overlay inside the reported boxes only: the cards cover a part of the window, and the
-// renderer pays for every pixel the overlay's quad covers, marked or not.
-void drawOverlayInBoxes(int32_t texture, float alpha) {
+// renderer pays for every pixel the overlay's quad covers, marked or not. `unmark` false keeps
+// the marks for another overlay.
+void drawOverlayInBoxes(int32_t texture, float alpha, bool unmark) {
   // A frame that draws only a part of the window has cut its drawing to it: so is the overlay.
   GLint outer[4] = {-(1 << 29), -(1 << 29), 1 << 30, 1 << 30};
   if (glIsEnabled(GL_SCISSOR_TEST)) glGetIntegerv(GL_SCISSOR_BOX, outer);
   glPushAttrib(GL_SCISSOR_BIT | GL_STENCIL_BUFFER_BIT);
   glEnable(GL_SCISSOR_TEST);
   // A pixel lit once is unmarked, so it is never lit twice.
-  glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
+  if (unmark) glStencilOp(GL_KEEP, GL_KEEP, GL_ZERO);
   for (const TVTLWindowBox& b : shineMarkBoxes.boxes) {
     const int64_t x0 = std::max<int64_t>(b.x0, outer[0]), y0 = std::max<int64_t>(b.y0, outer[1]);
     const int64_t x1 = std::min<int64_t>(b.x1, int64_t(outer[0]) + outer[2]);
@@ -242,6 +251,7 @@ bool markSceneLayer(int32_t layer) {
 bool shineInKeptFrame = false;
 TVTLSceneFrameFn sceneFrameDoneHook = nullptr;
 bool shineWithoutFog = true;
+bool shineMarksReused = true;
 
 namespace {
 void drawShineLayers();
@@ -259,15 +269,23 @@ void drawShinePasses() {
 namespace {
 void drawShineLayers() {
   // A pass that marked nothing leaves the stencil cleared for the next.
-  bool cleared = false;
+  bool cleared = false, marked = false;
   for (int32_t j = 0; j < 4 && shinePassesWanted(); j++) {
-    beginStencilMark(!cleared);
-    shineMarkBoxes = {};
-    const bool marked = markSceneLayer(kShineLayers[j]);
-    useStencilMark();
+    // A layer lit twice in a row (the chips) marks the same pixels both times: the second pass
+    // lights the first's marks, kept for it, and its layer is not drawn again.
+    const bool markedBefore = j > 0 && kShineLayers[j] == kShineLayers[j - 1] && shineMarksReused;
+    const bool litAgain = j + 1 < 4 && kShineLayers[j + 1] == kShineLayers[j] && shineMarksReused;
+    if (markedBefore) {
+      keepStencilMark();
+    } else {
+      beginStencilMark(!cleared);
+      shineMarkBoxes = {};
+      marked = markSceneLayer(kShineLayers[j]);
+      useStencilMark();
+    }
     const bool boxed = marked && shineMarkBoxes.reported && !shineMarkBoxes.unbounded;
     if (boxed)
-      drawOverlayInBoxes(engineTextures.shineTexture, kShineAlphas[j]);
+      drawOverlayInBoxes(engineTextures.shineTexture, kShineAlphas[j], !litAgain);
     else if (marked)
       drawStencilOverlay(2, engineTextures.shineTexture, kShineAlphas[j]);
     endStencilMark();

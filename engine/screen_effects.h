@@ -53,6 +53,9 @@ void drawShinePasses();
 // default) the passes run without it, which spares the software renderer its fog for every
 // pixel; off, they run in the fog the frame has (the tests compare the two).
 extern bool shineWithoutFog;
+// While set (the default) a layer lit by two passes in a row is marked once, the second pass
+// lighting the first's marks; off, each pass marks it again (the tests compare the two).
+extern bool shineMarksReused;
 // Set by the table for a frame it copied back whole, shine and all: that frame's shine passes
 // are left out. The passes clear it.
 extern bool shineInKeptFrame;

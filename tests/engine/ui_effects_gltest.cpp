@@ -4,6 +4,8 @@
 // auxiliary buffer.
 #include <GL/gl.h>
 
+#include <utility>
+
 #include "engine/gl_context.h"
 #include "engine/screen_effects.h"
 #include "engine/screen_mode.h"
@@ -12,11 +14,19 @@
 
 namespace {
 int32_t markedLayer = 0;  // the table layer the stand-in table marks; 0 none
+int32_t markings = 0;     // how often the marked layer was drawn
+bool markInBox = false;   // the stand-in reports the box it marks, as the table does
 
 // The stand-in table: its layer covers the left half of the window.
 bool markLeftHalf(int32_t layer, int32_t passCode) {
   EXPECT_EQ(passCode, kShinePassCode);
   if (layer != markedLayer) return true;
+  markings++;
+  if (markInBox) {
+    GLint v[4] = {};
+    glGetIntegerv(GL_VIEWPORT, v);
+    reportShineMarkExtent(v[0], v[1], v[0] + v[2] / 2.0, v[1] + v[3]);
+  }
   glMatrixMode(GL_PROJECTION);
   glPushMatrix();
   glLoadIdentity();
@@ -99,11 +109,7 @@ TEST_F(UiEffects, EffectTexturesStayWhileTheSizeAndTheContextDo) {
 }
 
 TEST_F(UiEffects, TheShineLightsOnlyTheMarkedPixelsStrongestInTheFirstPass) {
-  GLuint white = 0;
-  glGenTextures(1, &white);
-  glBindTexture(GL_TEXTURE_2D, white);
-  const unsigned char texels[12] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+  const GLuint white = whitePicture();
   engineTextures.shineTexture = int32_t(white);
   appopt.reflection = true;
   appopt.detailLevel = 3;
@@ -128,6 +134,43 @@ TEST_F(UiEffects, TheShineLightsOnlyTheMarkedPixelsStrongestInTheFirstPass) {
   GLboolean stencil = GL_TRUE;
   glGetBooleanv(GL_STENCIL_TEST, &stencil);
   EXPECT_FALSE(stencil);
+}
+
+// The chips are lit by two passes in a row: marked once, their pixels lit twice, in the box
+// the layer reports or over the window, as when each pass marks them again; lit in the box,
+// the marks are cleared for the next pass.
+TEST_F(UiEffects, ALayerLitTwiceInARowIsMarkedOnce) {
+  const GLuint white = whitePicture();
+  const int32_t shineTexture = std::exchange(engineTextures.shineTexture, int32_t(white));
+  appopt.reflection = true;
+  appopt.detailLevel = 3;
+  screenMode = 1;
+  for (bool boxed : {true, false}) {
+    SCOPED_TRACE(boxed ? "in the reported box" : "over the window");
+    markInBox = boxed;
+    Rgb lit[2]{}, unlit[2]{};
+    int32_t marks[2] = {};
+    for (bool reused : {false, true}) {
+      shineMarksReused = reused;
+      markings = 0;
+      shineOver(3, lit[reused], unlit[reused]);
+      marks[reused] = markings;
+      if (boxed) {
+        GLubyte stencil = 1;
+        glReadPixels(256, 384, 1, 1, GL_STENCIL_INDEX, GL_UNSIGNED_BYTE, &stencil);
+        EXPECT_EQ(stencil, 0) << "the lit marks are cleared";
+      }
+    }
+    EXPECT_EQ(marks[0], 2);
+    EXPECT_EQ(marks[1], 1);
+    EXPECT_NEAR(lit[1].g, 40 + 0.28 * 255, 4) << lit[1];
+    EXPECT_EQ(lit[1].g, lit[0].g);
+    EXPECT_EQ(unlit[1].g, 40);
+  }
+  markInBox = false;
+  shineMarksReused = true;
+  engineTextures.shineTexture = shineTexture;
+  glDeleteTextures(1, &white);
 }
 
 TEST_F(UiEffects, WithoutAnAuxiliaryBufferTheBlurDrawsNothing) {

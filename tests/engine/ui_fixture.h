@@ -58,6 +58,16 @@ inline std::vector<unsigned char> backBufferRgba() {
   return pixels;
 }
 
+// A 2 x 2 white picture: as the shine's picture it lights a pixel by the pass's alpha alone.
+inline GLuint whitePicture() {
+  GLuint white = 0;
+  glGenTextures(1, &white);
+  glBindTexture(GL_TEXTURE_2D, white);
+  const unsigned char texels[12] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
+  return white;
+}
+
 // The generated pictures of this build: <build>/app/data/vitrel beside the test program's
 // <build>/tests/engine folder; empty when they are not there.
 inline std::filesystem::path builtVitrelFolder() {

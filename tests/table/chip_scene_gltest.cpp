@@ -1,10 +1,16 @@
 // The chips in a real window: a chip table (a dealt table whose game plays with chips) drawn
 // bare and then with seat 1's money, the pot and chips in flight; where the drawing says each
 // stands, the pixels differ from the bare table. A full table's chips cost the frame a few
-// milliseconds only (printed, not judged: the machine's load varies).
+// milliseconds only (printed, not judged: the machine's load varies). The shine's two passes
+// over the chips light them from one marking as from two.
 #include <cstdlib>
+#include <utility>
 
 #include "core/game_callbacks.h"
+#include "engine/engine_options.h"
+#include "engine/picture_primitives.h"
+#include "engine/screen_effects.h"
+#include "engine/screen_mode.h"
 #include "table/chip_drawing.h"
 #include "table/chips.h"
 #include "table/scene.h"
@@ -122,6 +128,37 @@ TEST_F(ChipSceneTest, ChipsCastShadowsOnTheTable) {
     if (!tableShadow && !onChip && brightness(chipShadows[i]) < brightness(chips[i]) - 30) darkened++;
   }
   EXPECT_GT(darkened, 200);
+}
+
+// The shine lights the chips in two passes from one marking: the frame is the one whose
+// passes each mark them again, pixel for pixel.
+TEST_F(ChipSceneTest, TheChipsShineFromOneMarkingAsFromTwo) {
+  chipTransferNow(chipBank, 1, 400);
+  writeChips(chipPot, 0, 70, -1, 0);
+  queueFlights(6);
+  appopt.reflection = true;
+  const GLuint white = whitePicture();
+  const int32_t shineTexture = std::exchange(engineTextures.shineTexture, int32_t(white));
+  const uint8_t mode = screenMode;
+  screenMode = 1;
+  keepFinishedFrames = false;  // each frame drawn and lit, none copied back
+  std::vector<Rgb> frames[2];
+  for (bool reused : {false, true}) {
+    shineMarksReused = reused;
+    drawScene(4);
+    drawShinePasses();
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+    frames[reused] = grab();
+  }
+  shineMarksReused = true;
+  keepFinishedFrames = true;
+  screenMode = mode;
+  appopt.reflection = false;
+  engineTextures.shineTexture = shineTexture;
+  glDeleteTextures(1, &white);
+  int differing = 0;
+  for (size_t i = 0; i < frames[0].size(); i++) differing += !near(frames[0][i], frames[1][i], 0);
+  EXPECT_EQ(differing, 0);
 }
 
 }  // namespace

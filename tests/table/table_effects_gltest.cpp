@@ -83,14 +83,7 @@ class TableEffectsTest : public UiFrame {
     return px;
   }
   // A plain white shine picture: each pass adds its alpha's share of white.
-  static void useWhiteShine() {
-    GLuint white = 0;
-    glGenTextures(1, &white);
-    glBindTexture(GL_TEXTURE_2D, white);
-    const unsigned char texels[12] = {255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGB, 2, 2, 0, GL_RGB, GL_UNSIGNED_BYTE, texels);
-    engineTextures.shineTexture = int32_t(white);
-  }
+  static void useWhiteShine() { engineTextures.shineTexture = int32_t(whitePicture()); }
   static Rgb at(const std::vector<unsigned char>& f, int32_t x, int32_t y) {
     if (x < 0 || x >= 1024 || y < 0 || y >= 768) {
       ADD_FAILURE() << x << ", " << y << " lies outside the window";
