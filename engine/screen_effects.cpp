@@ -315,8 +315,7 @@ void addShineMarkBox(TVTLShineMarkBoxes& marks, TVTLWindowBox box) {
   marks.boxes.push_back(box);
 }
 
-void reportShineMarkPart(const double* lo, const double* hi) {
-  shineMarkBoxes.reported = true;
+bool partWindowExtent(const double* lo, const double* hi, double* extent) {
   double mv[16], pr[16];
   GLint v[4] = {};
   glGetDoublev(GL_MODELVIEW_MATRIX, mv);
@@ -328,14 +327,21 @@ void reportShineMarkPart(const double* lo, const double* hi) {
     double e[4], c[4];
     for (int32_t r = 0; r < 4; r++) e[r] = mv[r] * p[0] + mv[4 + r] * p[1] + mv[8 + r] * p[2] + mv[12 + r];
     for (int32_t r = 0; r < 4; r++) c[r] = pr[r] * e[0] + pr[4 + r] * e[1] + pr[8 + r] * e[2] + pr[12 + r] * e[3];
-    if (!(c[3] > 1e-6)) {
-      shineMarkBoxes.unbounded = true;
-      return;
-    }
+    if (!(c[3] > 1e-6)) return false;
     const double wx = v[0] + (c[0] / c[3] + 1) * v[2] / 2, wy = v[1] + (c[1] / c[3] + 1) * v[3] / 2;
     x0 = std::min(x0, wx), y0 = std::min(y0, wy), x1 = std::max(x1, wx), y1 = std::max(y1, wy);
   }
-  reportShineMarkExtent(x0, y0, x1, y1);
+  extent[0] = x0, extent[1] = y0, extent[2] = x1, extent[3] = y1;
+  return true;
+}
+
+void reportShineMarkPart(const double* lo, const double* hi) {
+  shineMarkBoxes.reported = true;
+  double e[4];
+  if (partWindowExtent(lo, hi, e))
+    reportShineMarkExtent(e[0], e[1], e[2], e[3]);
+  else
+    shineMarkBoxes.unbounded = true;
 }
 
 void reportShineMarkExtent(double x0, double y0, double x1, double y1) {

@@ -83,6 +83,9 @@ struct TVTLShineMarkBoxes {
   std::vector<TVTLWindowBox> boxes;  // none overlap
 };
 extern TVTLShineMarkBoxes shineMarkBoxes;
+// The window box (x0, y0, x1, y1) of the model-view frame's part from lo to hi (x, y, z),
+// through the current projection and viewport; false for a part reaching behind the eye.
+bool partWindowExtent(const double* lo, const double* hi, double* extent);
 // Reports the window box of the model-view frame's part from lo to hi (x, y, z) as marked,
 // through the current projection and viewport; a part reaching behind the eye leaves the
 // overlay whole.

@@ -22,6 +22,7 @@
 #include "engine/textures.h"
 #include "platform/window.h"
 #include "table/camera.h"
+#include "table/chip_cull.h"
 #include "table/chip_frame.h"
 #include "table/chip_mesh.h"
 #include "table/chip_textures.h"
@@ -141,10 +142,26 @@ void chipColour(const TChipLook& l, bool picture, float shade) {
   }
 }
 
+// Leaves out the gathered chips that lie wholly outside the pass's scissor box.
+void cullBatch() {
+  const TChipCull cull = chipCullOfPass();
+  if (!cull.on) return;
+  std::erase_if(batch, [&cull](const TChipDraw& d) {
+    if (!(d.look.thickness > 0)) return false;
+    glPushMatrix();
+    placeChip(d.at);
+    glScalef(d.look.radius, d.look.radius, d.look.thickness);
+    const bool outside = chipOutside(cull, -d.column / d.look.thickness);
+    glPopMatrix();
+    return outside;
+  });
+}
+
 // The gathered chips with the faces' pictures bound once each, then the rims' picture once.
 void drawBatch(int32_t pass, const TChipFaceStrip& plain, const TChipFaceStrip& variant) {
   const int32_t segments = rimSegments(pass);
   const bool oneFace = plain.texture == variant.texture;
+  cullBatch();
   for (int round = 0; round < (oneFace ? 1 : 2); round++) {
     const uint32_t picture = round == 0 ? plain.texture : variant.texture;
     usePicture(picture);

@@ -2,7 +2,9 @@
 // bare and then with seat 1's money, the pot and chips in flight; where the drawing says each
 // stands, the pixels differ from the bare table. A full table's chips cost the frame a few
 // milliseconds only (printed, not judged: the machine's load varies). The shine's two passes
-// over the chips light them from one marking as from two.
+// over the chips light them from one marking as from two; a frame drawn in part leaves out
+// the chips outside it.
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -11,6 +13,7 @@
 #include "engine/picture_primitives.h"
 #include "engine/screen_effects.h"
 #include "engine/screen_mode.h"
+#include "table/chip_cull.h"
 #include "table/chip_drawing.h"
 #include "table/chips.h"
 #include "table/scene.h"
@@ -159,6 +162,42 @@ TEST_F(ChipSceneTest, TheChipsShineFromOneMarkingAsFromTwo) {
   int differing = 0;
   for (size_t i = 0; i < frames[0].size(); i++) differing += !near(frames[0][i], frames[1][i], 0);
   EXPECT_EQ(differing, 0);
+}
+
+// A frame drawn in a part of the window (the scissor on that part) leaves out the chips wholly
+// outside it, in the main pass and the mirror's; inside the part it is the frame drawn whole.
+TEST_F(ChipSceneTest, ChipsOutsideThePartDrawnAreLeftOut) {
+  chipTransferNow(chipBank, 1, 400);
+  writeChips(chipPot, 0, 70, -1, 0);
+  queueFlights(6);
+  keepFinishedFrames = false;
+  for (int32_t mode : {0, 4}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    chipCulling = false;
+    drawScene(mode);
+    const TChipWindowPoint pot = chipWindowPoints().stacks[chipPot - 1];
+    ASSERT_TRUE(pot.valid);
+    const int32_t x0 = std::clamp(pot.x - 60, 0, 1024 - 120), y0 = std::clamp(pot.y - 60, 0, 768 - 120);
+    const auto part = [&] {
+      std::vector<Rgb> px;
+      for (int32_t y = y0; y < y0 + 120; y++)
+        for (int32_t x = x0; x < x0 + 120; x++) px.push_back(pixel(x, y));
+      return px;
+    };
+    const std::vector<Rgb> whole = part();
+    chipCulling = true;
+    const uint32_t culledBefore = culledChips;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, 768 - (y0 + 120), 120, 120);
+    drawScene(mode);
+    glDisable(GL_SCISSOR_TEST);
+    EXPECT_GT(culledChips, culledBefore) << "the bank's and the seat's chips lie outside the part";
+    const std::vector<Rgb> inPart = part();
+    int differing = 0;
+    for (size_t i = 0; i < whole.size(); i++) differing += !near(whole[i], inPart[i], 0);
+    EXPECT_EQ(differing, 0);
+  }
+  keepFinishedFrames = true;
 }
 
 }  // namespace
