@@ -109,7 +109,7 @@ TEST_F(UiEffects, EffectTexturesStayWhileTheSizeAndTheContextDo) {
 }
 
 TEST_F(UiEffects, TheShineLightsOnlyTheMarkedPixelsStrongestInTheFirstPass) {
-  const GLuint white = whitePicture();
+  const GLuint white = whiteShinePicture();
   engineTextures.shineTexture = int32_t(white);
   appopt.reflection = true;
   appopt.detailLevel = 3;
@@ -140,7 +140,7 @@ TEST_F(UiEffects, TheShineLightsOnlyTheMarkedPixelsStrongestInTheFirstPass) {
 // the layer reports or over the window, as when each pass marks them again; lit in the box,
 // the marks are cleared for the next pass.
 TEST_F(UiEffects, ALayerLitTwiceInARowIsMarkedOnce) {
-  const GLuint white = whitePicture();
+  const GLuint white = whiteShinePicture();
   const int32_t shineTexture = std::exchange(engineTextures.shineTexture, int32_t(white));
   appopt.reflection = true;
   appopt.detailLevel = 3;

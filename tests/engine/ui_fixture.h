@@ -59,7 +59,7 @@ inline std::vector<unsigned char> backBufferRgba() {
 }
 
 // A 2 x 2 white picture: as the shine's picture it lights a pixel by the pass's alpha alone.
-inline GLuint whitePicture() {
+inline GLuint whiteShinePicture() {
   GLuint white = 0;
   glGenTextures(1, &white);
   glBindTexture(GL_TEXTURE_2D, white);

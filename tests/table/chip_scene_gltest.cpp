@@ -140,7 +140,7 @@ TEST_F(ChipSceneTest, TheChipsShineFromOneMarkingAsFromTwo) {
   writeChips(chipPot, 0, 70, -1, 0);
   queueFlights(6);
   appopt.reflection = true;
-  const GLuint white = whitePicture();
+  const GLuint white = whiteShinePicture();
   const int32_t shineTexture = std::exchange(engineTextures.shineTexture, int32_t(white));
   const uint8_t mode = screenMode;
   screenMode = 1;

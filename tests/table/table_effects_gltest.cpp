@@ -83,7 +83,7 @@ class TableEffectsTest : public UiFrame {
     return px;
   }
   // A plain white shine picture: each pass adds its alpha's share of white.
-  static void useWhiteShine() { engineTextures.shineTexture = int32_t(whitePicture()); }
+  static void useWhiteShine() { engineTextures.shineTexture = int32_t(whiteShinePicture()); }
   static Rgb at(const std::vector<unsigned char>& f, int32_t x, int32_t y) {
     if (x < 0 || x >= 1024 || y < 0 || y >= 768) {
       ADD_FAILURE() << x << ", " << y << " lies outside the window";
