@@ -40,6 +40,8 @@ class ChipSceneTest : public UiFrame {
     initChipStackPositions();
   }
   void TearDown() override {
+    // As the tests' switches were, whichever way a test ended.
+    keepFinishedFrames = chipCulling = shineMarksReused = true;
     chipAnimation.reset();
     for (int32_t s = 1; s <= 16; s++) resetChipStack(s, true);
     registerGameCallbacks(gidPoker, nullptr);
@@ -153,8 +155,6 @@ TEST_F(ChipSceneTest, TheChipsShineFromOneMarkingAsFromTwo) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     frames[reused] = grab();
   }
-  shineMarksReused = true;
-  keepFinishedFrames = true;
   screenMode = mode;
   appopt.reflection = false;
   engineTextures.shineTexture = shineTexture;
@@ -197,7 +197,6 @@ TEST_F(ChipSceneTest, ChipsOutsideThePartDrawnAreLeftOut) {
     for (size_t i = 0; i < whole.size(); i++) differing += !near(whole[i], inPart[i], 0);
     EXPECT_EQ(differing, 0);
   }
-  keepFinishedFrames = true;
 }
 
 }  // namespace
