@@ -193,20 +193,18 @@ void beginStencilMark(bool clear) {
   glEnable(GL_DEPTH_TEST);
 }
 
-void useStencilMark() {
-  glPopAttrib();
+// The marks as the overlay is drawn through them; also the next pass over the same layer's,
+// which lights the marks the pass before it left.
+void keepStencilMark() {
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_NOTEQUAL, 0, 255);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
   glDepthFunc(GL_LEQUAL);
 }
 
-// The marks a pass left, for the next pass over the same layer: as useStencilMark leaves them.
-void keepStencilMark() {
-  glEnable(GL_STENCIL_TEST);
-  glStencilFunc(GL_NOTEQUAL, 0, 255);
-  glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
-  glDepthFunc(GL_LEQUAL);
+void useStencilMark() {
+  glPopAttrib();
+  keepStencilMark();
 }
 
 void endStencilMark() {
@@ -291,7 +289,7 @@ void drawShineLayers() {
     endStencilMark();
     // The boxed overlay unmarks what it lights, and every mark lies in a box: clearing the
     // stencil, which costs a pass over the whole window, is then left out.
-    cleared = !marked || boxed;
+    cleared = !marked || (boxed && !litAgain);
   }
   if (sceneFrameDoneHook) sceneFrameDoneHook();
 }

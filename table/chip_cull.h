@@ -7,7 +7,7 @@
 #include <cstdint>
 
 // The scissor box of the pass about to draw the chips, with room for the rasteriser's rounding;
-// off while the scissor test is (a frame drawn whole), for an empty box (the renderer's
+// off without the scissor test (a frame drawn whole), for an empty box (the renderer's
 // warm-up), outside the normal render mode (the feedback wants every chip) and while
 // chipCulling is.
 struct TChipCull {
