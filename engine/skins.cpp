@@ -33,6 +33,7 @@
 
 LArray<int32_t, 0, kSurfaceCount - 1> surfaceTextures{};
 uint32_t glassTexture = 0;
+bool panelPassesMerged = true;
 
 namespace {
 constexpr float kPanelUnit = 0.00157f;   // GL units per unit of a background
@@ -44,30 +45,55 @@ constexpr float kScreenRight43 = 807.0f;
 // [SECTION] surfaces
 
 namespace {
-// A surface drawn twice over itself at rest, the second time at a share f of its alpha, gives
-// per texel what one pass with alpha 1 - (1 - A)(1 - fA) gives: the panels then fill their
-// pixels once, which on a software renderer is most of a dialog's frame.
+// A surface drawn twice over itself, the second time at a share f of the first's alpha a, gives
+// per texel what one pass with alpha 1 - (1 - aA)(1 - afA) gives: the panels then fill their
+// pixels once, which on a software renderer is most of a dialog's frame. At rest (a = 1) the
+// merged picture is kept; while a panel fades each new alpha gets a picture of its own, made
+// from the surface's pixels read back once (a surface is small: 128 x 128).
+struct TSurfacePixels {
+  int32_t surface;
+  GLint width, height;
+  std::vector<uint8_t> rgba;  // empty when the surface has no picture
+};
+std::vector<TSurfacePixels> surfacePixels;
+
 struct TMergedSurface {
   int32_t surface;
   float share;
+  float alpha;
   GLuint texture;
 };
-std::vector<TMergedSurface> mergedSurfaces;
+std::vector<TMergedSurface> mergedSurfaces;  // at rest
+std::vector<TMergedSurface> fadingSurfaces;  // the latest fades' alphas, oldest first
+// Every panel of two fading dialogs in one frame finds its picture here; an older one is
+// deleted, never rewritten, so the renderer need not finish the frames that still use it.
+constexpr size_t kFadingSurfacesKept = 16;
 
-GLuint makeMergedSurface(GLuint source, float share) {
+const TSurfacePixels& pixelsOf(int32_t surface) {
+  for (const TSurfacePixels& s : surfacePixels)
+    if (s.surface == surface) return s;
+  TSurfacePixels& s = surfacePixels.emplace_back(TSurfacePixels{surface, 0, 0, {}});
+  const GLuint source = GLuint(surfaceTextures[surface]);
+  if (source == 0) return s;
   glBindTexture(GL_TEXTURE_2D, source);
-  GLint w = 0, h = 0;
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &w);
-  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &h);
-  if (w <= 0 || h <= 0) return 0;
-  std::vector<uint8_t> rgba(size_t(w) * size_t(h) * 4);
-  GLint pack = 4, unpack = 4;
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_WIDTH, &s.width);
+  glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, GL_TEXTURE_HEIGHT, &s.height);
+  if (s.width <= 0 || s.height <= 0) return s;
+  s.rgba.resize(size_t(s.width) * size_t(s.height) * 4);
+  GLint pack = 4;
   glGetIntegerv(GL_PACK_ALIGNMENT, &pack);
-  glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpack);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+  glGetTexImage(GL_TEXTURE_2D, 0, GL_RGBA, GL_UNSIGNED_BYTE, s.rgba.data());
+  glPixelStorei(GL_PACK_ALIGNMENT, pack);
+  return s;
+}
+
+GLuint makeMergedSurface(int32_t surface, float share, float alpha) {
+  const TSurfacePixels& source = pixelsOf(surface);
+  if (source.rgba.empty()) return 0;
+  std::vector<uint8_t> rgba = source.rgba;
   for (size_t i = 3; i < rgba.size(); i += 4) {
-    const float a = rgba[i] / 255.0f;
+    const float a = alpha * (rgba[i] / 255.0f);
     rgba[i] = uint8_t(std::lround(255.0f * (1 - (1 - a) * (1 - share * a))));
   }
   GLuint made = 0;
@@ -77,29 +103,39 @@ GLuint makeMergedSurface(GLuint source, float share) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  GLint unpack = 4;
+  glGetIntegerv(GL_UNPACK_ALIGNMENT, &unpack);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
-  glPixelStorei(GL_PACK_ALIGNMENT, pack);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, source.width, source.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
   glPixelStorei(GL_UNPACK_ALIGNMENT, unpack);
   return made;
 }
 
-// 0 when the surface has no picture.
-GLuint mergedSurfaceTexture(int32_t surface, float share) {
-  for (const TMergedSurface& m : mergedSurfaces)
-    if (m.surface == surface && m.share == share) return m.texture;
-  const GLuint source = GLuint(surfaceTextures[surface]);
-  const GLuint made = source != 0 ? makeMergedSurface(source, share) : 0;
-  mergedSurfaces.push_back({surface, share, made});
+// The merged picture for the alpha the panel is drawn at (0 when the surface has no picture);
+// it is drawn at alpha 1.
+GLuint mergedSurfaceTexture(int32_t surface, float share, float alpha) {
+  std::vector<TMergedSurface>& kept = alpha >= 1 ? mergedSurfaces : fadingSurfaces;
+  alpha = std::min(alpha, 1.0f);
+  for (const TMergedSurface& m : kept)
+    if (m.surface == surface && m.share == share && m.alpha == alpha) return m.texture;
+  const GLuint made = makeMergedSurface(surface, share, alpha);
+  kept.push_back({surface, share, alpha, made});
+  if (alpha < 1 && kept.size() > kFadingSurfacesKept) {
+    if (kept.front().texture != 0) deleteTextures(1, &kept.front().texture);
+    kept.erase(kept.begin());
+  }
   return made;
 }
 }  // namespace
 
 bool loadSurfaces() {
   // Pictures loaded anew (a new context, say) make the merged ones stale.
-  for (const TMergedSurface& m : mergedSurfaces)
-    if (m.texture != 0 && engineGLReady()) deleteTextures(1, &m.texture);
-  mergedSurfaces.clear();
+  for (std::vector<TMergedSurface>* kept : {&mergedSurfaces, &fadingSurfaces}) {
+    for (const TMergedSurface& m : *kept)
+      if (m.texture != 0 && engineGLReady()) deleteTextures(1, &m.texture);
+    kept->clear();
+  }
+  surfacePixels.clear();
   for (int n = 0; n < kSurfaceCount; ++n) {
     const std::string file = programPath("\\data\\vitrel\\surface" + std::to_string(n) + ".bmp");
     std::error_code ec;
@@ -250,11 +286,13 @@ bool drawDialogBackground(int32_t surface, int32_t a, int32_t b, float x, float 
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   const int32_t detail = appopt.detailLevel;
   const float share = detail <= 2 ? 0.4f : detail == 3 ? 0.2f : 0.1f;
-  const GLuint merged = passes == 2 && alpha >= 1 && !blendDisabled ? mergedSurfaceTexture(p.surface, share) : 0;
+  const bool mergeable = passes == 2 && !blendDisabled && panelPassesMerged;
+  const bool unseen = mergeable && alpha <= 0;  // both passes at alpha 0 leave every pixel as it was
+  const GLuint merged = mergeable && !unseen ? mergedSurfaceTexture(p.surface, share, alpha) : 0;
   if (merged != 0) {
     glBindTexture(GL_TEXTURE_2D, merged);
-    drawNinePatch(p, d, alpha);
-  } else {
+    drawNinePatch(p, d, 1.0f);
+  } else if (!unseen) {
     glBindTexture(GL_TEXTURE_2D, GLuint(surfaceTextures[p.surface]));
     for (int pass = 1; pass <= passes; ++pass) drawNinePatch(p, d, pass == 1 ? alpha : alpha * share);
   }

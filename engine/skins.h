@@ -41,6 +41,9 @@ bool loadSurfaces();
 // draws nothing. Returns true.
 bool drawDialogBackground(int32_t surface, int32_t a, int32_t b, float x, float y, float width, float height, float alpha,
                           int32_t look, int32_t dialog);
+// While set (the default) a panel drawn in two passes over itself, at rest or fading, is drawn
+// once from a picture that merges them; the tests clear it to draw the two passes.
+extern bool panelPassesMerged;
 
 // [SECTION] glass
 

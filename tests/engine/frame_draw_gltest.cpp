@@ -1,7 +1,7 @@
 // Frames, panels and skin backgrounds in a real window: each window style draws its frame
 // without a GL error, a frame, panel or background of no size draws nothing, and the skin
-// surfaces of window style 4 show where the dialog lies; a panel at rest, drawn once from its
-// merged picture, looks as its two passes do.
+// surfaces of window style 4 show where the dialog lies; a panel at rest or fading, drawn once
+// from its merged picture, looks as its two passes do.
 #include <GL/gl.h>
 
 #include "engine/frames.h"
@@ -83,32 +83,40 @@ TEST_F(FrameDraw, StyleFourDialogsLieOnTheirSkin) {
 }  // namespace
 
 namespace {
-// Group boxes (surfaces 3, 4), selectors (5) and lists (7) at rest take one pass of a merged
-// picture; a hair below full alpha they take the two passes. Equal but for rounding, and for a
-// little more along the soft edges, where the picture's filtering mixes texels.
-TEST_F(FrameDraw, APanelAtRestLooksAsItsTwoPassesDo) {
+// Group boxes (surfaces 3, 4), selectors (5) and lists (7), at rest and fading, take one pass
+// of a merged picture where they took two passes over themselves. Equal but for rounding, and
+// for a little more along the soft edges, where the picture's filtering mixes texels.
+TEST_F(FrameDraw, APanelLooksAsItsTwoPassesDo) {
   if (!loadSkin()) GTEST_SKIP() << "this build has not generated the engine's pictures";
+  struct TMergedAgain {
+    ~TMergedAgain() { panelPassesMerged = true; }
+  } mergedAgain;
   for (int32_t detail : {2, 3, 4}) {
     appopt.detailLevel = detail;
-    for (int32_t surface : {3, 4, 5, 7}) {
-      const std::string at = "surface " + std::to_string(surface) + " detail " + std::to_string(detail);
-      auto draw = [surface](float alpha) { drawDialogBackground(surface, 80, 70, 100, 100, 400, 240, alpha, 0, 0); };
-      drawnAlone([&] { draw(0.9999f); });
-      std::vector<Rgb> twoPasses;
-      for (int y = 100; y < 700; y += 7)
-        for (int x = 100; x < 950; x += 7) twoPasses.push_back(pixel(x, y));
-      const long lit = drawnAlone([&] { draw(1.0f); });
-      ASSERT_GT(lit, 0) << at;
-      size_t i = 0, off = 0, far = 0;
-      for (int y = 100; y < 700; y += 7)
-        for (int x = 100; x < 950; x += 7, i++) {
-          const Rgb once = pixel(x, y);
-          if (!near(once, twoPasses[i], 2)) off++;
-          if (!near(once, twoPasses[i], 20)) far++;
-        }
-      EXPECT_LT(off * 50, twoPasses.size()) << at << ": " << off << " of " << twoPasses.size() << " points differ";
-      EXPECT_EQ(far, 0u) << at;
-    }
+    for (int32_t surface : {3, 4, 5, 7})
+      for (float alpha : {1.0f, 0.6f, 0.25f}) {
+        const std::string at = "surface " + std::to_string(surface) + " detail " + std::to_string(detail) +
+                               " alpha " + std::to_string(alpha);
+        auto draw = [surface, alpha](bool merged) {
+          panelPassesMerged = merged;
+          drawDialogBackground(surface, 80, 70, 100, 100, 400, 240, alpha, 0, 0);
+        };
+        drawnAlone([&] { draw(false); });
+        std::vector<Rgb> twoPasses;
+        for (int y = 100; y < 700; y += 7)
+          for (int x = 100; x < 950; x += 7) twoPasses.push_back(pixel(x, y));
+        const long lit = drawnAlone([&] { draw(true); });
+        ASSERT_GT(lit, 0) << at;
+        size_t i = 0, off = 0, far = 0;
+        for (int y = 100; y < 700; y += 7)
+          for (int x = 100; x < 950; x += 7, i++) {
+            const Rgb once = pixel(x, y);
+            if (!near(once, twoPasses[i], 2)) off++;
+            if (!near(once, twoPasses[i], 20)) far++;
+          }
+        EXPECT_LT(off * 50, twoPasses.size()) << at << ": " << off << " of " << twoPasses.size() << " points differ";
+        EXPECT_EQ(far, 0u) << at;
+      }
   }
 }
 }  // namespace
