@@ -45,7 +45,8 @@ bool drawGlassPanel(float x, float y, float width, float height, float alpha) {
   glBindTexture(GL_TEXTURE_2D, glassTexture);
 
   const int32_t detail = appopt.detailLevel;
-  const int32_t n = detail == 3 ? 6 : detail == 4 ? 8 : 12;
+  // At alpha 0 every step leaves the screen as it was, and the copies serve only these steps.
+  const int32_t n = alpha <= 0 ? 0 : detail == 3 ? 6 : detail == 4 ? 8 : 12;
   const int32_t px = roundEven(x * ww / 810.0), pw = roundEven(width * ww / 810.0);
   const int32_t py = roundEven(y * wh / 607.5), ph = roundEven(height * wh / 607.5);
   // The panel's window in the texture: the screen's share, measured in the texture's size.
