@@ -91,11 +91,13 @@ const TSurfacePixels& pixelsOf(int32_t surface) {
 GLuint makeMergedSurface(int32_t surface, float share, float alpha) {
   const TSurfacePixels& source = pixelsOf(surface);
   if (source.rgba.empty()) return 0;
-  std::vector<uint8_t> rgba = source.rgba;
-  for (size_t i = 3; i < rgba.size(); i += 4) {
-    const float a = alpha * (rgba[i] / 255.0f);
-    rgba[i] = uint8_t(std::lround(255.0f * (1 - (1 - a) * (1 - share * a))));
+  uint8_t mergedAlpha[256];  // by the surface's alpha: a fading panel makes a picture a frame
+  for (int32_t v = 0; v < 256; v++) {
+    const float a = alpha * (float(v) / 255.0f);
+    mergedAlpha[v] = uint8_t(std::lround(255.0f * (1 - (1 - a) * (1 - share * a))));
   }
+  std::vector<uint8_t> rgba = source.rgba;
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = mergedAlpha[rgba[i]];
   GLuint made = 0;
   genTextures(1, &made);
   glBindTexture(GL_TEXTURE_2D, made);
