@@ -142,6 +142,12 @@ void chipColour(const TChipLook& l, bool picture, float shade) {
   }
 }
 
+// The chip's own frame: its face at z = 1, its radius 1.
+void placeChipFrame(const TChipDraw& d) {
+  placeChip(d.at);
+  glScalef(d.look.radius, d.look.radius, d.look.thickness);
+}
+
 // Leaves out the gathered chips that lie wholly outside the pass's scissor box.
 void cullBatch() {
   const TChipCull cull = chipCullOfPass();
@@ -149,8 +155,7 @@ void cullBatch() {
   std::erase_if(batch, [&cull](const TChipDraw& d) {
     if (!(d.look.thickness > 0)) return false;
     glPushMatrix();
-    placeChip(d.at);
-    glScalef(d.look.radius, d.look.radius, d.look.thickness);
+    placeChipFrame(d);
     const bool outside = chipOutside(cull, -d.column / d.look.thickness);
     glPopMatrix();
     return outside;
@@ -169,8 +174,7 @@ void drawBatch(int32_t pass, const TChipFaceStrip& plain, const TChipFaceStrip& 
       if (!d.face || (!oneFace && d.tagged != (round == 1))) continue;
       chipColour(d.look, picture != 0, 1);
       glPushMatrix();
-      placeChip(d.at);
-      glScalef(d.look.radius, d.look.radius, d.look.thickness);
+      placeChipFrame(d);
       callChipFace(d.look.row, segments);
       glPopMatrix();
     }
@@ -200,8 +204,7 @@ void drawShadowBatch() {
   immColor4f(1, 1, 1, 1);
   for (const TChipDraw& d : batch) {
     glPushMatrix();
-    placeChip(d.at);
-    glScalef(d.look.radius, d.look.radius, d.look.thickness);
+    placeChipFrame(d);
     double mv[16], dir[3];
     glGetDoublev(GL_MODELVIEW_MATRIX, mv);
     if (shadowLightDirection(mv, dir)) {
