@@ -530,12 +530,19 @@ void writePileDepthFirst(int32_t stack, int32_t count, int32_t sweep) {
   pilesInDepthFirst++;
 }
 
+// The stacks whose cards each rest on the one before: the centre's piles, and the seats' where
+// the game keeps them as piles (War).
+bool drawnAsPile(int32_t stack) {
+  return stack >= 11 || (stack >= 1 && stack <= playerCount && tableFacts().seatStacksArePiles);
+}
+
 void drawStack(int32_t stack, int32_t sweep) {
   clearShadowOutline(shadowOutlinePile);
   const int32_t count = stackUsed(sp[stack]);
   const bool reversed = stack >= 11 ? sweep == 1 : drawsStackReversed(stack, sweep);
   const bool melds = stack == 12 && meldTableShown();
-  if (drawPass == 0 && stack >= 11 && !reversed && !melds && pileDepthFirst) writePileDepthFirst(stack, count, sweep);
+  if (drawPass == 0 && drawnAsPile(stack) && !reversed && !melds && pileDepthFirst)
+    writePileDepthFirst(stack, count, sweep);
   static TMeldWalk walk;
   walk.steps = 0;
   if (melds && (drawPass == 4 || (drawPass == 0 && canastaSideView()))) buildMeldWalk(canastaSideView(), count, walk);

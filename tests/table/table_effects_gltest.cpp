@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/game_callbacks.h"
 #include "engine/engine_services.h"
 #include "engine/frame_pacing.h"
 #include "engine/frame_part.h"
@@ -574,38 +575,59 @@ TEST_F(ShippedTableTest, ChangesFarApartArePresentedInBoxesOfTheirOwn) {
 }
 
 // A pile's resting cards written to depth first, before the pile is drawn, change no pixel of
-// the frame: the stock of a deal under way, at rest and with a packet leaving it, in every mode.
+// the frame: the stock of a deal under way, and the same cards as seat 1's stack in a game that
+// keeps its seats as piles (War), at rest and with a packet leaving, in every mode.
 TEST_F(ShippedTableTest, APilesCardsInDepthFirstChangeNoPixel) {
-  resetHeadlessSkat(1, TSkatOptions{});
-  dealt_table::dealSkat(1);
-  envParam.tableStyle = 3;
-  envParam.perspective = 2;
-  useShippedCards();
-  showDesign(3);
-  buildTableLayout(false);
-  ASSERT_GE(stackUsed(sp[11]), 20) << "the deck's rest in the stock";
+  const TGameCallbacks* skat = registeredGameCallbacks(gidSkat);
+  TGameCallbacks seatPiles = skat ? *skat : TGameCallbacks{};
+  seatPiles.seatStacksArePiles = true;
+  struct TCallbacksBack {
+    const TGameCallbacks* skat;
+    ~TCallbacksBack() { registerGameCallbacks(gidSkat, skat); }
+  } callbacksBack{skat};
   // Each frame drawn whole, none copied back from the one before.
   struct TWholeFrames {
     TWholeFrames() { keepFinishedFrames = false; }
     ~TWholeFrames() { keepFinishedFrames = true; }
   } wholeFrames;
-  for (const bool leaving : {false, true}) {
-    if (leaving) {
-      vtlInfo.fps = 60;  // a frame's progress, not ten
-      gethand(1, 4, 0, 0, 11, 0);
-      for (int f = 0; f < 8; f++) animationStep();
-      ASSERT_GT(pendingMoveCount, 0) << "cards in flight";
+  for (const int32_t pile : {11, 1}) {
+    resetHeadlessSkat(1, TSkatOptions{});
+    registerGameCallbacks(gidSkat, pile == 11 ? skat : &seatPiles);
+    dealt_table::dealSkat(1);
+    envParam.tableStyle = 3;
+    envParam.perspective = 2;
+    if (pile == 11) {
+      useShippedCards();
+    } else {
+      envParam.cardStyle = envParam.cardBack = 1;  // the pictures loaded for the stock's round
     }
-    for (int32_t mode : {0, 2, 4, 5}) {
-      SCOPED_TRACE(testing::Message() << (leaving ? "a packet leaving" : "at rest") << ", mode " << mode);
-      useMode(mode);
-      pileDepthFirst = false;
-      const std::vector<unsigned char> shaded = frame(mode);
-      pileDepthFirst = true;
-      const uint32_t before = pilesInDepthFirst;
-      const std::vector<unsigned char> inDepth = frame(mode);
-      EXPECT_GT(pilesInDepthFirst, before);
-      EXPECT_TRUE(shaded == inDepth) << turnedPixels(shaded, inDepth) << " pixels differ";
+    showDesign(3);
+    buildTableLayout(false);
+    ASSERT_GE(stackUsed(sp[11]), 20) << "the deck's rest in the stock";
+    if (pile == 1) {
+      sp[1] = sp[11];
+      sp[1].stackNo = 1;
+      sp[11].count = 0;
+    }
+    for (const bool leaving : {false, true}) {
+      if (leaving) {
+        vtlInfo.fps = 60;  // a frame's progress, not ten
+        gethand(pile == 11 ? 1 : 2, 4, 0, 0, pile, 0);
+        for (int f = 0; f < 8; f++) animationStep();
+        ASSERT_GT(pendingMoveCount, 0) << "cards in flight";
+      }
+      for (int32_t mode : {0, 2, 4, 5}) {
+        SCOPED_TRACE(testing::Message() << "pile " << pile << (leaving ? ", a packet leaving" : ", at rest")
+                                        << ", mode " << mode);
+        useMode(mode);
+        pileDepthFirst = false;
+        const std::vector<unsigned char> shaded = frame(mode);
+        pileDepthFirst = true;
+        const uint32_t before = pilesInDepthFirst;
+        const std::vector<unsigned char> inDepth = frame(mode);
+        EXPECT_GT(pilesInDepthFirst, before);
+        EXPECT_TRUE(shaded == inDepth) << turnedPixels(shaded, inDepth) << " pixels differ";
+      }
     }
   }
 }
