@@ -616,8 +616,12 @@ void drawAllStacks() {
   for (int32_t sweep = firstSweep; sweep <= 2; sweep++)
     for (int32_t stack : kPiles) drawStack(stack, sweep);
   for (int32_t sweep = firstSweep; sweep <= 2; sweep++)
-    for (int32_t seat = first; seat <= last; seat++)
+    for (int32_t seat = first; seat <= last; seat++) {
+      // A range reaching the per-seat piles from 15 on passes the centre's 11 to 16: those the
+      // piles' walk has drawn (drawn again, their edges would blend twice) and 14, the copy.
+      if (seat >= 11 && seat <= 16) continue;
       // The pick pass draws only the seats whose cards take picks: the user's, in Old Maid the
       // hands drawn from.
       if (drawPass != 1 || tableCoreHooks.isPickSeat(seat)) drawStack(seat, sweep);
+    }
 }

@@ -574,6 +574,17 @@ TEST_F(ShippedTableTest, ChangesFarApartArePresentedInBoxesOfTheirOwn) {
   EXPECT_TRUE(shown == whole) << turnedPixels(shown, whole) << " pixels differ from the frame drawn whole";
 }
 
+// Skat's own callbacks registered again at the end of a test that swapped them.
+struct TSkatCallbacksBack {
+  const TGameCallbacks* skat;
+  ~TSkatCallbacksBack() { registerGameCallbacks(gidSkat, skat); }
+};
+// Each frame drawn whole, none copied back from the one before.
+struct TWholeFramesOnly {
+  TWholeFramesOnly() { keepFinishedFrames = false; }
+  ~TWholeFramesOnly() { keepFinishedFrames = true; }
+};
+
 // A pile's resting cards written to depth first, before the pile is drawn, change no pixel of
 // the frame: the stock of a deal under way, and the same cards as seat 1's stack in a game that
 // keeps its seats as piles (War), at rest and with a packet leaving, in every mode.
@@ -581,15 +592,8 @@ TEST_F(ShippedTableTest, APilesCardsInDepthFirstChangeNoPixel) {
   const TGameCallbacks* skat = registeredGameCallbacks(gidSkat);
   TGameCallbacks seatPiles = skat ? *skat : TGameCallbacks{};
   seatPiles.seatStacksArePiles = true;
-  struct TCallbacksBack {
-    const TGameCallbacks* skat;
-    ~TCallbacksBack() { registerGameCallbacks(gidSkat, skat); }
-  } callbacksBack{skat};
-  // Each frame drawn whole, none copied back from the one before.
-  struct TWholeFrames {
-    TWholeFrames() { keepFinishedFrames = false; }
-    ~TWholeFrames() { keepFinishedFrames = true; }
-  } wholeFrames;
+  const TSkatCallbacksBack callbacksBack{skat};
+  const TWholeFramesOnly wholeFrames;
   for (const int32_t pile : {11, 1}) {
     resetHeadlessSkat(1, TSkatOptions{});
     registerGameCallbacks(gidSkat, pile == 11 ? skat : &seatPiles);
@@ -629,6 +633,36 @@ TEST_F(ShippedTableTest, APilesCardsInDepthFirstChangeNoPixel) {
         EXPECT_TRUE(shaded == inDepth) << turnedPixels(shaded, inDepth) << " pixels differ";
       }
     }
+  }
+}
+
+// A game whose seat range reaches the per-seat piles from 15 on (War, Go Fish, Old Maid) draws
+// the centre's piles once, as the other games do, and never the copy of the card last put on
+// pile 12: the stock of a deal under way, in every mode, as with the seats alone.
+TEST_F(ShippedTableTest, ASeatRangeOverThePilesDrawsEachPileOnce) {
+  const TGameCallbacks* skat = registeredGameCallbacks(gidSkat);
+  TGameCallbacks overPiles = skat ? *skat : TGameCallbacks{};
+  overPiles.stacksWalkedAsSeats = 14;
+  const TSkatCallbacksBack callbacksBack{skat};
+  const TWholeFramesOnly wholeFrames;
+  resetHeadlessSkat(1, TSkatOptions{});
+  dealt_table::dealSkat(1);
+  envParam.tableStyle = 3;
+  envParam.perspective = 2;
+  useShippedCards();
+  showDesign(3);
+  ASSERT_GE(stackUsed(sp[11]), 20) << "the deck's rest in the stock";
+  sp[14].count = 1;
+  sp[14].slots[1].card = sp[11].slots[1].card;
+  buildTableLayout(false);
+  for (int32_t mode : {0, 2, 4, 5}) {
+    SCOPED_TRACE(testing::Message() << "mode " << mode);
+    useMode(mode);
+    registerGameCallbacks(gidSkat, skat);
+    const std::vector<unsigned char> seatsAlone = frame(mode);
+    registerGameCallbacks(gidSkat, &overPiles);
+    const std::vector<unsigned char> overThePiles = frame(mode);
+    EXPECT_TRUE(seatsAlone == overThePiles) << turnedPixels(seatsAlone, overThePiles) << " pixels differ";
   }
 }
 #endif
