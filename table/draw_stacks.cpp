@@ -613,13 +613,16 @@ void drawAllStacks() {
   pileCount = 6;
   const int32_t firstSweep = drawPass == 4 ? 1 : 2;
   static constexpr int32_t kPiles[] = {16, 15, 13, 12, 11};  // 14, the copy of pile 12's card, never
+  // The centre's stacks, the copy among them, from the first pile to the last.
+  static constexpr int32_t kCentreFirst = *std::ranges::min_element(kPiles);
+  static constexpr int32_t kCentreLast = *std::ranges::max_element(kPiles);
   for (int32_t sweep = firstSweep; sweep <= 2; sweep++)
     for (int32_t stack : kPiles) drawStack(stack, sweep);
   for (int32_t sweep = firstSweep; sweep <= 2; sweep++)
     for (int32_t seat = first; seat <= last; seat++) {
-      // A range reaching the per-seat piles from 15 on passes the centre's 11 to 16: those the
-      // piles' walk has drawn (drawn again, their edges would blend twice) and 14, the copy.
-      if (seat >= 11 && seat <= 16) continue;
+      // A range reaching the per-seat piles past the centre passes the centre's stacks: the piles
+      // the walk above has drawn (drawn again, their edges would blend twice) and 14, the copy.
+      if (seat >= kCentreFirst && seat <= kCentreLast) continue;
       // The pick pass draws only the seats whose cards take picks: the user's, in Old Maid the
       // hands drawn from.
       if (drawPass != 1 || tableCoreHooks.isPickSeat(seat)) drawStack(seat, sweep);
