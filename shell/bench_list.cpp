@@ -28,6 +28,8 @@ constexpr int32_t kStartButton = 2;   // "Starten" of the options dialog
 // Frames a box or the game list stays on screen before the soak run answers it: they are drawn
 // as a user would see them.
 constexpr int32_t kShownFrames = 8;
+// Frames the options dialog waits at most for the fades to end (350 ms each).
+constexpr int32_t kSettleFrames = 120;
 constexpr uint8_t kGameEnded = 5;  // the game state's phase once the game has ended
 
 struct TBenchRun {
@@ -54,6 +56,14 @@ TBenchRun& benchRun() {
 }
 
 bool dialogShown(int32_t d) { return d != 0 && vtl.diags.valid(d) && dialogOf(d).open != 0; }
+
+// No dialog fades in or out. A user presses "Starten" once the options have come in and the
+// menu has gone, not in the frame they appear: the deal's first frames are not the menu's fade.
+bool dialogsSettled() {
+  for (int32_t d = 1; d <= vtl.diags.count(); d++)
+    if (vtl.diags[d].showAnim.state != 0) return false;
+  return true;
+}
 
 bool atMenu() {
   return screenMode == 0 && (vtl.topDialog == dlgMainMenu || (dlgStartScreen != 0 && vtl.topDialog == dlgStartScreen));
@@ -117,6 +127,9 @@ void benchListFrame() {
     case bpOptions: {
       const int32_t options = dlgGameOptions[cg.gameId];
       if (options == 0 || vtl.topDialog != options) break;
+      // A fade that never ends would hold the run: after a while it starts anyway.
+      if (!dialogsSettled() && ++run.waited < kSettleFrames) break;
+      run.waited = 0;
       if (dlgDisplay != 0) {
         setTopIndex(dlgDisplay, elDisplaySpeedList, kFastestSpeed);
         setTopIndex(dlgDisplay, elDisplayTimeList, kShortestTime);

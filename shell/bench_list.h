@@ -1,8 +1,9 @@
 // The program's own bench runs (build/bench/program_frames and program_soak): with
 // SKAT_BENCH_LIST set, once "Game Menü" shows and its idle frames have readied the renderer, a
-// list is started as "Einzelspiel" and "Starten" start it, every seat played by the computer at
-// the fastest speed and the shortest display time; the frame times (SKAT_FRAME_TIMES) carry the
-// run's phase and game. Without the variable it does nothing.
+// list is started as "Einzelspiel" and "Starten" start it (pressed once the options dialog has
+// come in and the menu has faded out, as a user would at the earliest), every seat played by
+// the computer at the fastest speed and the shortest display time; the frame times
+// (SKAT_FRAME_TIMES) carry the run's phase and game. Without the variable it does nothing.
 //   SKAT_BENCH_LIST=1      one game of the featured game (Skat unless --game NAME), then the run
 //                          stays at its result; a box before the game's end is answered
 //   SKAT_BENCH_LIST=soak   the run goes on without end: every box is answered, the game list
