@@ -37,6 +37,8 @@
 uint8_t reducedCardDetail = 0;
 int32_t currentPickName = 0;
 bool cardSheetOnly = false;
+bool cardsInARun = false;
+bool cardStateLeftOn = false;
 
 // [SECTION] segment counts
 
@@ -452,8 +454,12 @@ void drawCard(int32_t texture, uint8_t poseFlag, uint8_t backSide, float x, floa
       if (pass == 0 && !cardSheetOnly) drawCardLabels(stack, index, side != 0);
     }
     glDepthFunc(GL_LEQUAL);
-    glDisable(GL_TEXTURE_2D);
-    glDisable(GL_BLEND);
+    if (cardsInARun && pass != 2) {
+      cardStateLeftOn = true;
+    } else {
+      glDisable(GL_TEXTURE_2D);
+      glDisable(GL_BLEND);
+    }
     if (pass == 2 && side == 0) drawShadowVolume(stack, index, resting, rest.pose.z);
     glPopMatrix();
   }

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
@@ -543,6 +544,15 @@ void drawStack(int32_t stack, int32_t sweep) {
   const bool melds = stack == 12 && meldTableShown();
   if (drawPass == 0 && drawnAsPile(stack) && !reversed && !melds && pileDepthFirst)
     writePileDepthFirst(stack, count, sweep);
+  struct TCardRun {
+    TCardRun() { cardsInARun = true; }
+    ~TCardRun() {
+      cardsInARun = false;
+      if (!std::exchange(cardStateLeftOn, false)) return;
+      glDisable(GL_TEXTURE_2D);
+      glDisable(GL_BLEND);
+    }
+  } run;
   static TMeldWalk walk;
   walk.steps = 0;
   if (melds && (drawPass == 4 || (drawPass == 0 && canastaSideView()))) buildMeldWalk(canastaSideView(), count, walk);

@@ -14,8 +14,10 @@
 #include "shell/game_dialogs.h"
 #include "table/deal_moves.h"
 #include "table/draw_card.h"
+#include "table/draw_stacks.h"
 #include "table/scene.h"
 #include "table/seat_plates.h"
+#include "table/table_globals.h"
 #include "table/table_layout.h"
 #include "table/table_pictures.h"
 #include "tests/engine/picture_fixtures.h"
@@ -78,6 +80,20 @@ TEST_F(TableSceneTest, EveryStylePlainAndWithEffects) {
       EXPECT_TRUE(anyCardAlong(762)) << "seat 1's cards at the bottom edge";
       EXPECT_FALSE(isCardColour(middle));
     }
+}
+
+// Cards drawn one after another keep texturing and blending on between them; the walk over the
+// stacks still ends with both off, as each card left them, for whatever the scene draws next.
+TEST_F(TableSceneTest, TheStackWalkEndsWithTexturingAndBlendingOff) {
+  drawScene(0);
+  for (int32_t pass : {0, 4}) {
+    SCOPED_TRACE(testing::Message() << "pass " << pass);
+    drawPass = pass;
+    drawAllStacks();
+    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
+    EXPECT_FALSE(glIsEnabled(GL_BLEND));
+  }
+  drawPass = 0;
 }
 
 // Each card of seat 1 shows its face at its index corner (the top left of the face), inside the
