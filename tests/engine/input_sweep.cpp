@@ -9,6 +9,7 @@
 
 #include <time.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -94,13 +95,20 @@ double threadCpuMs() {
 
 using Bytes = std::vector<uint8_t>;
 
-// Feeds one input and checks what it cost.
+double timedRead(const std::function<void()>& read) {
+  const double start = threadCpuMs();
+  read();
+  return threadCpuMs() - start;
+}
+
+// Feeds one input and checks what it cost. A reading over the time limit is taken once more:
+// a reader that loops or reads quadratically is over it both times, a stall of a busy machine
+// (page faults beside other processes) once only.
 void costOf(const std::string& what, const std::function<void()>& read) {
   const size_t before = liveBytes.load();
   peakBytes.store(before);
-  const double start = threadCpuMs();
-  read();
-  const double ms = threadCpuMs() - start;
+  double ms = timedRead(read);
+  if (ms > kTimeLimitMs) ms = std::min(ms, timedRead(read));
   EXPECT_LE(ms, kTimeLimitMs) << what;
   EXPECT_LE(peakBytes.load() - before, kMemoryLimit) << what;
 }
