@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
@@ -38,7 +39,17 @@ uint8_t reducedCardDetail = 0;
 int32_t currentPickName = 0;
 bool cardSheetOnly = false;
 bool cardsInARun = false;
-bool cardStateLeftOn = false;
+
+namespace {
+bool cardStateLeftOn = false;  // a card of the run left texturing and blending on
+}  // namespace
+
+void endCardRun() {
+  cardsInARun = false;
+  if (!std::exchange(cardStateLeftOn, false)) return;
+  glDisable(GL_TEXTURE_2D);
+  glDisable(GL_BLEND);
+}
 
 // [SECTION] segment counts
 

@@ -13,12 +13,13 @@ extern int32_t currentPickName;
 // While set, drawCard draws the card's sheet alone, no label over it (a pile's covering cards
 // written to depth before the pile is drawn).
 extern bool cardSheetOnly;
-// While set, a card drawn outside the shadow pass leaves texturing and blending on (and says
-// so in cardStateLeftOn): the next card switches both as it needs them, and the stack walk
-// switches them off once at its end. Off and on again for every card, they cost the software
-// renderer a change of its drawing state per card of a pile.
+// While set, a card drawn outside the shadow pass leaves texturing and blending on: the next
+// card switches both as it needs them, and the stack walk ends the run with endCardRun. Off and
+// on again for every card, they cost the software renderer a change of its drawing state per
+// card of a pile.
 extern bool cardsInARun;
-extern bool cardStateLeftOn;
+// Ends a run: texturing and blending off where a card of it left them on.
+void endCardRun();
 
 // drawCard: texture 0 draws depth (and names) only; backSide 1 draws the back side; x..rotZ
 // the card's resting pose in its stack; W, H the card model's size, d its corner size, b the

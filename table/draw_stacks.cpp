@@ -15,7 +15,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
@@ -546,12 +545,7 @@ void drawStack(int32_t stack, int32_t sweep) {
     writePileDepthFirst(stack, count, sweep);
   struct TCardRun {
     TCardRun() { cardsInARun = true; }
-    ~TCardRun() {
-      cardsInARun = false;
-      if (!std::exchange(cardStateLeftOn, false)) return;
-      glDisable(GL_TEXTURE_2D);
-      glDisable(GL_BLEND);
-    }
+    ~TCardRun() { endCardRun(); }
   } run;
   static TMeldWalk walk;
   walk.steps = 0;
