@@ -1,8 +1,9 @@
 # Stage times for the CI scripts, sourced: `stage NAME command...` runs a stage and keeps its
 # wall time and its processor time (user + system of every process it waited for, which on a
 # machine of N processors is at most N times its wall time); `test_stage NAME folder ctest-args`
-# runs ctest and keeps, beside, the time per label and the slowest test programs. The table
-# prints when the script ends, and warns when the run took longer than its limit.
+# runs ctest (through the command SKAT_TEST_RUNNER names, when set) and keeps, beside, the time
+# per label and the slowest test programs. The table prints when the script ends, and warns
+# when the run took longer than its limit.
 # `stage_beside function` runs stages in the background beside the next ones; `stage_join`
 # waits for them.
 stage_names=()
@@ -54,7 +55,7 @@ test_stage() {
   local name=$1 dir=$2 rc=0
   shift 2
   local log="$stage_dir/ctest.$((${#stage_names[@]}))"
-  stage "$name" bash -c 'set -o pipefail; ctest --test-dir "$0" "$@" 2>&1 | tee "'"$log"'"' "$dir" "$@" || rc=$?
+  stage "$name" bash -c 'set -o pipefail; ${SKAT_TEST_RUNNER:-} ctest --test-dir "$0" "$@" 2>&1 | tee "'"$log"'"' "$dir" "$@" || rc=$?
   ctest --test-dir "$dir" -N -V "$@" 2>/dev/null >"$log.list" || true
   {
     echo "-- $name: seconds per label (summed over tests)"
