@@ -6,7 +6,8 @@
 set -euo pipefail
 inside='ip link set lo up && exec "$@"'
 for flags in -n -rn; do
-  if unshare "$flags" true 2>/dev/null; then
+  # The probe makes a namespace and brings its loopback up, as the run will.
+  if unshare "$flags" -- ip link set lo up 2>/dev/null; then
     exec unshare "$flags" -- bash -c "$inside" bash "$@"
   fi
 done
