@@ -10,7 +10,7 @@ packages=(
   libjpeg62-turbo-dev libfreetype-dev fonts-dejavu-core
   libsdl2-mixer-dev sox espeak-ng vorbis-tools
   libasio-dev libcurl4-openssl-dev libcpp-httplib-dev
-  iproute2 util-linux
+  iproute2 util-linux procps
 )
 
 missing=()

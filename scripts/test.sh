@@ -28,7 +28,8 @@ sanitizer_stages() {
     # every poker hand (label long), which check results, not memory. The network reader and
     # card texts are fuzzed with a million records there. They run in a network of their own,
     # as the network tests' fixed ports would otherwise meet build/'s same tests running beside.
-    SKAT_TEST_RUNNER=scripts/own_network.sh SKAT_NET_FUZZ_RECORDS=1000000 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    SKAT_TEST_RUNNER=scripts/own_network.sh SKAT_NET_FUZZ_RECORDS=1000000 \
+      ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
       test_stage "headless tests with sanitizers (build-asan/)" build-asan --output-on-failure -j "$jobs" \
       -LE 'gl|long' -E '^MusicTest\.'

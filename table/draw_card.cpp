@@ -38,11 +38,13 @@
 uint8_t reducedCardDetail = 0;
 int32_t currentPickName = 0;
 bool cardSheetOnly = false;
-bool cardsInARun = false;
 
 namespace {
+bool cardsInARun = false;
 bool cardStateLeftOn = false;  // a card of the run left texturing and blending on
 }  // namespace
+
+void beginCardRun() { cardsInARun = true; }
 
 void endCardRun() {
   cardsInARun = false;

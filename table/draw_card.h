@@ -13,12 +13,11 @@ extern int32_t currentPickName;
 // While set, drawCard draws the card's sheet alone, no label over it (a pile's covering cards
 // written to depth before the pile is drawn).
 extern bool cardSheetOnly;
-// While set, a card drawn outside the shadow pass leaves texturing and blending on: the next
-// card switches both as it needs them, and the stack walk ends the run with endCardRun. Off and
-// on again for every card, they cost the software renderer a change of its drawing state per
-// card of a pile.
-extern bool cardsInARun;
-// Ends a run: texturing and blending off where a card of it left them on.
+// A run of cards drawn one after another (a stack walk): within it a card drawn outside the
+// shadow pass leaves texturing and blending on, and the next card switches both as it needs
+// them. Off and on again for every card, they cost the software renderer a change of its
+// drawing state per card of a pile. endCardRun switches them off where a card left them on.
+void beginCardRun();
 void endCardRun();
 
 // drawCard: texture 0 draws depth (and names) only; backSide 1 draws the back side; x..rotZ

@@ -544,7 +544,7 @@ void drawStack(int32_t stack, int32_t sweep) {
   if (drawPass == 0 && drawnAsPile(stack) && !reversed && !melds && pileDepthFirst)
     writePileDepthFirst(stack, count, sweep);
   struct TCardRun {
-    TCardRun() { cardsInARun = true; }
+    TCardRun() { beginCardRun(); }
     ~TCardRun() { endCardRun(); }
   } run;
   static TMeldWalk walk;
