@@ -286,8 +286,7 @@ bool moveCardNoted(int32_t srcStack, int32_t srcIndex, int32_t dstStack, int32_t
                          startDelay, option, 0.0f);
   // The core waits until the noted move lands: a refused move must not take the note over.
   if (!queued) return false;
-  cg.gs.pendingStack = static_cast<int16_t>(srcStack);
-  cg.gs.pendingSlot = static_cast<int16_t>(srcIndex);
+  noteCoreMove(srcStack, srcIndex);
   return true;
 }
 

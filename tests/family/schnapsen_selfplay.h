@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/game_list.h"
+#include "engine/frame_rate.h"
 #include "platform/alert.h"
+#include "shell/display_settings.h"
 #include "tests/family/schnapsen_fixture.h"
 
 namespace schnapsen_selfplay {
@@ -27,14 +29,25 @@ struct TRun {
   int games = 0, lists = 0, stalls = 0, alerts = 0, tricks = 0;
   int refusedTries = 0;    // cards the user's seat may not play, offered and refused
   int exchangeOffers = 0;  // leads where the exchange was due and offered
+  int trumpMarriages = 0;  // marriages announced in the shown trump suit
+  uint32_t suitsShown = 0;  // bit s: a game's trump card was of suit s
 };
 
 // Watches one game's tricks from outside the rules: the suit of the card shown turned up at
 // the start of play, each trick's cards in the order they were played, and who is to act once
 // the trick is taken. The winner must follow from the shown suit alone; an answer given while
-// the stock is gone or closed must follow suit, beat and trump as the rules demand.
+// the stock is gone or closed must follow suit, beat and trump as the rules demand. The
+// rules' own trump, a marriage's points and a trump exchange are held against the shown card
+// too.
 struct TTrickWatch {
   int32_t shownTrump = 0;
+  TCard shownCard{};  // the card lying on the trump pile when last seen
+  // A lead the test submitted: its seat and card, and the seat's marriage points before it.
+  int32_t leadSeat = 0, marriageBefore = 0;
+  TCard leadCard{};
+  // An exchange the test submitted: the seat, and the trump card it is to receive.
+  int32_t exchangeSeat = 0;
+  TCard exchangeFor{};
   TCard led{}, answer{};
   int32_t leader = 0, answerer = 0;
   int inTrick = 0;
@@ -46,11 +59,30 @@ struct TTrickWatch {
     return (a.f == led.f && a.t > led.t) || (a.f == trump && led.f != trump);
   }
   static std::string text(const TCard& c) { return cardText(c); }
+  static std::string cardsOn(int32_t stack) {
+    TSpieler s = sp[stack];
+    syncHandFromSlots(s);
+    return handText(s.hand);
+  }
 
   void frame() {
     const TSpieler& trick = sp[schnapsenTrick];
     if (cg.gs.phase != schnapsenPhasePlay && cg.gs.phase != 5) return;
-    if (shownTrump == 0 && stackUsed(sp[schnapsenTrumpPile]) == 1) shownTrump = sp[schnapsenTrumpPile].slots[1].card.f;
+    if (stackUsed(sp[schnapsenTrumpPile]) == 1) {
+      shownCard = sp[schnapsenTrumpPile].slots[1].card;
+      if (shownTrump == 0) shownTrump = shownCard.f;
+    }
+    const TSchnapsenState& a = schnapsenArea();
+    if (shownTrump != 0 && a.trumpSuit != shownTrump && fault.empty())
+      fault = "the rules play " + std::to_string(a.trumpSuit) + " as trumps, the table shows " + text(shownCard);
+    if (leadSeat != 0 && a.marriagePoints[leadSeat] != marriageBefore) {
+      const int32_t want = leadCard.f == shownTrump ? 40 : 20;
+      if (a.marriagePoints[leadSeat] - marriageBefore != want && fault.empty())
+        fault = "the marriage of " + text(leadCard) + " counted " + std::to_string(a.marriagePoints[leadSeat] - marriageBefore) +
+                " with " + text(shownCard) + " shown";
+      if (want == 40) trumpMarriages++;
+      leadSeat = 0;
+    }
     const int n = stackUsed(trick);
     if (n == 1 && inTrick == 0) {
       led = trick.slots[1].card;
@@ -92,30 +124,53 @@ struct TTrickWatch {
     if (!ok && fault.empty())
       fault = text(answer) + " answered " + text(led) + " from " + handText(answerHand) + " with the stock gone";
   }
-  int tricks = 0;
+  int tricks = 0, trumpMarriages = 0;
 
-  // The user's turn as the shown cards tell it, checked before the answer: the exchange is
-  // offered whenever the user leads with the shown trump's jack (nine) while the trump card
-  // lies and the option is on; and every card the obligation forbids once the stock is gone
-  // or closed is refused through the same submission a click makes, leaving the turn open.
+  // The answer the test is about to submit for the seat to act.
+  void noteAnswer(int kind, int32_t b) {
+    const int32_t seat = cg.gs.akspieler;
+    if (kind == 2 && b == schnapsenOptExchange) {
+      exchangeSeat = seat;
+      exchangeFor = shownCard;
+    } else if (kind == 0 && stackUsed(sp[schnapsenTrick]) == 0 && b >= 1 && b <= stackUsed(sp[seat])) {
+      leadSeat = seat;
+      leadCard = sp[seat].slots[b].card;
+      marriageBefore = schnapsenArea().marriagePoints[seat];
+    }
+  }
+
+  // A seat's turn as the shown cards tell it, checked before the answer: a leading seat is
+  // offered the exchange exactly when it holds the shown trump's jack (nine) while the trump
+  // card lies and the option is on, and an exchange taken swapped that card for the trump
+  // card. On the user's turn every card the obligation forbids once the stock is gone or
+  // closed is refused through the same submission a click makes, leaving the turn open.
   void userTurn(bool exchangeOn, TRun& run) {
     const int32_t seat = cg.gs.akspieler;
-    if (seat != 1 || shownTrump == 0 || !fault.empty()) return;
-    TSpieler hand = sp[1];
+    if (shownTrump == 0 || !fault.empty()) return;
+    TSpieler hand = sp[seat];
     syncHandFromSlots(hand);
     const THand& h = hand.hand;
+    const int8_t rank = schnapsenArea().variant ? rank9 : rankJack;
+    if (exchangeSeat == seat) {
+      if (!hasCard(h, exchangeFor) || stackUsed(sp[schnapsenTrumpPile]) != 1 ||
+          !cardsEqual(sp[schnapsenTrumpPile].slots[1].card, makeCard(rank, shownTrump)))
+        fault = "the exchange for " + text(exchangeFor) + " left " + handText(h) + " and " + cardsOn(schnapsenTrumpPile);
+      exchangeSeat = 0;
+    }
     const int32_t inTrick = stackUsed(sp[schnapsenTrick]);
     const bool stockOpen = !schnapsenArea().closed && stackUsed(sp[schnapsenTrumpPile]) == 1;
     if (inTrick == 0 && stockOpen && exchangeOn) {
-      const int8_t rank = schnapsenArea().variant ? rank9 : rankJack;
-      if (hasCard(h, makeCard(rank, shownTrump))) {
-        bool offered = false;
-        for (int i = 1; cg.gs.bl.showOptions && i <= cg.gs.bl.optionCount; i++)
-          offered |= cg.gs.bl.optionValues[i] == schnapsenOptExchange;
-        if (!offered) fault = "the exchange was not offered to " + handText(h) + " with " + std::to_string(shownTrump) + " trumps";
-        else run.exchangeOffers++;
-      }
+      const bool holds = hasCard(h, makeCard(rank, shownTrump));
+      bool offered = false;
+      for (int i = 1; cg.gs.bl.showOptions && i <= cg.gs.bl.optionCount; i++)
+        offered |= cg.gs.bl.optionValues[i] == schnapsenOptExchange;
+      if (offered != holds)
+        fault = std::string("the exchange was ") + (offered ? "" : "not ") + "offered to " + handText(h) + " with " +
+                text(shownCard) + " shown";
+      else if (offered)
+        run.exchangeOffers++;
     }
+    if (seat != 1) return;
     const bool stockGone = schnapsenArea().closed || (stackUsed(sp[schnapsenStock]) == 0 && stackUsed(sp[schnapsenTrumpPile]) == 0);
     if (inTrick != 1 || !stockGone) return;
     const TCard lead = sp[schnapsenTrick].slots[1].card;
@@ -171,14 +226,44 @@ class SchnapsenSelfPlay : public SchnapsenFixture {
     return out;
   }
 
+  // The exchange when it is offered, else a marriage's card to lead, else a random answer.
+  static std::pair<int, int32_t> eagerAnswer(const std::vector<std::pair<int, int32_t>>& answers) {
+    for (auto a : answers)
+      if (a.first == 2 && a.second == schnapsenOptExchange) return a;
+    const int32_t seat = cg.gs.akspieler;
+    if (stackUsed(sp[schnapsenTrick]) == 0) {
+      TSpieler hand = sp[seat];
+      syncHandFromSlots(hand);
+      for (auto a : answers)
+        if (a.first == 0 && schnapsenMarriagePartner(hand.hand, a.second, 0) > 0) return a;
+    }
+    return answers[size_t(randomBelow(int32_t(answers.size())))];
+  }
+
+  // The window's pace: cards fly at `speed` ("Spielgeschwindigkeit" 1..6) and 60 frames a
+  // second, each landing by the card table's animation; 0 leaves the fixture's quick landings.
+  int32_t speed = 0;
+  bool eager = false;
+  long dbgFrames = 0;  // answers by eagerAnswer instead of at random
+
   // One list to its end (at most `games` games); seat 2 searches at `strength`, 0 answers at random.
   void playList(bool variant, int32_t strength, int games, bool closing, bool exchange) {
     options(variant, closing, exchange, 1 + games % 2);
+    if (speed > 0) {
+      tableLandsAtOnce = false;
+      vtlInfo.fps = 60;
+    }
     for (int g = 0; g < games; g++) {
       startGame(g == 0, strength, variant);
+      if (speed > 0) {
+        envParam.gameSpeed = speed;
+        deriveTiming(gidSchnapsen, false);
+      }
       TTrickWatch watch;
       int idle = 0;
-      while (cg.gs.phase != 5 && idle < 2000) {
+      // A card of the slowest pace flies 200 frames.
+      const int idleLimit = speed > 0 ? 20000 : 2000;
+      while (cg.gs.phase != 5 && idle < idleLimit) {
         idle++;
         if (cg.gs.awaitingAction == 2 && cg.gs.subState == 3 && (cg.gs.akspieler == 1 || strength == 0)) {
           idle = 0;
@@ -186,7 +271,8 @@ class SchnapsenSelfPlay : public SchnapsenFixture {
           if (!watch.fault.empty()) break;
           auto answers = offeredAnswers();
           ASSERT_FALSE(answers.empty()) << "a decision without an answer";
-          auto [kind, b] = answers[size_t(randomBelow(int32_t(answers.size())))];
+          auto [kind, b] = eager ? eagerAnswer(answers) : answers[size_t(randomBelow(int32_t(answers.size())))];
+          watch.noteAnswer(kind, b);
           cg.submitAction(kind, 0, b);
         } else if (cg.gs.akspieler == 2 && strength > 0) {
           idle = 0;  // the search takes its frames
@@ -198,6 +284,8 @@ class SchnapsenSelfPlay : public SchnapsenFixture {
           ASSERT_EQ(misplaced(), "") << "game " << g;
         }
       }
+      run.suitsShown |= 1u << watch.shownTrump;
+      run.trumpMarriages += watch.trumpMarriages;
       if (!watch.fault.empty()) {
         ADD_FAILURE() << "game " << g << ": " << watch.fault;
         return;

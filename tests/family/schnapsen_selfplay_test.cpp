@@ -25,6 +25,30 @@ TEST_F(SchnapsenSelfPlay, RandomAnswersOnBothSeats) {
   EXPECT_GT(run.refusedTries, 0) << "the user's forbidden cards were tried";
 }
 
+// Three deals in a row at the window's pace, at each "Austeilen" and each game speed: the
+// rules play the suit of the card the trump pile shows, offer and make the exchange for the
+// jack (nine) of that suit and count a marriage in it 40; over the rows every suit comes up.
+TEST_F(SchnapsenSelfPlay, DealsInARowPlayTheTurnedUpCardAtEveryPace) {
+  eager = true;
+  for (bool variant : {false, true}) {
+    run = schnapsen_selfplay::TRun{};
+    for (int32_t style : {1, 2})
+      for (int32_t pace = 1; pace <= 6; pace++) {
+        SCOPED_TRACE(std::string(variant ? "66" : "Schnapsen") + ", Austeilen " + std::to_string(style) +
+                     ", speed " + std::to_string(pace));
+        randomSeed(uint64_t(300 + 10 * style + pace));
+        resetTable();
+        setHeadlessDisplay(style);
+        speed = pace;
+        playList(variant, 0, 3, true, true);
+        if (HasFailure()) return;
+      }
+    EXPECT_EQ(run.suitsShown, 0x1Eu) << "every suit turned up";
+    EXPECT_GT(run.exchangeOffers, 0);
+    EXPECT_GT(run.trumpMarriages, 0);
+  }
+}
+
 TEST_F(SchnapsenSelfPlay, TheSearchOnSeatTwoAtEachStrength) {
   int lists = 0;
   for (int rep = 0; rep < 6 * selfPlayScale(); rep++) {

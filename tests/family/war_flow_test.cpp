@@ -31,7 +31,9 @@ TEST_F(WarFlow, SeatOneOpensAfterTheDealWhoeverDealt) {
 
 TEST_F(WarFlow, PlainRoundGoesToTheHigherCardWithoutAcknowledgement) {
   position("c7 cK", "d7 d3", "", "", 4, 1);
-  ASSERT_TRUE(runUntil([] { return cg.gs.subState == 6 && cg.gs.pendingMove == 0; }));
+  // The round is collected, and the step waits until its cards have landed.
+  ASSERT_TRUE(runUntil([] { return cg.gs.subState == 6; }));
+  ASSERT_TRUE(runUntil([] { return cg.gs.pendingMove == 0; }));
   EXPECT_EQ(cardsOf(7), "cK d3");
   EXPECT_EQ(warArea().warsWon[1], 0);
   ASSERT_TRUE(runUntil([] { return asked(124); }));
