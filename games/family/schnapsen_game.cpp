@@ -15,6 +15,7 @@
 // [SECTION] the turn and its answer
 // [SECTION] tricks and drawing
 // [SECTION] the step
+// [SECTION] the panel
 // [SECTION] resume and the table's questions
 // [SECTION] checking answers
 #include "games/family/schnapsen_game.h"
@@ -26,6 +27,7 @@
 #include "core/game_areas.h"
 #include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
+#include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "engine/env_param.h"
 #include "games/family/schnapsen_ai.h"
@@ -41,6 +43,7 @@
 #include "table/stacks.h"
 #include "table/table_globals.h"
 #include "table/table_layout.h"
+#include "table/table_textures.h"
 
 // [SECTION] helpers
 
@@ -67,6 +70,13 @@ LArray<int32_t, 1, 2> wonCardPoints() {
 }
 
 bool check66() { return schnapsenCheck66(wonCardPoints()); }
+
+// In play the stock lies aside its place and raised, so that the trump card lies across
+// under it.
+void toPlayPlace(TCardPose& p) {
+  p.x += 350;
+  p.z += 20;
+}
 
 }  // namespace
 
@@ -124,10 +134,7 @@ void turnTrumpCard() {
 
 void layOutStock() {
   TSpieler& stock = sp[schnapsenStock];
-  for (int i = 1; i <= stackUsed(stock); i++) {
-    stock.slots[i].pose.x += 350;
-    stock.slots[i].pose.z += 20;
-  }
+  for (int i = 1; i <= stackUsed(stock); i++) toPlayPlace(stock.slots[i].pose);
 }
 
 void beginPlay() {
@@ -232,6 +239,23 @@ void swapExchangeCard() {
   syncSlotsFromHand(sp[seat]);
 }
 
+// The trump card turned down onto the closed stock lies across its top card, turned by 90
+// degrees: slot `slot` of the stock, which the queued move laid out as a bare pile place.
+void layAcrossStock(int32_t slot) {
+  TSpieler& stock = sp[schnapsenStock];
+  TCardPose& p = stock.slots[slot].pose;
+  if (slot >= 2) {
+    const TCardPose& below = stock.slots[slot - 1].pose;
+    p.x = below.x;
+    p.y = below.y;
+    p.z = below.z + pileCardHeight(slot) - pileCardHeight(slot - 1);
+    p.rotZ = below.rotZ;
+  } else {
+    toPlayPlace(p);
+  }
+  p.rotZ += 90;
+}
+
 void closeTalon() {
   TSchnapsenState& a = st();
   int32_t seat = seatToAct();
@@ -241,10 +265,18 @@ void closeTalon() {
   check66();
   a.pointsAtClosing = a.totalPoints;
   soundContainer.playEvent(32, schnapsenStock, 0);
-  // The trump card lies across the top of the closed stock.
-  int32_t top = stackUsed(sp[schnapsenStock]);
-  if (stackUsed(sp[schnapsenTrumpPile]) >= 1)
-    moveCardNoted(schnapsenTrumpPile, 1, schnapsenStock, top + 1, 0, 3, moveDraw, 0.18f, 0);
+  // The stock's cards lift and settle where they lie.
+  TSpieler& stock = sp[schnapsenStock];
+  const int32_t top = stackUsed(stock);
+  for (int i = 1; i <= top; i++) {
+    const TCardPose lies = stock.slots[i].pose;
+    spLayout[schnapsenStock].slots[i].pose = lies;
+    movecard(schnapsenStock, i, schnapsenStock, i, 0, 6, moveLift, 0.0f, 0, 0.0f);
+    stock.slots[i].pose = lies;  // a card queued onto the stock gets a bare pile place
+  }
+  if (stackUsed(sp[schnapsenTrumpPile]) >= 1 &&
+      moveCardNoted(schnapsenTrumpPile, 1, schnapsenStock, top + 1, 0, 3, moveDraw, 0.18f, 0))
+    layAcrossStock(top + 1);
   gs().subState = schnapsenTurn;
 }
 
@@ -403,6 +435,31 @@ void schnapsenGameStep(TGameState& g) {
       break;
     default: break;
   }
+  schnapsenUpdateButtons();
+}
+
+// [SECTION] the panel
+
+void schnapsenUpdateButtons() {
+  if (dlgIPanel == 0) return;
+  const TGameState& g = gs();
+  setDialogOpen(dlgIPanel, 1);
+  for (int i = 1; i <= 8; i++) setElementShown(dlgIPanel, i, 0), setElementEnabled(dlgIPanel, i, 1);
+  for (int i = 1; i <= 4; i++)
+    if (elSuitIcons[i] != 0) setElementVisible(dlgIPanel, elSuitIcons[i], 0);
+  // The card on the trump pile while it lies; once closed or drawn, the suit it showed.
+  const TSpieler& pile = sp[schnapsenTrumpPile];
+  const int32_t trump = stackUsed(pile) >= 1 ? pile.slots[1].card.f : st().trumpSuit;
+  if (trump >= 1 && trump <= 4 && elSuitIcons[trump] != 0) {
+    setElementPicture(dlgIPanel, elSuitIcons[trump], texSuitIcons[trump]);
+    setElementVisible(dlgIPanel, elSuitIcons[trump], 1);
+  }
+  const bool playing = g.phase == schnapsenPhasePlay;
+  for (int s = 1; s <= 2; s++) {
+    if (elTurnMarker[s] == 0) continue;
+    setElementPicture(dlgIPanel, elTurnMarker[s], texTurnMarker);
+    setElementVisible(dlgIPanel, elTurnMarker[s], playing && s == g.akspieler ? 1 : 0);
+  }
 }
 
 // [SECTION] resume and the table's questions
@@ -417,7 +474,8 @@ void schnapsenResume(int phase) {
   if (st().closed && top >= 1) stock.slots[top].pose.rotZ += 90;
   if (gs().phase == schnapsenPhasePlay)
     for (int i = 1; i <= top; i++)
-      for (TCardSlot* s : {&stock.slots[i], &spLayout[schnapsenStock].slots[i]}) s->pose.x += 350, s->pose.z += 20;
+      for (TCardSlot* s : {&stock.slots[i], &spLayout[schnapsenStock].slots[i]}) toPlayPlace(s->pose);
+  schnapsenUpdateButtons();
 }
 
 bool schnapsenIsLegalCard(const TCard& card) {

@@ -28,6 +28,9 @@ enum : uint8_t {
 void schnapsenNewGame(bool newList);
 void schnapsenGameStep(TGameState& gs);
 void schnapsenResume(int phase);
+// The table panel after every step: the suit icon of the trump and the turn marker of the
+// seat to act.
+void schnapsenUpdateButtons();
 // The options record at a list's start, from the Schnapsen dialog or, with the variant flag,
 // the Sechsundsechzig dialog (schnapsen_options.cpp); an entry the dialog does not offer reads
 // as the preset's. Without the dialog the record keeps what was put into it.

@@ -100,6 +100,7 @@ const TGameCallbacks schnapsenGameCallbacks = {
     .suitFiltersKeepAll = true,
     .isLegalCard = schnapsenIsLegalCard,
     .isLegalFollow = schnapsenIsLegalFollow,
+    .refreshSeatMarks = schnapsenUpdateButtons,
     .areaAnswers = areaAnswers,
     .areaImageIo = areaImage,
     .checkArea = schnapsenCheckArea,

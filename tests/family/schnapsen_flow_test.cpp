@@ -213,6 +213,41 @@ TEST_F(SchnapsenFlow, TheListTotalsAreTheRowsPointsLeft) {
   EXPECT_EQ(cg.gs.listTotals[2], 5);
 }
 
+// The table panel's suit icon: the suit of the card on the trump pile once it lies there, and
+// the same suit once the closed stock has taken the card.
+TEST_F(SchnapsenFlow, ThePanelShowsTheSuitOfTheTrumpCard) {
+  resetEngineModel();
+  winSetBackend(WindowBackend::null);
+  winNullReset();
+  clearGameDialogNumbers();
+  buildGameDialogs();
+  auto shownSuits = [] {
+    std::string out;
+    for (int k = 1; k <= 4; k++)
+      if (isElementVisible(dlgIPanel, elSuitIcons[k])) out += std::to_string(k);
+    return out;
+  };
+  for (bool variant : {false, true}) {
+    randomSeed(variant ? 12 : 11);
+    resetTable();
+    setHeadlessDisplay(2);
+    startGame(true, 0, variant);
+    options(variant);  // over the options dialog's, which the new list read
+    ASSERT_TRUE(runUntil([] { return stackUsed(sp[schnapsenTrumpPile]) == 1; }));
+    headlessFrame();
+    const int32_t suit = sp[schnapsenTrumpPile].slots[1].card.f;
+    EXPECT_EQ(shownSuits(), std::to_string(suit)) << "variant " << variant;
+    ASSERT_TRUE(toDecision());
+    ASSERT_EQ(optionValues().substr(0, 3), "104");
+    cg.submitAction(2, 0, schnapsenOptClose);  // whichever seat leads closes
+    ASSERT_TRUE(toDecision());
+    ASSERT_EQ(stackUsed(sp[schnapsenTrumpPile]), 0);
+    EXPECT_EQ(shownSuits(), std::to_string(suit)) << "closed, variant " << variant;
+  }
+  clearGameDialogNumbers();
+  resetEngineModel();
+}
+
 // The game list after a game and when opened from the menu: the Bummerl rows and the Bummerl
 // won, not empty grids.
 TEST_F(SchnapsenFlow, TheGameListShowsTheRowsAndTheBummerl) {

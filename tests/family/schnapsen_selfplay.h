@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct TRun {
   int refusedTries = 0;    // cards the user's seat may not play, offered and refused
   int exchangeOffers = 0;  // leads where the exchange was due and offered
   int trumpMarriages = 0;  // marriages announced in the shown trump suit
+  int closedStocks = 0;    // games whose closed stock was looked at
   uint32_t suitsShown = 0;  // bit s: a game's trump card was of suit s
 };
 
@@ -83,6 +85,7 @@ struct TTrickWatch {
       if (want == 40) trumpMarriages++;
       leadSeat = 0;
     }
+    lookAtClosedStock();
     const int n = stackUsed(trick);
     if (n == 1 && inTrick == 0) {
       led = trick.slots[1].card;
@@ -125,6 +128,21 @@ struct TTrickWatch {
       fault = text(answer) + " answered " + text(led) + " from " + handText(answerHand) + " with the stock gone";
   }
   int tricks = 0, trumpMarriages = 0;
+  bool closedSeen = false;
+
+  // Once the talon is closed and every card has landed, the trump card lies on top of the
+  // stock, across its top card and above it.
+  void lookAtClosedStock() {
+    const TSpieler& stock = sp[schnapsenStock];
+    const int n = stackUsed(stock);
+    if (closedSeen || !schnapsenArea().closed || pendingMoveCount != 0 || n < 2) return;
+    closedSeen = true;
+    const TCardPose &top = stock.slots[n].pose, &below = stock.slots[n - 1].pose;
+    if (std::abs(top.rotZ - below.rotZ - 90) > 0.5f || top.z <= below.z || top.x != below.x || top.y != below.y)
+      fault = "the closed stock's top card " + text(stock.slots[n].card) + " lies at x " + std::to_string(top.x) + " z " +
+              std::to_string(top.z) + " turned " + std::to_string(top.rotZ) + ", the card below at x " +
+              std::to_string(below.x) + " z " + std::to_string(below.z) + " turned " + std::to_string(below.rotZ);
+  }
 
   // The answer the test is about to submit for the seat to act.
   void noteAnswer(int kind, int32_t b) {
@@ -286,6 +304,7 @@ class SchnapsenSelfPlay : public SchnapsenFixture {
       }
       run.suitsShown |= 1u << watch.shownTrump;
       run.trumpMarriages += watch.trumpMarriages;
+      run.closedStocks += watch.closedSeen ? 1 : 0;
       if (!watch.fault.empty()) {
         ADD_FAILURE() << "game " << g << ": " << watch.fault;
         return;

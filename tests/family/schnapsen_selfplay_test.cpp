@@ -27,7 +27,8 @@ TEST_F(SchnapsenSelfPlay, RandomAnswersOnBothSeats) {
 
 // Three deals in a row at the window's pace, at each "Austeilen" and each game speed: the
 // rules play the suit of the card the trump pile shows, offer and make the exchange for the
-// jack (nine) of that suit and count a marriage in it 40; over the rows every suit comes up.
+// jack (nine) of that suit and count a marriage in it 40, and closing lays the trump card
+// across the stock; over the rows every suit comes up.
 TEST_F(SchnapsenSelfPlay, DealsInARowPlayTheTurnedUpCardAtEveryPace) {
   eager = true;
   for (bool variant : {false, true}) {
@@ -46,6 +47,7 @@ TEST_F(SchnapsenSelfPlay, DealsInARowPlayTheTurnedUpCardAtEveryPace) {
     EXPECT_EQ(run.suitsShown, 0x1Eu) << "every suit turned up";
     EXPECT_GT(run.exchangeOffers, 0);
     EXPECT_GT(run.trumpMarriages, 0);
+    EXPECT_GT(run.closedStocks, 0);
   }
 }
 
