@@ -259,6 +259,23 @@ void discard(TGameState& g, bool knockerDiscard) {
   }
 }
 
+// "Fertig" with a selection that is no single discard: the user's cards stay raised and the
+// meld decision opens again, so that cards raised by mistake are not passed over to a discard
+// the user did not ask for. A computer seat, an empty selection or the taken card alone go on
+// to the discard decision.
+void finishWithSelection(TGameState& g, const THand& sel) {
+  const int32_t seat = g.akspieler;
+  const TCard taken = area().takenDiscard;
+  const bool user = seat == 1 && cg.seatRecords[seat].kind != seatKindComputer;
+  const bool takenFirst = handUsed(sel) >= 1 && cardsEqual(sel.k[1], taken) && sel.k[1].hi == taken.hi;
+  if (!user || handUsed(sel) == 0 || takenFirst) {
+    g.step = 5;
+    return;
+  }
+  for (int32_t i = 1; i <= handUsed(sel); i++) setCardLift(sp[seat].slots[sel.k[i].hi], 0, seat, sel.k[i].hi);
+  g.step = 2;
+}
+
 void applyMeldAnswer(TGameState& g) {
   TRommeArea& a = area();
   a.meldTicks++;
@@ -295,7 +312,7 @@ void applyMeldAnswer(TGameState& g) {
         g.getBlender.res_ii = sel.k[1].hi;
         g.step = 6;
       } else {
-        g.step = 5;
+        finishWithSelection(g, sel);
       }
     }
     return;
