@@ -9,6 +9,8 @@
 #include "core/game_callbacks.h"
 #include "engine/dialogs.h"
 #include "engine/engine_form.h"
+#include "engine/pointer_input.h"
+#include "engine/window_layout.h"
 #include "platform/window.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
@@ -58,6 +60,22 @@ void decisionPanelClick(int32_t element) {
   // Poker's answers carry the raise chosen with the bet buttons.
   const int32_t a = cg.gameId == gidSchafkopf ? i : cg.gameId == gidPoker ? gameAreas.pokerCurrentBet() : 0;
   cg.submitAction(2, a, value);
+}
+
+bool pointerOnDecisionButton() {
+  if (dlgInGame == 0 || !isDialogOpen(dlgInGame)) return false;
+  const int32_t h = windowLayout.viewHeight;
+  if (windowLayout.viewWidth <= 0 || h <= 0) return false;
+  const int32_t px = pointerUnitsX(vtl.pointerX);
+  const double py = vtl.pointerY / double(h) * kPointerUnitsY;
+  const TVTLDialog& d = dialogOf(dlgInGame);
+  for (int32_t e = 1; e <= d.count; e++) {
+    const TVTLElement& el = d.elements[e];
+    if (!el.visible || decisionOptionOf(e) == 0) continue;
+    const int32_t ex = d.x + el.x, ey = d.y + el.y;
+    if (ex <= px && px < ex + el.width && ey <= py && py < ey + el.height) return true;
+  }
+  return false;
 }
 
 void Tglapp::mouseover(int32_t dialog, int32_t element) {

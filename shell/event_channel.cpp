@@ -260,8 +260,9 @@ void Tglapp::FormMouseWheelDown(uint8_t shift, int32_t x, int32_t y) {
     case evStartup: startup(); break;
     case evFrame: main(y == 0); break;
     case evTableClick:
-      // A press in keyboard focus mode ends that mode first; it plays no card.
-      if (!vtl.focusShown) {
+      // A press in keyboard focus mode ends that mode first; it plays no card. A press on a
+      // disabled decision button is no press on the hand card beneath it.
+      if (!vtl.focusShown && !pointerOnDecisionButton()) {
         pickAtClick();
         tableClick();
       }

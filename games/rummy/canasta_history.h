@@ -14,10 +14,6 @@ void canastaShiftHistory(int32_t meld, int32_t fromEntry);
 // Takes back the lay-downs of the current turn of the seat to act.
 void caresethistory();
 
-// Removes the stack-12 slots marked in `leaving` (indices 1..count of stack 12) and renumbers
-// the melds of k12 and stack 12's slots so that both describe the same melds.
-void canastaRemoveMeldSlots(const bool* leaving);
-
 // Adds a trace line for the seat to act and the cards of `selhand`.
 void canastaLogStep(const std::string& msg);
 // Trace line n (1 the newest .. 5).

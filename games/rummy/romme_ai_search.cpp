@@ -2,6 +2,7 @@
 
 #include "core/cg.h"
 #include "engine/engine_services.h"
+#include "games/rummy/gin_remainder.h"
 #include "games/rummy/meld_table.h"
 #include "games/rummy/romme_rules.h"
 #include "table/stack_sync.h"
@@ -437,6 +438,13 @@ void rommeAIDiscard(int32_t pos) {
     const TCard gone = work.k[pos];
     removeCard(work, gone);
     removeCard(a.afterDiscard, gone);
+  }
+  // Gin Rummy's hint and knock read the remainder exactly: the move search below keeps 200
+  // sequences and weighs a remainder before its highest card goes, which misjudged hands.
+  if (rommeIsGin()) {
+    a.afterDiscard = ginBestRemainder(work, pos < 1);
+    rommeEvaluatingDiscard = 0;
+    return;
   }
   rommeAIStartRecursiveCalc(work, 8);
   for (int32_t i = 1; i <= zugbufferCount; i++) {

@@ -96,6 +96,8 @@ void rommeUpdateHumanControls() {
       const int32_t value = rommeHandValue(hand);
       controls.text = "!" + coreLookupText("f_ginrummy_punkte") + ": " + num(rommeMeldsPoints(seat)) + ",  " +
                       coreLookupText("f_ginrummy_restpunkte") + ": " + num(value);
+      // The knocker learns why "Fertig" stays off: his deadwood must come down to the limit.
+      if (!a.knockerDone) controls.text += " " + coreLookupText("f_ginrummy_neededdone", num(a.knockLimit));
       controls.textEnabled = true;
       // The knocker cannot finish above the limit.
       enable(rommeAnswerDone, !meldOk && (value <= a.knockLimit || a.knockerDone));

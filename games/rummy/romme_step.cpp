@@ -21,6 +21,7 @@
 #include "engine/engine_services.h"
 #include "engine/env_param.h"
 #include "games/rummy/meld_table.h"
+#include "games/rummy/meld_take_back.h"
 #include "games/rummy/romme_ai_search.h"
 #include "games/rummy/romme_controls.h"
 #include "games/rummy/romme_rules.h"
@@ -259,6 +260,23 @@ void discard(TGameState& g, bool knockerDiscard) {
   }
 }
 
+// "Fertig" with a selection that is no single discard: the user's cards stay raised and the
+// meld decision opens again, so that cards raised by mistake are not passed over to a discard
+// the user did not ask for. A computer seat, an empty selection or the taken card alone go on
+// to the discard decision.
+void finishWithSelection(TGameState& g, const THand& sel) {
+  const int32_t seat = g.akspieler;
+  const TCard taken = area().takenDiscard;
+  const bool user = seat == 1 && cg.seatRecords[seat].kind != seatKindComputer;
+  const bool takenFirst = handUsed(sel) >= 1 && cardsEqual(sel.k[1], taken) && sel.k[1].hi == taken.hi;
+  if (!user || handUsed(sel) == 0 || takenFirst) {
+    g.step = 5;
+    return;
+  }
+  for (int32_t i = 1; i <= handUsed(sel); i++) setCardLift(sp[seat].slots[sel.k[i].hi], 0, seat, sel.k[i].hi);
+  g.step = 2;
+}
+
 void applyMeldAnswer(TGameState& g) {
   TRommeArea& a = area();
   a.meldTicks++;
@@ -295,7 +313,7 @@ void applyMeldAnswer(TGameState& g) {
         g.getBlender.res_ii = sel.k[1].hi;
         g.step = 6;
       } else {
-        g.step = 5;
+        finishWithSelection(g, sel);
       }
     }
     return;
@@ -405,18 +423,30 @@ void rommeRestartMelds() {
   TRommeArea& a = area();
   const int32_t seat = cg.gs.akspieler;
   if (!validSeat(seat)) return;
-  THand back{};
-  k12.collectSeatMeldCards(seat, back);
-  const int32_t inHand = cardsOn(seat);
-  // Every meld card of the seat goes back to its hand; the hand is then sorted.
-  int32_t moved = 0;
-  for (int32_t i = 1; i <= handUsed(back); i++) {
-    const int32_t slot = back.k[i].hi;
-    if (slot < 1 || slot > cardsOn(meldStack) || sp[meldStack].slots[slot].card.t == 0) continue;
-    if (movecard(meldStack, slot, seat, inHand + moved + 1, 0, 2, moveStraight, 0.0f, 0, 0.0f)) moved++;
-    sp[meldStack].slots[slot].moveMark = 4;
+  // The seat's melds and its lay-offs on the knocker's melds come back into the hand at once,
+  // sorted: the meld table's slots and its melds leave together.
+  bool leaving[slotCapacity + 1] = {};
+  THand back = handOfSeat(seat);
+  auto take = [&](int32_t slot) {
+    if (slot < 1 || slot > cardsOn(meldStack) || leaving[slot] || sp[meldStack].slots[slot].card.t == 0) return false;
+    leaving[slot] = true;
+    handaddk(back, sp[meldStack].slots[slot].card);
+    return true;
+  };
+  THand list{}, meld{};
+  k12.meldsOfSeat(seat, list);
+  for (int32_t i = 1; i <= handUsed(list); i++) {
+    k12.getMeld(list.k[i].hi, meld);
+    for (int32_t p = 1; p <= handUsed(meld); p++) take(meld.k[p].hi);
   }
-  if (moved > 0) noteCoreMove(meldStack, back.k[handUsed(back)].hi);
+  for (int32_t i = 1; i <= handUsed(a.knockerLayOffs); i++) {
+    const TCard c = a.knockerLayOffs.k[i];  // hi: the meld it went onto
+    for (int32_t s = 1; s <= cardsOn(meldStack); s++)
+      if (sp[meldStack].slots[s].meldNo == c.hi && cardsEqual(sp[meldStack].slots[s].card, c) && take(s)) break;
+  }
+  meldTableRemoveSlots(leaving);
+  sortHandByValue(back, 1, 0, false);
+  meldTableSetSeatHand(seat, back);
   clearHand(a.knockerLayOffs);
   rommeDropDeadwoodCache();
 }

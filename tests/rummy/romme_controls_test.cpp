@@ -47,6 +47,8 @@ TEST_F(RommeControlsTest, RommePanelFollowsTheSelectionAndTheFirstMeldMinimum) {
       {40, "cJ cQ cK h2 h9", {1, 2, 3}, false, true, "!30{f_dialog_von}40{f_romme_mindestpunktzahl}", true},
       {40, "cA hA sA h2 h9", {1, 2, 3}, true, false, "!45{f_dialog_von}40{f_romme_mindestpunktzahl}", true},
       {40, "cJ cQ cK h2 h9", {1, 4}, false, true, "!40{f_romme_mindestpunktzahl}", false},
+      // Two melds raised together (57 points) do not make a first meld: each one must reach it.
+      {40, "cQ sQ hQ c9 s9 h9", {1, 2, 3, 4, 5, 6}, false, true, "!40{f_romme_mindestpunktzahl}", false},
       {0, "cJ cQ cK h2 h9", {1, 2, 3}, true, false, "", false},
   };
   for (const Case& c : cases) {
@@ -75,12 +77,12 @@ TEST_F(RommeControlsTest, TheFirstMeldNoteReadsAsASentence) {
     std::initializer_list<int> lifted;
     const char* text;
   } cases[] = {
-      {40, "cJ cQ cK h2 h9", {1, 2, 3}, "!30 von 40 Punkte, nötig für die erste Meldung"},
-      {40, "cJ cQ cK h2 h9", {1, 4}, "!40 Punkte, nötig für die erste Meldung"},
-      {20, "c2 c3 c4 h2 h9", {1, 2, 3}, "!15 von 20 Punkte, nötig für die erste Meldung"},
-      {25, "cA hA sA h2 h9", {1, 2, 3}, "!45 von 25 Punkte, nötig für die erste Meldung"},
-      {30, "cJ cQ cK h2 h9", {}, "!30 Punkte, nötig für die erste Meldung"},
-      {35, "cJ cQ cK h2 h9", {1}, "!35 Punkte, nötig für die erste Meldung"},
+      {40, "cJ cQ cK h2 h9", {1, 2, 3}, "!30 von 40 Punkte, nötig für die erste Kombination allein"},
+      {40, "cJ cQ cK h2 h9", {1, 4}, "!40 Punkte, nötig für die erste Kombination allein"},
+      {20, "c2 c3 c4 h2 h9", {1, 2, 3}, "!15 von 20 Punkte, nötig für die erste Kombination allein"},
+      {25, "cA hA sA h2 h9", {1, 2, 3}, "!45 von 25 Punkte, nötig für die erste Kombination allein"},
+      {30, "cJ cQ cK h2 h9", {}, "!30 Punkte, nötig für die erste Kombination allein"},
+      {35, "cJ cQ cK h2 h9", {1}, "!35 Punkte, nötig für die erste Kombination allein"},
   };
   for (const Case& c : cases) {
     rommeArea().options.firstMeldMinimum = c.minimum;
@@ -139,8 +141,8 @@ TEST_F(RommeControlsTest, GinKnockerFinishesOnlyWithinTheLimit) {
     bool knockerDone, done;
     const char* text;
   } cases[] = {
-      {"h5 h9", false, false, "!{f_ginrummy_punkte}: 0,  {f_ginrummy_restpunkte}: 14"},
-      {"h5 h2", false, true, "!{f_ginrummy_punkte}: 0,  {f_ginrummy_restpunkte}: 7"},
+      {"h5 h9", false, false, "!{f_ginrummy_punkte}: 0,  {f_ginrummy_restpunkte}: 14 {f_ginrummy_neededdone:10}"},
+      {"h5 h2", false, true, "!{f_ginrummy_punkte}: 0,  {f_ginrummy_restpunkte}: 7 {f_ginrummy_neededdone:10}"},
       {"h5 h9", true, true, "!{f_ginrummy_punkte}: 0,  {f_ginrummy_restpunkte}: 14"},
   };
   for (const Case& c : cases) {
@@ -155,7 +157,7 @@ TEST_F(RommeControlsTest, GinKnockerFinishesOnlyWithinTheLimit) {
   layMeld(1, "c2 c3 c4");
   rommeUpdateHumanControls();
   EXPECT_TRUE(rommeControls().optionEnabled(rommeAnswerRestart));
-  EXPECT_EQ(rommeControls().text, "!{f_ginrummy_punkte}: 9,  {f_ginrummy_restpunkte}: 14");
+  EXPECT_EQ(rommeControls().text, "!{f_ginrummy_punkte}: 9,  {f_ginrummy_restpunkte}: 14");  // knockerDone
 }
 
 TEST_F(RommeControlsTest, DealerEntryStepsPastSeatsBeyondThePlayerCount) {

@@ -3,7 +3,8 @@
 // written before (one game in the list, fastest speed), "Neues Spiel", "Einzelspiel" and the
 // options' start button, then every decision answered by clicks on what the test report lists
 // (option buttons, the user's cards, the piles) until the game list shows the hand's row (Canasta,
-// whose hand runs for minutes, for its first turns). Canasta's whole hands, with two seats and
+// whose hand runs for minutes, for its first turns). The Gin Rummy user knocks and finishes the
+// hand through "Auslegen", "Neu beginnen" and "Fertig". Canasta's whole hands, with two seats and
 // with four in teams, are played by a user who melds, lays off and takes the pile (label long).
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -25,6 +26,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
 #include "shell/rummy_options_dialogs.h"
+#include "tests/rummy/gin_brute_force.h"
 #include "tests/shell/shell_gl_fixture.h"
 #include "tests/shell/window_report.h"
 
@@ -244,6 +246,39 @@ std::vector<Point> discardOrder(const std::vector<THandCard>& hand) {
   return out;
 }
 
+// Gin Rummy's user in the whole hand: the up card passed, the stock drawn, the card that leaves
+// the least deadwood discarded, a knock as soon as the deadwood allows; after the knock a press
+// on the disabled "Fertig", the melds laid out one by one with "Auslegen" (the first taken back
+// once with "Neu beginnen") and "Fertig".
+struct TGinRun {
+  bool knocked = false, pressedDisabled = false, restartTried = false, restarted = false, finished = false;
+  int laid = 0, firstMeld = 0;  // melds laid out; the first one's cards
+  std::string faults;
+};
+
+// The number that follows `word` in the panel's text line; -1 when the text has none.
+int numberAfter(const Report& r, const std::string& word) {
+  const auto panel = r.texts.find(dlgInGame);
+  if (panel == r.texts.end()) return -1;
+  const auto text = panel->second.find(elDecisionText);
+  if (text == panel->second.end()) return -1;
+  const size_t at = text->second.find(word);
+  if (at == std::string::npos) return -1;
+  return std::atoi(text->second.c_str() + at + word.size());
+}
+
+// The number in front of `word` in the panel's text line ("(höchstens 10 zum Klopfen)").
+int numberBefore(const Report& r, const std::string& word) {
+  const auto panel = r.texts.find(dlgInGame);
+  if (panel == r.texts.end()) return -1;
+  const auto text = panel->second.find(elDecisionText);
+  if (text == panel->second.end()) return -1;
+  const size_t at = text->second.find(word);
+  if (at == std::string::npos) return -1;
+  const size_t start = text->second.find_last_not_of("0123456789", at - 1);
+  return std::atoi(text->second.c_str() + (start == std::string::npos ? 0 : start + 1));
+}
+
 const TRummyCase kGames[] = {
     {gidRomme, "romme", 1, "Romme", 0, false, 0, 0, 2},  // "Negativ"
     {gidGinRummy, "gin", 0, "GinRummy"},
@@ -264,6 +299,96 @@ TEST_P(RummyWindowGL, AWholeHandRunsThroughTheWindowToTheGameList) {
   bool drewStock = false, tookPile = false, meldFound = false, newMeld = false, discarded = false;
   int discardCount = 0, lastCount = -1;
   int stockFrom = -1;  // the hand's count when the stock was last clicked
+  TGinRun gin;
+  auto ginTurn = [&](const Report& r) {
+    auto press = [&](Point p) {
+      click(p);
+      clicks++;
+    };
+    auto option = [&](int value) -> const Report::Option* {
+      for (const Report::Option& o : r.options)
+        if (o.value == value) return &o;
+      return nullptr;
+    };
+    gin_brute::BruteForce brute(r.faces);
+    const unsigned all = (1u << r.faces.size()) - 1;
+    // The card whose discard leaves the least deadwood.
+    size_t discard = 0;
+    for (size_t i = 0; i < r.faces.size(); i++)
+      if (brute.least(all & ~(1u << i)) < brute.least(all & ~(1u << discard))) discard = i;
+    const int handBefore = r.handCount, decisionsBefore = r.decisions;
+    if (r.decisionKind == 77 && option(43) != nullptr) {
+      press(option(43)->at);
+      waitFor([&] { return now().decisions != decisionsBefore; }, 10);
+    } else if (r.decisionKind == 78) {
+      for (const Report::Pile& p : r.piles)
+        if (p.pile == 11) {
+          stockFrom = handBefore;
+          press(p.at);
+          waitFor([&] { return now().handCount > handBefore; }, 10);
+        }
+    } else if (r.decisionKind == 71 && option(71) != nullptr &&
+               brute.least(all & ~(1u << discard)) <= numberBefore(r, " zum Klopfen")) {
+      gin.knocked = true;
+      press(option(71)->at);
+      waitFor([&] { return now().decisionKind == 80; }, 10);
+    } else if ((r.decisionKind == 71 || r.decisionKind == 80) && r.cardsSelectable != 0) {
+      press(r.cards[discard]);
+      waitFor([&] { return now().handCount < handBefore; }, 10);
+    } else if (r.decisionKind == 125 && r.raised == 0) {
+      const int rest = numberAfter(r, "Restpunkte: "), limit = numberBefore(r, " zum Beenden");
+      if (gin.knocked && !gin.pressedDisabled && rest > limit && limit >= 0 && option(0) != nullptr) {
+        // "Fertig" is disabled while the knocker's deadwood is above the limit: a press on it
+        // must not reach the hand card drawn beneath it.
+        gin.pressedDisabled = true;
+        press(option(0)->at);
+        shot();
+        if (now().raised != 0) gin.faults += "a press on the disabled \"Fertig\" raised a hand card\n";
+        return;
+      }
+      if (gin.laid == 1 && !gin.restartTried && option(83) != nullptr) {
+        // The first meld goes back into the hand with "Neu beginnen": the table has no meld of
+        // the user's then.
+        gin.restartTried = true;
+        press(option(83)->at);
+        gin.restarted = waitFor([&] {
+          const Report n = now();
+          return n.handCount == handBefore + gin.firstMeld &&
+                 std::none_of(n.melds.begin(), n.melds.end(), [](const Report::Meld& m) { return m.owner == 1; });
+        }, 10);
+        if (!gin.restarted) gin.faults += "\"Neu beginnen\" took the meld not back\n";
+        return;
+      }
+      const std::vector<unsigned> melds = brute.melds(all);
+      if (melds.empty()) {
+        if (option(0) == nullptr) return;
+        gin.finished = true;
+        press(option(0)->at);
+        waitFor([&] { return now().decisions != decisionsBefore; }, 10);
+        return;
+      }
+      int size = 0;
+      for (size_t i = 0; i < r.cards.size(); i++)
+        if (melds.front() & (1u << i)) {
+          const int raised = now().raised;
+          press(r.cards[i]);
+          waitFor([&] { return now().raised > raised; }, 10);
+          size++;
+        }
+      if (option(79) == nullptr) return;
+      press(option(79)->at);
+      if (!waitFor([&] { return now().handCount == handBefore - size; }, 10)) {
+        gin.faults += "\"Auslegen\" laid no meld\n";
+        return;
+      }
+      gin.laid++;
+      gin.firstMeld = gin.laid == 1 ? size : gin.firstMeld;
+    } else if (r.decisionKind == 125) {
+      // Cards still raised from before: each is lowered by a click.
+      for (const THandCard& h : lastHand(readAll(report)))
+        if (std::find(r.raisedSlots.begin(), r.raisedSlots.end(), h.slot) != r.raisedSlots.end()) press(h.at);
+    }
+  };
   const bool finished = waitFor(
       [&] {
         const Report r = now();
@@ -279,6 +404,10 @@ TEST_P(RummyWindowGL, AWholeHandRunsThroughTheWindowToTheGameList) {
         if (c.discards > 0 && discardCount >= c.discards && !r.box) return true;
         if (closeBox(r, alerts)) return false;
         if (!r.waitsForCard) return false;
+        if (c.game == gidGinRummy) {
+          if (r.handCount == int(r.cards.size())) ginTurn(r);
+          return false;
+        }
         if (r.decisionKind != lastKind || r.hands != lastHands) {
           lastKind = r.decisionKind;
           lastHands = r.hands;
@@ -359,6 +488,14 @@ TEST_P(RummyWindowGL, AWholeHandRunsThroughTheWindowToTheGameList) {
     EXPECT_TRUE(tookPile) << "the discard pile was never taken";
     // The computer may go out before the user's hand holds a meld.
     EXPECT_TRUE(!meldFound || newMeld) << "a meld raised with \"Auslegen\" did not go down";
+  }
+  if (c.game == gidGinRummy) {
+    EXPECT_TRUE(gin.knocked) << "the user never knocked" << tail();
+    EXPECT_TRUE(gin.pressedDisabled) << "the knocker's \"Fertig\" was never disabled";
+    EXPECT_TRUE(gin.restarted) << tail();
+    EXPECT_GE(gin.laid, 2) << "no meld laid out after \"Neu beginnen\"";
+    EXPECT_TRUE(gin.finished) << "the knocker's laying out never ended with \"Fertig\"";
+    EXPECT_EQ(gin.faults, "");
   }
   if (c.scoring == 2) {
     // "Negativ": the hands' values in the list are penalties, none above 0.
