@@ -198,8 +198,18 @@ void showResultBox(const TCG& c, const std::string& resultText) {
   engineSkipPresentOnce();
 }
 
+// The chat panel stays on top at the end of a network game. While the game list is closed, a
+// machine whose own seat is lost goes on through the message panel, so the chat panel falls
+// back to that panel rather than to the closed list.
+void keepChatPanelOnTop() {
+  if (!isNetActive() || dlgChatPanel == 0 || !isDialogOpen(dlgChatPanel)) return;
+  TVTLDialog& chat = dialogOf(dlgChatPanel);
+  if (!isDialogOpen(dlgGameList) && isSeatLostInGame(1) && chat.below == dlgGameList) chat.below = int16_t(dlgMessage);
+}
+
 void finishedGameEnd(TCG& c, const std::string& resultText) {
   closeTablePanelsAtEnd();
+  keepChatPanelOnTop();
   bool goesOn = !c.gs.listOver;
   if (goesOn && isNetGame() && !netTransport.clockRunning) netTransport.startTurnClock(0);
   if (isNetActive()) netResultEnd(c, resultText);
