@@ -294,11 +294,11 @@ void TCG::prepareNewGame() {
   loadGameHelpAndPanel(true);
   gs.tableScale = 1.0f;  // the settings have no table size; Tglapp.setksize sets the scale
   gs.meldTableInUse = 0;
-  // The two counters of each Schwimmen seat record are cleared here once its area exists.
   for (int s = 1; s <= seatsInGame(); s++) {
     clearHand(gs.seatKnownCards[s]);
     clearHand(gs.seatDiscards[s]);
     clearHand(gs.seatDrawnCards[s]);
+    gameFreshSeat(s);
   }
   takeOwedDecisionCopy();
   gs.bl.pilesSelectable = 0;

@@ -101,7 +101,7 @@ TStandingsRule standingsRule(TGameId game) {
 // winner that wins sooner, scores higher.
 void chipGameStandings(TCG& c, int seats) {
   gamePlaceBrokeSeats(1, 0);
-  // The count of seats still able to pay is stored by the chip games once they exist.
+  if (!engineFastMode()) chipGames.seatsAbleToPay = gameSeatsAbleToPay();
   for (int i = 1; i <= seats; i++)
     c.gs.matchScore[i] = chipGameStanding(gameFactsOf(c.gameId).chipStateInArea ? gameAreas.pokerSeatPlace(i) : chipGames.seats[i].place,
                                           lowestSeatSkill(), c.gs.gamesPlayed);
@@ -161,7 +161,7 @@ bool endStepRuns(const TCG& c) {
 void continueAfterReplay(TCG& c) {
   // The continue button is pressed through the engine, as the user would press it.
   if (dlgGameList != 0) activateElement(dlgGameList, elGameListContinue);
-  // The poker counter's round is counted here once poker exists.
+  gameResultReplayed();
   if (dlgGameList != 0) hideDialog(dlgGameList);
   c.setMenuButtonCaption(1);
   c.startGame(c.gameId, 1);
