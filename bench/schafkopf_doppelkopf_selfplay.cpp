@@ -3,7 +3,8 @@
 // the observation hooks run. Prints games per second; how often each contract or solo (and
 // Hochzeit, silent wedding, Ramsch, Kein Spiel) was played and won; the announcement and
 // Kontra/Re levels reached; the list scores; answers refused, cards replaced, alerts, stalls
-// and games whose values do not sum to zero; the slowest frame in ms (it holds at most one
+// and games whose values do not sum to zero (a Doppelkopf game nobody wins books only the
+// party taking the winners' place, so it is left out of that count); the slowest frame in ms (it holds at most one
 // computer move with the observation of its card), by the clock and by the thread's own
 // processor time, which a busy machine inflates less. --duel [A:B] plays each deal four
 // times through the benches' duel (bench/duel.h), two seats at each strength, rotating, and
@@ -23,6 +24,7 @@
 #include "bench/duel.h"
 #include "core/cg.h"
 #include "core/core_hooks.h"
+#include "core/game_list.h"
 #include "engine/engine_services.h"
 #include "games/skat/doppelkopf_registration.h"
 #include "games/skat/doppelkopf_state.h"
@@ -198,7 +200,8 @@ bool playOne(const TArgs& a, const int strength[5], uint64_t seed, int32_t value
     fig.totals[s] += values[s];
     sum += values[s];
   }
-  fig.notZero += sum != 0;
+  const bool nobodyWon = a.doppelkopf && gameListRowText(cg.gs.gamesPlayed).rfind("Unentschieden", 0) == 0;
+  fig.notZero += sum != 0 && !nobodyWon;
   tally(a, values);
   return true;
 }

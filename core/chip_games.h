@@ -23,7 +23,7 @@ struct TChipGamesArea {
   int32_t houseSeat;       // Blackjack's dealer seat (poker reads the same field)
   int32_t listLength;      // rounds of the list; above 200 none
   int32_t userFinalRank;   // seat 1's rank in the last ranking table; written by the core only
-  int32_t seatsAbleToPay;  // stored by the end of a game
+  int32_t seatsAbleToPay;  // seats still able to pay at the last game's end (not in the fast mode)
 };
 extern TChipGamesArea chipGames;
 

@@ -197,6 +197,16 @@ bool gameBetButtonClick(int32_t button) {
 void gamePlaceBrokeSeats(int keep, int flag) {
   if (const TGameCallbacks* t = current(); t && t->placeBrokeSeats) t->placeBrokeSeats(keep, flag);
 }
+int32_t gameSeatsAbleToPay() {
+  const TGameCallbacks* t = current();
+  return t && t->seatsAbleToPay ? t->seatsAbleToPay() : 0;
+}
+void gameResultReplayed() {
+  if (const TGameCallbacks* t = current(); t && t->resultReplayed) t->resultReplayed();
+}
+void gameFreshSeat(int32_t seat) {
+  if (const TGameCallbacks* t = current(); t && t->freshSeat) t->freshSeat(seat);
+}
 
 // [SECTION] the game's area around saving and loading
 

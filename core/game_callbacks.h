@@ -155,6 +155,9 @@ struct TGameCallbacks {
   // keeps its decision open).
   bool (*checkAction)(int kind, int32_t a, int32_t b) = nullptr;
   void (*aiObserve)(int kind, int32_t a, int32_t b) = nullptr;  // AIObserve of a taken action
+  // A new game clears the game's own record of seat 1..6 beside the core's observation lists
+  // (Schwimmen: what the computer takes the seat to collect, judged from the last deal).
+  void (*freshSeat)(int32_t seat) = nullptr;
   bool (*isTrump)(const TCard& c) = nullptr;             // the shared trump test
   // The computer players' suit counts and filters: a suit's count leaves the trumps out (the
   // trumps are a suit of their own); a suit is only its printed cards, with no trumps in it;
@@ -459,8 +462,9 @@ struct TGameCallbacks {
   // records; the bank's supply at a new match for a seat count (rows 0..4, and the markers
   // waiting in the bank); the currency (1 cents, 3 dollars, other euros); the factor of the
   // game's speed now (1 normally); the game's own step of the chips' animation; and the
-  // ranking's questions: a seat takes part, a player reached the house limit, and the seats
-  // that cannot pay get their final place.
+  // ranking's questions: a seat takes part, a player reached the house limit, the seats that
+  // cannot pay get their final place, and how many seats can still pay (poker the blind,
+  // Blackjack the minimum bet; the user always counts).
   bool chipGame = false;
   TChipSeat* (*chipSeat)(int32_t seat) = nullptr;
   void (*bankSupply)(int32_t seats, int32_t* rows, int32_t& markers) = nullptr;
@@ -470,6 +474,10 @@ struct TGameCallbacks {
   bool (*chipSeatInGame)(int32_t seat) = nullptr;
   bool (*playerReachedLimit)() = nullptr;
   void (*placeBrokeSeats)(int keep, int flag) = nullptr;
+  int32_t (*seatsAbleToPay)() = nullptr;
+  // A result saved between two games is replayed after loading: the game counts what it
+  // counts between games (poker's series of matches).
+  void (*resultReplayed)() = nullptr;
   // The chips' table form: false poker's (seat stacks, pot, markers at the seats), true
   // Blackjack's (the bank behind the dealer, bet stacks before the seats on an arc placed by
   // seatAngle, seatOffset and dealerSeat).
@@ -859,6 +867,9 @@ int32_t gameChipSet();
 bool gameChipSeatInGame(int32_t seat);
 bool gamePlayerReachedLimit();
 void gamePlaceBrokeSeats(int keep, int flag);
+int32_t gameSeatsAbleToPay();  // 0 without an answer
+void gameResultReplayed();
+void gameFreshSeat(int32_t seat);
 // The current game's bet buttons for a bet decision, and a click on one; false when the
 // game has none.
 bool gameBetControls();

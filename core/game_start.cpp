@@ -40,6 +40,7 @@
 #include "table/stacks.h"
 #include "table/table_layout.h"
 #include "table/table_questions.h"
+#include "table/table_textures.h"
 
 uint8_t femaleFlag = 0;
 
@@ -293,11 +294,11 @@ void TCG::prepareNewGame() {
   loadGameHelpAndPanel(true);
   gs.tableScale = 1.0f;  // the settings have no table size; Tglapp.setksize sets the scale
   gs.meldTableInUse = 0;
-  // The two counters of each Schwimmen seat record are cleared here once its area exists.
   for (int s = 1; s <= seatsInGame(); s++) {
     clearHand(gs.seatKnownCards[s]);
     clearHand(gs.seatDiscards[s]);
     clearHand(gs.seatDrawnCards[s]);
+    gameFreshSeat(s);
   }
   takeOwedDecisionCopy();
   gs.bl.pilesSelectable = 0;
@@ -400,8 +401,17 @@ void TCG::loadGameHelpAndPanel(bool loadHelp) {
   if (gs.tutorialMode) coreShellHooks.tutApplyGamePresets();
 }
 
+LArray<int32_t, 1, 5> secondIconColumn() {
+  return {{elRoundIcons[1], elRoundIcons[2], elContractIcons[1], elContractIcons[2], elContractIcons[3]}};
+}
+
 void layoutSeats() {
   if (dlgIPanel == 0) return;
+  // The games lend these icons other pictures (Schwimmen's knock, Schafkopf's Ramsch); each
+  // game starts from the icons' own.
+  for (int k = 1; k <= 4; k++) setElementPicture(dlgIPanel, elSuitIcons[k], texSuitIcons[k]);
+  for (int k = 1; k <= 3; k++) setElementPicture(dlgIPanel, elContractIcons[k], texSuitIcons[9 + k]);
+  for (int k = 1; k <= 2; k++) setElementPicture(dlgIPanel, elRoundIcons[k], texRoundIcons[k]);
   for (int32_t e : elSuitIcons) placeIcon(e, 16, 470, 60);
   for (int32_t e : elContractIcons) placeIcon(e, 16, 470, 60);
   for (int32_t e : elRoundIcons) placeIcon(e, 16, 530, 60);
@@ -409,7 +419,11 @@ void layoutSeats() {
     placeIcon(elRoundIcons[1], 20, 535, 50);
     placeIcon(elRoundIcons[2], 75, 535, 50);
   } else if (gameFactsOf(cg.gameId).suitIconsInColumn) {
-    for (int j = 1; j <= 5; j++) placeIcon(elSuitIcons[j], 20, 590 - 55 * j, 50);
+    const LArray<int32_t, 1, 5> beside = secondIconColumn();
+    for (int j = 1; j <= 5; j++) {
+      placeIcon(elSuitIcons[j], 20, 590 - 55 * j, 50);
+      placeIcon(beside[j], 80, 590 - 55 * j, 50);
+    }
   }
   relayoutAllDialogs();
 }

@@ -5,10 +5,15 @@
 #include <cstdint>
 
 #include "core/cards.h"
+#include "platform/records.h"
 
-// The suit and round icons of the table panel back to their places (Schafkopf and
-// Doppelkopf have their own), also as layout values; all dialogs are laid out again.
+// The suit, contract and round icons of the table panel back to their places and pictures
+// (Schafkopf and Doppelkopf have their own places), also as layout values; all dialogs are
+// laid out again.
 void layoutSeats();
+// Doppelkopf's second icon column, beside suit icon j from the bottom up: the two round
+// icons, then the three contract icons. The Re party's announcement levels show on it.
+LArray<int32_t, 1, 5> secondIconColumn();
 // Empties the list, then suits 1..4, each in the ranks 2, 3, ..., 10, jack, queen, king, ace.
 void fillDeck52(THand64& deck);
 // A computer opponent for seat i of a new list: distinct voices where the voice loop finds

@@ -101,7 +101,7 @@ TStandingsRule standingsRule(TGameId game) {
 // winner that wins sooner, scores higher.
 void chipGameStandings(TCG& c, int seats) {
   gamePlaceBrokeSeats(1, 0);
-  // The count of seats still able to pay is stored by the chip games once they exist.
+  if (!engineFastMode()) chipGames.seatsAbleToPay = gameSeatsAbleToPay();
   for (int i = 1; i <= seats; i++)
     c.gs.matchScore[i] = chipGameStanding(gameFactsOf(c.gameId).chipStateInArea ? gameAreas.pokerSeatPlace(i) : chipGames.seats[i].place,
                                           lowestSeatSkill(), c.gs.gamesPlayed);
@@ -161,7 +161,7 @@ bool endStepRuns(const TCG& c) {
 void continueAfterReplay(TCG& c) {
   // The continue button is pressed through the engine, as the user would press it.
   if (dlgGameList != 0) activateElement(dlgGameList, elGameListContinue);
-  // The poker counter's round is counted here once poker exists.
+  gameResultReplayed();
   if (dlgGameList != 0) hideDialog(dlgGameList);
   c.setMenuButtonCaption(1);
   c.startGame(c.gameId, 1);
@@ -198,8 +198,18 @@ void showResultBox(const TCG& c, const std::string& resultText) {
   engineSkipPresentOnce();
 }
 
+// The chat panel stays on top at the end of a network game. While the game list is closed, a
+// machine whose own seat is lost goes on through the message panel, so the chat panel falls
+// back to that panel rather than to the closed list.
+void keepChatPanelOnTop() {
+  if (!isNetActive() || dlgChatPanel == 0 || !isDialogOpen(dlgChatPanel)) return;
+  TVTLDialog& chat = dialogOf(dlgChatPanel);
+  if (!isDialogOpen(dlgGameList) && isSeatLostInGame(1) && chat.below == dlgGameList) chat.below = int16_t(dlgMessage);
+}
+
 void finishedGameEnd(TCG& c, const std::string& resultText) {
   closeTablePanelsAtEnd();
+  keepChatPanelOnTop();
   bool goesOn = !c.gs.listOver;
   if (goesOn && isNetGame() && !netTransport.clockRunning) netTransport.startTurnClock(0);
   if (isNetActive()) netResultEnd(c, resultText);

@@ -191,6 +191,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .chipSeatInGame = blackjackIsSeatInGame,
     .playerReachedLimit = blackjackPlayerReachedLimit,
     .placeBrokeSeats = blackjackPlaceBrokeSeats,
+    .seatsAbleToPay = blackjackActivePlayerCount,
     .chipArcTable = true,
     .betControls = layoutBetControls,
     .betButtonClick = blackjackBetButtonClick,

@@ -50,6 +50,14 @@ std::string TPokerCounter::resultText() const {
 
 void TPokerCounter::showResult() const { showMessage(resultText(), "Spielergebnis", kBoxOk, "!Weiter"); }
 
+void pokerResultReplayed() {
+  if (pokerCounter.isFinished()) {
+    pokerCounter.showResult();
+    pokerCounter.reset();
+  }
+  pokerCounter.nextRound();
+}
+
 void pokerCounterMatchEnded() {
   if (!pokerCounter.isFinished()) {
     pokerCounter.nextMatch();

@@ -39,3 +39,6 @@ float pokerCounterRankFactor(int32_t round, int32_t rankIndex);
 // The end of a match in the fast simulation mode drives the series: the next match is
 // counted until the series is finished, which shows its result and starts a fresh one.
 void pokerCounterMatchEnded();
+// A result saved between two hands replayed after loading: a finished series shows its result
+// and starts afresh; the hand is counted either way.
+void pokerResultReplayed();

@@ -19,6 +19,7 @@
 #include "games/casino/poker_ai.h"
 #include "games/casino/poker_betting.h"
 #include "games/casino/poker_cases.h"
+#include "games/casino/poker_counter.h"
 #include "games/casino/poker_lists.h"
 #include "games/casino/poker_options.h"
 #include "games/casino/poker_pot.h"
@@ -202,6 +203,8 @@ const TGameCallbacks pokerGameCallbacks = {
     .speedFactor = speedFactor,
     .animateChips = animateChips,
     .placeBrokeSeats = pokerPlaceBrokeSeats,
+    .seatsAbleToPay = seatsAbleToPayBlind,
+    .resultReplayed = pokerResultReplayed,
     .betControls = updateBetControls,
     .betButtonClick = pokerBetButtonClick,
     .seatSpeech = setSeatSpeech,

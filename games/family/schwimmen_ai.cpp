@@ -292,6 +292,12 @@ void schwimmenAIMove() {
 
 // [SECTION] observation
 
+void schwimmenFreshSeat(int32_t seat) {
+  TSchwimmenPlan& plan = planOf(seat);
+  plan.collectedSuit = 0;
+  plan.collectedRank = 0;
+}
+
 void schwimmenAIObserve(int kind, int32_t, int32_t b) {
   if (cg.gs.phase != 4 || (screenMode != 1 && screenMode != 2)) return;
   const int32_t s = cg.gs.akspieler;

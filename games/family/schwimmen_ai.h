@@ -12,6 +12,8 @@
 void schwimmenAIMove();
 // Every accepted action of any seat: the cards a seat was seen to take, and what it collects.
 void schwimmenAIObserve(int kind, int32_t a, int32_t b);
+// A new game: nothing is yet known of what the seat collects.
+void schwimmenFreshSeat(int32_t seat);
 
 // The plan's steps, on the seat to act and the stacks as they lie.
 void schwimmenFind31(TSchwimmenPlan& plan);

@@ -97,6 +97,7 @@ const TGameCallbacks schwimmenGameCallbacks = {
     .aiMove = schwimmenAIMove,
     .checkAction = schwimmenCheckAction,
     .aiObserve = schwimmenAIObserve,
+    .freshSeat = schwimmenFreshSeat,
     .isSeatHandOpen = schwimmenIsSeatHandOpen,
     .isLegalCard = anyCard,
     .isLegalFollow = anyFollow,

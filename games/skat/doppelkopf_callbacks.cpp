@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/cg.h"
+#include "core/game_start.h"
 #include "engine/dialog_numbers.h"
 #include "engine/elements.h"
 #include "games/skat/doppelkopf_party.h"
@@ -174,11 +175,10 @@ void doppelkopfRefreshPlayers() {
     setElementPicture(dlgIPanel, elTurnMarker[s], platePicture(plates[s]));
     setElementVisible(dlgIPanel, elTurnMarker[s], 1);
   }
-  // The Kontra party's levels on the suit icons, the Re party's on the round icons and the
-  // next suit icons' places.
+  // The Kontra party's levels on the column of suit icons, the Re party's on the column
+  // beside it.
   showMarkers(elSuitIcons, doppelkopfAnnouncementMarkers(true));
-  const LArray<int32_t, 1, 5> reMarkers{{elRoundIcons[1], elRoundIcons[2], 0, 0, 0}};
-  showMarkers(reMarkers, doppelkopfAnnouncementMarkers(false));
+  showMarkers(secondIconColumn(), doppelkopfAnnouncementMarkers(false));
 }
 
 int32_t doppelkopfSeatPlate(int32_t seat) { return seat >= 1 && seat <= seatsAtTable ? plates[seat] : 0; }

@@ -1,8 +1,9 @@
 // Doppelkopf's scoring: the parties' card points, the targets the announcements set, the
 // winners and their level, the game value with its surcharges and the trick specials, and
 // the value per seat. Schwarz, reached or announced, means that the other party took no
-// trick, whatever its points; "nobody wins" pays the party taking the winners' place from
-// the other, so every game's values sum to zero.
+// trick, whatever its points. A game somebody wins pays the winners from the losers, so its
+// values sum to zero; when nobody wins, only the party taking the winners' place is booked
+// the value (which the specials alone make), everybody else 0.
 //
 // [SECTION] parties and targets
 // [SECTION] the game value
@@ -202,7 +203,8 @@ void doppelkopfScoreResult(TGameResult& result) {
   const bool solo = a.doppelkopfSoloType >= 1;
   for (int32_t seat = 1; seat <= 4; seat++) {
     const int32_t times = solo && seat == a.doppelkopfSoloist ? 3 : 1;
-    result.values[seat] = (s.winner[seat] ? s.value : -s.value) * times;
+    if (winners == sideNobody) result.values[seat] = s.winner[seat] ? s.value : 0;
+    else result.values[seat] = (s.winner[seat] ? s.value : -s.value) * times;
     if (result.mainSeat == 0 && s.winner[seat]) result.mainSeat = seat;
   }
   if (solo) result.mainSeat = a.doppelkopfSoloist;

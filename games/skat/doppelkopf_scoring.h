@@ -8,8 +8,9 @@
 #include "core/game_result.h"
 
 // The result of the finished game from the won piles (stacks 7..10), the public party view,
-// the announcements and the trick specials: values per seat that sum to zero, the short line
-// as text and the sentence, two carriage returns and the short line as long text.
+// the announcements and the trick specials: values per seat (summing to zero unless nobody
+// won: then the party taking the winners' place gets the value, the others 0), the short
+// line as text and the sentence, two carriage returns and the short line as long text.
 void doppelkopfScoreResult(TGameResult& result);
 // Scores the finished game and hands the result to TCG::endRound.
 void doppelkopfScoreRound();

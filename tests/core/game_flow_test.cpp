@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/game_list.h"
+#include "engine/dialog_numbers.h"
+#include "engine/message_box.h"
 #include "engine/dialogs.h"
 #include "engine/engine_events.h"
 #include "engine/elements.h"
@@ -333,4 +335,88 @@ TEST_F(GameFlowTest, NetworkGameListContinueOnlySaysTheSeatIsReady) {
   t.ownSyncValue = 0;
   t.ownChecksum.clear();
   netContinuePressed = 0;
+}
+
+// The end of a game at a network table: the result goes to the message panel (or, when this
+// machine's results pass unseen, its continue is pressed for the user), the seat says it is
+// at the end, and while a person still plays at the table the next game starts at once; the
+// chat panel stays on top and falls back to the message panel when its own seat is lost.
+TEST_F(GameFlowTest, NetworkGameEndShowsTheResultInTheMessagePanel) {
+  struct Case {
+    const char* what;
+    const char* states;  // network seats 1..3: 0 computer, 1 client, 2 host's, 4 lost
+    bool resultsUnseen;  // this machine's results already pass unseen
+    bool lastGame;
+    bool chatOverList;   // the chat panel open, opened over the game list
+    bool listOpen;
+    // expected
+    bool shown, unseenAfter, nextStarted, chatFallsBack;
+  };
+  const Case cases[] = {
+      {"a person at the table", "210", false, false, true, false, true, false, true, false},
+      {"own seat lost, the chat over the closed list", "410", false, false, true, false, true, true, true, true},
+      {"own seat lost, the list open", "410", false, false, true, true, true, true, true, false},
+      // The continue pressed for the user goes on from the message panel.
+      {"results pass unseen", "410", true, false, false, false, false, true, false, false},
+      {"nobody left but computers", "400", false, false, true, false, true, true, false, true},
+      {"the last game of the list", "210", false, true, false, false, true, false, false, false},
+  };
+  TNetz& t = netTransport;
+  for (const Case& c : cases) {
+    startList();
+    ASSERT_EQ(cg.gs.phase, 0);
+    routeGameListContinue();
+    t.isHost = true;
+    t.ownSeat = 1;
+    t.seatCount = testGameSeats;
+    for (int s = 1; s <= testGameSeats; s++) t.seats[s].state = uint8_t(c.states[s - 1] - '0');
+    t.ownSeatOut = c.resultsUnseen;
+    t.resultShown = false;
+    t.ownSyncValue = 0;
+    t.clockRunning = false;
+    cg.netTimeLimit = 3;  // a turn clock of 10 s
+    cg.gs.gamesPlayed = c.lastGame ? testGameListLength - 1 : 0;
+    setElementText(dlgMessage, 2, "-", 0);
+    setDialogOpen(dlgGameList, c.listOpen ? 1 : 0);
+    setDialogOpen(dlgChatPanel, c.chatOverList ? 1 : 0);
+    dialogOf(dlgChatPanel).below = int16_t(dlgGameList);
+    vtl.keyDialog = 0;
+
+    TGameResult r;
+    r.values[1] = 1;
+    r.text = "Netz";
+    cg.endRound(r);
+
+    const std::string what = c.what;
+    EXPECT_EQ(t.ownSyncValue, 3) << what;
+    const bool pressed = std::count(heardElementEvents.begin(), heardElementEvents.end(), std::make_pair(dlgMessage, 3)) > 0;
+    EXPECT_EQ(pressed, !c.shown) << what << ": the message panel's continue pressed for the user";
+    if (c.shown) {
+      EXPECT_EQ(getElementText(dlgMessage, 3), "{f_weiter2}") << what;
+      EXPECT_NE(getElementText(dlgMessage, 2), "-") << what << ": the result text is laid in";
+      if (c.chatOverList) {
+        EXPECT_EQ(vtl.keyDialog, dlgChatPanel) << what << ": typing stays in the chat";
+      }
+    } else {
+      EXPECT_EQ(getElementText(dlgMessage, 2), "-") << what;
+    }
+    EXPECT_EQ(t.ownSeatOut, c.unseenAfter) << what;
+    EXPECT_EQ(cg.gs.phase == 0, c.nextStarted) << what;
+    EXPECT_EQ(screenMode, 1) << what;
+    EXPECT_EQ(cg.gs.listOver != 0, c.lastGame) << what;
+    EXPECT_EQ(t.clockRunning, !c.lastGame) << what << ": the turn clock runs while the list goes on";
+    EXPECT_EQ(dialogOf(dlgGameList).open != 0, c.listOpen) << what << ": no game list opens at a network table";
+    if (c.chatOverList) {
+      EXPECT_EQ(dialogOf(dlgChatPanel).below, c.chatFallsBack ? dlgMessage : dlgGameList) << what;
+    }
+
+    setDialogOpen(dlgChatPanel, 0);
+    setDialogOpen(dlgGameList, 0);
+    t.isHost = false;
+    t.ownSeat = 0;
+    t.ownSeatOut = t.clockRunning = t.resultShown = false;
+    t.ownSyncValue = 0;
+    for (int s = 1; s <= 8; s++) t.seats[s] = TNetSeat{};
+    cg.netTimeLimit = 0;
+  }
 }

@@ -220,6 +220,21 @@ TEST_F(SchwimmenFlow, ARandomFirstDealerIsNeverSeatOne) {
   EXPECT_EQ(cg.gs.dealer, 1) << "the next game's deal passes on";
 }
 
+// What the computer took a seat to collect was judged from the last deal's cards: the next
+// game starts without it.
+TEST_F(SchwimmenFlow, ANewGameForgetsWhatTheSeatsCollected) {
+  newList(TSchwimmenOptions{.seats = 4, .tripleRule = true});
+  for (int s = 1; s <= 4; s++) {
+    schwimmenArea().seatPlans[s].collectedSuit = 1 + s % 4;
+    schwimmenArea().seatPlans[s].collectedRank = rankAce;
+  }
+  startGame(false);
+  for (int s = 1; s <= 4; s++) {
+    EXPECT_EQ(schwimmenArea().seatPlans[s].collectedSuit, 0) << "seat " << s;
+    EXPECT_EQ(schwimmenArea().seatPlans[s].collectedRank, 0) << "seat " << s;
+  }
+}
+
 TEST_F(SchwimmenFlow, CounterClockwiseDealingStartsBelowTheDealerAndPlayStillPassesUp) {
   resetTable(4);
   setHeadlessDisplay(2);

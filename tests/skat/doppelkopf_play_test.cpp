@@ -78,14 +78,20 @@ class DoppelkopfSelfPlayTest : public DoppelkopfPlayFixture {
       }
       const std::string fault = cardsFault();
       EXPECT_EQ(fault, "") << "game " << g;
+      // A game somebody wins books values summing to zero; one nobody wins books a single
+      // value to the party taking the winners' place and 0 to the others.
+      const bool nobodyWon = gameListRowText(cg.gs.gamesPlayed).rfind("Unentschieden", 0) == 0;
       int32_t sum = 0;
+      std::set<int32_t> placeTakers;
       for (int s = 1; s <= 4; s++) {
         const int32_t booked = cg.gs.listTotals[s] - before[s];
         EXPECT_EQ(booked, gameListValue(cg.gs.gamesPlayed, s)) << "game " << g << " seat " << s;
         sum += booked;
+        if (booked != 0) placeTakers.insert(booked);
       }
-      EXPECT_EQ(sum, 0) << "game " << g << ": " << gameListRowText(cg.gs.gamesPlayed);
-      if (!fault.empty() || sum != 0) return seen;
+      const bool booksRight = nobodyWon ? placeTakers.size() <= 1 : sum == 0;
+      EXPECT_TRUE(booksRight) << "game " << g << ": " << gameListRowText(cg.gs.gamesPlayed) << ", sum " << sum;
+      if (!fault.empty() || !booksRight) return seen;
       seen.insert(gameKind(answerer.declaredSolo));
       const TDoppelkopfSeat& w = doppelkopfGameArea().seats[0];
       for (int l = 1; l <= w.doppelkopfReLevel; l++) seen.insert("Re " + std::to_string(l));

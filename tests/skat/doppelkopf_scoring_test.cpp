@@ -1,7 +1,8 @@
 // Doppelkopf's scoring: the targets of every pair of announcement levels, "Gegen die
 // Alten", the level reached, Re/Kontra and Keine 90/60/30/Schwarz of winners and losers,
-// Schwarz by tricks, Fuchs, Karlchen and Doppelkopf, nobody wins; every game's values sum
-// to zero. Then the list's end, its text, the highscore entry and formatPercent.
+// Schwarz by tricks, Fuchs, Karlchen and Doppelkopf, nobody wins; the values of a game
+// somebody wins sum to zero, while a game nobody wins books only the party taking the
+// winners' place. Then the list's end, its text, the highscore entry and formatPercent.
 #include <string>
 #include <vector>
 
@@ -74,7 +75,7 @@ class DoppelkopfScoringTest : public DoppelkopfFixture {
     doppelkopfScoreResult(r);
     int sum = 0;
     for (int s = 1; s <= 6; s++) sum += r.values[s];
-    EXPECT_EQ(sum, 0) << "the values sum to zero: " << r.text;
+    if (r.text.rfind("Unentschieden", 0) != 0) EXPECT_EQ(sum, 0) << "a won game's values sum to zero: " << r.text;
     return r;
   }
   static std::string values(const TGameResult& r) {
@@ -243,10 +244,12 @@ const SpecialCase specialCases[] = {
      "Gewonnen 1 - Gegen die Alten 2 - Doppelkopf 2x (-) 0", "0 0 0 0"},
     {"Karlchen", 130, 0, 0, 0, 0, 1, 0, 0, "Gewonnen 1 - Karlchen 2", "2 -2 2 -2"},
     {"nobody wins: Kontra's special takes the place", 140, 0, 0, 2, 1, 0, 2, 1, "Unentschieden 0 - Doppelkopf 1",
-     "-1 1 -1 1"},
+     "0 1 0 1"},
     {"nobody wins: equal specials leave Re the place", 140, 1, 2, 2, 1, 0, 2, 1,
      "Unentschieden 0 - Fuchs 1 - Doppelkopf (-) 0", "0 0 0 0"},
-    {"nobody wins: Re's Fuchs", 140, 3, 4, 0, 0, 0, 2, 1, "Unentschieden 0 - Fuchs 1", "1 -1 1 -1"},
+    {"nobody wins: Re's Fuchs", 140, 3, 4, 0, 0, 0, 2, 1, "Unentschieden 0 - Fuchs 1", "1 0 1 0"},
+    {"nobody wins: Re keeps the place and its value below 0", 140, 3, 4, 2, 2, 0, 2, 1,
+     "Unentschieden 0 - Doppelkopf 2x (-) -2 - Fuchs -1", "-1 0 -1 0"},
 };
 
 TEST_F(DoppelkopfScoringTest, TrickSpecials) {

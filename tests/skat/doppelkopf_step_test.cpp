@@ -1,9 +1,22 @@
 // Doppelkopf's step through the core: the deal, the dealer of a list, an announcement made
-// instead of a card, and the name plates the table display chooses.
+// instead of a card, and the name plates and announcement marks the table display chooses.
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "core/game_start.h"
+#include "engine/dialog_numbers.h"
+#include "engine/dialogs.h"
+#include "engine/elements.h"
+#include "engine/engine_dialogs.h"
+#include "engine/engine_form.h"
+#include "engine/message_box.h"
 #include "games/skat/doppelkopf_announce.h"
 #include "games/skat/doppelkopf_callbacks.h"
 #include "games/skat/doppelkopf_game_step.h"
 #include "games/skat/doppelkopf_vorbehalt.h"
+#include "shell/game_dialogs.h"
+#include "shell/main_window.h"
 #include "tests/skat/doppelkopf_play_fixture.h"
 
 class DoppelkopfStepTest : public DoppelkopfPlayFixture {};
@@ -92,6 +105,40 @@ TEST_F(DoppelkopfStepTest, ThePlateFollowsTheUsersViewOfTheParties) {
     doppelkopfRefreshPlayers();
     EXPECT_EQ(doppelkopfSeatPlate(2), c.plate) << "type " << c.type << " party " << c.party;
   }
+}
+
+// Each announced level shows a mark of its own on the table panel: Kontra's on the column of
+// suit icons, Re's on the column beside it, every mark at a place no other mark takes.
+TEST_F(DoppelkopfStepTest, EachAnnouncedLevelShowsAMarkOfItsOwn) {
+  resetEngineModel();
+  createMessageDialogs();
+  createEngineDialogs();
+  Tglapp::diagcreate();
+  cg.gameId = gidDoppelkopf;
+  layoutSeats();
+  const struct { int32_t re, kontra; } cases[] = {{5, 0}, {0, 5}, {3, 2}, {5, 5}, {1, 4}, {0, 0}};
+  for (const auto& c : cases) {
+    doppelkopfGameWide().doppelkopfReLevel = c.re;
+    doppelkopfGameWide().doppelkopfKontraLevel = c.kontra;
+    doppelkopfRefreshPlayers();
+    int shownAt[2] = {0, 0};  // marks at x 20 (Kontra) and x 80 (Re)
+    std::set<std::pair<int, int>> places;
+    for (int32_t e = 1; e <= dialogOf(dlgIPanel).count; e++) {
+      const TVTLElement& el = elementOf(dlgIPanel, e);
+      const bool icon = std::count(elSuitIcons.begin(), elSuitIcons.end(), e) + std::count(elRoundIcons.begin(), elRoundIcons.end(), e) +
+                            std::count(elContractIcons.begin(), elContractIcons.end(), e) > 0;
+      if (!icon || !el.visible) continue;
+      EXPECT_EQ(el.width, 50) << "element " << e;
+      EXPECT_TRUE(places.insert({el.savedX, el.y}).second) << "element " << e << " lies on another mark";
+      if (el.savedX == 20) shownAt[0]++;
+      if (el.savedX == 80) shownAt[1]++;
+    }
+    EXPECT_EQ(shownAt[0], c.kontra) << "Re " << c.re << ", Kontra " << c.kontra;
+    EXPECT_EQ(shownAt[1], c.re) << "Re " << c.re << ", Kontra " << c.kontra;
+    EXPECT_EQ(int(places.size()), c.re + c.kontra) << "Re " << c.re << ", Kontra " << c.kontra;
+  }
+  clearGameDialogNumbers();
+  resetEngineModel();
 }
 
 TEST_F(DoppelkopfStepTest, PartyGuessesAreCountedUndecidedRightOrWrong) {
