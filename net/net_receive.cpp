@@ -83,7 +83,8 @@ void TNetz::onClientError(int code) {
   }
   if (phase == 1) event(3);
   if (isClient) closeClient();
-  if (code == kNetErrRefused) showNetError(101);
+  // Refused, or no answer within the connect's limit: the table cannot be reached.
+  if (code == kNetErrRefused || code == kNetErrTimedOut) showNetError(101);
   event(14);
 }
 

@@ -165,7 +165,8 @@ bool TNetz::connectAsClient(uint16_t port, const std::string& host, bool keepCac
   isClient = true;
   if (!keepCache) queueClear(moveQueue);
   if (!keepCache) queueClear(resendCache);
-  auto conn = netConnect(host.empty() ? "localhost" : host, port == 0 ? 1234 : port, settings.localAddress);
+  auto conn = netConnect(host.empty() ? "localhost" : host, port == 0 ? 1234 : port, settings.localAddress,
+                         settings.connectTimeoutMs);
   if (!conn) {
     isClient = false;
     return false;

@@ -1,6 +1,12 @@
 // The transport over real loopback sockets: a host and clients in one process, each machine
 // on its own 127.0.0.x, each case on its own port.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "core/cg.h"
 #include "platform/tick.h"
@@ -292,6 +298,37 @@ TEST(NetSockets, JoinRefusalsEndTheClientWithTheirErrors) {
     EXPECT_FALSE(a.t->isClient) << c.what;
     EXPECT_EQ(a.t->ownSeat, 0) << c.what;
   }
+}
+
+// "Teilnehmen" with an address that never answers: the connect ends at its limit with
+// "Keine Verbindung zum Spieltisch möglich." (network notice 101) and the join is over. The
+// silent address is a listener whose one-place queue is full: its system drops every further
+// connect request unanswered, as a machine that is off does.
+TEST(NetSockets, AJoinNobodyAnswersEndsAtItsLimitWithNotice101) {
+  const uint16_t port = 42639;
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0), filler = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  ASSERT_GE(filler, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_port = htons(port);
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  ASSERT_EQ(::connect(filler, reinterpret_cast<sockaddr*>(&at), sizeof at), 0) << "the queue's one place";
+
+  Machine a("127.0.0.2", port, "Bert");
+  a.t->settings.connectTimeoutMs = 500;
+  const auto start = std::chrono::steady_clock::now();
+  ASSERT_TRUE(a.t->connectAsClient(port, "127.0.0.1", false));
+  ASSERT_TRUE(pumpUntil([&] { return !a.errors.empty(); }, 8000)) << "the join never ended";
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+  EXPECT_EQ(a.errors, std::vector<int>{101});
+  EXPECT_GE(took.count(), 500) << "ended before its limit: the address answered";
+  EXPECT_FALSE(a.t->isClient);
+  EXPECT_EQ(a.t->phase, 0);
+  ::close(filler);
+  ::close(listener);
 }
 
 TEST(NetSockets, RecordsBeforeTheGrantFollowItInOrder) {
