@@ -47,16 +47,25 @@ constexpr BufferRequest kBufferRequests[] = {{24, 8}, {16, 8}, {16, 0}};
 // the program would run with a window nobody can see (and, never active, would hold still for
 // good); and a driver tried without its display only adds its own complaint to the output.
 // SDL_VIDEODRIVER in the environment still decides.
-std::string namedWindowDrivers() {
-  auto named = [](const char* variable) {
+struct NamedDrivers {
+  std::string drivers;  // SDL's driver list, empty when no display is named
+  std::string named;    // the variables that named them, as the user set them
+};
+NamedDrivers namedWindowDrivers() {
+  NamedDrivers n;
+  auto take = [&n](const char* variable, const char* driver) {
     const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
+    if (value == nullptr || *value == '\0') return;
+    n.drivers += (n.drivers.empty() ? "" : ",") + std::string(driver ? driver : value);
+    n.named += (n.named.empty() ? "" : ", ") + std::string(variable) + "=" + value;
   };
-  std::string drivers;
-  if (named("DISPLAY")) drivers = "x11";
-  if (named("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
-  if (named("SDL_VIDEODRIVER")) drivers = std::getenv("SDL_VIDEODRIVER");
-  return drivers;
+  if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) {
+    take("SDL_VIDEODRIVER", nullptr);
+    return n;
+  }
+  take("DISPLAY", "x11");
+  take("WAYLAND_DISPLAY", "wayland");
+  return n;
 }
 
 // An X server busy with many clients now and then refuses a connection: a few more tries,
@@ -71,19 +80,19 @@ bool videoUp(std::string* error = nullptr) {
   static std::string failure;  // why video could not be brought up; empty while untried or up
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
   if (failure.empty()) {
-    const std::string drivers = namedWindowDrivers();
-    if (drivers.empty()) {
+    const NamedDrivers named = namedWindowDrivers();
+    if (named.drivers.empty()) {
       failure = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
     } else {
       // One close request per close: leaving SDL_QUIT to signals, not to the last window.
       SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-      SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, named.drivers.c_str());
       bool up = false;
       for (int tries = 0; tries < kVideoTries && !up; tries++) {
         if (tries > 0) SDL_Delay(kVideoRetryMs);
         up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
       }
-      if (!up) failure = "no display answers (" + drivers + ": " + SDL_GetError() + ")";
+      if (!up) failure = "no display answers (" + named.named + ")";
     }
   }
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
