@@ -356,6 +356,8 @@ class TNetz {
   void tickReconnect();
   void tickWatchdogs();
   void takeOverTable();
+  // The waiting room's chat list tells who left the table and who hosts it now.
+  void tellHostLeft(const std::string& leaver);
   void reconnectToSubstitute();
   void leaveTable();
   TNetLinkPtr linkOfSeat(int32_t seat) const;

@@ -8,8 +8,10 @@
 // [SECTION] the reconnect wait
 // [SECTION] status texts
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/engine_services.h"
+#include "engine/texts.h"
 #include "net/net_transport.h"
 #include "platform/tick.h"
 
@@ -166,12 +168,14 @@ void TNetz::onClientDisconnect() {
 void TNetz::takeOverTable() {
   log("c_disconnect:try reconnect to ersatz.");
   const int32_t hostSeat = getHostSeat();
+  const std::string leaver = seats.inRange(hostSeat) ? stripNameTag(seats[hostSeat].name.str()) : std::string();
   // A stock that seat dealt may still come from a survivor's log.
   if (phase == 2) formerLeader = hostSeat;
   if (phase == 2 && hostSeat) hooks.replaceSeatByComputer(hostSeat);
   // In the waiting room the old host's seat is open again, as any seat that left it.
   if (phase == 1 && hostSeat) seats[hostSeat].state = 3;
   checkSeatOrder();
+  if (phase == 1) tellHostLeft(leaver);
   if (!seats.inRange(ownSeat) || !seats[ownSeat].substitute) {
     startReconnectWait(2, int32_t(settings.reconnectWaitMs));
     return;
@@ -191,6 +195,17 @@ void TNetz::takeOverTable() {
   log("create ERSATZHOST erfolgreich");
   if (phase == 1) hooks.drawWaitingRoom();
   startReconnectWait(1, int32_t(settings.substituteWaitMs));
+}
+
+void TNetz::tellHostLeft(const std::string& leaver) {
+  // The seat rows alone change without a word: the host's row becomes a free seat and another
+  // machine's row reads "Host" from now on.
+  std::string seat;
+  getSubstituteInfo(true, seat);
+  const int32_t next = std::atoi(seat.c_str());
+  const std::string successor = seats.inRange(next) ? stripNameTag(seats[next].name.str()) : std::string();
+  if (successor.empty()) return;
+  hooks.addChatLine(lookupText("f_hostweg", leaver.empty() ? "Der Host" : leaver, successor));
 }
 
 void TNetz::leaveTable() {

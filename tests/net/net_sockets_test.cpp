@@ -9,6 +9,8 @@
 #include <chrono>
 
 #include "core/cg.h"
+#include "engine/texts.h"
+#include "platform/paths.h"
 #include "platform/tick.h"
 #include "tests/net/net_machine.h"
 
@@ -357,6 +359,32 @@ TEST(NetSockets, HostClosingItsConnectionsFreesTheSeats) {
   ASSERT_TRUE(pumpUntil([&] { return a.t->isHost; }));
   EXPECT_FALSE(a.t->isClient);
   EXPECT_TRUE(a.errors.empty());
+}
+
+// The host leaves the waiting room ("Abbruch"): its seat is free and the substitute hosts the
+// table, and every machine left says so in its chat list, since the seat rows change without
+// a word.
+TEST(NetSockets, TheHostLeavingTheWaitingRoomIsToldAtEveryMachineLeft) {
+  const uint16_t port = 42648;
+  const std::string folder = programFolder();
+  setProgramFolder(SKAT_SOURCE_DIR);
+  setLanguage("deutsch", 1);
+  loadFragments();
+  Machine h("127.0.0.1", port, "Anna"), a("127.0.0.2", port, "Bert"), b("127.0.0.3", port, "Carl");
+  for (Machine* m : {&h, &a, &b}) m->mirrorSeats();
+  h.host();
+  a.join();
+  b.join();
+  ASSERT_TRUE(pumpUntil([&] { return b.t->seats[2].substitute == 1; }));
+  h.t->leaveByUser();
+  ASSERT_TRUE(pumpUntil([&] { return a.t->isHost && !b.chat.empty(); }));
+  const std::vector<std::string> told{"Anna hat den Tisch verlassen; Bert ist jetzt Host."};
+  EXPECT_EQ(a.chat, told);
+  EXPECT_EQ(b.chat, told);
+  EXPECT_EQ(a.t->seats[1].state, 3) << "the host's seat is free";
+  EXPECT_TRUE(h.chat.empty()) << "the one who left is not told";
+  resetTextTables();
+  setProgramFolder(folder);
 }
 
 TEST(NetSockets, ClientShowsServerNoticesAndLeavesAStreamOutOfStep) {
