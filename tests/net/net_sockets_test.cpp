@@ -302,11 +302,12 @@ TEST(NetSockets, JoinRefusalsEndTheClientWithTheirErrors) {
   }
 }
 
-// "Teilnehmen" with an address that never answers: the connect ends at its limit with
-// "Keine Verbindung zum Spieltisch möglich." (network notice 101) and the join is over. The
-// silent address is a listener whose one-place queue is full: its system drops every further
-// connect request unanswered, as a machine that is off does.
-TEST(NetSockets, AJoinNobodyAnswersEndsAtItsLimitWithNotice101) {
+// "Teilnehmen" with an address that does not answer: the join ends with "Keine Verbindung zum
+// Spieltisch möglich." (network notice 101), whether the connect is never answered (at its
+// limit) or fails at once for another reason than a refusal (here a loopback address cannot
+// reach the other network). The silent address is a listener whose one-place queue is full:
+// its system drops every further connect request unanswered, as a machine that is off does.
+TEST(NetSockets, AJoinToAnAddressThatDoesNotAnswerEndsWithNotice101) {
   const uint16_t port = 42639;
   const int listener = ::socket(AF_INET, SOCK_STREAM, 0), filler = ::socket(AF_INET, SOCK_STREAM, 0);
   ASSERT_GE(listener, 0);
@@ -319,16 +320,26 @@ TEST(NetSockets, AJoinNobodyAnswersEndsAtItsLimitWithNotice101) {
   ASSERT_EQ(::listen(listener, 0), 0);
   ASSERT_EQ(::connect(filler, reinterpret_cast<sockaddr*>(&at), sizeof at), 0) << "the queue's one place";
 
-  Machine a("127.0.0.2", port, "Bert");
-  a.t->settings.connectTimeoutMs = 500;
-  const auto start = std::chrono::steady_clock::now();
-  ASSERT_TRUE(a.t->connectAsClient(port, "127.0.0.1", false));
-  ASSERT_TRUE(pumpUntil([&] { return !a.errors.empty(); }, 8000)) << "the join never ended";
-  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-  EXPECT_EQ(a.errors, std::vector<int>{101});
-  EXPECT_GE(took.count(), 500) << "ended before its limit: the address answered";
-  EXPECT_FALSE(a.t->isClient);
-  EXPECT_EQ(a.t->phase, 0);
+  struct Case {
+    const char* what;
+    const char* host;
+    int atLeastMs;  // the join may not end before: the connect's limit
+  } cases[] = {
+      {"nobody answers the connect", "127.0.0.1", 500},
+      {"the connect fails at once", "10.255.255.1", 0},
+  };
+  for (const Case& c : cases) {
+    Machine a("127.0.0.2", port, "Bert");
+    a.t->settings.connectTimeoutMs = 500;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(a.t->connectAsClient(port, c.host, false)) << c.what;
+    ASSERT_TRUE(pumpUntil([&] { return !a.errors.empty(); }, 8000)) << c.what << ": the join never ended";
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_EQ(a.errors, std::vector<int>{101}) << c.what;
+    EXPECT_GE(took.count(), c.atLeastMs) << c.what << ": ended before its limit";
+    EXPECT_FALSE(a.t->isClient) << c.what;
+    EXPECT_EQ(a.t->phase, 0) << c.what;
+  }
   ::close(filler);
   ::close(listener);
 }
@@ -442,7 +453,9 @@ TEST(NetSockets, ClientShowsServerNoticesAndLeavesAStreamOutOfStep) {
   ASSERT_TRUE(pumpUntil([&] { return !a.t->isClient; }));
   EXPECT_EQ(traces.count("Fehlerhafte Msg empfangen: "), 1);
   EXPECT_EQ(a.chat.size(), 1u) << "not dispatched";
-  EXPECT_TRUE(a.errors.empty()) << "a connection error, no takeover";
+  EXPECT_EQ(a.errors, std::vector<int>{101}) << "a connection error in the waiting room: the table cannot be reached";
+  EXPECT_FALSE(a.t->isHost) << "no takeover";
+  EXPECT_EQ(a.t->getReconnectKind(), 0) << "no takeover";
   EXPECT_EQ(a.events.back(), 14);
 }
 
