@@ -175,6 +175,7 @@ bool TNetz::connectAsClient(uint16_t port, const std::string& host, bool keepCac
   client_->conn = conn;
   client_->lastHeard = getTickCount();
   joinPending_ = true;
+  joinStart_ = getTickCount();
   std::weak_ptr<bool> alive = alive_;
   conn->onConnect = [this, alive] {
     if (!alive.expired()) onClientConnect();

@@ -79,6 +79,14 @@ void TNetz::tickWatchdogs() {
   netPoll();
   if (phase < 1) return;
   const uint32_t now = getTickCount();
+  // A join the other side leaves unanswered ends at the connect's limit, connected or not:
+  // something that takes the connection and is no table would keep the join waiting for good.
+  if (isClient && client_ && joinPending_ && tickDiff(now, joinStart_) >= settings.connectTimeoutMs) {
+    log("Keine Antwort auf die Teilnahme seit " + std::to_string(tickDiff(now, joinStart_) / 1000) + " sec.");
+    client_->conn->close();
+    onClientError(kNetErrTimedOut);
+    return;
+  }
   if (isClient && client_ && client_->conn->isConnected()) {
     if (seats.inRange(ownSeat) && !joinPending_ && tickDiff(now, seats[ownSeat].lastTick) >= settings.refreshAfterMs)
       sendRefreshRequest();
@@ -137,6 +145,7 @@ void TNetz::tickWatchdogs() {
 // [SECTION] losing the host
 
 void TNetz::onClientDisconnect() {
+  const bool seated = !joinPending_;
   if (client_) client_->conn->close();
   client_.reset();
   joinPending_ = false;
@@ -145,7 +154,9 @@ void TNetz::onClientDisconnect() {
     return;
   }
   countdownRunning = false;
-  if (!connectedOnce) phase = 0;
+  // A join that was never granted leaves no table to take over: the connection ended before
+  // a table was joined (network error 102), not a host lost.
+  if (!connectedOnce || !seated) phase = 0;
   if (!isRelayMode() && (phase == 1 || phase == 2)) {
     takeOverTable();
     return;
