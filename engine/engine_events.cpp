@@ -1,6 +1,8 @@
 // The event channel, the default callbacks and the close request.
 #include "engine/engine_events.h"
 
+#include "platform/close_signals.h"
+
 void setEngineEventHandler(TEngineEventHandler handler) { vtl.mainWindowEvent = std::move(handler); }
 
 void sendEngineEvent(int32_t x, int32_t y) {
@@ -14,7 +16,12 @@ void defaultElementPress(int32_t, int32_t) {}
 bool skipQuitQuestion() { return false; }
 
 void requestClose() {
-  if (!vtl.onCloseQuery || vtl.onCloseQuery()) vtl.engineState = esTerminating;
+  if (!vtl.onCloseQuery || vtl.onCloseQuery()) {
+    vtl.engineState = esTerminating;
+    return;
+  }
+  // The user kept the program: a later signal asks again instead of ending it unasked.
+  resetCloseSignals();
 }
 
 void formClose() {

@@ -46,7 +46,9 @@ void defaultElementPress(int32_t dialog, int32_t element);
 bool skipQuitQuestion();
 
 // Grants the close when the close query is empty or answers true: engineState becomes 3.
-// A refused close changes nothing. exitGranted is the close query's to set.
+// A refused close changes nothing but the close signals: the next SIGTERM or SIGINT is a new
+// close request, not the second signal that ends the process. exitGranted is the close
+// query's to set.
 void requestClose();
 // The window's close hook, also "the form's close is requested": runs requestClose, and once
 // the engine is terminating the message loop may end.

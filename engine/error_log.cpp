@@ -19,6 +19,7 @@
 #include <typeinfo>
 
 #include "engine/elf_symbols.h"
+#include "platform/codepage.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 #include "platform/tick.h"
@@ -168,11 +169,21 @@ std::string localDateTime() {
   return buf;
 }
 
+// The log is Windows-1252 text, as every text file of the program, and names files as the
+// system does: the program's own texts are Windows-1252 already, while file names and
+// system messages come in UTF-8, and the program's paths with backslashes.
+std::string logSpelling(const std::string& text) {
+  std::string out = utf8PiecesToCp1252(text);
+  for (char& c : out)
+    if (c == '\\') c = '/';
+  return out;
+}
+
 void appendToLog(const std::string& report) {
   if (!loggingEnabled) return;
   std::FILE* f = std::fopen(logPath.c_str(), "ab");
   if (!f) return;  // the report is lost; nothing is shown
-  std::string text = report + crlf;
+  std::string text = logSpelling(report) + crlf;
   std::fwrite(text.data(), 1, text.size(), f);
   std::fclose(f);
 }

@@ -27,6 +27,7 @@
 #include "engine/jpeg_reader.h"
 #include "engine/range_check.h"
 #include "engine/tga_reader.h"
+#include "platform/codepage.h"
 #include "platform/paths.h"
 #include "platform/window.h"
 
@@ -64,8 +65,11 @@ std::string upperExtension(const std::string& name) {
   return ext;
 }
 
-// The path as the file system spells it: a program path's "\\" would mix with its "/".
-void cannotOpen(const std::string& fileName) { textureNotice("Error: cannot open/write " + toLocalPath(fileName)); }
+// The path as the file system spells it, in the program's code page as the box's text is: a
+// program path's "\\" would mix with its "/", and a folder's UTF-8 name would show garbled.
+std::string shownName(const std::string& fileName) { return utf8PiecesToCp1252(toLocalPath(fileName)); }
+
+void cannotOpen(const std::string& fileName) { textureNotice("Error: cannot open/write " + shownName(fileName)); }
 
 // The BMP or JPEG picture; a failure is the notice and an empty picture.
 TBgrPicture decodeMain(const std::string& fileName, bool jpeg) {
@@ -146,7 +150,7 @@ std::string textureCompanionName(const std::string& fileName) {
 TTexture::TTexture(int32_t number, const std::string& fileName, bool alpha, const std::string& alphaFileName)
     : textureNumber(number) {
   if (!fileExists(fileName)) {
-    textureAbort(fileName + " not found");
+    textureAbort(shownName(fileName) + " not found");
     return;
   }
   const std::string ext = upperExtension(fileName);
@@ -157,15 +161,15 @@ TTexture::TTexture(int32_t number, const std::string& fileName, bool alpha, cons
     const TTgaResult r = readWholeFile(toLocalPath(fileName), bytes) ? readTga(bytes.data(), bytes.size(), picture)
                                                                      : TTgaResult::unrecognized;
     if (r == TTgaResult::unrecognized) {
-      textureAbort(fileName + " - unrecognized format");
+      textureAbort(shownName(fileName) + " - unrecognized format");
       return;
     }
     if (r == TTgaResult::readError) {
-      textureAbort(fileName + " - read error");
+      textureAbort(shownName(fileName) + " - read error");
       return;
     }
     if (r == TTgaResult::badSize) {
-      textureAbort(fileName + " - size out of range");
+      textureAbort(shownName(fileName) + " - size out of range");
       return;
     }
     width = picture.width;

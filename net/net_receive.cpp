@@ -81,9 +81,13 @@ void TNetz::onClientError(int code) {
     isClient = false;
     return;
   }
+  // In the waiting room, and so during a join not yet granted, any failure means the table
+  // cannot be reached (the join dialog would otherwise say "Verbinden mit .." for good); so
+  // does a refusal, or a connect nobody answered, at any time.
+  const bool waitingRoom = phase == 1 && !isRelayMode();
   if (phase == 1) event(3);
   if (isClient) closeClient();
-  if (code == kNetErrRefused) showNetError(101);
+  if (waitingRoom || code == kNetErrRefused || code == kNetErrTimedOut) showNetError(101);
   event(14);
 }
 

@@ -165,7 +165,8 @@ bool TNetz::connectAsClient(uint16_t port, const std::string& host, bool keepCac
   isClient = true;
   if (!keepCache) queueClear(moveQueue);
   if (!keepCache) queueClear(resendCache);
-  auto conn = netConnect(host.empty() ? "localhost" : host, port == 0 ? 1234 : port, settings.localAddress);
+  auto conn = netConnect(host.empty() ? "localhost" : host, port == 0 ? 1234 : port, settings.localAddress,
+                         settings.connectTimeoutMs);
   if (!conn) {
     isClient = false;
     return false;
@@ -174,6 +175,7 @@ bool TNetz::connectAsClient(uint16_t port, const std::string& host, bool keepCac
   client_->conn = conn;
   client_->lastHeard = getTickCount();
   joinPending_ = true;
+  joinStart_ = getTickCount();
   std::weak_ptr<bool> alive = alive_;
   conn->onConnect = [this, alive] {
     if (!alive.expired()) onClientConnect();

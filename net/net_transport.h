@@ -356,6 +356,8 @@ class TNetz {
   void tickReconnect();
   void tickWatchdogs();
   void takeOverTable();
+  // The waiting room's chat list tells who left the table and who hosts it now.
+  void tellHostLeft(const std::string& leaver);
   void reconnectToSubstitute();
   void leaveTable();
   TNetLinkPtr linkOfSeat(int32_t seat) const;
@@ -376,6 +378,7 @@ class TNetz {
   std::vector<TNetLinkPtr> links_;   // host: every accepted connection
   TNetLinkPtr client_;               // client: the connection to the host
   bool joinPending_ = false;         // client: records wait for the grant, in order
+  uint32_t joinStart_ = 0;           // client: when the join began (connectAsClient)
   uint32_t tickNumber_ = 0;          // calls of tick: every third frame
   // client: connecting to the substitute is retried until substituteWaitMs have passed
   bool retrying_ = false;

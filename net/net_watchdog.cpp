@@ -8,8 +8,10 @@
 // [SECTION] the reconnect wait
 // [SECTION] status texts
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/engine_services.h"
+#include "engine/texts.h"
 #include "net/net_transport.h"
 #include "platform/tick.h"
 
@@ -77,6 +79,14 @@ void TNetz::tickWatchdogs() {
   netPoll();
   if (phase < 1) return;
   const uint32_t now = getTickCount();
+  // A join the other side leaves unanswered ends at the connect's limit, connected or not:
+  // something that takes the connection and is no table would keep the join waiting for good.
+  if (isClient && client_ && joinPending_ && tickDiff(now, joinStart_) >= settings.connectTimeoutMs) {
+    log("Keine Antwort auf die Teilnahme seit " + std::to_string(tickDiff(now, joinStart_) / 1000) + " sec.");
+    client_->conn->close();
+    onClientError(kNetErrTimedOut);
+    return;
+  }
   if (isClient && client_ && client_->conn->isConnected()) {
     if (seats.inRange(ownSeat) && !joinPending_ && tickDiff(now, seats[ownSeat].lastTick) >= settings.refreshAfterMs)
       sendRefreshRequest();
@@ -135,6 +145,7 @@ void TNetz::tickWatchdogs() {
 // [SECTION] losing the host
 
 void TNetz::onClientDisconnect() {
+  const bool seated = !joinPending_;
   if (client_) client_->conn->close();
   client_.reset();
   joinPending_ = false;
@@ -143,7 +154,9 @@ void TNetz::onClientDisconnect() {
     return;
   }
   countdownRunning = false;
-  if (!connectedOnce) phase = 0;
+  // A join that was never granted leaves no table to take over: the connection ended before
+  // a table was joined (network error 102), not a host lost.
+  if (!connectedOnce || !seated) phase = 0;
   if (!isRelayMode() && (phase == 1 || phase == 2)) {
     takeOverTable();
     return;
@@ -166,12 +179,14 @@ void TNetz::onClientDisconnect() {
 void TNetz::takeOverTable() {
   log("c_disconnect:try reconnect to ersatz.");
   const int32_t hostSeat = getHostSeat();
+  const std::string leaver = seats.inRange(hostSeat) ? stripNameTag(seats[hostSeat].name.str()) : std::string();
   // A stock that seat dealt may still come from a survivor's log.
   if (phase == 2) formerLeader = hostSeat;
   if (phase == 2 && hostSeat) hooks.replaceSeatByComputer(hostSeat);
   // In the waiting room the old host's seat is open again, as any seat that left it.
   if (phase == 1 && hostSeat) seats[hostSeat].state = 3;
   checkSeatOrder();
+  if (phase == 1) tellHostLeft(leaver);
   if (!seats.inRange(ownSeat) || !seats[ownSeat].substitute) {
     startReconnectWait(2, int32_t(settings.reconnectWaitMs));
     return;
@@ -191,6 +206,17 @@ void TNetz::takeOverTable() {
   log("create ERSATZHOST erfolgreich");
   if (phase == 1) hooks.drawWaitingRoom();
   startReconnectWait(1, int32_t(settings.substituteWaitMs));
+}
+
+void TNetz::tellHostLeft(const std::string& leaver) {
+  // The seat rows alone change without a word: the host's row becomes a free seat and another
+  // machine's row reads "Host" from now on.
+  std::string seat;
+  getSubstituteInfo(true, seat);
+  const int32_t next = std::atoi(seat.c_str());
+  const std::string successor = seats.inRange(next) ? stripNameTag(seats[next].name.str()) : std::string();
+  if (successor.empty()) return;
+  hooks.addChatLine(lookupText("f_hostweg", leaver.empty() ? "Der Host" : leaver, successor));
 }
 
 void TNetz::leaveTable() {

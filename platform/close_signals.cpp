@@ -1,4 +1,5 @@
-// SIGTERM and SIGINT close the program as its close button does; a second one ends it at once.
+// SIGTERM and SIGINT close the program as its close button does; a second one ends it at once,
+// unless the close of the first was declined in between.
 #include "platform/close_signals.h"
 
 #include <SDL2/SDL.h>

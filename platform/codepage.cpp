@@ -71,6 +71,38 @@ std::string utf8ToCp1252(std::string_view text) {
   return out;
 }
 
+namespace {
+// The length of the well-formed multi-byte UTF-8 sequence at text[pos], 0 when there is none
+// (no overlong forms, no surrogates, nothing beyond U+10FFFF).
+size_t utf8SequenceAt(std::string_view text, size_t pos) {
+  const uint8_t c = static_cast<uint8_t>(text[pos]);
+  const size_t length = c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3 : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+  if (length == 0 || pos + length > text.size()) return 0;
+  for (size_t i = 1; i < length; i++)
+    if ((static_cast<uint8_t>(text[pos + i]) & 0xC0) != 0x80) return 0;
+  size_t at = pos;
+  const uint32_t cp = utf8Next(text, at);
+  const uint32_t lowest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+  if (cp < lowest || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return 0;
+  return length;
+}
+}  // namespace
+
+std::string utf8PiecesToCp1252(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t pos = 0; pos < text.size();) {
+    const size_t length = utf8SequenceAt(text, pos);
+    if (length == 0) {
+      out += text[pos++];
+      continue;
+    }
+    const int32_t b = cp1252FromCodePoint(utf8Next(text, pos));
+    out += b < 0 ? '?' : static_cast<char>(b);
+  }
+  return out;
+}
+
 // The capital of a Windows-1252 letter; other characters unchanged.
 uint8_t cp1252Upper(uint8_t c) {
   if (c >= 'a' && c <= 'z') return uint8_t(c - 32);

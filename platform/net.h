@@ -11,6 +11,10 @@
 #include <vector>
 
 // [SECTION] settings
+// How long a connect may go unanswered before it fails: a host on the local network answers
+// within milliseconds, one across the internet within a second or two.
+inline constexpr uint32_t kNetConnectTimeoutMs = 10000;
+
 // What tests change per simulated machine; the program keeps the defaults.
 struct NetSettings {
   uint16_t tcpPort = 1234;        // the table's listening port
@@ -24,6 +28,7 @@ struct NetSettings {
   uint32_t substituteWaitMs = 12000;    // the new host's wait for the others
   uint32_t reconnectWaitMs = 3000;      // a client's wait before it reconnects
   uint32_t reconnectRetryMs = 1000;     // between two connect attempts to a new host
+  uint32_t connectTimeoutMs = kNetConnectTimeoutMs;  // a connect not answered this long fails
   uint32_t pingConnectMs = 100;   // pingHost: the connect's time-out
   uint32_t pingReadMs = 50;       // a probe's read time-out after the connect
 };
@@ -45,6 +50,7 @@ class NetStream {
 inline constexpr int kNetErrRefused = 10061;
 inline constexpr int kNetErrAborted = 10053;
 inline constexpr int kNetErrOther = 10050;
+inline constexpr int kNetErrTimedOut = 10060;
 
 class NetConnection : public NetStream {
  public:
@@ -69,8 +75,12 @@ class NetConnection : public NetStream {
 using NetConnectionPtr = std::shared_ptr<NetConnection>;
 
 // Starts a non-blocking connect from bindAddress (empty: any) to host:port ("localhost" and
-// dotted addresses; names are looked up at once). Null when the socket cannot be made.
-NetConnectionPtr netConnect(const std::string& host, uint16_t port, const std::string& bindAddress);
+// dotted addresses; names are looked up at once). Null when the socket cannot be made. A
+// connect that no answer completes within timeoutMs fails with kNetErrTimedOut, as a
+// Winsock connect does: an address that drops the request would otherwise keep the caller
+// waiting for the system's own limit of minutes.
+NetConnectionPtr netConnect(const std::string& host, uint16_t port, const std::string& bindAddress,
+                            uint32_t timeoutMs = kNetConnectTimeoutMs);
 
 class NetListener {
  public:

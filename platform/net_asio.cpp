@@ -30,6 +30,7 @@ bool isPeerClose(const std::error_code& ec) {
 int winsockCode(const std::error_code& ec) {
   if (ec == asio::error::connection_refused) return kNetErrRefused;
   if (ec == asio::error::connection_aborted) return kNetErrAborted;
+  if (ec == asio::error::timed_out) return kNetErrTimedOut;
   return kNetErrOther;
 }
 
@@ -45,12 +46,21 @@ std::string dotted(const asio::ip::address& a) { return a.is_v4() ? a.to_v4().to
 
 class AsioConnection : public NetConnection, public std::enable_shared_from_this<AsioConnection> {
  public:
-  explicit AsioConnection(tcp::socket s) : sock_(std::move(s)) {}
+  explicit AsioConnection(tcp::socket s) : sock_(std::move(s)), connectLimit_(ioc()) {}
 
-  void connect(const tcp::endpoint& to) {
+  void connect(const tcp::endpoint& to, uint32_t timeoutMs) {
     auto self = shared_from_this();
+    // The limit holds no reference: a connection given up before it ends takes its timer along.
+    std::weak_ptr<AsioConnection> weak = self;
+    connectLimit_.expires_after(std::chrono::milliseconds(timeoutMs));
+    connectLimit_.async_wait([weak](const std::error_code& ec) {
+      auto c = weak.lock();
+      if (ec || !c || !c->open_ || c->connected_) return;
+      c->fail(asio::error::timed_out);
+    });
     sock_.async_connect(to, [self](const std::error_code& ec) {
       if (!self->open_) return;
+      self->connectLimit_.cancel();
       if (ec) {
         self->fail(ec);
         return;
@@ -114,6 +124,7 @@ class AsioConnection : public NetConnection, public std::enable_shared_from_this
     if (!open_) return;
     open_ = false;
     std::error_code ignored;
+    connectLimit_.cancel();
     sock_.shutdown(tcp::socket::shutdown_both, ignored);
     sock_.close(ignored);
   }
@@ -181,6 +192,7 @@ class AsioConnection : public NetConnection, public std::enable_shared_from_this
   }
 
   tcp::socket sock_;
+  asio::steady_timer connectLimit_;  // ends a connect nobody answers
   bool open_ = true;
   bool connected_ = false;
   bool writing_ = false;
@@ -292,7 +304,8 @@ class AsioUdp : public NetUdp {
 
 }  // namespace
 
-NetConnectionPtr netConnect(const std::string& host, uint16_t port, const std::string& bindAddress) {
+NetConnectionPtr netConnect(const std::string& host, uint16_t port, const std::string& bindAddress,
+                            uint32_t timeoutMs) {
   std::string address = lookupHost(host.empty() ? "localhost" : host);
   std::error_code ec;
   auto to = asio::ip::make_address(address, ec);
@@ -306,7 +319,7 @@ NetConnectionPtr netConnect(const std::string& host, uint16_t port, const std::s
     if (ec) return nullptr;
   }
   auto c = std::make_shared<AsioConnection>(std::move(sock));
-  c->connect(tcp::endpoint(to, port));
+  c->connect(tcp::endpoint(to, port), timeoutMs);
   return c;
 }
 

@@ -29,6 +29,11 @@ WindowBackend winBackend() { return chosenBackend; }
 const std::string& winLastError() { return lastError; }
 
 // [SECTION] window
+bool winDisplayAvailable() {
+  lastError.clear();
+  return driver().displayAvailable(lastError);
+}
+
 bool winOpen(const std::string& title, int32_t width, int32_t height) {
   lastError.clear();
   if (driver().isOpen()) driver().close();

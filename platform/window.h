@@ -32,6 +32,10 @@ struct WindowRect {
   int32_t width, height;  // outer size, pixels (equal to the client size without a border)
 };
 
+// Whether a display answers for the window: the SDL backend needs one named in the
+// environment (DISPLAY, WAYLAND_DISPLAY, or a driver in SDL_VIDEODRIVER) that lets it in;
+// the null backend always has one. False with winLastError saying why.
+bool winDisplayAvailable();
 // Opens the window (title in Windows-1252), shown, without a border, at the given client
 // size, centred on the screen. It carries no GL context until winCreateContext.
 // False with winLastError when the window system refuses.

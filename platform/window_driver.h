@@ -9,6 +9,8 @@ class WindowDriver {
  public:
   virtual ~WindowDriver() = default;
 
+  // Whether a display answers to open the window on; false with the reason.
+  virtual bool displayAvailable(std::string& error) = 0;
   virtual bool open(const std::string& title, int32_t width, int32_t height, std::string& error) = 0;
   virtual void close() = 0;
   virtual bool isOpen() = 0;

@@ -25,6 +25,7 @@ bool sameMode(const DisplayMode& a, const DisplayMode& b) {
 
 class NullWindowDriver final : public WindowDriver {
  public:
+  bool displayAvailable(std::string&) override { return true; }
   bool open(const std::string& title, int32_t width, int32_t height, std::string&) override {
     opened = true;
     display.title = title;

@@ -42,30 +42,63 @@ struct BufferRequest {
 };
 constexpr BufferRequest kBufferRequests[] = {{24, 8}, {16, 8}, {16, 0}};
 
-// The video drivers that show a window. Left to itself SDL falls back to its offscreen driver
-// when no display answers, and the program would run with a window nobody can see (and, never
-// active, would hold still for good). SDL_VIDEODRIVER in the environment still decides.
-constexpr const char* kWindowDrivers = "x11,wayland,kmsdrm";
+// The video drivers that show a window, each tried only when the environment names its
+// display: left to itself SDL falls back to its offscreen driver when no display answers, and
+// the program would run with a window nobody can see (and, never active, would hold still for
+// good); and a driver tried without its display only adds its own complaint to the output.
+// SDL_VIDEODRIVER in the environment still decides.
+struct NamedDrivers {
+  std::string drivers;  // SDL's driver list, empty when no display is named
+  std::string named;    // the variables that named them, as the user set them
+};
+NamedDrivers namedWindowDrivers() {
+  NamedDrivers n;
+  auto take = [&n](const char* variable, const char* driver) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || *value == '\0') return;
+    n.drivers += (n.drivers.empty() ? "" : ",") + std::string(driver ? driver : value);
+    n.named += (n.named.empty() ? "" : ", ") + std::string(variable) + "=" + value;
+  };
+  if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) {
+    take("SDL_VIDEODRIVER", nullptr);
+    return n;
+  }
+  take("DISPLAY", "x11");
+  take("WAYLAND_DISPLAY", "wayland");
+  return n;
+}
+
 // An X server busy with many clients now and then refuses a connection: a few more tries,
 // a moment apart, before the program gives up.
 constexpr int kVideoTries = 5;
 constexpr uint32_t kVideoRetryMs = 200;
 
-bool videoUp() {
+// Video up; once it could not be brought up, it is not tried again (each try of a display
+// that does not answer costs its retries).
+bool videoUp(std::string* error = nullptr) {
   static bool exitHook = false;
+  static std::string failure;  // why video could not be brought up; empty while untried or up
   if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
-  // One close request per close: leaving SDL_QUIT to signals, not to the last window.
-  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, kWindowDrivers);
-  bool up = false;
-  for (int tries = 0; tries < kVideoTries && !up; tries++) {
-    if (tries > 0) {
-      std::fprintf(stderr, "video: %s; trying again\n", SDL_GetError());
-      SDL_Delay(kVideoRetryMs);
+  if (failure.empty()) {
+    const NamedDrivers named = namedWindowDrivers();
+    if (named.drivers.empty()) {
+      failure = "no display (DISPLAY and WAYLAND_DISPLAY are not set)";
+    } else {
+      // One close request per close: leaving SDL_QUIT to signals, not to the last window.
+      SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
+      SDL_SetHint(SDL_HINT_VIDEODRIVER, named.drivers.c_str());
+      bool up = false;
+      for (int tries = 0; tries < kVideoTries && !up; tries++) {
+        if (tries > 0) SDL_Delay(kVideoRetryMs);
+        up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+      }
+      if (!up) failure = "no display answers (" + named.named + ")";
     }
-    up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   }
-  if (!up) return false;
+  if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+    if (error) *error = failure;
+    return false;
+  }
   if (!exitHook) {
     exitHook = true;
     std::atexit(SDL_Quit);  // puts a switched desktop mode back however the program ends
@@ -368,8 +401,10 @@ class SdlWindowDriver final : public WindowDriver {
  public:
   ~SdlWindowDriver() override { close(); }
 
+  bool displayAvailable(std::string& error) override { return videoUp(&error); }
+
   bool open(const std::string& title, int32_t width, int32_t height, std::string& error) override {
-    if (!videoUp()) return fail(error);
+    if (!videoUp(&error)) return false;
     const uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN;
     for (const BufferRequest& r : kBufferRequests) {
       requestGLBuffers(r);

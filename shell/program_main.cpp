@@ -99,6 +99,12 @@ int programMain(const std::vector<std::string>& commandLine) {
     }
     return 0;
   }
+  if (!winDisplayAvailable()) {
+    // Nothing to show a window or a box on: one plain line says what to do instead.
+    std::fprintf(stderr, "Skat cannot open its window: %s. Start it on a desktop, or under xvfb-run "
+                 "(xvfb-run -a build/app/skat).\n", winLastError().c_str());
+    return 1;
+  }
   if (!programFolderWritable()) {
     winMessageBox(startTitle(), kAccessDeniedText);
     return 1;

@@ -58,17 +58,18 @@ void showSelector(int32_t e, bool on, bool enabled) {
   }
 }
 
-// What the user set in the dialog goes into the choices the rules are built from.
+// What the user set in the dialog goes into the choices the rules are built from. Only the
+// leading machine chooses seats and rules; elsewhere the selectors show the table's.
 void readChoices() {
   const int32_t d = dlgNetwork;
-  for (int s = 1; s <= 8; s++) {
-    waitingRoom.seatKind[s] = std::clamp(getTopIndex(d, elSeatKind[s]), 1, 2);
-    waitingRoom.seatStrength[s] = std::clamp(getTopIndex(d, elSeatLevel[s]), 1, 3);
-  }
-  // Only the leading machine chooses the rules; elsewhere the selectors show the table's.
-  if (isGameMaster(netTransport))
+  if (isGameMaster(netTransport)) {
+    for (int s = 1; s <= 8; s++) {
+      waitingRoom.seatKind[s] = std::clamp(getTopIndex(d, elSeatKind[s]), 1, 2);
+      waitingRoom.seatStrength[s] = std::clamp(getTopIndex(d, elSeatLevel[s]), 1, 3);
+    }
     for (int o = 1; o <= 8; o++)
       if (isElementVisible(d, elRuleSelector[o])) waitingRoom.option[o] = getTopIndex(d, elRuleSelector[o]);
+  }
   waitingRoom.ready = elementOf(d, elNetReady).checked != 0;
   waitingRoom.voiceGroup = std::max(getTopIndex(d, elNetVoice), 1);
 }
@@ -183,6 +184,9 @@ void drawWaitingRoom(bool initialise, bool send) {
         if (seat.state == 3) setTopIndex(d, elSeatKind[s], 1);
         if (seat.state == 0) setTopIndex(d, elSeatKind[s], 2);
       }
+      // A computer seat's strength as the leading machine chose it (the rules' strength digit).
+      const int32_t strength = waitingRoom.seatStrength[s];
+      if (!leads && strength >= 1 && strength <= 3) setTopIndex(d, elSeatLevel[s], strength);
     }
     show(elNetStart, leads && !t.countdownRunning);
     // Locked only while a countdown runs: the state the dialog was saved with (after a game,

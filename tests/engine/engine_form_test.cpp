@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -38,6 +40,7 @@
 #include "engine/window_form.h"
 #include "engine/range_check.h"
 #include "engine/window_layout.h"
+#include "platform/close_signals.h"
 #include "platform/errors.h"
 #include "platform/tick.h"
 #include "platform/window.h"
@@ -274,6 +277,25 @@ TEST_F(EngineFormTest, ARefusedCloseLeavesTheStateAlone) {
   requestClose();
   EXPECT_EQ(vtl.engineState, esTerminating) << "an empty close query grants every close";
   EXPECT_FALSE(vtl.exitGranted) << "exitGranted is the close query's to set";
+}
+
+// A SIGTERM whose close the user declined ("Nein" to the quit question) leaves the program
+// running; the next SIGTERM, however late, asks again instead of ending the process at once.
+// Run in a child process: the fault ends it with status 143.
+TEST_F(EngineFormTest, ASignalAfterADeclinedCloseAsksAgain) {
+  createRunning();
+  EXPECT_EXIT(
+      {
+        installCloseSignals();
+        int asked = 0;
+        vtl.onCloseQuery = [&asked] { return ++asked == 3; };
+        for (int signal : {SIGTERM, SIGINT, SIGTERM}) {
+          std::raise(signal);
+          processMessages();
+        }
+        std::exit(asked == 3 && vtl.engineState == esTerminating ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST_F(EngineFormTest, AFatalErrorInAFrameIsLoggedShownAndEndsTheProgramInOrder) {

@@ -1,6 +1,7 @@
 // The error log: report format in "errors.txt", the screen text, the pending call stack.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <regex>
 
 #include "engine/error_log.h"
@@ -134,6 +135,36 @@ TEST_F(ErrorLog, ReportsAreAppended) {
   ASSERT_NE(one, std::string::npos);
   ASSERT_NE(two, std::string::npos);
   EXPECT_LT(one, two);
+}
+
+// One encoding and "/" throughout: the program's texts are Windows-1252 ("Romm\xe9"), while
+// file names and system messages come in UTF-8 and the program's paths with backslashes.
+TEST_F(ErrorLog, TheLogIsWindows1252AndNamesFilesWithSlashes) {
+  struct Case {
+    const char* given;
+    const char* written;
+  } cases[] = {
+      {"Optionen Romm\xe9: es gelten die Standardregeln", "Optionen Romm\xe9: es gelten die Standardregeln"},
+      {"Picture not decoded: /home/j\xc3\xb6rg/app/data/vitrel\\font.bmp (short)",
+       "Picture not decoded: /home/j\xf6rg/app/data/vitrel/font.bmp (short)"},
+      {"Spiel f\xfcr /tmp/\xc3\x9c" "bung\\\xe2\x82\xac", "Spiel f\xfcr /tmp/\xdc" "bung/\x80"},
+      {"/srv/\xe4\xb8\xad\\x.bmp", "/srv/?/x.bmp"},
+      {"Ende \xc3 \xa9 \xe9", "Ende \xc3 \xa9 \xe9"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(logFile());
+    setErrorLogFile(logFile());
+    logErrorLine(c.given);
+    const std::string text = log();
+    ASSERT_GT(text.size(), 21u) << c.given;
+    EXPECT_EQ(text.substr(20), std::string(c.written) + crlf) << c.given;
+  }
+  std::filesystem::remove(logFile());
+  setErrorLogFile(logFile());
+  std::string screen;
+  logErrorReport(EInOutError("data\\settings\\hs.dat: Datei besch\xe4" "digt (/home/j\xc3\xb6rg)"), screen);
+  EXPECT_NE(log().find("Message: data/settings/hs.dat: Datei besch\xe4" "digt (/home/j\xf6rg)\r\n"), std::string::npos)
+      << log();
 }
 
 TEST(CallStack, TextsNameTheModuleAndTheOffset) {

@@ -1,8 +1,16 @@
 // The transport over real loopback sockets: a host and clients in one process, each machine
 // on its own 127.0.0.x, each case on its own port.
 #include <gtest/gtest.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include "core/cg.h"
+#include "engine/texts.h"
+#include "platform/paths.h"
 #include "platform/tick.h"
 #include "tests/net/net_machine.h"
 
@@ -294,6 +302,65 @@ TEST(NetSockets, JoinRefusalsEndTheClientWithTheirErrors) {
   }
 }
 
+// "Teilnehmen" with an address that does not answer as a table does. The join ends with
+// "Keine Verbindung zum Spieltisch möglich." (network notice 101) when the connect is never
+// answered or the join is left unanswered (each at the limit), or when the connect fails at
+// once for another reason than a refusal (here a loopback address cannot reach the other
+// network); and with notice 102 when the connection ends before a seat was given, which no
+// substitute host takes over. The silent address is a listener whose one-place queue is full:
+// its system drops every further connect request unanswered, as a machine that is off does.
+TEST(NetSockets, AJoinToAnAddressThatDoesNotAnswerEndsWithItsNotice) {
+  const uint16_t silentPort = 42639, quietPort = 42649, closingPort = 42650;
+  const int listener = ::socket(AF_INET, SOCK_STREAM, 0), filler = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(listener, 0);
+  ASSERT_GE(filler, 0);
+  sockaddr_in at{};
+  at.sin_family = AF_INET;
+  at.sin_port = htons(silentPort);
+  at.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&at), sizeof at), 0);
+  ASSERT_EQ(::listen(listener, 0), 0);
+  ASSERT_EQ(::connect(filler, reinterpret_cast<sockaddr*>(&at), sizeof at), 0) << "the queue's one place";
+  std::vector<NetConnectionPtr> taken;
+  auto quiet = netListen("127.0.0.1", quietPort), closing = netListen("127.0.0.1", closingPort);
+  ASSERT_TRUE(quiet && closing);
+  quiet->onAccept = [&](NetConnectionPtr c) { taken.push_back(c); };
+  closing->onAccept = [](NetConnectionPtr c) { c->close(); };
+  useRealTick();  // the join's limit runs on the transport's clock
+
+  struct Case {
+    const char* what;
+    const char* host;
+    uint16_t port;
+    int notice;
+    int atLeastMs;  // the join may not end much before: the limit (the clocks' steps apart)
+  } cases[] = {
+      {"nobody answers the connect", "127.0.0.1", silentPort, 101, 450},
+      {"the connect is taken, the join left unanswered", "127.0.0.1", quietPort, 101, 450},
+      {"the connect fails at once", "10.255.255.1", silentPort, 101, 0},
+      {"the connection ends before a seat is given", "127.0.0.1", closingPort, 102, 0},
+  };
+  for (const Case& c : cases) {
+    Machine a("127.0.0.2", c.port, "Bert");
+    a.t->settings.connectTimeoutMs = 500;
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(a.t->connectAsClient(c.port, c.host, false)) << c.what;
+    ASSERT_TRUE(pumpUntil([&] {
+      if (a.t->isClient) a.t->tick();  // as the program ticks a network game
+      return !a.errors.empty();
+    }, 8000)) << c.what << ": the join never ended";
+    const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_EQ(a.errors, std::vector<int>{c.notice}) << c.what;
+    EXPECT_GE(took.count(), c.atLeastMs) << c.what << ": ended before its limit";
+    EXPECT_FALSE(a.t->isClient) << c.what;
+    EXPECT_FALSE(a.t->isHost) << c.what << ": no table was taken over";
+    EXPECT_EQ(a.t->phase, 0) << c.what;
+  }
+  useFakeTick(1000);
+  ::close(filler);
+  ::close(listener);
+}
+
 TEST(NetSockets, RecordsBeforeTheGrantFollowItInOrder) {
   const uint16_t port = 42634;
   Machine h("127.0.0.1", port, "Anna"), a("127.0.0.2", port, "Bert");
@@ -320,6 +387,32 @@ TEST(NetSockets, HostClosingItsConnectionsFreesTheSeats) {
   ASSERT_TRUE(pumpUntil([&] { return a.t->isHost; }));
   EXPECT_FALSE(a.t->isClient);
   EXPECT_TRUE(a.errors.empty());
+}
+
+// The host leaves the waiting room ("Abbruch"): its seat is free and the substitute hosts the
+// table, and every machine left says so in its chat list, since the seat rows change without
+// a word.
+TEST(NetSockets, TheHostLeavingTheWaitingRoomIsToldAtEveryMachineLeft) {
+  const uint16_t port = 42648;
+  const std::string folder = programFolder();
+  setProgramFolder(SKAT_SOURCE_DIR);
+  setLanguage("deutsch", 1);
+  loadFragments();
+  Machine h("127.0.0.1", port, "Anna"), a("127.0.0.2", port, "Bert"), b("127.0.0.3", port, "Carl");
+  for (Machine* m : {&h, &a, &b}) m->mirrorSeats();
+  h.host();
+  a.join();
+  b.join();
+  ASSERT_TRUE(pumpUntil([&] { return b.t->seats[2].substitute == 1; }));
+  h.t->leaveByUser();
+  ASSERT_TRUE(pumpUntil([&] { return a.t->isHost && !b.chat.empty(); }));
+  const std::vector<std::string> told{"Anna hat den Tisch verlassen; Bert ist jetzt Host."};
+  EXPECT_EQ(a.chat, told);
+  EXPECT_EQ(b.chat, told);
+  EXPECT_EQ(a.t->seats[1].state, 3) << "the host's seat is free";
+  EXPECT_TRUE(h.chat.empty()) << "the one who left is not told";
+  resetTextTables();
+  setProgramFolder(folder);
 }
 
 TEST(NetSockets, ClientShowsServerNoticesAndLeavesAStreamOutOfStep) {
@@ -377,7 +470,9 @@ TEST(NetSockets, ClientShowsServerNoticesAndLeavesAStreamOutOfStep) {
   ASSERT_TRUE(pumpUntil([&] { return !a.t->isClient; }));
   EXPECT_EQ(traces.count("Fehlerhafte Msg empfangen: "), 1);
   EXPECT_EQ(a.chat.size(), 1u) << "not dispatched";
-  EXPECT_TRUE(a.errors.empty()) << "a connection error, no takeover";
+  EXPECT_EQ(a.errors, std::vector<int>{101}) << "a connection error in the waiting room: the table cannot be reached";
+  EXPECT_FALSE(a.t->isHost) << "no takeover";
+  EXPECT_EQ(a.t->getReconnectKind(), 0) << "no takeover";
   EXPECT_EQ(a.events.back(), 14);
 }
 

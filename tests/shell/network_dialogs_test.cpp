@@ -672,6 +672,27 @@ TEST_F(NetworkDialogsTest, AGuestsWaitingRoomIsTitledWithTheTablesName) {
   for (int s = 1; s <= 8; s++) t.seats[s] = TNetSeat{};
 }
 
+// A guest's computer seats show the strength the host chose, and follow each change of it:
+// Canasta for three, the host on seat 1, a guest on seat 2, a computer on seat 3.
+TEST_F(NetworkDialogsTest, AGuestsComputerSeatShowsTheHostsStrengthAndItsChanges) {
+  TNetz& t = netTransport;
+  cg.gameId = gidCanasta;
+  cg.gs.optionsGameId = gidCanasta;
+  t.isClient = true;
+  t.phase = 1;
+  t.ownSeat = 2;
+  openDialog(dlgNetwork);
+  for (const char* strength : {"Profi", "Anfänger", "Normal"}) {
+    const char digit = strength[0] == 'P' ? '3' : strength[0] == 'A' ? '1' : '2';
+    applyRulesString(std::string("21111111" "320" "221" "1") + digit + "0" "520520520520520" "Abendrunde", 1);
+    ASSERT_TRUE(shown(dlgNetwork, elSeatLevel[3])) << strength;
+    EXPECT_EQ(getItem(dlgNetwork, elSeatLevel[3], getTopIndex(dlgNetwork, elSeatLevel[3])), strength);
+    EXPECT_FALSE(shown(dlgNetwork, elSeatLevel[2])) << "a guest's seat has no strength";
+  }
+  t.isClient = false;
+  for (int s = 1; s <= 8; s++) t.seats[s] = TNetSeat{};
+}
+
 // The host left at the end of the list and this machine waits for the substitute, between two
 // tries with no connection of its own: the user's leaving ends the wait, which would otherwise
 // reach into the next table.

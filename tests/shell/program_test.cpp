@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -84,6 +87,33 @@ TEST_F(ProgramTest, AFolderThatCannotBeWrittenEndsBeforeAnyWindow) {
   EXPECT_NE(winNullMessageBoxes()[0].find(kAccessDeniedText), std::string::npos) << winNullMessageBoxes()[0];
   EXPECT_NE(std::string(kAccessDeniedText).find("f\xfchren"), std::string::npos) << "Windows-1252 bytes";
   EXPECT_FALSE(winIsOpen());
+}
+
+// Started over a plain shell, with no display named: one line says so and what to do, with
+// no tries of a display, no box (whose stand-in, zenity, fails without a display too) and no report in
+// errors.txt. In a child process, whose environment and window backend may change.
+TEST_F(ProgramTest, WithoutADisplayOneLineSaysSoAndTheProgramEnds) {
+  const fs::path err = fs::path(folder.root()) / "stderr.txt";
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) ::unsetenv(variable);
+    if (!std::freopen(err.c_str(), "w", stderr)) ::_exit(99);
+    winSetBackend(WindowBackend::sdl);
+    const int rc = programMain({});
+    std::fflush(stderr);
+    ::_exit(rc);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
+  std::ifstream in(err);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  EXPECT_NE(text.find("no display"), std::string::npos) << text;
+  EXPECT_NE(text.find("xvfb-run"), std::string::npos) << text;
+  EXPECT_TRUE(!exists("errors.txt") || fs::file_size(fs::path(folder.root()) / "errors.txt") == 0) << "no report";
 }
 
 TEST_F(ProgramTest, TheInstallSwitchEndsAtOnceAndOnlyInItsOwnSpelling) {
