@@ -131,8 +131,11 @@ TEST_F(TableTest, AOneColumnTextKeepsItsLastLineOnItsRow) {
       ASSERT_NE(s, nullptr) << entries[size_t(r)];
       EXPECT_FLOAT_EQ(s->y, Y + float((r - 1) * 24 + 5 + 7)) << entries[size_t(r)] << (blankLast ? " before a blank" : "");
     }
-    for (const TLookStep& s : p.steps)
-      if (s.kind == lsText) EXPECT_LT(s.y, Y + float(elementOf(d_, e).height)) << "\"" << s.text << "\" on the bottom line";
+    for (const TLookStep& s : p.steps) {
+      if (s.kind == lsText) {
+        EXPECT_LT(s.y, Y + float(elementOf(d_, e).height)) << "\"" << s.text << "\" on the bottom line";
+      }
+    }
   }
 }
 

@@ -75,7 +75,9 @@ class DoppelkopfScoringTest : public DoppelkopfFixture {
     doppelkopfScoreResult(r);
     int sum = 0;
     for (int s = 1; s <= 6; s++) sum += r.values[s];
-    if (r.text.rfind("Unentschieden", 0) != 0) EXPECT_EQ(sum, 0) << "a won game's values sum to zero: " << r.text;
+    if (r.text.rfind("Unentschieden", 0) != 0) {
+      EXPECT_EQ(sum, 0) << "a won game's values sum to zero: " << r.text;
+    }
     return r;
   }
   static std::string values(const TGameResult& r) {
