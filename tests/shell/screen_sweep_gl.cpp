@@ -27,6 +27,7 @@
 #include "engine/textures.h"
 #include "shell/help_books.h"
 #include "tests/engine/ui_fixture.h"
+#include "tests/shell/every_game_list.h"
 #include "tests/shell/screen_checks.h"
 #include "tests/shell/three_game_list.h"
 
@@ -221,6 +222,27 @@ TEST_F(ScreenSweepGL, EveryDialogAtBothSizesShowsItsTextsInsideAndItsControlsApa
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("screen sweep: %d pictures, %d button plates in %s, %.1f s\n", shotCount_, platesSeen_, shots_.c_str(),
               seconds);
+}
+
+// Every game's list after a few results, at both sizes, measured in the engine's records with
+// the program's fonts (no frame is drawn: the geometry tells it; SKAT_LIST_SHOTS draws and
+// writes each list for a person): every row and label inside its box and dialog, the newest
+// row on its own line, no cells on each other.
+TEST_F(ScreenSweepGL, EveryGamesListAfterAFewResultsShowsItsRowsInsideTheirBoxes) {
+  const auto start = std::chrono::steady_clock::now();
+  for (const auto& [w, h] : {std::pair{1024, 768}, std::pair{640, 480}}) {
+    resize(w, h);
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    for (const every_game_list::TListCase& c : every_game_list::kCases) {
+      every_game_list::record(c);
+      cg.showStandings();
+      if (std::getenv("SKAT_LIST_SHOTS") != nullptr) show(dlgGameList, fileName(size, dlgGameList, std::string("-") + c.name));
+      checkShownPage(dlgGameList, found_, dialogWhere(dlgGameList, size) + " " + c.name + ": ");
+    }
+  }
+  every_game_list::forget();
+  for (const Finding& f : found_) ADD_FAILURE() << f.text;
+  std::printf("game lists: %.0f ms\n", std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 }  // namespace
