@@ -529,12 +529,18 @@ bool seatDecorationsOverChips() {
 void drawSeatDecorations() {
   // While chips are changed with the bank the layer draws over them, without depth.
   if (seatDecorationsOverChips()) glDisable(GL_DEPTH_TEST);
+  const GLboolean layerDepth = glIsEnabled(GL_DEPTH_TEST);
   std::string rest;
   drawTextBlock("", 0, 1, 0, 0, 0, 0, 0, 1, 0, false, "", -1, rest);
   glMatrixMode(GL_MODELVIEW);
   for (int32_t seat = 1; seat <= cg.seatCount; seat++) {
     glPushMatrix();
+    // A seat's marks stand in the scene, behind a card that passes in front of them (a trick
+    // card on its way): the panel before them switched the depth test off for itself.
+    const GLboolean before = glIsEnabled(GL_DEPTH_TEST);
+    if (layerDepth) glEnable(GL_DEPTH_TEST);
     drawSeatAnnouncement(seat, 0);
+    if (!before) glDisable(GL_DEPTH_TEST);
     drawSeatLabel(seat);
     drawPlayerPanel(seat);
     glPopMatrix();
