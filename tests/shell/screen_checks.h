@@ -1,8 +1,8 @@
 // Every dialog the shell builds, measured as the looks draw it with the program's own font
 // widths: captions that fit their elements, visible controls apart (a selector's arrows and
 // knob included, on the selector's own row), every entry of a selector between its arrows, and
-// the cells of a table on their rows. The headless dialog walk and the window sweep share these
-// checks; each finding names the dialog, the element and its text.
+// the cells of a table on their rows and inside its box. The headless dialog walk and the
+// window sweep share these checks; each finding names the dialog, the element and its text.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -3,11 +3,12 @@
 // search, the highscores of each table) and checked in the engine's own element records after
 // the frame: every text fits its element, no two visible controls lie on each other unless the
 // layout stacks them on purpose, every selector's arrows and knob stand on its own row and each
-// of its entries shows between its arrows, every table's cells on their rows; in the frame
-// itself every text button's plate is even beside its caption. Each failure names the dialog,
-// the element and its text. The frames are written as pictures for a person to look at
-// (SKAT_SWEEP_SHOTS names the folder, else screen-sweep beside this program); nothing compares
-// them.
+// of its entries shows between its arrows, every table's cells on their rows and inside its
+// box; in the frame itself every text button's plate is even beside its caption. Each failure
+// names the dialog, the element and its text. The frames are written as pictures for a person
+// to look at (SKAT_SWEEP_SHOTS names the folder, else screen-sweep beside this program);
+// nothing compares them. Besides: every game's list after a few results, measured without a
+// frame, and every seat's speech bubble, whole inside the window and off its buttons.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -332,8 +333,8 @@ std::array<int32_t, 4> panelPixels(int32_t seat, int32_t w, int32_t h) {
 
 // Every seat's speech bubble whole inside the window and off the window buttons: each game at
 // each seat count it plays, so every seat slot, in the three views, with a short, a long and
-// a two-line text, drawn by the table's own panel drawing into GL's feedback (the GL clips what
-// lies outside the window to its edge). At 640 x 480; 1024 x 768 is the same 4:3 picture.
+// a two-line text, drawn alone by the table's own panel drawing and read back where GL's
+// feedback says it draws. At 640 x 480; 1024 x 768 is the same 4:3 picture.
 TEST_F(ScreenSweepGL, EverySeatsBubbleLiesInsideTheWindowAndOffItsButtons) {
   const auto start = std::chrono::steady_clock::now();
   constexpr int32_t w = 640, h = 480;
@@ -389,6 +390,7 @@ TEST_F(ScreenSweepGL, EverySeatsBubbleLiesInsideTheWindowAndOffItsButtons) {
   envParam.perspective = 0;
   cg.gs = TGameState{};
   for (int32_t s = 1; s <= 6; s++) sp[s].count = 0;
+  for (const int32_t e : {elMenuButton, elHelpButton}) setElementShown(dlgMenuBar, e, 0);
   for (int g = 0; g <= 18; g++) registerGameCallbacks(TGameId(g), nullptr);
   std::printf("bubbles: %d in %.0f ms\n", panels,
               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
