@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "core/cg.h"
@@ -48,8 +49,8 @@ void addRow(int32_t list, const std::vector<std::string>& cells) {
 
 std::vector<std::string> emptyRow(int n) { return std::vector<std::string>(size_t(std::max(n, 0))); }
 
-// Units a head-line name may take: less than the room between two seats' columns (61 in Skat).
-constexpr int kHeaderNameWidth = 60;
+// Units between two head-line texts, as the table draws them.
+constexpr float kHeadCellGap = 2;
 
 struct TGameListLayout {
   int32_t x, y, width, height;
@@ -108,18 +109,15 @@ std::string euroText(double amount) {
 
 namespace {
 
-// The seats' names on the head line, each cut to its column so that no name reaches its
-// neighbour's (a raised name would read as a row of its own).
-std::vector<std::string> headerRow(int extraAfter) {
+// The seats' names on the head line of a list, each cut to its column so that no name reaches
+// its neighbour's (a raised name would read as a row of its own).
+std::vector<std::string> headerRow(int32_t list, int extraAfter) {
   std::vector<std::string> row{"!"};
-  const int32_t savedFont = currentFont;  // measured in the font the table draws them in
-  currentFont = elementFont(elGameList1, elementOf(dlgGameList, elGameList1));
   for (int i = 1; i <= seats(); i++) {
-    std::string name = cg.seatNameFit(i, false);
-    shortenToFit(name, kHeaderNameWidth);
-    row.push_back("!" + name);
+    const int32_t col = i + 1;
+    row.push_back("!" + gameListHeadCell(list, col, i > 1 ? col - 1 : 0, i < seats() ? col + 1 : 0,
+                                         cg.seatNameFit(i, false)));
   }
-  currentFont = savedFont;
   for (int k = 0; k < extraAfter; k++) row.push_back("!");
   return row;
 }
@@ -127,7 +125,7 @@ std::vector<std::string> headerRow(int extraAfter) {
 // One row per game; a description longer than its column goes on in rows of its own below
 // the game's, so that every game's values stand beside the start of its own description.
 void fillList1() {
-  addRow(elGameList1, headerRow(1));
+  addRow(elGameList1, headerRow(elGameList1, 1));
   const int columns = seats() + 2;
   int32_t n = cg.gs.gamesPlayed;
   for (int32_t g = std::max(1, n - n % gameListRows); g <= n; g++) {
@@ -197,7 +195,7 @@ void addMoneyRow(bool atGameEnd) {
 }
 
 void fillList2(bool atGameEnd) {
-  addRow(elGameList2, headerRow(2));
+  addRow(elGameList2, headerRow(elGameList2, 2));
   std::vector<std::string> totals{""};
   for (int i = 1; i <= seats(); i++) totals.push_back("!" + cg.pointsText(cg.gs.listTotals[i], true));
   bool chips = gameFactsOf(cg.gameId).chipGame;
@@ -207,6 +205,30 @@ void fillList2(bool atGameEnd) {
 }
 
 }  // namespace
+
+float gameListHeadRoom(int32_t list, int32_t col, int32_t left, int32_t right) {
+  if (dlgGameList == 0) return 1e9f;
+  const float middle = tableColumnMiddle(dlgGameList, list, col);
+  float room = 1e9f;
+  if (left > 0) room = std::min(room, middle - tableColumnMiddle(dlgGameList, list, left));
+  if (right > 0) room = std::min(room, tableColumnMiddle(dlgGameList, list, right) - middle);
+  return room - kHeadCellGap;
+}
+
+std::string gameListCellCut(int32_t list, std::string text, float room) {
+  if (dlgGameList == 0) return text;
+  while (text.size() > 1 && tableCellWidth(dlgGameList, list, text) > room) {
+    if (text.back() == '.') text.pop_back();
+    text.pop_back();
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    text += '.';
+  }
+  return text;
+}
+
+std::string gameListHeadCell(int32_t list, int32_t col, int32_t left, int32_t right, std::string text) {
+  return gameListCellCut(list, std::move(text), gameListHeadRoom(list, col, left, right));
+}
 
 void fillStandardTables(bool atGameEnd) {
   if (dlgGameList == 0) return;
@@ -243,7 +265,14 @@ int32_t dropOutsOf(int seat) { return poker() ? gameAreas.pokerSeatOutAfter(seat
 int32_t bigBlind() { return poker() ? gameAreas.pokerBigBlind() : chipGames.bigBlind; }
 int32_t blindInterval() { return poker() ? gameAreas.pokerBlindEvery() : chipGames.blindInterval; }
 
+// A seat whose final place is given has gone out of the match.
+bool outOfMatch(int seat) { return placeOf(seat) > 0; }
+
 bool rankedBefore(int b, int a) {
+  // The seats gone out follow those still playing, each after the seats that went out later:
+  // money (nothing, or less than a blind) does not order them.
+  if (outOfMatch(a) != outOfMatch(b)) return outOfMatch(a);
+  if (outOfMatch(a)) return placeOf(b) < placeOf(a);
   bool pa = isSeatPlayable(a), pb = isSeatPlayable(b);
   if (pb && !pa) return true;
   if (pa && pb) return moneyOf(a) < moneyOf(b);
@@ -297,24 +326,28 @@ void fillRankingTable(const TGameResult* result) {
   addRow(elGameList1, {"!" + coreLookupText("f_dialog_platz"), coreLookupText("*Name"), "!" + coreLookupText("f_spiel"),
                        "!" + coreLookupText("f_cash")});
   addRow(elGameList1, emptyRow(4));
-  int rank = 1, firstOut = 9, userPosition = 1;
+  // Row 0 is the head, row 1 the empty row under it; the house seat has no row.
+  int rank = 1, row = 1, firstOut = 9, userRow = 2;
   chipGames.userFinalRank = order.empty() ? 0 : order[0];
   for (size_t k = 0; k < order.size(); k++) {
     int s = order[k], p = order[k == 0 ? 0 : k - 1];
     if (s == chipGames.houseSeat) continue;
+    row++;
+    // Equal money shares a rank; a seat gone out shows its final place, which the next seat
+    // does not inherit.
     if (moneyOf(s) < moneyOf(p)) rank = int(k) + 1;
-    if (dropOutsOf(s) > 0 && placeOf(s) > rank) rank = placeOf(s);
-    if (s == 1) chipGames.userFinalRank = rank, userPosition = int(k) + 1;
+    const int shown = dropOutsOf(s) > 0 && placeOf(s) > rank ? placeOf(s) : rank;
+    if (s == 1) chipGames.userFinalRank = shown, userRow = row;
     int32_t third = result ? result->values[s] : chipGames.seats[s].handAmount;
     std::string money = "!" + gameFormatMoney(moneyOf(s));
     if (!stillInMoney(s)) {
       money = "!" + coreLookupText("f_ausgeschieden");
-      if (firstOut == 9) firstOut = int(k) + 2;
+      if (firstOut == 9) firstOut = row;
     }
-    addRow(elGameList1, {"!" + std::to_string(rank) + ".", cg.seatNameFit(s, true), "!" + cg.pointsText(third, false), money});
+    addRow(elGameList1, {"!" + std::to_string(shown) + ".", cg.seatNameFit(s, true), "!" + cg.pointsText(third, false), money});
   }
   addRow(elGameList1, emptyRow(4));
-  setElementText3(dlgGameList, elGameList1, std::to_string(userPosition + 1) + std::to_string(firstOut));
+  setElementText3(dlgGameList, elGameList1, std::to_string(userRow) + std::to_string(firstOut));
   setGameListSummary(rankingSummary());
 }
 

@@ -2,6 +2,7 @@
 // ranking table of poker and Blackjack, the summary line and the winner sentence.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/game_result.h"
@@ -28,3 +29,12 @@ std::string formatWinnerSentence(const std::string& a, const std::string& b, con
 bool prepareGameListDialog();
 // The money amount as the standings show it: two decimals, a comma, a blank and the euro.
 std::string euroText(double amount);
+// The units a head-line text of list 1 or 2 (elGameList1, elGameList2) may take in column col
+// as the table draws it, apart from the head-line texts of the columns left and right of it (0:
+// no text on that side): a name reaching its neighbour's would read as one with it. The list's
+// columns must be set.
+float gameListHeadRoom(int32_t list, int32_t col, int32_t left, int32_t right);
+// The text cut character by character to end in "." until the list draws it within room units.
+std::string gameListCellCut(int32_t list, std::string text, float room);
+// gameListCellCut to gameListHeadRoom.
+std::string gameListHeadCell(int32_t list, int32_t col, int32_t left, int32_t right, std::string text);

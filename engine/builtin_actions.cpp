@@ -6,6 +6,7 @@
 // [SECTION] dispatch
 #include "engine/builtin_actions.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/dialogs.h"
@@ -20,9 +21,11 @@
 #include "engine/gl_context.h"
 #include "engine/message_box.h"
 #include "engine/picture_primitives.h"
+#include "engine/pointer_input.h"
 #include "engine/range_check.h"
 #include "engine/screen_modes.h"
 #include "engine/window_form.h"
+#include "engine/window_layout.h"
 #include "engine/window_shape.h"
 #include "engine/window_sizes.h"
 #include "platform/tick.h"
@@ -59,6 +62,38 @@ int32_t snapped(int32_t start, int32_t size, int32_t screen) {
   return start;
 }
 }  // namespace
+
+namespace {
+constexpr int32_t kButtonColumnX = 700;  // layout units: the window buttons stand right of it
+constexpr int32_t kButtonColumnY = 300;  // and above it (the resize grip at the bottom is apart)
+constexpr int32_t kButtonSize = 34;      // units of a window button built without a size
+}  // namespace
+
+bool windowButtonsBox(double box[4]) {
+  const TVTLWindowLayout& wl = windowLayout;
+  if (wl.viewWidth <= 0 || wl.viewHeight <= 0) return false;
+  bool any = false;
+  double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+  for (const int32_t d : {vtl.overlayPanel, vtl.firstPanel}) {
+    if (!vtl.diags.valid(d) || vtl.diags[d].open == 0) continue;
+    const TVTLDialog& dlg = vtl.diags[d];
+    for (int32_t e = 1; e <= dlg.count; e++) {
+      const TVTLElement& el = dlg.elements[e];
+      if (el.kind != ekPicture || el.visible == 0 || dlg.x + el.x < kButtonColumnX || dlg.y + el.y > kButtonColumnY)
+        continue;
+      const double x = dlg.x + el.x, y = dlg.y + el.y;
+      const double w = el.width > 0 ? el.width : kButtonSize, h = el.height > 0 ? el.height : kButtonSize;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + w), y1 = std::max(y1, y + h);
+      any = true;
+    }
+  }
+  if (!any) return false;
+  box[0] = pointerPixelX(x0);
+  box[1] = y0 * wl.viewHeight / kPointerUnitsY;
+  box[2] = pointerPixelX(std::min(x1, kPointerUnitsX));
+  box[3] = y1 * wl.viewHeight / kPointerUnitsY;
+  return true;
+}
 
 void snapWindowToScreen() {
   readScreenSize();

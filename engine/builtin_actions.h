@@ -21,3 +21,9 @@ void snapWindowToScreen();
 
 // Pixels within which a window edge snaps to the screen edge.
 constexpr int32_t kSnapDistance = 12;
+
+// The box the window buttons cover at the window's top right, in window pixels from its
+// top-left corner (x0, y0, x1, y1): every visible picture of the overlay panel and of the first
+// panel (the menu bar) in the top of the layout's right column. False when none shows. Texts
+// the table writes beside its seats keep out of it.
+bool windowButtonsBox(double box[4]);

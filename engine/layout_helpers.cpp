@@ -35,10 +35,6 @@ int32_t helpDialogShift() {
 int32_t adjustForGameKind(int32_t& value, int32_t kind) {
   if (helpDialogInTheWay()) return kind;
   switch (engineGameHooks.gameId()) {
-    case gidBlackjack:
-      value = kind * 85 - 100;
-      if (kind == 0) value -= 90;
-      break;
     case gidSkat:
       if (kind == 5) value += 20;
       if (kind == 1) value += 15;

@@ -85,17 +85,29 @@ void planCaptionLines(TLookContext& c, float X, std::string caption, float scale
     caption.erase(0, 1);
     oneLine = true;
   }
+  // A centred caption keeps its line breaks: each line is centred on its own.
+  std::vector<std::string> centred;
+  if (oneLine) {
+    for (size_t from = 0;;) {
+      const size_t cr = caption.find('\r', from);
+      centred.push_back(caption.substr(from, cr == std::string::npos ? std::string::npos : cr - from));
+      if (cr == std::string::npos) break;
+      from = cr + 1 < caption.size() && caption[cr + 1] == '\n' ? cr + 2 : cr + 1;
+      if (from >= caption.size()) break;  // a break at the end opens no line
+    }
+  }
+  const float middle = X;
+  auto start = [&](const std::string& line) { return middle + float(roundEven(-5.7 * textWidth(line, false) * scale)); };
   if (oneLine) {
     // A title wider than its panel would be cut to ".." at the right and reach past the left
     // edge: it narrows in the fitting's steps until it lies within the panel.
     const float left = float(d.x) + p.slide, right = left + float(std::min(808 - d.x, int32_t(d.width)));
-    auto start = [&] { return X + float(roundEven(-5.7 * textWidth(caption, false) * scale)); };
     while (acrossPanel && d.width > 0 && scale > kFitMinScale && !caption.empty()) {
-      const TTextSpan span = textBlockSpan(caption, scale, start() + 10 / af, 0, 0);
+      const TTextSpan span = textBlockSpan(caption, scale, start(caption) + 10 / af, 0, 0);
       if (span.left >= left && span.right <= right) break;
       scale -= kFitStep;
     }
-    X = start();
+    X = start(centred.front());
   }
 
   float Y = p.y;
@@ -121,11 +133,12 @@ void planCaptionLines(TLookContext& c, float X, std::string caption, float scale
     c.plan.steps.push_back(texturing);
   }
 
-  const std::vector<std::string> lines = oneLine ? std::vector<std::string>{caption} : labelLines(caption, el.savedWidth);
+  const std::vector<std::string> lines = oneLine ? centred : labelLines(caption, el.savedWidth);
   const bool title = el.kind == ekLabel && p.element == 1 && el.textScale > 1.5f;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
-    const float x = X + 10 / af, y = Y + 8 + kLineStep * float(i);
+    const float lineX = oneLine && i > 0 ? X + start(lines[i]) - start(lines[0]) : X;
+    const float x = lineX + 10 / af, y = Y + 8 + kLineStep * float(i);
     for (int32_t mode : {title ? 6 : 0, title ? 8 : -1}) {
       if (mode < 0) continue;
       addText(c.plan, lines[i], p.look, scale, x, y, el.pressDepth, mode, p.alpha).rightEdge = rightEdge;

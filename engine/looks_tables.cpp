@@ -31,22 +31,32 @@ constexpr int32_t kScoreSheetWidth = 623;  // the score sheet: large head cells 
 
 // [SECTION] cell layout
 
-constexpr int32_t kFewSeatsColumnWidth = 76;  // the game list's seat columns with up to three seats
+// One of the two tables of the game list, built (dlgGameList may not be).
+bool isGameListTable(int32_t dialog, int32_t element) {
+  if (dialog != dlgGameList || dlgGameList == 0 || !vtl.diags.valid(dialog)) return false;
+  const TVTLDialog& d = dialogOf(dialog);
+  return (element == elGameList1 || element == elGameList2) && elGameList1 >= 1 && elGameList2 >= 1 &&
+         elGameList1 <= d.count && elGameList2 <= d.count;
+}
+
+constexpr int32_t kFewSeatsColumnWidth = 76;   // the game list's seat columns with up to three seats
+constexpr int32_t kManySeatsColumnWidth = 58;  // with five or six seats
+constexpr int32_t kFirstColumnMiddle = 12;     // units right of a cell's origin: the game list's numbers
 
 // The game list's standard tables give three seats wider columns: a name then fits between its
 // neighbours on the head line (Skat's first seat column stands 15 further right), and the
-// totals' label still fits after them.
+// totals' label still fits after them. Five and six seats get narrower ones: at 68 units the
+// descriptions' column and the totals' label ("Gewinn und Verlust") would not fit the box.
 int32_t columnWidth(int32_t dialog, int32_t element, const TVTLElement& el) {
   if (el.picture == kWidePicture) return kWideColumnWidth;
-  if (dialog != dlgGameList || dlgGameList == 0 || (element != elGameList1 && element != elGameList2))
-    return kColumnWidth;
+  if (!isGameListTable(dialog, element)) return kColumnWidth;
   // The standard tables: the seats, the number and the text; the totals one column more. A
   // game's own score sheet has other columns and keeps its widths.
   const TVTLDialog& d = dialogOf(dialog);
-  if (elGameList1 > d.count || elGameList2 > d.count) return kColumnWidth;
   const int32_t seats = d.elements[elGameList1].columns - 2;
-  const bool standard = d.elements[elGameList2].columns == seats + 3;
-  return standard && seats >= 1 && seats <= 3 ? kFewSeatsColumnWidth : kColumnWidth;
+  if (d.elements[elGameList2].columns != seats + 3 || seats < 1) return kColumnWidth;
+  if (seats <= 3) return kFewSeatsColumnWidth;
+  return seats >= 5 ? kManySeatsColumnWidth : kColumnWidth;
 }
 
 struct TTableCell {
@@ -69,11 +79,23 @@ std::vector<TTableCell> tableCells(const TVTLElement& el) {
   return cells;
 }
 
+// The ranking of poker and Blackjack (its wide columns): the place centred at the box's left,
+// the name, the game's amount and the money, whose "ausgeschieden" fits inside the box (also
+// in Blackjack's dimmed rows, fitted to less room).
+constexpr int32_t kRankingColumns[] = {kFirstColumnMiddle - kWideColumnWidth / 2, 36, 140, 244};
+
 // A column's left offset in units, before a cell is centred in it.
 int32_t columnOffset(int32_t dialog, int32_t element, const TVTLElement& el, int32_t col) {
   const float af = aspectFactor();
-  int32_t xoff = roundEven(5 / af) + (col - 1) * columnWidth(dialog, element, el) - (el.columns == 1 ? 6 : 30);
+  const int32_t colw = columnWidth(dialog, element, el);
+  if (isGameListTable(dialog, element) && el.picture == kWidePicture && col >= 1 && col <= 4)
+    return roundEven(kRankingColumns[col - 1] * af);
+  int32_t xoff = roundEven(5 / af) + (col - 1) * colw - (el.columns == 1 ? 6 : 30);
   if (dialog == dlgGameList && dlgGameList != 0) xoff += 10 - roundEven(25 * af);
+  // The game list's first column (the game's number) stands inside the box: at the offsets
+  // above its middle lay on the box's left edge.
+  if (col == 1 && el.columns > 1 && isGameListTable(dialog, element))
+    xoff = roundEven(kFirstColumnMiddle * af) - colw / 2;
   adjustForGameKind(xoff, col - 1);
   return xoff;
 }
@@ -189,6 +211,35 @@ void planTableLook(TLookContext& c) {
   for (const TTableCell& cell : tableCells(el)) planCell(t, cell);
 }
 
+namespace {
+
+// Where a text left in the column starts, in units across the plane.
+float cellLeft(const TVTLDialog& dlg, int32_t dialog, int32_t element, const TVTLElement& el, int32_t col) {
+  return float(dlg.x + el.x) + 8 + float(roundEven(columnOffset(dialog, element, el, col) / screenAspect * 4 / 3));
+}
+
+// The cell's fitting cuts none of the text, and its glyphs end inside the box: for a long text
+// the fitting allows more than the box holds.
+bool fitsCell(const TVTLDialog& dlg, const TVTLElement& el, float x, std::string_view text) {
+  std::string rest;
+  fitTextBlock(text, el.textScale, x, 0, helpDialogShift() + el.width - 15, false, "", dlg.x + el.x, rest);
+  if (!rest.empty() && rest[0] == '>') rest.erase(0, 1);
+  return rest.empty() && textBlockSpan(text, el.textScale, x, 0, kTextModeNormal).right <= float(dlg.x + el.x + el.width);
+}
+
+}  // namespace
+
+bool tableCellFits(int32_t dialog, int32_t element, int32_t col, std::string_view text) {
+  if (!vtl.diags.valid(dialog) || element < 1 || element > dialogOf(dialog).count) return true;
+  const TVTLDialog& dlg = dialogOf(dialog);
+  const TVTLElement& el = dlg.elements[element];
+  const int32_t saved = currentFont;
+  currentFont = elementFont(element, el);
+  const bool fits = fitsCell(dlg, el, cellLeft(dlg, dialog, element, el, col), text);
+  currentFont = saved;
+  return fits;
+}
+
 std::vector<std::string> tableCellLines(int32_t dialog, int32_t element, int32_t col, std::string_view text) {
   std::vector<std::string> lines;
   if (!vtl.diags.valid(dialog) || element < 1 || element > dialogOf(dialog).count) {
@@ -197,25 +248,52 @@ std::vector<std::string> tableCellLines(int32_t dialog, int32_t element, int32_t
   }
   const TVTLDialog& dlg = dialogOf(dialog);
   const TVTLElement& el = dlg.elements[element];
-  const float x = float(dlg.x + el.x) + 8 + float(roundEven(columnOffset(dialog, element, el, col) / screenAspect * 4 / 3));
+  const float x = cellLeft(dlg, dialog, element, el, col);
   const int32_t saved = currentFont;
   currentFont = elementFont(element, el);
   std::string rest(text);
+  const int32_t rightEdge = helpDialogShift() + el.width - 15, margin = dlg.x + el.x;
   // Each line as the cell's fitting cuts it (at the last blank that fits), the rest below.
   while (!rest.empty() && lines.size() < 20) {
     std::string next;
-    std::string line = fitTextBlock(rest, el.textScale, x, 0, helpDialogShift() + el.width - 15, true, "",
-                                    dlg.x + el.x, next);
+    std::string line = fitTextBlock(rest, el.textScale, x, 0, rightEdge, true, "", margin, next);
     if (!next.empty() && next[0] == '>') next.erase(0, 1);
     if (line.empty()) {  // a word wider than the column: it goes whole
       lines.push_back(rest);
       break;
     }
     while (!line.empty() && line.back() == ' ') line.pop_back();
+    // The fitting gives a text of 20 characters or more more room than a shorter one, and a
+    // long line more than the box holds: a line must also show whole when the cell draws it
+    // alone. Its last words go on.
+    while (line.find(' ') != std::string::npos && !fitsCell(dlg, el, x, line)) {
+      const size_t blank = line.find_last_of(' ');
+      if (blank == 0) break;
+      next = line.substr(blank + 1) + (next.empty() ? "" : " " + next);
+      line.erase(blank);
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+    }
     lines.push_back(line);
     rest = next;
   }
   currentFont = saved;
   if (lines.empty()) lines.emplace_back();
   return lines;
+}
+
+float tableColumnMiddle(int32_t dialog, int32_t element, int32_t col) {
+  if (!vtl.diags.valid(dialog) || element < 1 || element > dialogOf(dialog).count) return 0;
+  const TVTLElement& el = dialogOf(dialog).elements[element];
+  const int32_t xoff = columnOffset(dialog, element, el, col) + columnWidth(dialog, element, el) / 2;
+  return 8 + float(xoff / screenAspect * 4 / 3);
+}
+
+float tableCellWidth(int32_t dialog, int32_t element, std::string_view text) {
+  if (!vtl.diags.valid(dialog) || element < 1 || element > dialogOf(dialog).count) return 0;
+  const TVTLElement& el = dialogOf(dialog).elements[element];
+  const int32_t saved = currentFont;
+  currentFont = elementFont(element, el);
+  const float width = textBlockSpan(text, el.textScale, 0, 0, kTextModeNormal).width();
+  currentFont = saved;
+  return width;
 }

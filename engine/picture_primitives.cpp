@@ -100,9 +100,11 @@ void twoFacedIcon(const TVTLTexWindow& win, float w, float h) {
   texturedQuad(w, h, win.u0, win.v0 + half, u1, win.v0 + win.dv);
 }
 
-// The view from above during a game tilts whole pictures with the table and doubles them.
+bool drawingBackdrop = false;  // drawBackdropPicture is drawing
+
+// The view from above during a game tilts the room picture with the table and doubles it.
 void turnForView() {
-  if (!pictureTurnedForView()) return;
+  if (!drawingBackdrop || !pictureTurnedForView()) return;
   glRotatef(-25, 1, 0, 0);
   if (envParam.roomNo == 1) {
     glRotatef(-25, 0, 0, 1);
@@ -192,6 +194,12 @@ void drawPicture(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t h
     drawWindowFrame(texture, 0, false, a, pictureCorner(picture, height), height, width, win, nudge);
   }
   restoreStates();
+}
+
+void drawBackdropPicture(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, float repeat) {
+  drawingBackdrop = true;
+  drawPicture(picture, x, y, width, height, 1.0f, 0, 0.0f, 0.0f, false, 0, repeat, repeat);
+  drawingBackdrop = false;
 }
 
 // [SECTION] bars and strips

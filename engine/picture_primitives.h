@@ -73,6 +73,10 @@ void resetEngineTextures();
 void drawPicture(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, float alpha, uint8_t mode,
                  float pressDepth, float blendSelector, bool flag, int32_t look, float repeatU = 1.0f,
                  float repeatV = 1.0f, float scale = 1.0f);
+// The room picture behind the table, a whole picture as drawPicture draws it, which in the view
+// from above during a game lies tilted with the table and doubled (pictureTurnedForView). No
+// other picture turns: a dialog's picture button keeps its place over the table.
+void drawBackdropPicture(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, float repeat);
 // A stretched bar from the atlas with its end caps; -1 black, -2 blue, flag plain red.
 void drawBarPicture(int32_t picture, int32_t x, int32_t y, int32_t width, int32_t height, float alpha, bool flag);
 // The window s0..s1 of a strip texture: whole height (half 0), lower half (1) or upper half (2).
@@ -94,5 +98,5 @@ TVTLTexWindow stripWindow(float s0, float s1, int32_t half);
 float pictureNudge(uint8_t mode, int32_t look, float pressDepth);
 // The corner argument drawPicture gives the picture quad for an icon or special look.
 int32_t pictureCorner(int32_t picture, int32_t height);
-// A whole-texture picture is turned and doubled: the view is from above during a game.
+// The room picture is turned and doubled: the view is from above during a game.
 bool pictureTurnedForView();

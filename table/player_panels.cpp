@@ -296,6 +296,23 @@ void turnPanelFromAbove(int32_t seat) {
 
 int32_t frameSize(float units, float part = 1) { return int32_t(std::lround(part * units)); }
 
+// Where the panel's text ends right of the frame's left edge: line 1 set 0.02 in, line 2 begun
+// back from line 1's end (drawPanelLines); 0.07 s a unit of text width, as the frame's width.
+float textRight(const TPanelText& p, float w, float s) {
+  const float end1 = 0.02f + 0.07f * s * width(p.line1);
+  if (p.line2.empty()) return end1;
+  const TGameCallbacks* facts = registeredGameCallbacks(cg.gameId);
+  const float back = facts && facts->centredPanelLines ? w / 2 + 23 * s * width(p.line2) * kPixel : 0.85f * w;
+  return std::max(end1, end1 - back + 0.07f * s * width(p.line2));
+}
+
+// The frame about to be drawn at the current matrix (width and height in the frame's units,
+// 497 to one) and the text reaching right to `right`, kept inside the window: placed after
+// every turn of the panel, so that what is kept in is what is drawn.
+void keepFrameInWindow(int32_t width, int32_t height, float right) {
+  keepInWindow(0, 0.02f, std::max(float(width) / 497, right), -float(height) / 497);
+}
+
 void drawPanelFrame(int32_t seat, const TPanelText& p, size_t length, float w, float s, float a) {
   const float height = 67.5f * s * float(p.lines);
   const bool above = isViewFromAbove();
@@ -305,6 +322,7 @@ void drawPanelFrame(int32_t seat, const TPanelText& p, size_t length, float w, f
     glRotatef(180, 0, 1, 0);
     glTranslatef(-w / 2, 0, 0);
     if (tableFacts().openHandPanelForward) glTranslatef(0, 0, 0.4f);
+    keepFrameInWindow(frameSize(497 * w), frameSize(height), textRight(p, w, s));
     drawElementFrame(0, false, a, 20, frameSize(height), frameSize(497 * w));
     return;
   }
@@ -313,11 +331,13 @@ void drawPanelFrame(int32_t seat, const TPanelText& p, size_t length, float w, f
   if (above && seat != 1) turnPanelFromAbove(seat);
   if (facts && facts->centredPanelLines && length > 10) {
     glTranslatef(-w / 2 - 2 * kPixel, 5 * kPixel, 0);
+    keepFrameInWindow(frameSize(497 * w), frameSize(height, 0.93f), textRight(p, w, s) + 2 * kPixel);
     drawElementFrame(0, true, a, 20, frameSize(height, 0.93f), frameSize(497 * w, 0.93f));
     glTranslatef(2 * kPixel, -5 * kPixel, 0);
     return;
   }
   glTranslatef(-w / 2, 4 * kPixel, 0);
+  keepFrameInWindow(frameSize(497 * w), frameSize(height, 0.95f), textRight(p, w, s));
   drawElementFrame(0, true, a, 20, frameSize(height, 0.95f), frameSize(497 * w, 0.95f));
   glTranslatef(0, -4 * kPixel, 0);
 }
@@ -375,9 +395,6 @@ void drawPlayerPanel(int32_t seat) {
     w *= 1.15f;
     s *= 1.15f;
   }
-  // The frame spans -w/2 to w/2 about the anchor, one or two lines down; the text, set in by
-  // 0.02, may end that much past it.
-  keepInWindow(-w / 2, 0, w / 2 + 0.02f, -67.5f * s * float(p.lines) / 497);
   drawPanelFrame(seat, p, text.size(), w, s, a);
   drawPanelLines(p, w, s, a);
 }
@@ -512,12 +529,18 @@ bool seatDecorationsOverChips() {
 void drawSeatDecorations() {
   // While chips are changed with the bank the layer draws over them, without depth.
   if (seatDecorationsOverChips()) glDisable(GL_DEPTH_TEST);
+  const GLboolean layerDepth = glIsEnabled(GL_DEPTH_TEST);
   std::string rest;
   drawTextBlock("", 0, 1, 0, 0, 0, 0, 0, 1, 0, false, "", -1, rest);
   glMatrixMode(GL_MODELVIEW);
   for (int32_t seat = 1; seat <= cg.seatCount; seat++) {
     glPushMatrix();
+    // A seat's marks stand in the scene, behind a card that passes in front of them (a trick
+    // card on its way): the panel before them switched the depth test off for itself.
+    const GLboolean before = glIsEnabled(GL_DEPTH_TEST);
+    if (layerDepth) glEnable(GL_DEPTH_TEST);
     drawSeatAnnouncement(seat, 0);
+    if (!before) glDisable(GL_DEPTH_TEST);
     drawSeatLabel(seat);
     drawPlayerPanel(seat);
     glPopMatrix();

@@ -375,7 +375,7 @@ void drawBackdrop() {
   gluPerspective(fieldOfView * 3.0 / 4.0, screenAspect, 1.0, 50.0);
   glMatrixMode(GL_MODELVIEW);
   glPushMatrix();
-  drawPicture(b.texture, b.x, b.y, b.width, b.height, 1.0f, 0, 0.0f, 0.0f, false, 0, b.repeat, b.repeat);
+  drawBackdropPicture(b.texture, b.x, b.y, b.width, b.height, b.repeat);
   glPopMatrix();
   glMatrixMode(GL_PROJECTION);
   glPopMatrix();

@@ -15,6 +15,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "engine/builtin_actions.h"
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
 #include "engine/env_param.h"
@@ -26,6 +27,7 @@
 #include "engine/text_draw.h"
 #include "engine/text_width.h"
 #include "net/net_transport.h"
+#include "platform/window.h"
 #include "table/chips.h"
 #include "core/program_state.h"
 #include "table/scene.h"
@@ -141,45 +143,76 @@ void drawSpeechBubble(std::string_view text, int32_t stack, bool chipLabel, floa
   drawTextPlate(text, chipLabel ? stack : 0, true, opacity);
 }
 
-void keepInWindow(float x0, float y0, float x1, float y1) {
-  // Pixels between the rectangle and the window's edge: a frame's rim and shadow lie outside it.
-  constexpr double kMargin = 8;
-  GLint mode = GL_RENDER;
-  glGetIntegerv(GL_RENDER_MODE, &mode);
-  if (mode != GL_RENDER) return;  // a pick's projection narrows to the pointer, not the window
-  if (drawPass == 4) return;       // a reflection below the table top is no text to read
-  GLdouble modelView[16], projection[16];
-  GLint viewport[4];
-  glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  auto project = [&](double x, double y, double& wx, double& wy) {
-    GLdouble wz = 0;
-    return gluProject(x, y, 0, modelView, projection, viewport, &wx, &wy, &wz) == GL_TRUE;
-  };
-  const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
+namespace {
+
+// Pixels between the rectangle and the window's edge: a frame's rim and shadow lie outside it.
+constexpr double kMargin = 8;
+
+// The rectangle's box in window pixels (GL's, y from the bottom) under the current matrices,
+// and the move in the window that brings it inside the viewport and off the window buttons.
+// False when a corner does not project, or the box fits nowhere.
+bool windowShift(const GLdouble* modelView, const GLdouble* projection, const GLint* viewport, const double* xs,
+                 const double* ys, double* shift) {
   double lo[2] = {1e30, 1e30}, hi[2] = {-1e30, -1e30};
   for (int i = 0; i < 4; i++) {
-    double w[2];
-    if (!project(xs[i], ys[i], w[0], w[1])) return;
+    double w[3];
+    if (gluProject(xs[i], ys[i], 0, modelView, projection, viewport, &w[0], &w[1], &w[2]) != GL_TRUE) return false;
     for (int a = 0; a < 2; a++) lo[a] = std::min(lo[a], w[a]), hi[a] = std::max(hi[a], w[a]);
   }
-  double shift[2] = {0, 0};
   for (int a = 0; a < 2; a++) {
     const double first = viewport[a] + kMargin, last = viewport[a] + viewport[a + 2] - kMargin;
-    if (hi[a] - lo[a] > last - first) return;
+    if (hi[a] - lo[a] > last - first) return false;
     shift[a] = hi[a] > last ? last - hi[a] : lo[a] < first ? first - lo[a] : 0;
   }
-  if (shift[0] == 0 && shift[1] == 0) return;
-  // The window moves of one unit along the plane's x and y, from its middle: the shift in the
-  // window solved for a move in the plane.
+  // The window buttons at the top right hide what lies under them: the rectangle moves left of
+  // them or down below them, whichever is the shorter way and stays in the window.
+  double buttons[4];
+  if (!windowButtonsBox(buttons)) return true;
+  int32_t windowWidth = 0, windowHeight = 0;
+  winClientSize(windowWidth, windowHeight);
+  const double bx0 = buttons[0] - kMargin, by0 = windowHeight - buttons[3] - kMargin;
+  const double x0 = lo[0] + shift[0], x1 = hi[0] + shift[0], y0 = lo[1] + shift[1], y1 = hi[1] + shift[1];
+  if (x1 <= bx0 || y1 <= by0) return true;
+  const double left = x1 - bx0, down = y1 - by0;
+  const bool leftFits = x0 - left >= viewport[0] + kMargin, downFits = y0 - down >= viewport[1] + kMargin;
+  if (leftFits && (!downFits || left <= down)) shift[0] -= left;
+  else if (downFits) shift[1] -= down;
+  return true;
+}
+
+}  // namespace
+
+void keepInWindow(float x0, float y0, float x1, float y1) {
+  GLint mode = GL_RENDER;
+  glGetIntegerv(GL_RENDER_MODE, &mode);
+  if (mode == GL_SELECT) return;  // a pick's projection narrows to the pointer, not the window
+  if (drawPass == 4) return;       // a reflection below the table top is no text to read
+  const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
   const double mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
-  double o[2], ex[2], ey[2];
-  if (!project(mx, my, o[0], o[1]) || !project(mx + 1, my, ex[0], ex[1]) || !project(mx, my + 1, ey[0], ey[1])) return;
-  const double a = ex[0] - o[0], b = ey[0] - o[0], c = ex[1] - o[1], d = ey[1] - o[1];
-  const double det = a * d - b * c;
-  if (std::fabs(det) < 1e-9) return;
-  glTranslatef(float((d * shift[0] - b * shift[1]) / det), float((a * shift[1] - c * shift[0]) / det), 0);
+  // The plane is seen in perspective: a move solved at the rectangle's middle lands near its
+  // goal, and a second or third step brings it there.
+  for (int step = 0; step < 3; step++) {
+    GLdouble modelView[16], projection[16];
+    GLint viewport[4];
+    glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+    glGetDoublev(GL_PROJECTION_MATRIX, projection);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    double shift[2] = {0, 0};
+    if (!windowShift(modelView, projection, viewport, xs, ys, shift)) return;
+    if (std::fabs(shift[0]) < 0.25 && std::fabs(shift[1]) < 0.25) return;
+    // The window moves of a small move along the plane's x and y at the middle: the shift in
+    // the window solved for a move in the plane.
+    constexpr double h = 0.01;
+    double o[3], ex[3], ey[3];
+    if (gluProject(mx, my, 0, modelView, projection, viewport, &o[0], &o[1], &o[2]) != GL_TRUE ||
+        gluProject(mx + h, my, 0, modelView, projection, viewport, &ex[0], &ex[1], &ex[2]) != GL_TRUE ||
+        gluProject(mx, my + h, 0, modelView, projection, viewport, &ey[0], &ey[1], &ey[2]) != GL_TRUE)
+      return;
+    const double a = (ex[0] - o[0]) / h, b = (ey[0] - o[0]) / h, c = (ex[1] - o[1]) / h, d = (ey[1] - o[1]) / h;
+    const double det = a * d - b * c;
+    if (std::fabs(det) < 1e-9) return;
+    glTranslatef(float((d * shift[0] - b * shift[1]) / det), float((a * shift[1] - c * shift[0]) / det), 0);
+  }
 }
 
 void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha) {

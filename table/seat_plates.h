@@ -24,9 +24,11 @@ void placeAtSeatLabel(int32_t seat);
 // [SECTION] text plates
 
 // Moves the current matrix within its own plane so that the rectangle (x0, y0) to (x1, y1) of
-// that plane lies in the viewport, a few pixels inside its edges: a plate or bubble near the
-// window's side would otherwise be cut off there. A rectangle that fits nowhere, a plane
-// seen edge-on, the pick pass and the mirror pass leave the matrix as it is.
+// that plane lies in the viewport, a few pixels inside its edges, and off the window buttons at
+// the top right (windowButtonsBox): a plate or bubble near the window's side would otherwise
+// be cut off there or hidden under them. A rectangle that fits nowhere, a plane seen edge-on,
+// the pick pass and the mirror pass leave the matrix as it is; the feedback passes measure it
+// moved, as it is drawn.
 void keepInWindow(float x0, float y0, float x1, float y1);
 
 // A short text on a small rounded plate at the current matrix, only while the engine shows its

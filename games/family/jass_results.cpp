@@ -16,10 +16,12 @@
 #include "core/cg.h"
 #include "core/game_dialogs.h"
 #include "core/game_list.h"
+#include "core/game_list_dialog.h"
 #include "core/trick_option_elements.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
+#include "engine/table_cells.h"
 #include "engine/texts.h"
 #include "games/family/jass_game.h"
 #include "games/family/jass_rules.h"
@@ -109,8 +111,30 @@ namespace {
 
 TJassSheet lastSheet;
 
-void addCells(int32_t list, const std::vector<std::string>& cells, int32_t columns) {
-  for (int32_t i = 0; i < columns; i++) addItem(list, i < int32_t(cells.size()) ? cells[size_t(i)] : "", 0);
+// The lists' columns: the teams stand in columns 2 and 4, with room between them for both
+// partners' names; the deals' texts and the totals' label follow in column 6.
+constexpr int32_t kTeam1Column = 2, kTeam2Column = 4, kTextColumn = 6;
+
+// "A+B" for a team, the longer name cut first until the head line shows both teams apart.
+std::string teamHead(int32_t list, int32_t col, int32_t other, int32_t seat) {
+  const float room = gameListHeadRoom(list, col, col < other ? 0 : other, col < other ? other : 0);
+  std::string a = cg.seatName(seat), b = cg.seatName(jassPartner(seat));
+  auto width = [list](const std::string& t) { return tableCellWidth(dlgGameList, list, t); };
+  while (width(a + "+" + b) > room) {
+    std::string* longer = a.size() > 2 && (b.size() <= 2 || width(a) >= width(b)) ? &a : b.size() > 2 ? &b : nullptr;
+    if (longer == nullptr) break;
+    const std::string before = *longer;
+    *longer = gameListCellCut(list, *longer, width(*longer) - 1);
+    if (*longer == before) break;
+  }
+  return a + "+" + b;
+}
+
+// A row of a list: the team cells in their columns, the text after them.
+void addCells(int32_t list, const std::string& team1, const std::string& team2, const std::string& text,
+              int32_t columns) {
+  for (int32_t c = 1; c <= columns; c++)
+    addItem(list, c == kTeam1Column ? team1 : c == kTeam2Column ? team2 : c == kTextColumn ? text : "", 0);
 }
 
 void showSheet(const TJassSheet& sheet) {
@@ -119,9 +143,22 @@ void showSheet(const TJassSheet& sheet) {
   const int32_t columns1 = playerCount + 2, columns2 = playerCount + 3;
   clearItems(dlgGameList, elGameList1, true);
   clearItems(dlgGameList, elGameList2, true);
-  addCells(elGameList1, {"", sheet.header1, sheet.header2}, columns1);
-  for (const auto& row : sheet.rows) addCells(elGameList1, {"", row[0], row[1], row[2]}, columns1);
-  addCells(elGameList2, {"!Gesamtpunkte", sheet.total1, sheet.total2}, columns2);
+  elementOf(dlgGameList, elGameList1).columns = int16_t(columns1);
+  elementOf(dlgGameList, elGameList2).columns = int16_t(columns2);
+  addCells(elGameList1, "!" + teamHead(elGameList1, kTeam1Column, kTeam2Column, 1),
+           "!" + teamHead(elGameList1, kTeam2Column, kTeam1Column, 2), "", columns1);
+  for (const auto& row : sheet.rows) {
+    // A long text goes on in rows of its own below its deal's, as in every game's list.
+    const std::vector<std::string> lines = tableCellLines(dlgGameList, elGameList1, kTextColumn, row[2]);
+    addCells(elGameList1, row[0], row[1], lines.front(), columns1);
+    for (size_t k = 1; k < lines.size(); k++) addCells(elGameList1, "", "", lines[k], columns1);
+  }
+  // Each list ends with an empty row: a table draws its last row on its bottom line.
+  addCells(elGameList1, "", "", "", columns1);
+  addCells(elGameList2, "!" + teamHead(elGameList2, kTeam1Column, kTeam2Column, 1),
+           "!" + teamHead(elGameList2, kTeam2Column, kTeam1Column, 2), "", columns2);
+  addCells(elGameList2, sheet.total1, sheet.total2, "Gesamtpunkte", columns2);
+  addCells(elGameList2, "", "", "", columns2);
   setElementText(dlgGameList, elGameListContinue, sheet.button, 0);
 }
 
@@ -131,12 +168,12 @@ void jassScoreSheet(bool listEnded) {
   TGameState& gs = cg.gs;
   gs.matchScore = gs.listTotals;
   TJassSheet sheet;
-  sheet.header1 = "!^" + cg.seatName(1) + "+" + cg.seatName(3);
-  sheet.header2 = "!^" + cg.seatName(2) + "+" + cg.seatName(4);
+  sheet.header1 = "!" + cg.seatName(1) + "+" + cg.seatName(3);
+  sheet.header2 = "!" + cg.seatName(2) + "+" + cg.seatName(4);
   const int32_t first = std::max(1, gs.gamesPlayed - 199);
   for (int32_t g = first; g <= gs.gamesPlayed; g++)
     sheet.rows.push_back({"!" + cg.pointsText(gameListValue(g, 1), true), "!" + cg.pointsText(gameListValue(g, 2), true),
-                          "!" + gameListRowText(g)});
+                          gameListRowText(g)});
   sheet.total1 = "!" + cg.pointsText(gs.listTotals[1], true);
   sheet.total2 = "!" + cg.pointsText(gs.listTotals[2], true);
   sheet.button = listEnded ? "Ende" : "Weiter";

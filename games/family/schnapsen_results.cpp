@@ -11,10 +11,12 @@
 
 #include "core/cg.h"
 #include "core/game_list.h"
+#include "core/game_list_dialog.h"
 #include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
+#include "engine/table_cells.h"
 #include "games/family/schnapsen_rules.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
@@ -65,22 +67,58 @@ std::string schnapsenEnterHighscore() {
 
 // [SECTION] score sheet
 
+namespace {
+
+constexpr int32_t kGameColumns = 2 + 3, kTotalColumns = 2 + 4;
+constexpr int32_t kTextColumn = 5;  // the rows' texts, after an empty column
+constexpr int32_t kRuleColumn = 2;  // the line between two Bummerl starts under the first seat
+constexpr size_t kRuleLength = 121;
+
+// The seats' names, each apart from the other's on the head line.
+std::vector<std::string> nameRow(int32_t list, size_t columns) {
+  std::vector<std::string> row{"!", "!" + gameListHeadCell(list, 2, 0, 3, cg.seatName(1)),
+                               "!" + gameListHeadCell(list, 3, 2, 0, cg.seatName(2))};
+  row.resize(columns, "!");
+  return row;
+}
+
+// The line between two Bummerl: as many dashes as the list shows whole.
+std::string bummerlRule() {
+  size_t n = kRuleLength;
+  while (n > 1 && !tableCellFits(dlgGameList, elGameList1, kRuleColumn, std::string(n, '-'))) n--;
+  return std::string(n, '-');
+}
+
+}  // namespace
+
 TSchnapsenSheet schnapsenScoreSheet(bool listOver) {
   const TSchnapsenState& a = schnapsenArea();
   TSchnapsenSheet sheet;
   auto value = [](int32_t v) { return "!" + cg.pointsText(v, true); };
   const std::string perBummerl = value(a.pointsPerBummerl);
-  sheet.games.push_back({"!", "!^" + cg.seatName(1), "!^" + cg.seatName(2), "!", "!"});
+  // The grids' columns first: the names and the lines are fitted to them.
+  if (dlgGameList != 0 && elGameList1 != 0 && elGameList2 != 0) {
+    elementOf(dlgGameList, elGameList1).columns = int16_t(kGameColumns);
+    elementOf(dlgGameList, elGameList2).columns = int16_t(kTotalColumns);
+  }
+  sheet.games.push_back(nameRow(elGameList1, kGameColumns));
   int32_t rows = std::min(cg.gs.gamesPlayed, 200);
   for (int n = 1; n <= rows; n++) {
     // A row after a won Bummerl (a seat counted down to 0) starts the next one.
     bool newBummerl = n > 1 && (gameListValue(n - 1, 1) == 0 || gameListValue(n - 1, 2) == 0);
-    if (newBummerl) sheet.games.push_back({"!     " + std::string(121, '-'), "!", "!", "!", "!"});
+    if (newBummerl) sheet.games.push_back({"!", bummerlRule(), "", "", ""});
     if (n == 1 || newBummerl) sheet.games.push_back({"!", perBummerl, perBummerl, "!", "!"});
-    sheet.games.push_back({"!", value(gameListValue(n, 1)), value(gameListValue(n, 2)), "!", "!" + gameListRowText(n)});
+    // The text stands left in its column, as in every game's list; a long one goes on in rows
+    // of its own below the game's.
+    const std::vector<std::string> lines = tableCellLines(dlgGameList, elGameList1, kTextColumn, gameListRowText(n));
+    sheet.games.push_back({"!", value(gameListValue(n, 1)), value(gameListValue(n, 2)), "!", lines.front()});
+    for (size_t k = 1; k < lines.size(); k++) sheet.games.push_back({"", "", "", "", lines[k]});
   }
-  sheet.totals.push_back({"!", "!^" + cg.seatName(1), "!^" + cg.seatName(2)});
-  sheet.totals.push_back({"!Bummerl", value(a.bummerlWon[1]), value(a.bummerlWon[2])});
+  // Every list ends with an empty row: a table draws its last row on its bottom line.
+  sheet.games.push_back(std::vector<std::string>(kGameColumns));
+  sheet.totals.push_back(nameRow(elGameList2, kTotalColumns));
+  sheet.totals.push_back({"", value(a.bummerlWon[1]), value(a.bummerlWon[2]), "!", "Bummerl", "!"});
+  sheet.totals.push_back(std::vector<std::string>(kTotalColumns));
   sheet.continueCaption = listOver ? "Ende" : "Weiter";
   cg.gs.matchScore[1] = a.bummerlWon[1];
   cg.gs.matchScore[2] = a.bummerlWon[2];
@@ -93,7 +131,7 @@ void fillGrid(int32_t list, const std::vector<std::vector<std::string>>& rows, i
   elementOf(dlgGameList, list).columns = int16_t(columns);
   clearItems(dlgGameList, list, true);
   for (const auto& row : rows)
-    for (int32_t i = 0; i < columns; i++) addItem(list, i < int32_t(row.size()) ? row[size_t(i)] : "!", 0);
+    for (int32_t i = 0; i < columns; i++) addItem(list, i < int32_t(row.size()) ? row[size_t(i)] : "", 0);
 }
 
 }  // namespace
@@ -102,7 +140,7 @@ void schnapsenShowScoreSheet(bool listOver) {
   const TSchnapsenSheet sheet = schnapsenScoreSheet(listOver);
   if (dlgGameList == 0 || elGameList1 == 0 || elGameList2 == 0) return;
   setCurrentDialog(dlgGameList);
-  fillGrid(elGameList1, sheet.games, 2 + 3);
-  fillGrid(elGameList2, sheet.totals, 2 + 4);
+  fillGrid(elGameList1, sheet.games, kGameColumns);
+  fillGrid(elGameList2, sheet.totals, kTotalColumns);
   setElementText(dlgGameList, elGameListContinue, sheet.continueCaption, 0);
 }

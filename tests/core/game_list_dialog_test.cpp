@@ -9,6 +9,7 @@
 #include "engine/elements.h"
 #include "games/casino/blackjack_registration.h"
 #include "games/casino/poker_registration.h"
+#include "games/casino/poker_state.h"
 #include "games/skat/skat_state.h"
 #include "games/family/hearts_registration.h"
 #include "games/family/jass_registration.h"
@@ -17,6 +18,7 @@
 #include "games/skat/schafkopf_registration.h"
 #include "games/skat/skat_registration.h"
 #include "core/program_state.h"
+#include "table/chips.h"
 #include "tests/core/driver_fixture.h"
 
 namespace {
@@ -150,6 +152,29 @@ TEST_F(GameListDialogTest, PokersSummaryCountsItsGamesWhateverBlackjacksLimit) {
   fillRankingTable(nullptr);
   EXPECT_NE(getElementText(dlgGameList, elGameListCaption).find("f_dialog_spiellisterunden1"), std::string::npos)
       << "Blackjack keeps its round count";
+}
+
+// Seats gone out of the match follow the seats still playing, the later out first, each with
+// its own place: two seats out in different hands do not share the worse place.
+TEST_F(GameListDialogTest, SeatsGoneOutRankByTheirOwnPlaces) {
+  registerPokerGame();
+  cg.gameId = gidPoker;
+  playerCount = cg.seatCount = 6;
+  pokerArea().blind = 40;
+  for (int s = 1; s <= 16; s++) resetChipStack(s, true);
+  const int32_t money[] = {0, 400, 1200, 800, 600};
+  for (int s = 1; s <= 6; s++) pokerArea().seats[s].state = s <= 4 ? 1 : 0;
+  for (int s = 1; s <= 4; s++) chipTransferNow(7, s, money[s]);
+  pokerArea().seats[5].place = 6, pokerArea().seats[5].outAfterHands = 2;  // out first
+  pokerArea().seats[6].place = 5, pokerArea().seats[6].outAfterHands = 4;  // two hands later
+  ASSERT_TRUE(prepareGameListDialog());
+  fillRankingTable(nullptr);
+  const Row expected[] = {{"!1.", "Bert"}, {"!2.", "Cleo"}, {"!3.", "Dirk"}, {"!4.", "Anna"}, {"!5.", "Fred"}, {"!6.", "Emma"}};
+  for (int r = 0; r < 6; r++) {
+    const Row cells = row(elGameList1, 4, r + 2);
+    EXPECT_EQ(Row(cells.begin(), cells.begin() + 2), expected[r]) << "rank position " << r + 1;
+  }
+  EXPECT_EQ(chipGames.userFinalRank, 4);
 }
 
 TEST_F(GameListDialogTest, SummaryAndContinueCaption) {

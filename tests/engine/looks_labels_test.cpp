@@ -51,6 +51,8 @@ TEST_F(LooksTest, LabelHeightIsItsLineCount) {
       {"eins zwei drei", 12, 2},
       {"eins zwei drei", 0, 1},  // no endless cut for a label without a width
       {"!eins zwei drei", 12, 1},
+      {"!eins\rzwei drei", 12, 2},  // a centred caption keeps its line breaks
+      {"!eins\r", 12, 1},           // an empty last line draws nothing
   };
   for (const Case& c : cases) {
     const int32_t e = addSimpleElement(ekLabel, 10, 10, c.caption);
@@ -69,6 +71,20 @@ TEST_F(LooksTest, BangCaptionIsOneCentredLineWithoutTheBang) {
   ASSERT_EQ(textsOf(b), std::vector<std::string>{"abc def"}) << "the text primitive never sees the \"!\"";
   const float shift = float(roundEven(-5.7 * textWidth("abc def", false)));
   EXPECT_FLOAT_EQ(stepsOf(b, lsText)[0]->x, stepsOf(a, lsText)[0]->x + shift);
+}
+
+// A centred caption with a line break (the poker ranking's "10 Spiele gespielt" and its blinds
+// line) shows each line centred on its own line, not the words of both run together.
+TEST_F(LooksTest, ACentredCaptionCentresEachOfItsLines) {
+  const int32_t centred = addSimpleElement(ekLabel, 10, 10, "!abc def\rg");
+  elementOf(d_, centred).savedWidth = 400;
+  const TLookPlan p = plan(centred);
+  ASSERT_EQ(textsOf(p), (std::vector<std::string>{"abc def", "g"}));
+  const std::vector<const TLookStep*> lines = stepsOf(p, lsText);
+  const float middle0 = lines[0]->x - float(roundEven(-5.7 * textWidth("abc def", false)));
+  const float middle1 = lines[1]->x - float(roundEven(-5.7 * textWidth("g", false)));
+  EXPECT_FLOAT_EQ(middle0, middle1) << "both lines centred on the same middle";
+  EXPECT_GT(lines[1]->y, lines[0]->y) << "the second line below the first";
 }
 
 TEST_F(LooksTest, TitleLabelIsDrawnWithItsGlowPass) {

@@ -78,7 +78,7 @@ TEST_F(SkinLayoutTest, ColumnOffsetsByGameAndKind) {
     TGameId game;
     int32_t kind, before, after;
   } cases[] = {
-      {gidBlackjack, 0, 500, -190}, {gidBlackjack, 2, 500, 70}, {gidBlackjack, 1, -3, -15},
+      {gidBlackjack, 0, 500, 500},  {gidBlackjack, 2, 500, 500}, {gidBlackjack, 1, -3, -3},
       {gidSkat, 1, 10, 25},         {gidSkat, 5, 10, 30},       {gidSkat, 2, 10, 10},
       {gidDoppelkopf, 1, 10, 22},   {gidSchafkopf, 1, 0, 12},   {gidSchafkopf, 5, 0, 0},
       {gidPoker, 1, 10, 10},

@@ -1,6 +1,6 @@
 // The picture primitives on a real context: a whole texture fills its rectangle, a strip shows
 // the half it is asked for, the bar's flag draws plain red, the black look darkens, and the
-// view from above during a game turns and doubles whole pictures.
+// view from above during a game turns and doubles the room picture.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -70,21 +70,28 @@ TEST_F(PicturePrimitivesGL, WholeTexturesStripsBarsAndLooks) {
   EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
-TEST_F(PicturePrimitivesGL, TheViewFromAboveTurnsAndDoublesWholePicturesDuringAGame) {
+// The room picture behind the table lies tilted and doubled in the view from above during a
+// game; a dialog's picture (the game list's "Weiter" plate) keeps its place over it.
+TEST_F(PicturePrimitivesGL, TheViewFromAboveTurnsAndDoublesTheRoomPictureDuringAGameAndNoOther) {
   const int32_t plain = texture("white.bmp", white);
   const TEnvParam savedEnv = envParam;
   const uint8_t savedMode = screenMode;
   envParam.perspective = 1;
   struct Case {
     uint8_t screenMode;
-    bool covered;  // a point just outside the rectangle is covered
+    bool backdrop;  // drawn as the room picture
+    bool covered;   // a point just outside the rectangle is covered
   };
-  for (const Case& c : {Case{0, false}, Case{1, true}}) {
+  for (const Case& c : {Case{0, true, false}, Case{1, true, true}, Case{1, false, false}}) {
     screenMode = c.screenMode;
     clear();
-    drawPicture(plain, 300, 250, 100, 100, 1, 0, 0, 0, false, 0);
+    if (c.backdrop)
+      drawBackdropPicture(plain, 300, 250, 100, 100, 1);
+    else
+      drawPicture(plain, 300, 250, 100, 100, 1, 0, 0, 0, false, 0);
     const Rgb got = atPicture(350, 240);  // above the rectangle's top edge, on its axis
-    EXPECT_EQ(got.r > 128, c.covered) << "screenMode " << int(c.screenMode) << ": got " << got;
+    EXPECT_EQ(got.r > 128, c.covered) << "screenMode " << int(c.screenMode) << (c.backdrop ? ", the room" : ", a dialog's")
+                                      << " picture: got " << got;
   }
   envParam = savedEnv;
   screenMode = savedMode;

@@ -275,9 +275,15 @@ TEST_F(SchnapsenFlow, TheGameListShowsTheRowsAndTheBummerl) {
       cg.showStandings();
     }
     const std::string games = cells(elGameList1), totals = cells(elGameList2);
-    EXPECT_NE(games.find("!^" + cg.seatName(1) + "|!^" + cg.seatName(2)), std::string::npos) << games;
+    EXPECT_NE(games.find("!" + cg.seatName(1) + "|!" + cg.seatName(2)), std::string::npos) << games;
     EXPECT_NE(games.find("|!1|!5|"), std::string::npos) << "the row of points left: " << games;
-    EXPECT_NE(totals.find("!Bummerl|!0|!0"), std::string::npos) << totals;
+    EXPECT_NE(totals.find("|!0|!0|!|Bummerl|"), std::string::npos) << totals;
+    // Each grid ends with an empty row: a table draws its last row on its bottom line.
+    for (const int32_t list : {elGameList1, elGameList2}) {
+      const TVTLElement& el = elementOf(dlgGameList, list);
+      for (int32_t c = 0; c < el.columns; c++)
+        EXPECT_EQ(getItem(dlgGameList, list, el.Stringscount - c), "") << "list " << list << ", last row";
+    }
   }
   clearGameDialogNumbers();
   resetEngineModel();

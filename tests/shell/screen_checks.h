@@ -1,8 +1,8 @@
 // Every dialog the shell builds, measured as the looks draw it with the program's own font
 // widths: captions that fit their elements, visible controls apart (a selector's arrows and
 // knob included, on the selector's own row), every entry of a selector between its arrows, and
-// the cells of a table on their rows. The headless dialog walk and the window sweep share these
-// checks; each finding names the dialog, the element and its text.
+// the cells of a table on their rows and inside its box. The headless dialog walk and the
+// window sweep share these checks; each finding names the dialog, the element and its text.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -189,8 +189,8 @@ inline void add(std::vector<Finding>& out, int32_t d, const std::string& text) {
 }
 
 // A table's texts: every cell on the line of its row (the head row's, raised above it in a
-// one-column text, a body row's, or the bottom line the totals stand on), whole (the fitting
-// cut nothing off), and no two cells of one line on each other.
+// one-column text, or a body row's), whole (the fitting cut nothing off), and no two cells of
+// one line on each other.
 inline void checkTableCells(int32_t d, int32_t e, const TElementPlace& place, const TLookPlan& plan,
                             std::vector<Finding>& out, const std::string& where) {
   const TVTLElement& el = elementOf(d, e);
@@ -207,10 +207,9 @@ inline void checkTableCells(int32_t d, int32_t e, const TElementPlace& place, co
     cells.push_back({st.y, s.span, s.text});
     const float rel = st.y - place.y;
     // A score sheet's head (a table kept 623 wide) stands 10 lower, in its larger font.
-    const float head = 5 - kTableRow + (el.savedWidth == kScoreSheetWidth ? 10 : 0), body = 12,
-                bottom = float(el.height + 7);
+    const float head = 5 - kTableRow + (el.savedWidth == kScoreSheetWidth ? 10 : 0), body = 12;
     const float fromBody = std::fmod(std::fabs(rel - body), float(kTableRow));
-    const bool onLine = std::fabs(rel - head) <= 1.5f || std::fabs(rel - bottom) <= 1.5f ||
+    const bool onLine = std::fabs(rel - head) <= 1.5f ||
                         (el.columns == 1 && std::fabs(rel - (head - 17)) <= 1.5f) ||
                         (rel >= body - 1.5f && (fromBody <= 1.5f || fromBody >= kTableRow - 1.5f));
     if (!onLine) {
@@ -237,6 +236,33 @@ inline void checkTableCells(int32_t d, int32_t e, const TElementPlace& place, co
     }
 }
 
+// A table's cells inside its box: each between the box's left and right edges (the head row's
+// too, which stands above the box), and the body rows' between its top and bottom edges. A row
+// drawn below the box lies over what follows it (the next table's head line).
+inline void checkTableInsideBox(int32_t d, int32_t e, const TElementPlace& place, const TLookPlan& plan,
+                                std::vector<Finding>& out, const std::string& where) {
+  const TVTLElement& el = elementOf(d, e);
+  // A help page (a table kept 623 wide) sets its heading 10 units left of its text, over the
+  // box's rim, as its title, and fits its lines to the dialog; a one-column table is such a
+  // text (the game list's placeholder rows before a game filled it are never shown).
+  if (el.savedWidth == kScoreSheetWidth || el.columns <= 1) return;
+  const float left = place.x, right = place.x + float(el.width), top = place.y, bottom = place.y + float(el.height);
+  for (const TLookStep& st : plan.steps) {
+    if (st.kind != lsText || st.text.empty() || st.mode != kTextModeNormal || st.text == "|") continue;
+    const ShownText s = shownText(st, st.font >= 0 ? st.font : elementFont(e, el));
+    if (s.span.width() <= 0) continue;
+    const float lineBottom = st.y + float(roundEven(16.0 * st.scale));
+    const bool body = st.y >= top;
+    if (s.span.left >= left - kSlack && s.span.right <= right + kSlack && (!body || lineBottom <= bottom + kSlack))
+      continue;
+    std::ostringstream str;
+    str << where << nameOf(d, e) << ": cell \"" << s.text << "\" from " << s.span.left << " to " << s.span.right
+        << ", y " << st.y << " to " << lineBottom << ", outside its box from " << left << " to " << right << ", y "
+        << top << " to " << bottom;
+    add(out, d, str.str());
+  }
+}
+
 // A label's lines show whole and inside their dialog: a title wider than its panel is cut to
 // ".." by the text fitting, and when centred it reaches past the panel's left edge as well.
 inline void checkLabelLines(int32_t d, int32_t e, const TLookPlan& plan, std::vector<Finding>& out,
@@ -253,10 +279,16 @@ inline void checkLabelLines(int32_t d, int32_t e, const TLookPlan& plan, std::ve
     while (!shown.empty() && shown.back() == ' ') shown.pop_back();
     const bool cut = shown != whole && !st.cont;
     const bool outside = s.span.left < float(dlg.x) - kSlack || s.span.right > float(dlg.x + dlg.width) + kSlack;
-    if (cut || outside) {
+    // A line break inside one drawn line is drawn as nothing: the words on either side meet.
+    const bool joined = st.text.find_first_of("\r\n") != std::string::npos;
+    if (cut || outside || joined) {
       std::ostringstream str;
-      str << where << nameOf(d, e) << ": line \"" << st.text << "\" shown as \"" << s.text << "\" from "
-          << s.span.left << " to " << s.span.right << ", dialog from " << dlg.x << " to " << dlg.x + dlg.width;
+      std::string line = st.text;
+      for (size_t at = line.find_first_of("\r\n"); at != std::string::npos; at = line.find_first_of("\r\n", at))
+        line.replace(at, 1, line[at] == '\r' ? "\\r" : "\\n");
+      str << where << nameOf(d, e) << ": line \"" << line << "\" shown as \"" << s.text << "\" from "
+          << s.span.left << " to " << s.span.right << ", dialog from " << dlg.x << " to " << dlg.x + dlg.width
+          << (joined ? ", its line break drawn inside one line" : "");
       add(out, d, str.str());
     }
   }
@@ -272,7 +304,10 @@ inline void planAndCheck(int32_t d, int32_t e, std::vector<Finding>& out, const 
   const TElementPlace place = elementPlace(d, e, 0);
   TLookPlan plan;
   if (el.kind != ekOwnerDrawn) planElementLook(place, plan);
-  if (el.kind == ekTable) return checkTableCells(d, e, place, plan, out, where);
+  if (el.kind == ekTable) {
+    checkTableInsideBox(d, e, place, plan, out, where);
+    return checkTableCells(d, e, place, plan, out, where);
+  }
   if (el.kind == ekLabel) return checkLabelLines(d, e, plan, out, where);
   if (el.kind != ekButton && el.kind != ekPicture && el.kind != ekGroupBox) return;
   if (el.width <= 0) return;

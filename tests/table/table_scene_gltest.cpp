@@ -15,6 +15,7 @@
 #include "table/deal_moves.h"
 #include "table/draw_card.h"
 #include "table/draw_stacks.h"
+#include "table/player_panels.h"
 #include "table/scene.h"
 #include "table/seat_plates.h"
 #include "table/table_globals.h"
@@ -215,6 +216,34 @@ TEST_F(TableSceneTest, ARightSeatsLongBubbleStaysInsideTheWindow) {
   EXPECT_GT(c.count, 200) << "the bubble's plate";
   EXPECT_GT(c.left, 512) << "seat 3 sits at the right";
   EXPECT_LT(c.right, 1024 - 2) << "the bubble ends inside the window: " << c.left << ".." << c.right;
+}
+
+// A seat's marks stand in the scene: what lies nearer hides them (a trick card flying past),
+// also after the first seat's speech bubble, which stands over everything, was drawn.
+TEST_F(TableSceneTest, ASeatsMarksAreHiddenByWhatLiesNearer) {
+  drawScene(0);  // the table's projection and state
+  dlgIPanel = createDialog(0, 0, 800, 600, false, "#ipanel", false, 0, 1.0f);
+  elSpeechBubble[1] = addSimpleElement(1, 10, 10, "?Achtzehn");
+  elementOf(dlgIPanel, elSpeechBubble[1]).showAnim.progress = 1;
+  elTurnMarker[2] = addSimpleElement(1, 10, 40, "");
+  elementOf(dlgIPanel, elTurnMarker[2]).picture = int16_t(dealt_table::solidTexture({250, 250, 250}));
+  elementOf(dlgIPanel, elTurnMarker[2]).showAnim.progress = 1;
+  // The decoration layer alone, the depth buffer cleared to `depth` (0: everything lies nearer).
+  auto decorations = [&](bool mark, double depth) {
+    setElementShown(dlgIPanel, elTurnMarker[2], mark ? 1 : 0);
+    glClearColor(0, 0, 0, 1);
+    glClearDepth(depth);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearDepth(1);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    drawSeatDecorations();
+    return frame();
+  };
+  EXPECT_GT(changedBetween(decorations(false, 1), decorations(true, 1)).count, 200) << "seat 2's mark shows";
+  EXPECT_EQ(changedBetween(decorations(false, 0), decorations(true, 0)).count, 0) << "hidden by what lies nearer";
+  elSpeechBubble[1] = elTurnMarker[2] = 0;
+  dlgIPanel = 0;
 }
 
 // A label plate whose anchor lies at the window's left edge (Go Fish's book count beside the
