@@ -15,6 +15,7 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/env_param.h"
+#include "engine/screen_mode.h"
 #include "engine/text_width.h"
 #include "engine/texts.h"
 #include "shell/channel_parts.h"
@@ -218,6 +219,15 @@ void Tglapp::showinnerhelp() {
   if (t.empty() || t == "0") return;
   setDialogOpen(dlgHelpPanel, 1);
   hideHelpButton(0);
+}
+
+bool inGameHelpReachable() {
+  return screenMode == 1 && dlgMenuBar != 0 && elHelpButton != 0 && isElementVisible(dlgMenuBar, elHelpButton);
+}
+
+void closeInGameHelp() {
+  if (dlgHelpPanel != 0) setDialogOpen(dlgHelpPanel, 0);
+  if (dlgMenuBar != 0 && elHelpButton != 0) setElementShown(dlgMenuBar, elHelpButton, 0);
 }
 
 void showSituationHelp() {

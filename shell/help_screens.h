@@ -16,3 +16,8 @@ void helpRelayout();
 // "Hilfe" filled with a named book (the terms of use, "eula") and opened, as the network's
 // exclusion notice asks for.
 void showHelpBook(const std::string& name);
+// The user may ask for the situation's help ("?" or F1): "?" is shown and the table is in
+// front. Under a menu or the save dialog the panel would open beneath them, its text cut.
+bool inGameHelpReachable();
+// The table is left: "#helppanel" closes and "?" goes, so neither stays over the menus.
+void closeInGameHelp();

@@ -9,6 +9,7 @@
 
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "engine/screen_mode.h"
 #include "engine/engine_dialogs.h"
 #include "engine/env_param.h"
 #include "engine/message_box.h"
@@ -292,6 +293,7 @@ TEST_F(InGameHelpTest, TheSituationDecidesPanelAndButton) {
 
 TEST_F(InGameHelpTest, F1AndTheButtonOpenThePanelAndItsCloseBringsTheButtonBack) {
   envParam.autoHelp = 0;
+  screenMode = 1;  // the table in front
   situation(2, 7);
   channelKey(kVkF1);
   EXPECT_FALSE(panelOpen()) << "F1 is ignored while \"?\" is hidden";
@@ -306,6 +308,25 @@ TEST_F(InGameHelpTest, F1AndTheButtonOpenThePanelAndItsCloseBringsTheButtonBack)
   EXPECT_TRUE(helpButton());
   send(dlgMenuBar, elHelpButton);
   EXPECT_TRUE(panelOpen());
+  screenMode = 0;
+}
+
+// Under the game menu or the save dialog the table is not in front: neither F1 nor "?" opens
+// the panel beneath them.
+TEST_F(InGameHelpTest, UnderAMenuNeitherF1NorTheButtonOpenThePanel) {
+  envParam.autoHelp = 0;
+  screenMode = 1;
+  situation(1, 7);
+  ASSERT_TRUE(helpButton());
+  screenMode = 2;  // "Spielmenü", and "Speichern" over it
+  channelKey(kVkF1);
+  EXPECT_FALSE(panelOpen());
+  send(dlgMenuBar, elHelpButton);
+  EXPECT_FALSE(panelOpen());
+  screenMode = 1;  // back at the table
+  channelKey(kVkF1);
+  EXPECT_TRUE(panelOpen());
+  screenMode = 0;
 }
 
 TEST_F(InGameHelpTest, ThePanelHeightFollowsTheEstimatedLines) {
