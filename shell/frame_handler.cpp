@@ -82,8 +82,6 @@ void placeMenuBarButtons() {
   const uint8_t netButtons = isNetGame() && screenMode != 0 ? 1 : 0;
   for (int32_t e : {elChatButton, elNameButton})
     if (e != 0) setElementVisible(dlgMenuBar, e, netButtons);
-  // "?" answers only while the table is in front: under a menu it looks disabled.
-  if (elHelpButton != 0) setElementEnabled(dlgMenuBar, elHelpButton, screenMode == 1 ? 1 : 0);
 }
 
 // Step 11.2: Canasta's teams need four or six players.
