@@ -443,6 +443,7 @@ inline void checkTextsInsidePage(int32_t d, const std::vector<int32_t>& visible,
 inline void checkSelectorRangeEnds(int32_t d, const std::vector<int32_t>& visible, std::vector<Finding>& out,
                                    const std::string& where) {
   TVTLDialog& dlg = dialogOf(d);
+  const int32_t font = currentFont;  // the checks after this one plan with the font they found
   for (const int32_t e : visible) {
     TVTLElement& sel = dlg.elements[e];
     if (sel.kind != ekSelector || sel.enabled == 0 || sel.Stringscount < 2) continue;
@@ -501,6 +502,7 @@ inline void checkSelectorRangeEnds(int32_t d, const std::vector<int32_t>& visibl
     TLookPlan own;
     planElementLook(elementPlace(d, e, 0), own);  // its own entry in its caption again
   }
+  currentFont = font;
 }
 
 // [dialogs] Texts that lie on another element on purpose, by the dialog's title and the text's
@@ -517,6 +519,7 @@ inline const Exception kTextsUnder[] = {
 inline void checkTextsClearOfOthers(int32_t d, const std::vector<int32_t>& visible, std::vector<Finding>& out,
                                     const std::string& where) {
   const TVTLDialog& dlg = dialogOf(d);
+  const int32_t font = currentFont;  // the checks after this one plan with the font they found
   auto textExcepted = [&](int32_t e) {
     const std::string title = dlg.title.str(), caption = getElementText(d, e);
     for (const Exception& x : kTextsUnder)
@@ -573,6 +576,7 @@ inline void checkTextsClearOfOthers(int32_t d, const std::vector<int32_t>& visib
       }
     }
   }
+  currentFont = font;
 }
 
 // One page as it shows: captions that fit, elements apart, selectors' handles on their rows and
