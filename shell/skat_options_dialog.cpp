@@ -93,8 +93,8 @@ void buildSkatOptionElements() {
   // Under the "Optionen" buttons' column: from the scoring box's column the caption would run past
   // the page's frame.
   elSkatIskoCheck = check(250, 272, "Internationale Skatordnung (ISkO)");
-  // The two presets, one above the other right of the "Optionen" buttons, each on the row of
-  // the label that names the rules it restores (built last, with the frames).
+  // The two presets, one above the other right of the "Optionen" buttons, each below the label
+  // that names the rules it restores (built last, with the frames).
   elDefaultRulesButton[gidSkat] = smallButton(480, 345, "Zurücksetzen");
   elDefaultRules2Button[gidSkat] = smallButton(480, 395, "Zurücksetzen");
 }
@@ -107,8 +107,8 @@ void buildSkatOptionBoxes(int32_t d, int32_t pageGroup) {
   }
   // What each "Zurücksetzen" restores: after every other element, so the numbers the presets
   // and saved states follow stay as they were.
-  for (const auto& [y, caption] : {std::pair{341, "ISkO-Regeln"}, std::pair{391, "Clubregeln"}}) {
-    const int32_t label = addSimpleElement(ekLabel, 362, y, caption);
+  for (const auto& [y, caption] : {std::pair{318, "ISkO-Regeln"}, std::pair{368, "Clubregeln"}}) {
+    const int32_t label = addSimpleElement(ekLabel, 478, y, caption);
     elementOf(d, label).page = pageRules;
     addChild(pageGroup, label);
   }

@@ -97,12 +97,13 @@ TEST_F(OptionsFrameTest, SkatsElementsLieOnTheirPages) {
     }
   EXPECT_EQ(elDefaultRulesButton[gidSkat], 38);
   EXPECT_EQ(elDefaultRules2Button[gidSkat], 39);
-  // Each preset on its own row, beside the label that names the rules it restores.
+  // Each preset on its own row, below the label that names the rules it restores.
   EXPECT_NE(el(38).y, el(39).y) << "the two presets stand apart";
   for (const auto& [button, label] : {std::pair{38, 57}, std::pair{39, 58}}) {
     EXPECT_EQ(el(label).page, el(button).page);
-    EXPECT_NEAR(el(label).y, el(button).y, 5) << getElementText(skat, label);
-    EXPECT_LT(el(label).x, el(button).x) << getElementText(skat, label);
+    EXPECT_LT(el(label).y, el(button).y) << getElementText(skat, label);
+    EXPECT_GT(el(label).y, el(button).y - 30) << getElementText(skat, label);
+    EXPECT_NEAR(el(label).x, el(button).x, 5) << getElementText(skat, label);
   }
 }
 
