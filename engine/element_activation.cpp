@@ -75,8 +75,10 @@ void activateCheckBox(int32_t d, int32_t n) {
 
 // [SECTION] arrows and lists
 
-// A selector steps one entry; its slider knob follows. A selector with fewer than two entries
-// keeps entry 1 and the knob at 0, and a knob as wide as its slider stays at 0.
+// A selector steps one entry; its slider knob follows, from the slider's left end at the first
+// entry to its right end at the last (counted from the first entry: counted from 0 the knob of
+// the last entry would stand a whole step past the slider's end). A selector with fewer than
+// two entries keeps entry 1 and the knob at 0, and a knob as wide as its slider stays at 0.
 void stepSelector(int32_t d, int32_t s, bool forward) {
   TVTLElement& c = elementOf(d, s);
   const int32_t next = c.Stringscount < 2 ? 1 : c.TopIndex + (forward ? 1 : -1);
@@ -85,10 +87,7 @@ void stepSelector(int32_t d, int32_t s, bool forward) {
   if (c.childCount < 3 || !inDialog(d, c.children[3])) return;
   TVTLElement& slider = elementOf(d, c.children[3]);
   if (slider.kind != ekSlider) return;
-  const int32_t track = slider.width - slider.extent;
-  slider.TopIndex = c.Stringscount < 2 || track <= 0
-                        ? int16_t(0)
-                        : toInt16(roundEven(double(c.TopIndex) / (c.Stringscount - 1) * track), "slider knob");
+  slider.TopIndex = selectorKnobOffset(c, slider);
 }
 
 void stepList(int32_t d, int32_t l, bool forward) {

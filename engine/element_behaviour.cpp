@@ -56,6 +56,13 @@ void showSelectorEntry(int32_t d, int32_t selector, int32_t captionElement, int3
   setElementText(d, captionElement, getItem(d, selector, index).substr(0, size_t(kRecordTextMax)), 0);
 }
 
+int16_t selectorKnobOffset(const TVTLElement& selector, const TVTLElement& slider) {
+  const int32_t track = slider.width - slider.extent;
+  if (selector.Stringscount < 2 || track <= 0) return 0;
+  const int32_t entry = std::clamp<int32_t>(selector.TopIndex, 1, selector.Stringscount);
+  return int16_t(roundEven(double(entry - 1) / (selector.Stringscount - 1) * track));
+}
+
 int32_t selectorOfText(int32_t d, const TVTLElement& el) {
   if (el.kind != ekPicture || !elementInDialog(d, el.controller)) return 0;
   return elementOf(d, el.controller).kind == ekSelector ? el.controller : 0;

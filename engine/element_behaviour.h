@@ -25,3 +25,7 @@ void dragElement(int32_t d, int32_t n);
 int32_t selectorOfText(int32_t d, const TVTLElement& el);
 // The selector's entry `index` as its caption shows it: the first table, at most 26 characters.
 void showSelectorEntry(int32_t d, int32_t selector, int32_t captionElement, int32_t index);
+// The knob offset that shows the selector's entry on its slider: 0 for the first entry, the
+// slider's width less the knob's for the last. A selector with fewer than two entries, or a
+// knob as wide as its slider, keeps the knob at 0.
+int16_t selectorKnobOffset(const TVTLElement& selector, const TVTLElement& slider);

@@ -6,6 +6,7 @@
 // [SECTION] the strip window
 // [SECTION] selectors
 // [SECTION] arrows, slider knob, scroll-bar thumb
+#include "engine/element_behaviour.h"
 #include "engine/element_looks.h"
 #include "engine/elements.h"
 #include "engine/picture_primitives.h"
@@ -96,11 +97,22 @@ namespace {
 // The controller's rows do not show all its entries: arrows and thumb are needed.
 bool scrolls(const TVTLElement& ctl) { return ctl.rows < ctl.itemCount; }
 
+// A selector's arrow that points past the selector's first or last entry: a click on it would
+// change nothing.
+bool atEndOfRange(const TVTLElement& arrow, const TVTLElement& selector) {
+  return arrow.checked != 0 ? selector.TopIndex >= selector.Stringscount : selector.TopIndex <= 1;
+}
+
 // The arrow's or thumb's controller; an enabled controller enables the part when it is a
-// selector or scrolls, and disables it otherwise.
+// selector or scrolls, and disables it otherwise. A selector's arrow at the end of its range is
+// disabled, so it does not look as if a click would step on.
 const TVTLElement* controllerEnabling(TLookContext& c) {
   const TVTLElement* ctl = elementOrNull(c.dialog, c.el.controller);
-  if (ctl != nullptr && ctl->enabled != 0) c.el.enabled = ctl->kind == ekSelector || scrolls(*ctl) ? 1 : 0;
+  if (ctl == nullptr || ctl->enabled == 0) return ctl;
+  if (ctl->kind == ekSelector)
+    c.el.enabled = c.el.kind == ekArrow && atEndOfRange(c.el, *ctl) ? 0 : 1;
+  else
+    c.el.enabled = scrolls(*ctl) ? 1 : 0;
   return ctl;
 }
 }  // namespace
@@ -112,16 +124,22 @@ void planArrowLook(TLookContext& c) {
   if (ctl == nullptr || !scrolls(*ctl)) return;
   const bool selector = ctl->kind == ekSelector;
   const float af = aspectFactor();
+  // The enabled byte written just now counts in this frame already: an arrow that reaches the
+  // end of its range with this click does not glow on for a frame.
+  const bool disabledNow = el.enabled == 0 && p.look != 3;
+  const float alpha = disabledNow ? p.alpha * 0.5f : p.alpha;
+  const int32_t look = el.enabled == 0 ? 3 : p.look;
   if (selector && ctl->picture < 0) {
-    addText(c.plan, std::string(1, el.checked != 0 ? char(28) : char(29)), p.look, 1.4f, p.x - 6 / af, p.y + 4,
-            el.pressDepth, 2, p.alpha);
+    addText(c.plan, std::string(1, el.checked != 0 ? char(28) : char(29)), look, 1.4f, p.x - 6 / af, p.y + 4,
+            el.pressDepth, 2, alpha);
   } else {
     // checked is the direction: right for a selector's arrow, down for a list's.
     const int32_t icon = selector ? (el.checked != 0 ? skinIcons.selectorRight : skinIcons.selectorLeft)
                                   : (el.checked != 0 ? skinIcons.listArrowDown : skinIcons.listArrowUp);
-    addPicture(c.plan, icon, p.x + 2, p.y, float(el.width), float(el.height), p.alpha, 1, el.pressDepth, p.look);
+    addPicture(c.plan, icon, p.x + 2, p.y, float(el.width), float(el.height), alpha, 1, el.pressDepth, look);
   }
-  if (el.look == 1 || el.look == 2) addHoverGlow(c, p.x + 2, p.y, float(el.width), float(el.height), 0, el.pressDepth);
+  if (el.enabled != 0 && (el.look == 1 || el.look == 2))
+    addHoverGlow(c, p.x + 2, p.y, float(el.width), float(el.height), 0, el.pressDepth);
 }
 
 void planSliderLook(TLookContext& c) {
@@ -135,6 +153,9 @@ void planSliderLook(TLookContext& c) {
     return;
   }
   el.extent = roundEven(double(el.width) / ctl->Stringscount);
+  // Unless the pointer drags it, the knob stands at the place of the shown entry: the first at
+  // the left end, the last at the right end of the slider, whoever set the entry.
+  if (ctl->kind == ekSelector && el.look != 2) el.TopIndex = selectorKnobOffset(*ctl, el);
   const float x = p.x + 2 + float(el.TopIndex);
   TLookStep knob;
   knob.kind = lsBarPicture;

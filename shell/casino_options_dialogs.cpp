@@ -50,9 +50,10 @@ void buildPoker() {
                              {"Nie", "Alle 7 Spiele", "Alle 10 Spiele", "Alle 15 Spiele", "Alle 20 Spiele",
                               "Alle 25 Spiele", "Alle 30 Spiele"});
   elPokerCurrencyList = row(235, "Spielwährung", kCurrencies);
-  // Inside the frame's "Optionen" box on the first page.
-  elPokerTermsCheck = check(95, 310, "Offizielle Pokerbegriffe verwenden (Englisch)");
-  elPokerAbbreviationCheck = check(95, 338, pokerAbbreviationCaption(true));
+  // Inside the frame's "Optionen" box on the first page, which is wider than the box above it:
+  // the abbreviations' caption is the longest line of the page.
+  elPokerTermsCheck = check(65, 310, "Offizielle Pokerbegriffe verwenden (Englisch)");
+  elPokerAbbreviationCheck = check(65, 338, pokerAbbreviationCaption(true));
   // The label starts left of the check boxes' text, so that it ends before the left arrow.
   label(80, 372, "Geschwindigkeit, wenn man gepasst hat");
   elPokerSpeedList = selector(432, 374, 100, {"Normal", "Doppelt", "Dreifach"});

@@ -92,7 +92,8 @@ void buildMainMenu() {
   elMainMenuOptions = addMenuRowButton(2, "Optionen");
   elMainMenuExtras = addMenuRowButton(3, "Extras");
   elMainMenuHeadline1 = addHeadline(-34, 1.9f);
-  elMainMenuHeadline2 = addHeadline(41, 1.14f);
+  // The second line (poker's "Texas Hold`em Poker") ends above the first button, not on its rim.
+  elMainMenuHeadline2 = addHeadline(35, 1.14f);
 }
 
 void buildGameMenu() {

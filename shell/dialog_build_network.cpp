@@ -155,7 +155,8 @@ void buildNetworkCreate() {
   dlgNetworkCreate = createMenuDialog("Netzwerkspiel einleiten", 100, 140, 600, 320);
   elCreateNameLabel = addLabel(25, 135, "Spielname:");
   elCreateHintLabel = addLabel(25, 65, "Bitte geben Sie einen Namen für das Spiel ein.");
-  elCreateNameEdit = elNetworkCreateNameEdit = addEdit(110, 140, "Spiel", 220, ifFileName, 28);
+  // Right of its label's text: from x 110 the field covered "Spielname:"'s last letters.
+  elCreateNameEdit = elNetworkCreateNameEdit = addEdit(150, 140, "Spiel", 180, ifFileName, 28);
   elCreateBack = addMenuButton(115 + 40, 235, 180 - 40, "Zurück");
   elCreateOk = addMenuButton(300 + 40, 235, 160 - 40, "OK");
   elCreateVoice = elNetworkCreateGenderList = addVoiceSelector(324, 140);

@@ -302,6 +302,7 @@ void Tglapp::specialKey13(int32_t dialog, int32_t element) {
 
 void leaveNetGame() {
   vtl.modalWait = false;
+  closeInGameHelp();
   keepDialogOpen(dlgIPanel, false);
   keepDialogOpen(dlgTextPanel, false);
   // Also while this machine waits for a substitute host, with no connection of its own.

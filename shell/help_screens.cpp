@@ -3,6 +3,22 @@
 // "#helppanel" and the texts that follow the card face style.
 //
 // [SECTION] chapter layout
+
+int32_t helpTextTop(const std::vector<std::string>& items, const std::vector<std::string>& masks, int32_t rows) {
+  int32_t hit = -1;
+  for (size_t i = 0; i < masks.size() && hit < 0; i++)
+    if (masks[i].find('#') != std::string::npos) hit = int32_t(i);
+  // A chapter whose first hit shows from the top is shown whole from its heading: scrolled
+  // two rows above the hit it would start on a blank line, its first paragraph gone.
+  if (hit < 0 || hit < rows - 1) return 0;
+  // Further down the page starts at the hit's paragraph, one too long for the page two rows
+  // above the hit.
+  int32_t top = hit;
+  auto blank = [&](int32_t i) { return items[size_t(i)].find_first_not_of(' ') == std::string::npos; };
+  while (top > 1 && !blank(top - 1) && hit - (top - 1) <= rows - 2) top--;
+  if (top > 1 && !blank(top - 1)) top = std::max(hit - 2, 0);
+  return top;
+}
 // [SECTION] the dialog "Hilfe"
 // [SECTION] in-game help
 #include "shell/help_screens.h"
@@ -15,6 +31,7 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/env_param.h"
+#include "engine/screen_mode.h"
 #include "engine/text_width.h"
 #include "engine/texts.h"
 #include "shell/channel_parts.h"
@@ -63,8 +80,7 @@ void Tglapp::writehelptext(int32_t element, const std::string& group, const std:
   for (const std::string& item : items) addItem(element, item, 0);
   for (size_t i = 0; i < masks.size(); i++) addItem(element, masks[i], int32_t(i + 1));
   setElementText3(dlgHelp, element, term);
-  // Two rows above the first hit; without a term (or a hit) from the top.
-  setTopIndex(dlgHelp, element, term.empty() || firstRow >= int32_t(items.size()) ? 0 : firstRow);
+  setTopIndex(dlgHelp, element, helpTextTop(items, masks, elementOf(dlgHelp, element).rows));
 }
 
 // [SECTION] the dialog "Hilfe"
@@ -218,6 +234,15 @@ void Tglapp::showinnerhelp() {
   if (t.empty() || t == "0") return;
   setDialogOpen(dlgHelpPanel, 1);
   hideHelpButton(0);
+}
+
+bool inGameHelpReachable() {
+  return screenMode == 1 && dlgMenuBar != 0 && elHelpButton != 0 && isElementVisible(dlgMenuBar, elHelpButton);
+}
+
+void closeInGameHelp() {
+  if (dlgHelpPanel != 0) setDialogOpen(dlgHelpPanel, 0);
+  if (dlgMenuBar != 0 && elHelpButton != 0) setElementShown(dlgMenuBar, elHelpButton, 0);
 }
 
 void showSituationHelp() {

@@ -18,6 +18,7 @@
 #include "shell/channel_parts.h"
 #include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
+#include "shell/help_screens.h"
 #include "shell/main_window.h"
 #include "shell/screen_stand_ins.h"
 #include "shell/shell_services.h"
@@ -153,8 +154,7 @@ void channelKey(int32_t key) {
     escapeKey();
   }
   typedWords(key);
-  if (key == kVkF1 && dlgMenuBar != 0 && elHelpButton != 0 && isElementVisible(dlgMenuBar, elHelpButton))
-    Tglapp::showinnerhelp();
+  if (key == kVkF1 && inGameHelpReachable()) Tglapp::showinnerhelp();
   if (!vtl.developerMode) return;
   if (key == kVkPlus) restartGame();
   if (key == kVkHash) Tglapp::dotestsave(true);

@@ -36,6 +36,7 @@
 #include "shell/channel_parts.h"
 #include "shell/display_settings.h"
 #include "shell/event_channel.h"
+#include "shell/help_screens.h"
 #include "shell/highscore_screen.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
@@ -235,7 +236,7 @@ void menuBarClick(int32_t, int32_t element) {
     else
       openGameMenuDuringGame();
   } else if (is(element, elHelpButton)) {
-    Tglapp::showinnerhelp();
+    if (inGameHelpReachable()) Tglapp::showinnerhelp();
   } else if (is(element, elNameButton)) {
     showSeatNames = showSeatNames == 0 ? 1 : 0;
   } else if (is(element, elChatButton)) {

@@ -230,13 +230,16 @@ int32_t addCommonRows(int32_t d, TGameId g) {
   // the build shows "Normal" and the man's entry until the states are loaded.
   setTopIndex(d, elDifficultyList[g], 2);
   setTopIndex(d, elGenderList[g], 2);
-  addGroupBox(75, 121, "Spieler", 490, g == gidCanasta ? 184 : (g == gidSkat || g == gidWar) ? 115 : 155);
+  // The "Spieler" box holds the player count row only where there is one: a box that height
+  // without it would run through the title of the "Spieldauer" box below (Doppelkopf's,
+  // Schafkopf's).
+  addGroupBox(75, 121, "Spieler", 490, g == gidCanasta ? 184 : elPlayerCountList[g] != 0 ? 155 : 115);
   int32_t duration = 0;
   if (g == gidSkat)
     duration = addGroupBox(75, 244, "Spieldauer", 490, 172);
   else if (elRoundsList[g] != 0 || elPointsList[g] != 0)
     duration = addGroupBox(75, durationBoxY(g), "Spieldauer", 490, durationBoxHeight(g));
-  if (g == gidPoker) addGroupBox(75, 287, "Optionen", 490, 150);
+  if (g == gidPoker) addGroupBox(55, 287, "Optionen", 530, 150);
   return duration;
 }
 

@@ -120,14 +120,16 @@ void buildRomme() {
   elRommeSortList = row(395, "Sortieren nach", kSort, 150);
 }
 
-// A value field of the "Abrechnung" page with its caption; two columns of four.
+// A value field of the "Abrechnung" page with its caption; two columns of four. Each field
+// stands right of the longest caption of its column ("Hand fertigmachen Bonus", "Unechter
+// Canasta"), so no field covers the end of a caption.
 int32_t valueField(int k, const char* caption) {
   const int32_t column = (k - 1) / 4, line = (k - 1) % 4;
-  const int32_t x = 60 + column * 270, y = 200 + line * 35;
+  const int32_t x = column == 0 ? 60 : 360, y = 200 + line * 35;
   label(x, y, caption);
   const std::string initial = std::to_string(canastaValueInitial[k]);
   const float length = k == cvJoker ? 3.0f : 4.0f;
-  return addElement(ekEdit, x + 175, y + 2, initial, 70, ifAny, length, 1.0f);
+  return addElement(ekEdit, column == 0 ? 290 : 520, y + 2, initial, 60, ifAny, length, 1.0f);
 }
 
 void buildCanasta() {

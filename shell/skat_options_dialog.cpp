@@ -8,6 +8,7 @@
 #include "shell/skat_options_dialog.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/dialogs.h"
 #include "engine/elements.h"
@@ -92,10 +93,10 @@ void buildSkatOptionElements() {
   // Under the "Optionen" buttons' column: from the scoring box's column the caption would run past
   // the page's frame.
   elSkatIskoCheck = check(250, 272, "Internationale Skatordnung (ISkO)");
-  // The two presets stand side by side, right of the "Optionen" buttons, so that each can be
-  // reached.
-  elDefaultRulesButton[gidSkat] = smallButton(368, 395, "Zurücksetzen");
-  elDefaultRules2Button[gidSkat] = smallButton(486, 395, "Zurücksetzen");
+  // The two presets, one above the other right of the "Optionen" buttons, each below the label
+  // that names the rules it restores (built last, with the frames).
+  elDefaultRulesButton[gidSkat] = smallButton(480, 345, "Zurücksetzen");
+  elDefaultRules2Button[gidSkat] = smallButton(480, 395, "Zurücksetzen");
 }
 
 void buildSkatOptionBoxes(int32_t d, int32_t pageGroup) {
@@ -103,6 +104,13 @@ void buildSkatOptionBoxes(int32_t d, int32_t pageGroup) {
   for (int32_t box : {groupBox(50, 110, "Geber (1. Spiel)", 260, 150), groupBox(330, 110, "Spielliste", 260, 150)}) {
     elementOf(d, box).page = pageRules;
     addChild(pageGroup, box);
+  }
+  // What each "Zurücksetzen" restores: after every other element, so the numbers the presets
+  // and saved states follow stay as they were.
+  for (const auto& [y, caption] : {std::pair{318, "ISkO-Regeln"}, std::pair{368, "Clubregeln"}}) {
+    const int32_t label = addSimpleElement(ekLabel, 478, y, caption);
+    elementOf(d, label).page = pageRules;
+    addChild(pageGroup, label);
   }
 }
 

@@ -60,9 +60,10 @@ void buildDoppelkopf() {
   elDoppelkopfFuchsCheck = check(65, 212, "Fuchs fangen");
   elDoppelkopfKarlchenCheck = check(65, 237, "Karlchen Müller");
   elDoppelkopfDoppelkopfCheck = check(65, 262, "Doppelkopf");
-  groupBox(330, 110, "Limits", 260, 160);
+  // Right of the "2. Dulle" row's caption: a frame beside the dealer row would run through it.
+  groupBox(370, 110, "Limits", 220, 160);
   const char* const limits[5] = {"Re / Kontra", "Keine 90", "Keine 60", "Keine 30", "Schwarz"};
-  for (int k = 1; k <= 5; k++) elDoppelkopfAnnouncementChecks[k] = check(345, 134 + 26 * (k - 1), limits[k - 1]);
+  for (int k = 1; k <= 5; k++) elDoppelkopfAnnouncementChecks[k] = check(385, 134 + 26 * (k - 1), limits[k - 1]);
   groupBox(50, 300, "Solo", 370, 95);
   label(65, 325, "Bei Solo zieht an");
   elDoppelkopfSoloLeadList = selector(230, 327, 170, {"Solospieler", "normal", "nicht Solospieler"});

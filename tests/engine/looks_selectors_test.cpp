@@ -83,6 +83,39 @@ TEST_F(SelectorTest, WithoutEntriesNoKnobAndNoStrip) {
   EXPECT_EQ(elementOf(d_, slider).extent, roundEven(elementOf(d_, slider).width / 4.0));
 }
 
+// An arrow that cannot step further looks disabled, whichever way the entry was reached, and
+// the knob shows the entry on its slider: at its left end for the first, its right end for the
+// last, never past the slider.
+TEST_F(SelectorTest, ArrowsAtTheEndsOfTheRangeLookDisabledAndTheKnobStaysOnItsSlider) {
+  fill(3);
+  const int32_t left = sel_ + 1, right = sel_ + 2, slider = sel_ + 3;
+  ASSERT_EQ(elementOf(d_, slider).kind, ekSlider);
+  const struct {
+    int16_t entry;
+    uint8_t leftEnabled, rightEnabled;
+  } cases[] = {{1, 0, 1}, {2, 1, 1}, {3, 1, 0}};
+  for (const auto& c : cases) {
+    elementOf(d_, sel_).TopIndex = c.entry;
+    elementOf(d_, slider).TopIndex = 0;  // as a saved state or the program's own setting leaves it
+    for (const auto& [arrow, enabled] : {std::pair{left, c.leftEnabled}, std::pair{right, c.rightEnabled}}) {
+      elementOf(d_, arrow).enabled = 1;
+      elementOf(d_, arrow).look = 1;  // hovered: a disabled arrow does not glow either
+      const TLookPlan p = plan(arrow, 1);
+      EXPECT_EQ(elementOf(d_, arrow).enabled, enabled) << "entry " << c.entry << ", arrow " << arrow;
+      const auto pictures = stepsOf(p, lsPicture);
+      ASSERT_EQ(pictures.size(), enabled != 0 ? 2u : 1u) << "entry " << c.entry << ", arrow " << arrow;
+      EXPECT_EQ(pictures[0]->look == 3, enabled == 0) << "entry " << c.entry << ", arrow " << arrow;
+      EXPECT_FLOAT_EQ(pictures[0]->alpha, enabled != 0 ? 1.0f : 0.5f) << "entry " << c.entry << ", arrow " << arrow;
+    }
+    const TLookPlan knob = plan(slider);
+    const auto bars = stepsOf(knob, lsBarPicture);
+    ASSERT_EQ(bars.size(), 1u);
+    const float from = placeOf(slider).x + 2, track = float(elementOf(d_, slider).width - elementOf(d_, slider).extent);
+    EXPECT_NEAR(bars[0]->x, from + track * float(c.entry - 1) / 2, 1) << "entry " << c.entry;
+    EXPECT_LE(bars[0]->x + bars[0]->w, from + float(elementOf(d_, slider).width) + 1) << "entry " << c.entry;
+  }
+}
+
 // Whichever entry a two-arrow selector is stepped to shows between its arrows: a short entry
 // at its own size, a longer one narrowed until it fits.
 TEST_F(LooksTest, SelectorEntriesShowBetweenTheArrows) {

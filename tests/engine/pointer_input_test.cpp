@@ -245,7 +245,7 @@ TEST_F(PointerTest, SliderAndArrowsOfASelectorWithoutATrackKeepEntryOneAndKnobZe
   } const rows[] = {
       {"one entry", 1, 120, 60, 0, 1, 0, 1},
       {"knob as wide as the slider", 5, 120, 60, 0, 1, 0, 3},
-      {"five entries", 5, 24, 60, 36, 2, 72, 3},  // round(36 / 96 * 5 + 0.5); round(3 / 4 * 96)
+      {"five entries", 5, 24, 60, 36, 2, 48, 3},  // round(36 / 96 * 5 + 0.5); round((3 - 1) / 4 * 96)
   };
   for (const Row& r : rows) {
     resetEngineModel();
@@ -264,6 +264,11 @@ TEST_F(PointerTest, SliderAndArrowsOfASelectorWithoutATrackKeepEntryOneAndKnobZe
     EXPECT_EQ(slider.TopIndex, r.arrowKnob) << r.name;
     EXPECT_EQ(elementOf(d, s).TopIndex, r.arrowEntry) << r.name;
     EXPECT_EQ(getElementText(d, s), "Entry " + std::to_string(r.arrowEntry)) << r.name;
+    // At either end of the range the knob stands at that end of the slider, not past it.
+    for (int i = 0; i < r.entries; i++) activateElement(d, s + 2);
+    EXPECT_EQ(slider.TopIndex, std::max(slider.width - slider.extent, 0)) << r.name << ": the last entry";
+    for (int i = 0; i < r.entries; i++) activateElement(d, s + 1);
+    EXPECT_EQ(slider.TopIndex, 0) << r.name << ": the first entry";
   }
 }
 

@@ -104,6 +104,7 @@ TEST_F(GameListCaptionTest, TheCaptionDecidesWhatContinueDoes) {
       {lookupText("f_dialog_weiter").substr(0, 26), true, kReadyOnly},
       {std::string(1, '\x18') + char(120) + " " + lookupText("f_weiter3"), true, kReadyOnly},
       {lookupText("f_dialog_ende"), false, kGameMenu},
+      {lookupText("f_dialog_ende"), true, kGameMenu},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.caption + (c.network ? " (network)" : ""));
@@ -115,6 +116,7 @@ TEST_F(GameListCaptionTest, TheCaptionDecidesWhatContinueDoes) {
     netTransport.isClient = c.network;
     netTransport.ownSyncValue = 0;
     setElementText(dlgIPanel, elSpeechBubble[2], "Achtzehn", 0);
+    setElementShown(dlgMenuBar, elHelpButton, 1);  // the last situation let the user ask for help
     cg.gs.phase = 5;  // the last game is over
     openDialog(dlgGameList);
     setElementText(dlgGameList, elGameListContinue, c.caption, 0);
@@ -127,6 +129,9 @@ TEST_F(GameListCaptionTest, TheCaptionDecidesWhatContinueDoes) {
     EXPECT_EQ(screenMode, c.where == kNextGame ? 1 : 0);
     EXPECT_EQ(cg.gs.phase != 5, c.where == kNextGame) << "a game was started here";
     EXPECT_EQ(isDialogOpen(dlgMainMenu), c.where == kGameMenu);
+    if (c.where == kGameMenu) {
+      EXPECT_FALSE(isElementVisible(dlgMenuBar, elHelpButton)) << "\"?\" goes with the table";
+    }
     if (isDialogOpen(dlgMainMenu)) closeDialog(dlgMainMenu);
   }
 }

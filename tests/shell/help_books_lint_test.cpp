@@ -16,8 +16,16 @@
 #include "core/game_names.h"
 #include "games/family/maumau_results.h"
 #include "games/family/maumau_state.h"
+#include "engine/dialogs.h"
+#include "engine/elements.h"
+#include "engine/engine_dialogs.h"
+#include "engine/message_box.h"
 #include "shell/family_options_dialogs.h"
+#include "shell/game_dialogs.h"
 #include "shell/help_books.h"
+#include "shell/main_window.h"
+#include "shell/options_frame.h"
+#include "tests/shell/channel_fixture.h"
 
 namespace {
 
@@ -33,28 +41,30 @@ std::string readBook(const std::string& name) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The decision kinds each game opens for the user, by the key of its in-game book.
+// The decision kinds each game records for the user (the panel records some decisions under a
+// kind of their own: Hearts' pass by its direction, Schnapsen's turn by the buttons it offers),
+// by the key of its in-game book.
 const std::map<std::string, std::set<int32_t>> kUserKinds = {
     {"skat", {44, 48, 49, 50, 53, 54, 55, 56, 57, 58, 59, 60, 63, 64, 65, 66, 67, 68}},
-    {"crazyeights", {31, 32, 33, 37}},
+    {"crazyeights", {31, 32, 33, 37, 43}},
     {"schwimmen", {69, 70, 75, 76}},
     {"rummy", {71, 78, 79, 80, 125}},
     {"ginrummy", {71, 78, 79, 80, 125}},
     {"canasta", {80, 81, 82}},
     {"doppelkopf", {47, 66, 84, 88, 89}},
     {"schafkopf", {44, 47, 63, 91, 92, 93, 94, 97}},
-    {"schnapsen", {103}},
-    {"66", {103}},
+    {"schnapsen", {103, 106, 107, 108}},
+    {"66", {103, 106, 107, 108}},
     {"poker", {98}},
     {"nlpoker", {98}},
     {"plpoker", {98}},
     {"slpoker", {98}},
     {"blackjack", {106, 107}},
     {"17und4", {106, 107}},
-    {"jass", {47, 110, 111, 112, 113, 114}},
-    {"hearts", {116, 117, 118}},
+    {"jass", {47, 110, 111, 112, 113, 114, 115}},
+    {"hearts", {114, 115, 116, 117, 118}},
     {"war", {37, 124}},
-    {"gofish", {118, 119, 120, 121}},
+    {"gofish", {118, 119, 120, 121, 123, 124}},
     {"oldmaid", {121, 122, 123}},
 };
 
@@ -212,6 +222,63 @@ TEST(HelpBooksLint, RommesHelpDescribesBothScorings) {
                             "\"Positiv\": Jeder Spieler erhält den Wert der Kombinationen",
                             "Karten in der Hand zählen nicht"})
     EXPECT_NE(help.find(words), std::string::npos) << words;
+}
+
+}  // namespace
+
+
+namespace {
+
+// What the options dialogs show on their rules pages: the dialogs built as the start-up builds
+// them, each game's refresh run as when its dialog opens.
+class HelpRuleWordsTest : public ChannelTest {
+ protected:
+  void SetUp() override {
+    ChannelTest::SetUp();
+    resetEngineModel();
+    createMessageDialogs();
+    createEngineDialogs();
+    Tglapp::diagcreate();
+    Tglapp::makeAmericanSettings();
+  }
+};
+
+// A caption as a book names it: without its trailing blanks, the suit symbols as suit words.
+std::string ruleWord(std::string caption) {
+  static const char* const kSuits[4] = {"Kreuz", "Pik", "Herz", "Karo"};
+  while (!caption.empty() && caption.back() == ' ') caption.pop_back();
+  std::string word;
+  for (char c : caption) word += c >= 20 && c <= 23 ? kSuits[c - 20] : std::string(1, c);
+  return word;
+}
+
+// Every label and check box the rules pages of a game's options dialog show (the "Regeln" page,
+// and "Abrechnung" where the dialog has its button) is named in the game's help book, so the book
+// describes the rules the game is played by, with the options that change them.
+TEST_F(HelpRuleWordsTest, EveryBookNamesTheRulesItsOptionsDialogOffers) {
+  const TGameId games[] = {gidSkat,   gidDoppelkopf, gidSchafkopf, gidSchnapsen, gidSechsundsechzig, gidJass,
+                           gidHearts, gidMauMau,     gidSchwimmen, gidWar,       gidGoFish,          gidOldMaid};
+  for (const TGameId g : games) {
+    SCOPED_TRACE(gameKeys[g]);
+    const int32_t d = dlgGameOptions[g];
+    ASSERT_NE(d, 0);
+    refreshOptionsOnOpening(g);
+    const std::string book = readBook(gameKeys[g]);
+    std::set<std::string> words;
+    for (const int32_t page : {pageRules, pageScoring}) {
+      if (page == pageScoring && elTabScoringButton[g] == 0) continue;
+      selectPage(d, elTabGroup[g], page);
+      const TVTLDialog& dlg = dialogOf(d);
+      for (int32_t e = 2; e <= dlg.count; e++) {  // element 1 is the dialog's title
+        const TVTLElement& el = dlg.elements[e];
+        if ((el.kind != ekCheckBox && el.kind != ekLabel) || el.visible == 0) continue;
+        const std::string word = ruleWord(getElementText(d, e));
+        if (!word.empty() && word[0] != '#' && word != "Name") words.insert(word);
+      }
+    }
+    EXPECT_FALSE(words.empty());
+    for (const std::string& word : words) EXPECT_NE(book.find(word), std::string::npos) << "the book names no \"" << word << "\"";
+  }
 }
 
 }  // namespace

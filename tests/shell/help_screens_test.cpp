@@ -9,6 +9,7 @@
 
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "engine/screen_mode.h"
 #include "engine/engine_dialogs.h"
 #include "engine/env_param.h"
 #include "engine/message_box.h"
@@ -192,6 +193,59 @@ TEST_F(HelpScreensTest, SearchPagesFollowTheNumberOfResults) {
   EXPECT_TRUE(shown(dlgHelp, elHelpSearchEdit));
 }
 
+// A chapter opened from the search results starts where the same chapter opened from the list
+// starts, at its heading, when the hit shows from there; further down at the hit's paragraph,
+// never on the blank line before it.
+TEST_F(HelpScreensTest, ASearchResultShowsItsChapterFromTheTopWhenTheHitShowsThere) {
+  std::string longer = "Kurz\r\n#!!1#Regeln#\r\nAllgemeines.\r\n#2#Abrechnung#\r\nErster Absatz.\r\n\r\nNullspiele zählen fest.\r\n";
+  for (int i = 0; i < 30; i++) longer += "\r\nAbsatz " + std::to_string(i) + ".\r\n";
+  longer += "\r\nEin Absatz vor dem Treffer.\r\nDer Grand ouvert am Ende.\r\n";
+  folder().write("\\data\\help\\doppelkopf.txt", longer);
+  openHelpFromExtras();
+  const int32_t rows = elementOf(dlgHelp, elHelpText).rows;
+  ASSERT_GT(rows, 6);
+  struct Case {
+    const char* term;
+    bool fromTheTop;
+  } cases[] = {{"Null", true}, {"ouvert", false}};
+  for (const Case& c : cases) {
+    setElementText(dlgHelp, elHelpSearchEdit, c.term, 0);
+    send(dlgHelp, elHelpSearchButton);
+    ASSERT_EQ(item(elHelpText, 1), "^  Regeln: Abrechnung") << c.term;
+    const int32_t top = getTopIndex(dlgHelp, elHelpText);
+    if (c.fromTheTop) {
+      EXPECT_EQ(top, 0) << c.term << ": the heading and the first paragraph show";
+    } else {
+      EXPECT_NE(item(elHelpText, top + 1), " ") << c.term << ": the page starts on a line of text";
+      EXPECT_EQ(item(elHelpText, top), " ") << c.term << ": at the start of a paragraph";
+      int32_t hit = 0;
+      for (int32_t i = 1; i <= items(elHelpText) && hit == 0; i++)
+        if (mask(elHelpText, i).find('#') != std::string::npos) hit = i;
+      EXPECT_LT(hit - 1 - top, rows) << c.term << ": the hit shows";
+    }
+  }
+}
+
+// Where the chapter text starts, by the first hit's row (0-based lines, "#" marks a hit).
+TEST(HelpTextTop, TheHeadingWhileTheHitShowsElseTheHitsParagraph) {
+  const std::vector<std::string> lines = {"^  Buch: Kapitel", " eins", " zwei", " ", " drei", " vier", " fünf",
+                                          " sechs", " sieben", " acht", " neun"};
+  struct Case {
+    int32_t hitLine, rows, top;
+  } cases[] = {
+      {-1, 4, 0},  // no hit
+      {2, 4, 0},   // on the first page
+      {4, 4, 4},   // below it: its paragraph starts right there
+      {6, 4, 4},   // the paragraph's start shows with it
+      {9, 4, 7},   // a paragraph longer than the page: two rows above the hit
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> masks(lines.size());
+    for (size_t i = 0; i < lines.size(); i++) masks[i].assign(lines[i].size(), i == size_t(c.hitLine) ? '#' : ' ');
+    EXPECT_EQ(helpTextTop(lines, masks, c.rows), c.top) << "hit in line " << c.hitLine << ", " << c.rows << " rows";
+  }
+}
+
 // The field's preset term is a hint: a click into the field empties it, a term of the user's own
 // stays.
 TEST_F(HelpScreensTest, TheSearchFieldsPresetTermGoesWhenTheFieldIsEntered) {
@@ -292,6 +346,7 @@ TEST_F(InGameHelpTest, TheSituationDecidesPanelAndButton) {
 
 TEST_F(InGameHelpTest, F1AndTheButtonOpenThePanelAndItsCloseBringsTheButtonBack) {
   envParam.autoHelp = 0;
+  screenMode = 1;  // the table in front
   situation(2, 7);
   channelKey(kVkF1);
   EXPECT_FALSE(panelOpen()) << "F1 is ignored while \"?\" is hidden";
@@ -306,6 +361,25 @@ TEST_F(InGameHelpTest, F1AndTheButtonOpenThePanelAndItsCloseBringsTheButtonBack)
   EXPECT_TRUE(helpButton());
   send(dlgMenuBar, elHelpButton);
   EXPECT_TRUE(panelOpen());
+  screenMode = 0;
+}
+
+// Under the game menu or the save dialog the table is not in front: neither F1 nor "?" opens
+// the panel beneath them.
+TEST_F(InGameHelpTest, UnderAMenuNeitherF1NorTheButtonOpenThePanel) {
+  envParam.autoHelp = 0;
+  screenMode = 1;
+  situation(1, 7);
+  ASSERT_TRUE(helpButton());
+  screenMode = 2;  // "Spielmenü", and "Speichern" over it
+  channelKey(kVkF1);
+  EXPECT_FALSE(panelOpen());
+  send(dlgMenuBar, elHelpButton);
+  EXPECT_FALSE(panelOpen());
+  screenMode = 1;  // back at the table
+  channelKey(kVkF1);
+  EXPECT_TRUE(panelOpen());
+  screenMode = 0;
 }
 
 TEST_F(InGameHelpTest, ThePanelHeightFollowsTheEstimatedLines) {

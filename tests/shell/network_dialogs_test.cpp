@@ -134,7 +134,7 @@ TEST_F(NetworkDialogsTest, EveryDialogHasItsPlaceAndEveryElementItsKindPlaceAndC
     const char* caption;
   };
   const TElementCase elements[] = {
-      {&dlgNetworkCreate, &elCreateNameEdit, ekEdit, 110, 158, 220, "Spiel"},
+      {&dlgNetworkCreate, &elCreateNameEdit, ekEdit, 150, 158, 180, "Spiel"},
       {&dlgNetworkCreate, &elCreateBack, ekButton, 115, 253, 180, "Zurück"},
       {&dlgNetworkCreate, &elCreateOk, ekButton, 300, 253, 160, "OK"},
       {&dlgNetworkCreate, &elCreateVoice, ekSelector, 324 + 35, 158, 56 - 29, "HorList3"},

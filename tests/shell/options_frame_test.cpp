@@ -97,7 +97,14 @@ TEST_F(OptionsFrameTest, SkatsElementsLieOnTheirPages) {
     }
   EXPECT_EQ(elDefaultRulesButton[gidSkat], 38);
   EXPECT_EQ(elDefaultRules2Button[gidSkat], 39);
-  EXPECT_NE(el(38).x, el(39).x) << "the two presets stand side by side";
+  // Each preset on its own row, below the label that names the rules it restores.
+  EXPECT_NE(el(38).y, el(39).y) << "the two presets stand apart";
+  for (const auto& [button, label] : {std::pair{38, 57}, std::pair{39, 58}}) {
+    EXPECT_EQ(el(label).page, el(button).page);
+    EXPECT_LT(el(label).y, el(button).y) << getElementText(skat, label);
+    EXPECT_GT(el(label).y, el(button).y - 30) << getElementText(skat, label);
+    EXPECT_NEAR(el(label).x, el(button).x, 5) << getElementText(skat, label);
+  }
 }
 
 // Skat's own box and the frame's both frame the game's length: only one of them shows its
@@ -123,12 +130,12 @@ TEST_F(OptionsFrameTest, SkatsFrameElementsHaveTheirNumbers) {
               {43, ekLabel, "Schwierigkeit"},      {44, ekSelector, "HorList2"}, {48, ekSelector, "HorList3"},
               {50, ekGroupBox, "Spieler"},         {51, ekGroupBox, "Spieldauer"}, {52, ekPicture, "Zurück"},
               {53, ekPicture, "Allgemein"},        {54, ekPicture, "Regeln"},  {55, ekGroupBox, "Geber (1. Spiel)"},
-              {56, ekGroupBox, "Spielliste"}};
+              {56, ekGroupBox, "Spielliste"},      {57, ekLabel, "ISkO-Regeln"}, {58, ekLabel, "Clubregeln"}};
   for (const Row& r : rows) {
     EXPECT_EQ(el(r.e).kind, r.kind) << "element " << r.e;
     EXPECT_EQ(getElementText(skat, r.e), r.caption) << "element " << r.e;
   }
-  EXPECT_EQ(dialogOf(skat).count, 56);
+  EXPECT_EQ(dialogOf(skat).count, 58);
   EXPECT_EQ(elPlayerNameEdit[gidSkat], 42);
   EXPECT_EQ(elDifficultyList[gidSkat], 44);
   EXPECT_EQ(elGenderList[gidSkat], 48);

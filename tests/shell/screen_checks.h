@@ -18,6 +18,7 @@
 
 #include "engine/compositor.h"
 #include "engine/dialogs.h"
+#include "engine/element_activation.h"
 #include "engine/element_looks.h"
 #include "engine/elements.h"
 #include "engine/engine_dialogs.h"
@@ -470,6 +471,149 @@ inline void checkTextsInsidePage(int32_t d, const std::vector<int32_t>& visible,
   }
 }
 
+// [dialogs] A selector stepped by its own arrows to each end of its range: there its knob stays
+// on its slider and its arrows in their places (no part drawn past the selector), and the
+// arrow that points past the end looks disabled, as a click on it changes nothing. The
+// program hears nothing of the steps; the selector shows its own entry again after.
+inline void checkSelectorRangeEnds(int32_t d, const std::vector<int32_t>& visible, std::vector<Finding>& out,
+                                   const std::string& where) {
+  TVTLDialog& dlg = dialogOf(d);
+  const int32_t font = currentFont;  // the checks after this one plan with the font they found
+  for (const int32_t e : visible) {
+    TVTLElement& sel = dlg.elements[e];
+    if (sel.kind != ekSelector || sel.enabled == 0 || sel.Stringscount < 2) continue;
+    int32_t arrows[2] = {0, 0};  // left, right
+    std::vector<int32_t> parts;
+    for (int32_t i = 1; i <= sel.childCount; i++) {
+      const int32_t c = sel.children[i];
+      if (c < 1 || c > dlg.count || dlg.elements[c].controller != e) continue;
+      parts.push_back(c);
+      if (dlg.elements[c].kind == ekArrow) arrows[dlg.elements[c].checked != 0 ? 1 : 0] = c;
+    }
+    if (arrows[0] == 0 || arrows[1] == 0) continue;
+    const int16_t shown = sel.TopIndex;
+    std::vector<int16_t> partTops;
+    for (const int32_t c : parts) partTops.push_back(dlg.elements[c].TopIndex);
+    const auto click = vtl.onElementClick;
+    const auto channel = vtl.mainWindowEvent;
+    vtl.onElementClick = nullptr;
+    vtl.mainWindowEvent = nullptr;
+    for (const int end : {1, 0}) {
+      for (int32_t k = 0; k <= sel.Stringscount; k++) activateElement(d, arrows[end]);
+      const std::string at = end == 1 ? "at its last entry" : "at its first entry";
+      for (int pass = 0; pass < 2; pass++)  // the first frame writes the parts' enabled bytes back
+        for (const int32_t c : parts) {
+          TVTLElement& part = dlg.elements[c];
+          if (part.visible == 0) continue;
+          const TElementPlace place = elementPlace(d, c, 0);
+          currentFont = elementFont(c, part);
+          TLookPlan plan;
+          planElementLook(place, plan);
+          if (pass == 0) continue;
+          const float x0 = place.x, x1 = place.x + float(part.width);
+          for (const TLookStep& st : plan.steps) {
+            if (st.kind != lsPicture && st.kind != lsBarPicture) continue;
+            if (part.kind != ekArrow && part.kind != ekSlider) continue;
+            // The knob's and the arrow's pictures sit 2 units right of their element.
+            if (st.x >= x0 - kSlack && st.x + st.w <= x1 + 2 + kSlack) continue;
+            std::ostringstream str;
+            str << where << nameOf(d, e) << " " << at << ": its part " << nameOf(d, c) << " is drawn from " << st.x
+                << " to " << st.x + st.w << ", outside its place from " << x0 << " to " << x1;
+            add(out, d, str.str());
+          }
+          if (c == arrows[end]) {
+            bool disabledLook = !plan.steps.empty();
+            for (const TLookStep& st : plan.steps) disabledLook = disabledLook && st.look == 3;
+            if (!disabledLook)
+              add(out, d, where + nameOf(d, e) + " " + at + ": its arrow " + nameOf(d, c) +
+                              " looks as if a click would step on, but it changes nothing");
+          }
+        }
+    }
+    vtl.onElementClick = click;
+    vtl.mainWindowEvent = channel;
+    sel.TopIndex = shown;
+    for (size_t i = 0; i < parts.size(); i++) dlg.elements[parts[i]].TopIndex = partTops[i];
+    TLookPlan own;
+    planElementLook(elementPlace(d, e, 0), own);  // its own entry in its caption again
+  }
+  currentFont = font;
+}
+
+// [dialogs] Texts that lie on another element on purpose, by the dialog's title and the text's
+// caption ("*" any), with the reason.
+inline const Exception kTextsUnder[] = {
+    {"Vitrelon - Einstellungen", "*", "*",
+     "the engine's own developer settings: its colour and font fields stand on their labels' ends at every size"},
+    {"Netzwerkspiel", "(frei)", "*", "each seat's name stands on the plate of its kind selector"},
+};
+
+// [dialogs] The texts of labels, check boxes and frames' captions lie clear of the other things
+// of the page: no control lies on a text, no frame's rim runs through one (a text lies inside a
+// frame or outside it), and no selector's preview picture covers one.
+inline void checkTextsClearOfOthers(int32_t d, const std::vector<int32_t>& visible, std::vector<Finding>& out,
+                                    const std::string& where) {
+  const TVTLDialog& dlg = dialogOf(d);
+  const int32_t font = currentFont;  // the checks after this one plan with the font they found
+  auto textExcepted = [&](int32_t e) {
+    const std::string title = dlg.title.str(), caption = getElementText(d, e);
+    for (const Exception& x : kTextsUnder)
+      if (title == x.dialogTitle && (std::string(x.captionA) == "*" || caption == x.captionA)) return true;
+    return false;
+  };
+  // What lies where: controls by their rectangles, frames by the rims drawn 10 units below
+  // their place, picture selectors' previews where their strips are drawn.
+  struct Thing {
+    int32_t e;
+    Rect box;
+    bool frame;
+  };
+  std::vector<Thing> things;
+  for (const int32_t o : visible) {
+    const TVTLElement& el = dlg.elements[o];
+    if (el.width <= 0 || el.height <= 0) continue;
+    const TElementPlace place = elementPlace(d, o, 0);
+    if (el.kind == ekGroupBox) {
+      things.push_back({o, {place.x, place.y + 10, place.x + float(el.width), place.y + 10 + float(el.height)}, true});
+      continue;
+    }
+    if (el.kind == ekSelector && el.picture > 0) {
+      TLookPlan plan;
+      currentFont = elementFont(o, elementOf(d, o));
+      planElementLook(place, plan);
+      for (const TLookStep& st : plan.steps)
+        if (st.kind == lsStripPicture && st.w > 0 && st.h > 0) things.push_back({o, {st.x, st.y, st.x + st.w, st.y + st.h}, false});
+    }
+    // A selector shows as its arrows and face; a check box's own text is measured as a text.
+    const bool face = isPart(dlg, el) && dlg.elements[el.controller].kind == ekSelector &&
+                      (el.kind == ekPicture || el.kind == ekButton);
+    const bool drawnParts = el.kind == ekSelector && el.childCount > 0;
+    if ((takesRoom(dlg, el) || face) && el.kind != ekCheckBox && !drawnParts)
+      things.push_back({o, {place.x, place.y, place.x + float(el.width), place.y + float(el.height)}, false});
+  }
+  for (const int32_t e : visible) {
+    const uint8_t kind = dlg.elements[e].kind;
+    if (kind != ekLabel && kind != ekCheckBox && kind != ekGroupBox) continue;
+    if (getElementText(d, e).find_first_not_of(' ') == std::string::npos || textExcepted(e)) continue;
+    for (const Rect& text : textBoxesOf(d, e)) {
+      for (const Thing& t : things) {
+        if (t.e == e || familyOf(dlg, t.e) == familyOf(dlg, e) || excepted(d, familyOf(dlg, t.e), e)) continue;
+        if (!t.box.overlaps(text)) continue;
+        const bool inside = text.x0 >= t.box.x0 - kSlack && text.x1 <= t.box.x1 + kSlack &&
+                            text.y0 >= t.box.y0 - kSlack && text.y1 <= t.box.y1 + kSlack;
+        if (t.frame && inside) continue;
+        std::ostringstream str;
+        str << where << "the text of " << nameOf(d, e) << " (from " << text.x0 << "," << text.y0 << " to " << text.x1
+            << "," << text.y1 << ") lies under " << (t.frame ? "the rim of " : "") << nameOf(d, t.e) << " (from "
+            << t.box.x0 << "," << t.box.y0 << " to " << t.box.x1 << "," << t.box.y1 << ")";
+        add(out, d, str.str());
+        break;
+      }
+    }
+  }
+  currentFont = font;
+}
+
 // One page as it shows: captions that fit, elements apart, selectors' handles on their rows and
 // clear of texts, tables' cells on theirs.
 inline void checkShownPage(int32_t d, std::vector<Finding>& out, const std::string& where) {
@@ -489,6 +633,8 @@ inline void checkShownPage(int32_t d, std::vector<Finding>& out, const std::stri
     }
   checkHandlesOverText(d, visible, out, where);
   checkTextsInsidePage(d, visible, out, where);
+  checkSelectorRangeEnds(d, visible, out, where);
+  checkTextsClearOfOthers(d, visible, out, where);
   for (size_t i = 0; i < shown.size(); i++)
     for (size_t j = i + 1; j < shown.size(); j++) {
       if (familyOf(dlg, shown[i]) == familyOf(dlg, shown[j])) continue;  // a selector with its own parts
