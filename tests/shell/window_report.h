@@ -41,6 +41,7 @@ struct Report {
   std::vector<Point> boxButtons;
   int decisionKind = 0, optionCount = 0, waitsForCard = 0, multiSelect = 0, raised = 0, cardsSelectable = 0;
   std::vector<int> raisedSlots;  // the hand's slots of the raised cards
+  std::vector<int> legalSlots;   // the hand's slots the rules accept while a card is awaited
   struct Option {
     int i, value;
     Point at;
@@ -183,7 +184,10 @@ struct Report {
         in >> decisionKind >> optionCount >> waitsForCard >> multiSelect >> raised >> cardsSelectable;
         raisedSlots.clear();
         for (int slot = 0; in >> slot;) raisedSlots.push_back(slot);
+        legalSlots.clear();
         options.clear();
+      } else if (word == "LEGAL") {
+        for (int slot = 0; in >> slot;) legalSlots.push_back(slot);
         decisions++;
       } else if (word == "CHIPS") {
         in >> chipGame;
