@@ -117,6 +117,7 @@ struct Report {
   };
   std::vector<PileCard> pileCards;  // every card of the centre pile at rest while it is offered
   std::map<int, Point> bubbles, marks;  // by seat, what shows now
+  std::map<int, std::string> bubbleTexts;  // by seat, the text of the bubble that shows
   std::map<int, int> markPictures;      // by seat, the picture of the mark that shows
   bool gameList = false;
   std::string gameListCaption;  // its continue button's while it is open
@@ -186,9 +187,9 @@ struct Report {
         for (int slot = 0; in >> slot;) raisedSlots.push_back(slot);
         legalSlots.clear();
         options.clear();
+        decisions++;
       } else if (word == "LEGAL") {
         for (int slot = 0; in >> slot;) legalSlots.push_back(slot);
-        decisions++;
       } else if (word == "CHIPS") {
         in >> chipGame;
         money.clear();
@@ -291,6 +292,7 @@ struct Report {
       } else if (word == "SEAT") {
         in >> seatOfBlock;
         bubbles.erase(seatOfBlock);
+        bubbleTexts.erase(seatOfBlock);
         marks.erase(seatOfBlock);
         markPictures.erase(seatOfBlock);
       } else if (word == "BUBBLE" || word == "MARK") {
@@ -301,6 +303,10 @@ struct Report {
         in >> p.x >> p.y;
         (word == "BUBBLE" ? bubbles : marks)[seat] = p;
         if (word == "MARK") markPictures[seat] = picture;
+        if (word == "BUBBLE") {
+          std::getline(in, bubbleTexts[seat]);
+          if (!bubbleTexts[seat].empty()) bubbleTexts[seat].erase(0, 1);
+        }
       } else if (word == "GAMELIST") {
         int open = 0;
         in >> open;
