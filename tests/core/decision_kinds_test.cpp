@@ -482,6 +482,30 @@ TEST_F(DecisionTest, TheUserSeesTheRowOfTheOptionCount) {
   EXPECT_EQ(getElementText(dlgInGame, elDecisionRow7[1]), "!1");
 }
 
+// The user answers by a button and the next decision goes to another seat: the table stops
+// waiting for the user (it would take a card click as that seat's turn and drop it); the next
+// decision of the user opens it again. Mau-Mau's own gate (3) stays.
+TEST_F(DecisionTest, ADecisionOfAnotherSeatEndsTheTablesWaitForTheUser) {
+  cg.gameId = gidSkat;
+  cg.seatRecords[1].kind = seatKindUser;
+  cg.seatRecords[2].kind = seatKindComputer;
+  struct Case {
+    uint8_t gate, after;
+  } cases[] = {{1, 0}, {2, 2}, {3, 3}};
+  for (const Case& c : cases) {
+    cg.gs.akspieler = 1;
+    cg.openDecisionDialog(55);
+    cg.submitAction(2, 0, 1);
+    inputState = c.gate;
+    cg.gs.akspieler = 2;
+    cg.openDecisionDialog(58);
+    EXPECT_EQ(inputState, c.after) << "gate " << int(c.gate);
+  }
+  cg.gs.akspieler = 1;
+  cg.openDecisionDialog(58);
+  EXPECT_EQ(inputState, 1);
+}
+
 TEST_F(DecisionTest, ADecisionWithoutOptionsShowsNoButtonsOfTheOneBefore) {
   cg.gameId = gidSkat;
   cg.seatRecords[1].kind = seatKindUser;
