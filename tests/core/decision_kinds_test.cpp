@@ -517,6 +517,28 @@ TEST_F(DecisionTest, ADecisionWithoutOptionsShowsNoButtonsOfTheOneBefore) {
     EXPECT_FALSE(isElementVisible(dlgInGame, e)) << "element " << e << " still offers an old answer";
 }
 
+// A loaded game shows its decision before its resume has rebuilt what its rules read (here:
+// the rules refuse every card until the resume ran). Resuming marks the legal cards again:
+// the table shades and lifts the hand by these marks.
+TEST_F(DecisionTest, ResumingMarksTheLegalCardsAgain) {
+  static bool resumed = false;
+  TGameCallbacks table = skatGameCallbacks;
+  table.isLegalCard = [](const TCard&) { return resumed; };
+  table.resume = [](int) { resumed = true; };
+  registerGameCallbacks(gidSkat, &table);
+  cg.gameId = gidSkat;
+  cg.seatRecords[1].kind = seatKindUser;
+  cg.gs.akspieler = 1;
+  giveSeat(1, "c7 s8 h9");
+  resumed = false;
+  cg.buildDecisionDialog(58);
+  cg.showDecisionDialog(false, false);
+  ASSERT_FALSE(elementOf(dlgIPanel, elActionButtons[1]).visible);
+  cg.resumeGame();
+  for (int i = 1; i <= 3; i++) EXPECT_TRUE(elementOf(dlgIPanel, elActionButtons[i]).visible) << i;
+  registerGameCallbacks(gidSkat, &skatGameCallbacks);
+}
+
 TEST_F(DecisionTest, HandHotspotsFollowTheLegalCards) {
   cg.gameId = gidSkat;
   cg.gs.akspieler = 1;
