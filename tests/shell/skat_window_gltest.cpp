@@ -22,7 +22,6 @@
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
-#include "shell/channel_parts.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
@@ -515,22 +514,6 @@ bool waitsForTrickCard(const Report& r) {
          int(r.cards.size()) == r.handCount;
 }
 
-bool isLegal(const Report& r, int slot) {
-  return std::find(r.legalSlots.begin(), r.legalSlots.end(), slot) != r.legalSlots.end();
-}
-
-// A refused card whose neighbour beneath it in the fan may be played (a click on it reaches
-// that one when the refused card hides nothing); else any refused card; 0 for none.
-int refusedSlot(const Report& r) {
-  int any = 0;
-  for (int slot = 1; slot <= r.handCount; slot++) {
-    if (isLegal(r, slot)) continue;
-    if (slot > 1 && isLegal(r, slot - 1)) return slot;
-    if (any == 0) any = slot;
-  }
-  return any;
-}
-
 }  // namespace
 
 // A game played by clicks that land at once (the first card right after the last button, a
@@ -548,10 +531,7 @@ TEST_F(SkatWindowGL, ASavedGameLoadsAfterARestartAndDamagedFilesAreRefused) {
   ASSERT_TRUE(waitForTop(dlgGameOptions[gidSkat])) << tail();
   clickElement(dlgGameOptions[gidSkat], 2);
 
-  // The pointer goes in one step onto a card and presses at once (no frame has picked there).
-  auto jumpAndClick = [&](Point p) {
-    xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
-  };
+  auto jumpAndClick = [&](Point p) { window_report::jumpAndClick(window, p); };
   // The card of a slot left the hand: the hand at rest holds one card less, and not that one;
   // or the table asked for the user's card again with the hand as it was (the click was lost).
   auto played = [&](const Report& before, int slot) {
@@ -567,11 +547,7 @@ TEST_F(SkatWindowGL, ASavedGameLoadsAfterARestartAndDamagedFilesAreRefused) {
     const Report r = now();
     return r.handCount == before.handCount - 1 && std::find(r.faces.begin(), r.faces.end(), face) == r.faces.end();
   };
-  auto refusalSaid = [&] {
-    const Report r = now();
-    const auto b = r.bubbleTexts.find(1);
-    return b != r.bubbleTexts.end() && b->second.find(tableRefusedCardWord) != std::string::npos;
-  };
+  auto refusalSaid = [&] { return saysRefusal(now()); };
   // A refused card clicked: the user's bubble says why, the hand stays and the table waits on.
   auto refused = [&](const Report& before, int slot) {
     ASSERT_TRUE(waitFor([&] { return !refusalSaid(); }, 30)) << "the word of before stays" << tail();

@@ -20,6 +20,7 @@
 
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
 #include "tests/shell/shell_gl_fixture.h"
 #include "tests/support/ppm_picture.h"
@@ -447,6 +448,30 @@ inline int changedPixels(const PpmPicture& a, const PpmPicture& b, Point p, int 
     for (int x = std::max(0, p.x - r); x < std::min(a.width, p.x + r); x++)
       if (a.difference(b, x, y) > 60) n++;
   return n;
+}
+
+// The pointer goes in one step onto p and presses at once: no frame has picked there yet.
+inline void jumpAndClick(const std::string& window, Point p) {
+  xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
+}
+
+// A refused card of the hand whose neighbour beneath it in the fan may be played (a click on it
+// reaches that one when the refused card hides nothing); else any refused card; 0 for none.
+inline int refusedSlot(const Report& r) {
+  auto legal = [&](int slot) { return std::find(r.legalSlots.begin(), r.legalSlots.end(), slot) != r.legalSlots.end(); };
+  int any = 0;
+  for (int slot = 1; slot <= r.handCount; slot++) {
+    if (legal(slot)) continue;
+    if (slot > 1 && legal(slot - 1)) return slot;
+    if (any == 0) any = slot;
+  }
+  return any;
+}
+
+// The user's bubble says that the card clicked may not be played now.
+inline bool saysRefusal(const Report& r) {
+  const auto b = r.bubbleTexts.find(1);
+  return b != r.bubbleTexts.end() && b->second.find(tableRefusedCardWord) != std::string::npos;
 }
 
 // Real input that waits until the program shows it saw it: the pointer moved to p (resting
