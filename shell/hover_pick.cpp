@@ -73,8 +73,9 @@ void pickUnderPointer(int32_t x, int32_t y) {
     o = pickAt(x, y);
   }
   if (cg.gs.bl.pilesSelectable == 0) pickedPileIndex = 0;
-  // The card on top under the pointer is one the rules refuse: a click on it is refused, and
-  // neither a card beneath it nor the button of the raised card beside it stands in for it.
+  // A card on top under the pointer that the rules refuse is no hovered card: a click on it is
+  // refused, and neither a card beneath it nor the button of the raised card beside it stands
+  // in for it.
   const int32_t seat = seatUnderPointer > 0 ? seatUnderPointer : 1;
   const bool cardUnderPointer = o >= 1 && seat <= stackCount && o <= stackUsed(sp[seat]);
   if (cardUnderPointer && !isLegalCard(sp[seat].slots[o].card)) refusedHandCard = o;
