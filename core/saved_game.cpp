@@ -355,4 +355,8 @@ void TCG::resumeGame() {
   showStandings();
   envParam.playDirection = gs.seatOrder;
   gameResume(1);
+  // The load showed the decision before the game's resume had rebuilt what its rules read
+  // (the hands' copies, the trick): the hand's marks of the cards the rules accept, which the
+  // table shades and lifts by, are set again now that the rules answer for the loaded game.
+  updateDialogButtons();
 }

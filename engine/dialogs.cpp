@@ -442,11 +442,14 @@ void closeDialog(int32_t d) {
   if (dlg.below != -1) {
     vtl.topDialog = vtl.keyDialog = dlg.below;
     dlg.below = -1;
-    vtl.focusShown = false;
+    // The focus goes back to the dialog below, shown only while the user steers with the keys:
+    // shown to a user of the pointer (Skat's sort menu closes as the tricks begin), it would
+    // make the next click on the table end the keyboard mode instead of playing the card.
     if (vtl.keyboardNavigation) {
       vtl.focusDialog = vtl.keyDialog;
       vtl.focusElement = vtl.diags.valid(vtl.keyDialog) ? vtl.diags[vtl.keyDialog].markedItem : 0;
-      vtl.focusShown = true;
+    } else {
+      vtl.focusShown = false;
     }
   }
   const int32_t top = vtl.topDialog;

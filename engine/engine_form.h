@@ -135,6 +135,8 @@ struct TVTLApplication {
   int32_t pointerY = 0;
   int32_t lastPointerX = 0;         // the last processed position; the next poll compares with it
   int32_t lastPointerY = 0;
+  int32_t pressX = 0;               // the last press in window pixels as the poll measures them,
+  int32_t pressY = 0;               // unscaled: where the table's click picks
   int32_t dragOriginX = 0;          // pointer in window pixels when a window handle was pressed
   int32_t dragOriginY = 0;
   bool helpLineOption = false;      // hovering shows help texts in the help line; the help-line switch

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <string>
+#include <tuple>
+#include <utility>
 
 #include "engine/window_shape.h"
 #include "engine/dialogs.h"
@@ -71,18 +73,21 @@ void setViewport(int32_t width, int32_t height) {
 namespace {
 // The event's client position as the frame step's poll measures the pointer: from the window's
 // outer top-left corner (the side borders taken as equal, the rest of the height as the top).
-void pollAtEvent(int32_t clientX, int32_t clientY) {
+// Returns that position.
+std::pair<int32_t, int32_t> pollAtEvent(int32_t clientX, int32_t clientY) {
   const WindowRect r = winRect();
   int32_t width = 0, height = 0;
   winClientSize(width, height);
   const int32_t side = std::max(0, (r.width - width) / 2);
   const int32_t top = std::max(0, r.height - height - side);
   pollPointerAt(clientX + side, clientY + top);
+  return {clientX + side, clientY + top};
 }
 }  // namespace
 
 void formMouseDown(MouseButton, uint8_t, int32_t x, int32_t y) {
-  pollAtEvent(x, y);
+  // The table's click picks where the press happened, not where the pointer is by then.
+  std::tie(vtl.pressX, vtl.pressY) = pollAtEvent(x, y);
   if (!processPointer(vtl.pointerX, vtl.pointerY, kPointerPress, true, false, false))
     sendEngineEvent(evTableClick, evTableClick);
   vtl.focusShown = false;

@@ -2,7 +2,7 @@
 // under the keyboard focus on #ipanel's invisible buttons). Picking redraws the table in
 // selection mode, so it runs only every first to fourth frame by the frame rate, and below
 // 40 frames per second only when the pointer has moved to another 2-pixel cell; a click
-// picks again first when the pointer moved since the last pick.
+// picks again first, at the press's own place.
 #include "core/cg.h"
 #include "engine/dialogs.h"
 #include "engine/engine_form.h"
@@ -60,7 +60,8 @@ int32_t pickFromIPanel(int32_t o, bool handButtons) {
   return o;
 }
 
-void pickUnderPointer(int32_t screenX, int32_t screenY) {
+// The pick at (x, y), pixels from the window's top-left corner as the poll measures them.
+void pickUnderPointer(int32_t x, int32_t y) {
   refusedHandCard = 0;
   if (tableHoverBlocked()) {
     hoveredCard = 0;
@@ -68,24 +69,23 @@ void pickUnderPointer(int32_t screenX, int32_t screenY) {
   }
   int32_t o = 0;
   if (cg.gs.tutorialMode == 0) {
-    const WindowRect window = winRect();
     TFrameWorkTimer timer(fwPick);
-    o = pickAt(screenX - window.left, screenY - window.top);
+    o = pickAt(x, y);
   }
   if (cg.gs.bl.pilesSelectable == 0) pickedPileIndex = 0;
+  // A card on top under the pointer that the rules refuse is no hovered card: a click on it is
+  // refused, and neither a card beneath it nor the button of the raised card beside it stands
+  // in for it.
+  const int32_t seat = seatUnderPointer > 0 ? seatUnderPointer : 1;
+  const bool cardUnderPointer = o >= 1 && seat <= stackCount && o <= stackUsed(sp[seat]);
+  if (cardUnderPointer && !isLegalCard(sp[seat].slots[o].card)) refusedHandCard = o;
   // Rommé and Canasta show every hand card as hovered; they judge the cards themselves.
   if (cg.gameId == gidRomme || cg.gameId == gidCanasta) {
     hoveredCard = o;
     return;
   }
+  if (refusedHandCard != 0) o = 0;
   if (pickedPileIndex == 0 && pointerRestsOn(dlgIPanel, elTableHotspot)) pickedPileIndex = stackUsed(sp[kStock]);
-  // A card the rules refuse is not hovered, and the button of the raised card beside it does
-  // not stand in for it: a click on it plays nothing.
-  const bool cardUnderPointer = o >= 1 && o <= stackUsed(sp[1]);
-  if (cardUnderPointer && !isLegalCard(sp[1].slots[o].card)) {
-    refusedHandCard = o;
-    o = 0;
-  }
   hoveredCard = pickFromIPanel(o, !cardUnderPointer);
 }
 
@@ -95,7 +95,8 @@ void pickAtPointer(int32_t x, int32_t y) {
   cg.lastPointerCode = cg.pointerCode;
   lastCellX = x / 2;
   lastCellY = y / 2;
-  pickUnderPointer(x, y);
+  const WindowRect window = winRect();
+  pickUnderPointer(x - window.left, y - window.top);
 }
 
 }  // namespace
@@ -124,9 +125,7 @@ void hoverPick() {
 
 void pickAtClick() {
   if (!engineGLReady()) return;  // no scene to pick from: the last answer is all there is
-  int32_t x = 0, y = 0;
-  winCursorPos(x, y);
-  cg.pointerCode = x / 2 + 64 * (y / 2);
-  if (!pointerMovedSincePick(x, y) && cg.pointerCode == cg.lastPointerCode) return;
-  pickAtPointer(x, y);
+  // At the press's own place, whatever the frames picked before: the pointer may have come
+  // there with the press, or the table may have changed under a resting pointer since.
+  pickUnderPointer(vtl.pressX, vtl.pressY);
 }

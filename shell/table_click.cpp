@@ -47,11 +47,13 @@ bool cardInFlight() {
   return false;
 }
 
-// A click on a hand card the rules refuse now: the user's bubble says so and nothing moves.
+// A click on a hand card the rules refuse now (the card on top under the pointer): nothing
+// moves, and while a single card is asked for the user's bubble says why. Rommé and Canasta
+// keep such a card hovered.
 bool refuseHandCard() {
-  if (hoveredCard != 0 || refusedHandCard == 0 || inputState != 1 || cg.gs.bl.cardsSelectable == 0) return false;
-  if (cg.gs.akspieler != 1 || cg.gs.bl.meldingMode != 0) return false;
-  say(tableRefusedCardWord, 1, 0, false);
+  if (refusedHandCard == 0 || (hoveredCard != 0 && hoveredCard != refusedHandCard)) return false;
+  if (inputState == 1 && cg.gs.bl.cardsSelectable != 0 && cg.gs.akspieler == 1 && cg.gs.bl.meldingMode == 0)
+    say(tableRefusedCardWord, 1, 0, false);
   return true;
 }
 

@@ -4,7 +4,8 @@
 //   BOX <title>|<text> and BOXBUTTON <x> <y> for each of its buttons
 //   DECISION <kind> <count> <the table waits for the user's card 0/1> <cards are raised by clicks
 //   0/1> <the user's raised cards> <a hand card is accepted 0/1> <the raised cards' slots...>,
-//   then the options shown:
+//   then LEGAL <slot>... while the table waits for a card (the hand's slots the rules accept
+//   now), then the options shown:
 //   OPTION <i> <value> <x> <y> <caption>
 //   HAND <count>, then CARD <slot> <rank> <suit> <x> <y>                 (the user's cards at rest)
 //   PICKS, then PICK <seat> <slot> <x> <y>    the other seats' cards the user may take (Old Maid)
@@ -177,12 +178,21 @@ std::vector<int32_t> raisedCards() {
   return slots;
 }
 
+// The hand's slots the rules accept now, while the table waits for the user's card.
+std::string legalLine() {
+  if (inputState != 1 || cg.gs.bl.cardsSelectable == 0) return {};
+  std::string line = "LEGAL";
+  for (int32_t i = 1; i <= stackUsed(sp[kUserSeat]); i++)
+    if (isLegalCard(sp[kUserSeat].slots[i].card)) line += " " + std::to_string(i);
+  return line + "\n";
+}
+
 std::string decisionBlock() {
   const std::vector<int32_t> raised = raisedCards();
   std::string waits = std::string(inputState == 1 ? " 1 " : " 0 ") + (cg.gs.bl.meldingMode != 0 ? "1 " : "0 ") +
                       std::to_string(raised.size()) + (cg.gs.bl.cardsSelectable != 0 ? " 1" : " 0");
   for (int32_t slot : raised) waits += " " + std::to_string(slot);
-  waits += "\n";
+  waits += "\n" + legalLine();
   if (dlgInGame == 0 || !dialogOf(dlgInGame).open || !cg.gs.bl.showOptions)
     return "DECISION " + std::to_string(cg.gs.bl.decisionKind) + " 0" + waits;
   const TVTLDialog& d = dialogOf(dlgInGame);

@@ -419,8 +419,9 @@ bool takesPart(int32_t stack, int32_t index, const TCardSlot& c) {
     if (pickNamesMode && !(decisionOpen() && (cg.gs.bl.pileA == stack || cg.gs.bl.pileB == stack))) return false;
     return true;
   }
+  // A card the rules refuse is drawn in the pick pass with its name as well: it hides the
+  // cards beneath it, so a click on it is refused instead of reaching a playable card through it.
   if (pickNamesMode && !tableCoreHooks.isPickSeat(stack)) return false;
-  if (drawPass == 1 && !isLegalCard(c.card)) return false;
   return true;
 }
 

@@ -82,12 +82,15 @@ void restoreProjection() {
   glMatrixMode(GL_MODELVIEW);
 }
 
-// The keyboard focus resting on a hand card's button of the in-game panel stands for that card.
-bool handButtonHovered() {
-  if (dlgIPanel == 0 || !vtl.keyboardNavigation || vtl.focusDialog != dlgIPanel) return false;
+// The hand card whose button of the in-game panel holds the keyboard focus, while the user
+// steers with the keys (the focus shows); 0 otherwise. The decision panel places the focus on
+// the first card's button by itself: unseen, it stands for no card, or a click on the cloth
+// would play the card last hovered.
+int32_t focusedHandCard() {
+  if (dlgIPanel == 0 || !vtl.keyboardNavigation || !vtl.focusShown || vtl.focusDialog != dlgIPanel) return 0;
   for (int32_t k = 1; k <= kLastHandButton; k++)
-    if (elActionButtons[k] != 0 && vtl.focusElement == elActionButtons[k]) return true;
-  return false;
+    if (elActionButtons[k] != 0 && vtl.focusElement == elActionButtons[k]) return k;
+  return 0;
 }
 
 void applyPendingHover() {
@@ -105,7 +108,7 @@ int32_t applyPickHits(const std::vector<int32_t>& names) {
   seatUnderPointer = 0;
   if (names.empty()) {
     lastPickedCard = 0;
-    if (!handButtonHovered()) hoveredCard = 0;
+    hoveredCard = focusedHandCard();
     applyPendingHover();
     return hoveredCard;
   }

@@ -482,6 +482,30 @@ TEST_F(DecisionTest, TheUserSeesTheRowOfTheOptionCount) {
   EXPECT_EQ(getElementText(dlgInGame, elDecisionRow7[1]), "!1");
 }
 
+// The user answers by a button and the next decision goes to another seat: the table stops
+// waiting for the user (it would take a card click as that seat's turn and drop it); the next
+// decision of the user opens it again. Mau-Mau's own gate (3) stays.
+TEST_F(DecisionTest, ADecisionOfAnotherSeatEndsTheTablesWaitForTheUser) {
+  cg.gameId = gidSkat;
+  cg.seatRecords[1].kind = seatKindUser;
+  cg.seatRecords[2].kind = seatKindComputer;
+  struct Case {
+    uint8_t gate, after;
+  } cases[] = {{1, 0}, {2, 2}, {3, 3}};
+  for (const Case& c : cases) {
+    cg.gs.akspieler = 1;
+    cg.openDecisionDialog(55);
+    cg.submitAction(2, 0, 1);
+    inputState = c.gate;
+    cg.gs.akspieler = 2;
+    cg.openDecisionDialog(58);
+    EXPECT_EQ(inputState, c.after) << "gate " << int(c.gate);
+  }
+  cg.gs.akspieler = 1;
+  cg.openDecisionDialog(58);
+  EXPECT_EQ(inputState, 1);
+}
+
 TEST_F(DecisionTest, ADecisionWithoutOptionsShowsNoButtonsOfTheOneBefore) {
   cg.gameId = gidSkat;
   cg.seatRecords[1].kind = seatKindUser;
@@ -491,6 +515,28 @@ TEST_F(DecisionTest, ADecisionWithoutOptionsShowsNoButtonsOfTheOneBefore) {
   cg.openDecisionDialog(58);  // play a card: no options
   for (int32_t e : {elDecisionRow2[1], elDecisionRow2[2], elDecisionContinue})
     EXPECT_FALSE(isElementVisible(dlgInGame, e)) << "element " << e << " still offers an old answer";
+}
+
+// A loaded game shows its decision before its resume has rebuilt what its rules read (here:
+// the rules refuse every card until the resume ran). Resuming marks the legal cards again:
+// the table shades and lifts the hand by these marks.
+TEST_F(DecisionTest, ResumingMarksTheLegalCardsAgain) {
+  static bool resumed = false;
+  TGameCallbacks table = skatGameCallbacks;
+  table.isLegalCard = [](const TCard&) { return resumed; };
+  table.resume = [](int) { resumed = true; };
+  registerGameCallbacks(gidSkat, &table);
+  cg.gameId = gidSkat;
+  cg.seatRecords[1].kind = seatKindUser;
+  cg.gs.akspieler = 1;
+  giveSeat(1, "c7 s8 h9");
+  resumed = false;
+  cg.buildDecisionDialog(58);
+  cg.showDecisionDialog(false, false);
+  ASSERT_FALSE(elementOf(dlgIPanel, elActionButtons[1]).visible);
+  cg.resumeGame();
+  for (int i = 1; i <= 3; i++) EXPECT_TRUE(elementOf(dlgIPanel, elActionButtons[i]).visible) << i;
+  registerGameCallbacks(gidSkat, &skatGameCallbacks);
 }
 
 TEST_F(DecisionTest, HandHotspotsFollowTheLegalCards) {

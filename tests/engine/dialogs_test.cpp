@@ -392,6 +392,15 @@ TEST_F(DialogStackTest, ShowDialogPlacesFocus) {
   EXPECT_TRUE(vtl.focusShown);
   EXPECT_EQ(vtl.focusDialog, 3);
   EXPECT_EQ(vtl.focusElement, ok) << "the focus returns to the marked item";
+
+  // A user of the pointer: the focus returns unseen, so the next click on the table is a click
+  // and does not end a keyboard mode the user never began.
+  vtl.focusShown = false;
+  vtl.focusElement = 0;
+  openDialog(4);
+  closeDialog(4);
+  EXPECT_FALSE(vtl.focusShown);
+  EXPECT_EQ(vtl.focusElement, ok);
 }
 
 TEST_F(DialogStackTest, HideAndSetOpen) {

@@ -204,8 +204,9 @@ TEST_F(FrameHandlerTest, TheFocusTheDecisionPlacesPicksNoCardUnderAnotherPointer
     vtl.focusShown = r.focusShown;
     vtl.pointerDialog = r.pointerElement != 0 ? dlgIPanel : 0;
     vtl.pointerElement = r.pointerElement;
-    pickedAt(300 + 4 * r.card, 222);  // the table finds nothing here: its answer is the sentinel
-    EXPECT_EQ(hoveredCard, r.card == 0 ? 77 : r.card) << "focus shown " << r.focusShown << ", pointer on " << r.pointerElement;
+    // The table finds nothing here: no card, not the answer before (the sentinel).
+    pickedAt(300 + 4 * r.card, 222);
+    EXPECT_EQ(hoveredCard, r.card) << "focus shown " << r.focusShown << ", pointer on " << r.pointerElement;
   }
   vtl.pointerDialog = vtl.pointerElement = 0;
   vtl.focusShown = false;

@@ -11,7 +11,9 @@
 // points) where the report places them, and the table panel's icons (knock and pass marks) at
 // theirs; War's score panels, shown from the deal on, against the same table with the interface
 // hidden. A Schafkopf list goes on through the game list's "Weiter" to its third game. Every
-// click waits until the report shows the pointer resting on its spot.
+// click waits until the report shows the pointer resting on its spot, but one: the first time
+// the user must follow, a refused card is clicked the moment the pointer reaches it, and
+// nothing is played.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <unistd.h>
@@ -382,6 +384,7 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
   TSignsSeen marksSeen, panelsSeen, labelsSeen, iconsSeen;
   int lastKind = -1, lastHands = -1, tried = 0, pileTried = 0, optionTry = 0, clicks = 0, freshTurns = 0;
   int listsSeen = 0, results = 0;  // game lists gone on from through "Weiter"; result boxes
+  bool refusedTried = false;        // a refused card was clicked
   const bool finished = waitFor(
       [&] {
         const Report r = now();
@@ -448,6 +451,18 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
           lastHands = r.hands;
           tried = 0;
           pileTried = 0;
+        }
+        // Once a run, while the user must follow: a card the rules refuse, reached in one step
+        // and pressed at once, plays nothing (nor the card beneath it) and the bubble says why.
+        if (!refusedTried && r.multiSelect == 0 && r.cardsSelectable != 0 && r.picks.empty() &&
+            !r.legalSlots.empty() && int(r.legalSlots.size()) < r.handCount && int(r.cards.size()) == r.handCount) {
+          refusedTried = true;
+          const int slot = refusedSlot(r);
+          jumpAndClick(window, r.cards[size_t(slot - 1)]);
+          EXPECT_TRUE(waitFor([&] { return saysRefusal(now()); }, 30)) << c.name << ": slot " << slot << tail();
+          EXPECT_EQ(now().faces, r.faces) << c.name << ": a refused card played";
+          EXPECT_TRUE(now().waitsForCard) << c.name << ": the table no longer waits after a refused card";
+          return false;
         }
         const int before = r.decisions;
         auto clicked = [&](Point p) {
@@ -548,6 +563,11 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
     EXPECT_GE(iconsSeen.looked.size(), 2u) << c.name << ": the pass mark and the knock mark were not both seen";
   }
 
+  // The games whose rules make the user follow meet a refused card in their run.
+  for (TGameId g : {gidHearts, gidMauMau, gidSchnapsen, gidJass, gidDoppelkopf, gidSchafkopf})
+    if (c.game == g && c.answers == 0) {
+      EXPECT_TRUE(refusedTried) << c.name << ": no refused card was clicked";
+    }
   EXPECT_EQ(program.close(), 0);
   EXPECT_EQ(readAll(program.root / "app/errors.txt"), "");
   // The game's own parts are all there: no stand-in of its options, marks, comments or
@@ -562,9 +582,10 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
 INSTANTIATE_TEST_SUITE_P(Games, FamilyGameGL, ::testing::ValuesIn(kGames),
                          [](const ::testing::TestParamInfo<TGameCase>& info) { return std::string(info.param.label); });
 
-// A click acts on the card under the pointer at the click. The pointer rests on one card of
-// Hearts' pass (its pick has run), then jumps onto another and presses at once, before a frame
-// could pick there: the card jumped onto is raised, not the one the pointer came from.
+// A click acts on the card under the pointer at the click, or on nothing. The pointer rests on
+// one card of Hearts' pass (its pick has run), then jumps onto another and presses at once,
+// before a frame could pick there: the card jumped onto is raised, not the one the pointer came
+// from; a jump beside the cards and a press there change nothing.
 TEST_F(FamilyWindowGL, AClickRightAfterAJumpRaisesTheCardUnderThePointer) {
   const TGameCase& hearts = *std::find_if(std::begin(kGames), std::end(kGames),
                                           [](const TGameCase& g) { return g.game == gidHearts; });
@@ -588,6 +609,14 @@ TEST_F(FamilyWindowGL, AClickRightAfterAJumpRaisesTheCardUnderThePointer) {
           " click 1");
   ASSERT_TRUE(waitFor([&] { return now().raised == 1; }, 30)) << "the click raised no card" << tail();
   EXPECT_EQ(now().raisedSlots, std::vector<int>{11}) << "expected the card under the pointer (slot 11) raised";
+  // From a card the pointer jumps beside the hand and presses at once: no card is under the
+  // pointer, so none is raised or lowered (not the card hovered last).
+  ASSERT_TRUE(moveAndWait(window, [this] { return now(); }, cards[3])) << tail();
+  const Point cloth{kWindowWidth / 2, kWindowHeight / 3};
+  jumpAndClick(window, cloth);
+  ASSERT_TRUE(waitFor([&] { return now().pointer.x == cloth.x && now().pointer.y == cloth.y && now().picked; }, 30))
+      << tail();
+  EXPECT_EQ(now().raisedSlots, std::vector<int>{11}) << "a click beside the cards changed the selection";
   EXPECT_EQ(program.close(), 0);
 }
 

@@ -506,8 +506,19 @@ Point boxButton(const Report& r, bool yes) {
 
 std::string fileBytes(const fs::path& p) { return readAll(p); }
 
+constexpr int kTrickCard = 58;  // a card of the tricks asked for
+
+// The table waits for the user's card of a trick, the hand at rest where the report shows it.
+bool waitsForTrickCard(const Report& r) {
+  return r.waitsForCard && r.decisionKind == kTrickCard && !r.legalSlots.empty() && r.handCount > 0 &&
+         int(r.cards.size()) == r.handCount;
+}
+
 }  // namespace
 
+// A game played by clicks that land at once (the first card right after the last button, a
+// refused card while following), saved there, refused as damaged files and loaded after a
+// restart: the loaded hand is drawn, lifted and played as before saving.
 TEST_F(SkatWindowGL, ASavedGameLoadsAfterARestartAndDamagedFilesAreRefused) {
   ShellRun program(false);
   ASSERT_TRUE(program.markedSecond);
@@ -519,8 +530,84 @@ TEST_F(SkatWindowGL, ASavedGameLoadsAfterARestartAndDamagedFilesAreRefused) {
   clickElement(dlgNewGame, elNewGameSingle);
   ASSERT_TRUE(waitForTop(dlgGameOptions[gidSkat])) << tail();
   clickElement(dlgGameOptions[gidSkat], 2);
-  ASSERT_TRUE(waitFor([&] { return now().helpButton == 1 && !now().faces.empty(); }, 60)) << tail();
+
+  auto jumpAndClick = [&](Point p) { window_report::jumpAndClick(window, p); };
+  // The card of a slot left the hand: the hand at rest holds one card less, and not that one;
+  // or the table asked for the user's card again with the hand as it was (the click was lost).
+  auto played = [&](const Report& before, int slot) {
+    const std::pair<int, int> face = before.faces[size_t(slot - 1)];
+    EXPECT_TRUE(waitFor(
+        [&] {
+          const Report r = now();
+          const bool fewer = r.handCount == before.handCount - 1 && int(r.cards.size()) == r.handCount;
+          return fewer || (waitsForTrickCard(r) && r.decisions > before.decisions + 1 && r.handCount == before.handCount);
+        },
+        30))
+        << tail();
+    const Report r = now();
+    return r.handCount == before.handCount - 1 && std::find(r.faces.begin(), r.faces.end(), face) == r.faces.end();
+  };
+  auto refusalSaid = [&] { return saysRefusal(now()); };
+  // A refused card clicked: the user's bubble says why, the hand stays and the table waits on.
+  auto refused = [&](const Report& before, int slot) {
+    ASSERT_TRUE(waitFor([&] { return !refusalSaid(); }, 30)) << "the word of before stays" << tail();
+    jumpAndClick(before.cards[size_t(slot - 1)]);
+    EXPECT_TRUE(waitFor(refusalSaid, 30)) << "slot " << slot << ": no word" << tail();
+    const Report r = now();
+    EXPECT_EQ(r.faces, before.faces) << "slot " << slot << " refused: the hand stays";
+    EXPECT_TRUE(r.waitsForCard) << "slot " << slot << " refused: the table still waits";
+  };
+
+  // The decisions answered by their buttons (a suit game declared, two cards pressed); right
+  // after the last button the pointer goes in one step onto a playable card and presses at
+  // once: that card is played, the first card click of the game is not lost.
+  int lastDecisions = -1;
+  ASSERT_TRUE(waitFor(
+      [&] {
+        const Report r = now();
+        if (waitsForTrickCard(r)) return true;
+        if (!r.options.empty() && r.decisions != lastDecisions && r.waitsForCard &&
+            !contains(kCardKinds, r.decisionKind)) {
+          lastDecisions = r.decisions;
+          click(chosenOption(r).at);
+        } else if (r.waitsForCard && r.decisionKind == kCardKinds[0] && int(r.cards.size()) == r.handCount &&
+                   r.handCount > 0) {
+          click(r.cards.front());  // a card pressed into the Skat
+          waitFor([&] { return now().handCount != r.handCount; }, 5);
+        }
+        return false;
+      },
+      90))
+      << "the first trick never asked the user" << tail();
+  const Report first = now();
+  jumpAndClick(first.cards[size_t(first.legalSlots.front() - 1)]);
+  EXPECT_TRUE(played(first, first.legalSlots.front())) << "the first card click after the last button" << tail();
+
+  // Tricks on until the user must follow with cards the rules refuse in the hand: a click on one
+  // plays nothing. There the game is saved.
+  Report midTrick;
+  ASSERT_TRUE(waitFor(
+      [&] {
+        const Report r = now();
+        if (!waitsForTrickCard(r)) return false;
+        if (int(r.legalSlots.size()) < r.handCount) {
+          midTrick = r;
+          return true;
+        }
+        click(r.cards[size_t(r.legalSlots.front() - 1)]);
+        waitFor([&] { return now().handCount != r.handCount; }, 10);
+        return false;
+      },
+      120))
+      << "the user never had to follow" << tail();
+  refused(midTrick, refusedSlot(midTrick));
+  if (HasFatalFailure()) return;
   const std::vector<std::pair<int, int>> hand = now().faces;
+  // The playable cards as drawn before saving, the pointer away from the hand and the word gone.
+  moveTo({kWindowWidth - 3, kWindowHeight / 2});
+  ASSERT_TRUE(waitFor([&] { return !refusalSaid(); }, 30)) << tail();
+  const Point playable = midTrick.cards[size_t(midTrick.legalSlots.front() - 1)];
+  const PpmPicture beforeSaving = stillShot(playable, 6);
 
   // Save mid-game under a typed name: message 8 confirms.
   auto saveAs = [&](const std::string& name) {
@@ -588,6 +675,29 @@ TEST_F(SkatWindowGL, ASavedGameLoadsAfterARestartAndDamagedFilesAreRefused) {
   clickElement(dlgLoad, elLoadOk);
   ASSERT_TRUE(waitFor([&] { return now().screenMode == 1 && !now().faces.empty(); }, 30)) << tail();
   EXPECT_EQ(now().faces, hand) << "the loaded game shows the same hand";
+
+  // The loaded table waits for the same card: the playable cards are drawn as before saving,
+  // not shaded as refused; the card under the pointer rises; a refused card clicked plays
+  // nothing and a playable one is played.
+  ASSERT_TRUE(waitFor([&] { return waitsForTrickCard(now()); }, 30)) << tail();
+  const Report loaded = now();
+  EXPECT_EQ(loaded.legalSlots, midTrick.legalSlots);
+  moveTo({kWindowWidth - 3, kWindowHeight / 2});
+  const PpmPicture afterLoading = stillShot(playable, 6);
+  for (int slot : loaded.legalSlots) {
+    const Point p = loaded.cards[size_t(slot - 1)];
+    EXPECT_LE(changedPixels(beforeSaving, afterLoading, p, 4), 6) << "playable slot " << slot << " at " << p.x << ","
+                                                                 << p.y << " is drawn as before saving";
+  }
+  const int up = loaded.legalSlots.front();
+  ASSERT_TRUE(moveTo(loaded.cards[size_t(up - 1)])) << tail();
+  EXPECT_TRUE(waitFor([&] { return now().raisedSlots == std::vector<int>{up}; }, 30))
+      << "the playable card under the pointer rises" << tail();
+  moveTo({kWindowWidth - 3, kWindowHeight / 2});
+  refused(loaded, refusedSlot(loaded));
+  const Report still = now();
+  jumpAndClick(still.cards[size_t(up - 1)]);
+  EXPECT_TRUE(played(still, up)) << "a playable card of the loaded game" << tail();
   EXPECT_EQ(program.close(), 0);
 }
 

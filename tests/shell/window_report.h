@@ -20,6 +20,7 @@
 
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
 #include "tests/shell/shell_gl_fixture.h"
 #include "tests/support/ppm_picture.h"
@@ -41,6 +42,7 @@ struct Report {
   std::vector<Point> boxButtons;
   int decisionKind = 0, optionCount = 0, waitsForCard = 0, multiSelect = 0, raised = 0, cardsSelectable = 0;
   std::vector<int> raisedSlots;  // the hand's slots of the raised cards
+  std::vector<int> legalSlots;   // the hand's slots the rules accept while a card is awaited
   struct Option {
     int i, value;
     Point at;
@@ -116,6 +118,7 @@ struct Report {
   };
   std::vector<PileCard> pileCards;  // every card of the centre pile at rest while it is offered
   std::map<int, Point> bubbles, marks;  // by seat, what shows now
+  std::map<int, std::string> bubbleTexts;  // by seat, the text of the bubble that shows
   std::map<int, int> markPictures;      // by seat, the picture of the mark that shows
   bool gameList = false;
   std::string gameListCaption;  // its continue button's while it is open
@@ -183,8 +186,11 @@ struct Report {
         in >> decisionKind >> optionCount >> waitsForCard >> multiSelect >> raised >> cardsSelectable;
         raisedSlots.clear();
         for (int slot = 0; in >> slot;) raisedSlots.push_back(slot);
+        legalSlots.clear();
         options.clear();
         decisions++;
+      } else if (word == "LEGAL") {
+        for (int slot = 0; in >> slot;) legalSlots.push_back(slot);
       } else if (word == "CHIPS") {
         in >> chipGame;
         money.clear();
@@ -287,6 +293,7 @@ struct Report {
       } else if (word == "SEAT") {
         in >> seatOfBlock;
         bubbles.erase(seatOfBlock);
+        bubbleTexts.erase(seatOfBlock);
         marks.erase(seatOfBlock);
         markPictures.erase(seatOfBlock);
       } else if (word == "BUBBLE" || word == "MARK") {
@@ -297,6 +304,10 @@ struct Report {
         in >> p.x >> p.y;
         (word == "BUBBLE" ? bubbles : marks)[seat] = p;
         if (word == "MARK") markPictures[seat] = picture;
+        if (word == "BUBBLE") {
+          std::getline(in, bubbleTexts[seat]);
+          if (!bubbleTexts[seat].empty()) bubbleTexts[seat].erase(0, 1);
+        }
       } else if (word == "GAMELIST") {
         int open = 0;
         in >> open;
@@ -437,6 +448,30 @@ inline int changedPixels(const PpmPicture& a, const PpmPicture& b, Point p, int 
     for (int x = std::max(0, p.x - r); x < std::min(a.width, p.x + r); x++)
       if (a.difference(b, x, y) > 60) n++;
   return n;
+}
+
+// The pointer goes in one step onto p and presses at once: no frame has picked there yet.
+inline void jumpAndClick(const std::string& window, Point p) {
+  xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y) + " click 1");
+}
+
+// A refused card of the hand whose neighbour beneath it in the fan may be played (a click on it
+// reaches that one when the refused card hides nothing); else any refused card; 0 for none.
+inline int refusedSlot(const Report& r) {
+  auto legal = [&](int slot) { return std::find(r.legalSlots.begin(), r.legalSlots.end(), slot) != r.legalSlots.end(); };
+  int any = 0;
+  for (int slot = 1; slot <= r.handCount; slot++) {
+    if (legal(slot)) continue;
+    if (slot > 1 && legal(slot - 1)) return slot;
+    if (any == 0) any = slot;
+  }
+  return any;
+}
+
+// The user's bubble says that the card clicked may not be played now.
+inline bool saysRefusal(const Report& r) {
+  const auto b = r.bubbleTexts.find(1);
+  return b != r.bubbleTexts.end() && b->second.find(tableRefusedCardWord) != std::string::npos;
 }
 
 // Real input that waits until the program shows it saw it: the pointer moved to p (resting

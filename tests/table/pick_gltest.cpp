@@ -10,6 +10,7 @@
 #include "table/table_globals.h"
 #include "table/table_layout.h"
 #include "table/table_pictures.h"
+#include "table/table_questions.h"
 #include "tests/engine/ui_fixture.h"
 #include "tests/support/dealt_table.h"
 #include "tests/support/headless_skat.h"
@@ -95,6 +96,23 @@ TEST_F(PickWindowTest, TheCardUnderThePointerIsTheTopmostOne) {
     EXPECT_EQ(pickAt(8, 8), 0) << "the backdrop";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
   }
+}
+
+// A card the rules refuse lies on top of a playable one: the pick answers the card on top, so
+// the click is refused instead of reaching the card beneath through it. Grand, a heart led:
+// card 5 follows, card 6 (a club) may not be played.
+TEST_F(PickWindowTest, ARefusedCardHidesThePlayableCardBeneathIt) {
+  setView(2);
+  sp[1].slots[5].card = makeCard(rank7, suitHearts);
+  sp[1].slots[6].card = makeCard(rank8, suitClubs);
+  syncHandFromSlots(sp[1]);
+  trickCards.anz = 0;
+  handaddk(trickCards, makeCard(rankKing, suitHearts));
+  ASSERT_TRUE(isLegalCard(sp[1].slots[5].card));
+  ASSERT_FALSE(isLegalCard(sp[1].slots[6].card));
+  EXPECT_EQ(pick(aimAt(5, 6)), 6) << "the overlap of the playable card 5 and the refused card 6";
+  EXPECT_EQ(pick(aimAt(5, 5)), 5) << "the playable card's own part";
+  trickCards.anz = 0;
 }
 
 TEST_F(PickWindowTest, WithoutTheUsersTurnThePreviousAnswerStays) {

@@ -173,17 +173,28 @@ TEST_F(PickingTest, PendingHoverCardWinsOnceWithOrWithoutHits) {
   EXPECT_EQ(lastPickedCard, 0);
 }
 
+// No hit answers the hand card whose button holds the keyboard focus while the user steers
+// with the keys, else no card: never the card hovered before (a click on the cloth would
+// play it).
 TEST_F(PickingTest, NoHitKeepsTheCardOfAFocusedHandButton) {
   const int32_t savedPanel = dlgIPanel, savedButton = elActionButtons[4];
   dlgIPanel = 3;
   elActionButtons[4] = 55;
   vtl.keyboardNavigation = true;
   vtl.focusDialog = 3;
-  vtl.focusElement = 55;
-  hoveredCard = 4;
-  EXPECT_EQ(applyPickHits({}), 4);
+  struct Case {
+    int32_t focus;
+    bool shown;
+    int32_t card;
+  } cases[] = {{55, true, 4}, {55, false, 0}, {0, true, 0}};
+  for (const Case& c : cases) {
+    vtl.focusElement = c.focus;
+    vtl.focusShown = c.shown;
+    hoveredCard = 6;
+    EXPECT_EQ(applyPickHits({}), c.card) << "focus " << c.focus << ", shown " << c.shown;
+  }
   vtl.focusElement = 0;
-  EXPECT_EQ(applyPickHits({}), 0);
+  vtl.focusShown = false;
   vtl.keyboardNavigation = false;
   vtl.focusDialog = 0;
   dlgIPanel = savedPanel;
