@@ -238,7 +238,10 @@ class PokerWindowGL : public CasinoWindowSteps {
         },
         60))
         << tail();
-    // Frames until the cards hold still and no dialog fades over them.
+    // The pointer off every seat: a seat under it lights its best cards on the board, and a
+    // restart leaves the pointer elsewhere. Then frames until the cards hold still and no
+    // dialog fades over them.
+    EXPECT_TRUE(moveAndWait(window, [&] { return fresh(); }, {630, 300})) << tail();
     const Report still = fresh();
     PpmPicture last = shot();
     waitFor(
@@ -289,8 +292,8 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
   const TVariant& v = GetParam();
   savedVariant = v.id == pokerNoLimit ? pokerSplitLimitVariant : pokerNoLimit;
   ShellRun program(false);
+  // The hold keeps the first showdown after the markers were seen in two hands.
   hold = program.root / "hold";
-  std::ofstream(hold.string()) << "held\n";
   const std::vector<std::pair<const char*, std::string>> env = {{"SKAT_SEED", "7"}, {"SKAT_TEST_HOLD", hold.string()}};
   openOptions(program, gidPoker, "poker", sixSeatsSavedVariant, 7, {{"SKAT_TEST_HOLD", hold.string()}});
   if (HasFatalFailure()) return;
@@ -354,6 +357,7 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
             firstHand = r.poker.played;
           }
           markersChecked++;
+          if (markersChecked == 2) std::ofstream(hold.string()) << "held\n";
         }
         // At the user's first question, while the game waits: the looks of the seats still in.
         if (dealt.width == 0 && !raised && r.waitsForCard && !r.options.empty() && r.pokerCards.size() == 12) {
@@ -398,7 +402,7 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
             playingSeat = playing;
           }
         }
-        if (atShowdown(r)) return true;
+        if (atShowdown(r) && markersChecked == 2) return true;
         if (!r.waitsForCard || r.options.empty()) return false;
         // The user's first question: the raise the variant allows, then checks and calls.
         if (!raised) {
