@@ -634,6 +634,10 @@ struct TGameCallbacks {
   bool openHandPanelForward = false;
   // A laid-open hand lies 80 further right, and 550 further back in the tutorial (Canasta).
   bool openHandsShiftedRight = false;
+  // Seen from above, a laid-open hand stays where the seat's hand lay, the side seats' moved
+  // into the window and the last seat's back from the user's chips: the middle of the table
+  // holds the board, the stock and the chips (poker).
+  bool openHandsAtSeatFromAbove = false;
   // The seat plates stand on the arc the seats' angles give (Blackjack, the dealer's a little
   // aside); otherwise the other seats' plates face the viewer from behind the cards.
   bool seatPlatesOnArc = false;

@@ -19,7 +19,7 @@ constexpr TGameNameRow gameNameRows[gidNone] = {
     {"Schwimmen", "schwimmen", "swi"},         {"f_romme_name", "rummy", "rum"},
     {"f_canasta_name", "canasta", "can"},      {"Doppelkopf", "doppelkopf", "dok"},
     {"Schafkopf", "schafkopf", "shk"},         {"Schnapsen", "schnapsen", "snp"},
-    {"Texas Hold`em Poker", "poker", "pok"},   {"f_blackjack_name", "blackjack", "bjk"},
+    {"Texas Hold'em Poker", "poker", "pok"},   {"f_blackjack_name", "blackjack", "bjk"},
     {"Sechsundsechzig", "66", "66_"},          {"17 und 4", "17und4", "174"},
     {"Jass", "jass", "jas"},                   {"f_hearts_name", "hearts", "hts"},
     {"f_ginrummy_name", "ginrummy", "gin"},    {"f_war_name", "war", "war"},

@@ -43,6 +43,7 @@
 #include "engine/window_form.h"
 #include "platform/instance.h"
 #include "platform/net.h"
+#include "platform/close_watchdog.h"
 #include "platform/tick.h"
 
 // [SECTION] helpers
@@ -271,6 +272,7 @@ void runMainLoop() {
 }  // namespace
 
 void frameStep(bool nested) {
+  closeWatchdogBeat();
   paceFrame();
   const uint32_t now = getTickCount();
   frameRateCountFrame(now);

@@ -1,8 +1,10 @@
 // Poker's and Blackjack's own facts for the window tests' report.
 #include "shell/casino_report.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 
 #include "core/cg.h"
 #include "games/casino/blackjack_rules.h"
@@ -44,4 +46,11 @@ bool testHoldsGame() {
   if (cg.gs.step < 10 || cg.gs.step > 13 || seatsInGame() < 2) return false;
   std::error_code none;
   return std::filesystem::exists(file, none);
+}
+
+void testFreezeFrame() {
+  static const char* file = std::getenv("SKAT_TEST_FREEZE");
+  if (file == nullptr) return;
+  std::error_code none;
+  while (std::filesystem::exists(file, none)) std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }

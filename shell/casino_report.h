@@ -17,3 +17,7 @@ std::string pokerSeatLines();
 // stands still at its showdown (the hands turned up and named, nothing paid yet) so that a
 // test can save it there; removing the file lets it go on.
 bool testHoldsGame();
+
+// The window tests' freeze: with SKAT_TEST_FREEZE=<file> set, while that file exists the frame
+// stands still here, as the present does when a renderer thread hangs in it.
+void testFreezeFrame();

@@ -81,6 +81,14 @@ void takeSeatRecords() {
   tutSeatNames();
 }
 
+// A seat whose player record holds its player (the game start chose one, with a voice): the
+// settings applied during a game keep that player's name and voice, which step 1 took, for the
+// results and the list name the record's players.
+bool seatHasPlayer(int s) {
+  const uint8_t voice = cg.gs.playerRecords[s].voice;
+  return voice >= 1 && voice <= 6;
+}
+
 // Step 14: opponents' names, and at the first game of a list every seat's voice.
 void drawSeatNamesAndVoices() {
   const bool net = isNetGame();
@@ -89,6 +97,8 @@ void drawSeatNamesAndVoices() {
   for (int s = 1; s <= 6; s++) {
     if (net) {
       female = s % 2 == 0;
+    } else if (seatHasPlayer(s)) {
+      continue;
     } else if (s == 1) {
       const uint8_t voice = cg.gs.playerRecords[1].voice;
       female = voice >= 1 && voice <= 3;

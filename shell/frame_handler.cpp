@@ -156,6 +156,7 @@ void handOverFinishedMoves(const std::function<void(const TFinishedMove&)>& take
 // [SECTION] the frame
 
 void Tglapp::main(bool nested) {
+  testFreezeFrame();
   testReportFrame();
   benchListFrame();
   keepDialogOpen(dlgInfoPanel, vtl.showInfoPanels);

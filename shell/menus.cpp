@@ -78,8 +78,8 @@ namespace {
 constexpr uint8_t kPhaseDealing = 1;
 constexpr uint8_t kPhaseOver = 5;
 constexpr int32_t kHiddenWidth = 777;  // endis hides elements of this width
-const char* const kPokerDisplayName = "Texas Hold`em Poker";
-const char* const kPokerHeadline = "Texas Hold`em";
+const char* const kPokerDisplayName = "Texas Hold'em Poker";
+const char* const kPokerHeadline = "Texas Hold'em";
 const char* const kPokerTitle = "Poker";
 
 bool tutorialRuns() { return cg.gs.tutorialMode != 0; }

@@ -398,18 +398,6 @@ void skatSubDialogClick(int32_t dialog, int32_t element) {
 
 // [SECTION] selectGame
 
-// Poker's game button and the two after it choose its variant (the start screen of the
-// all-games edition); otherwise the options dialog's variant group does.
-void choosePokerVariant(int32_t element) {
-  const int32_t button = elGameButtons[gidPoker];
-  int32_t variant = 0;
-  if (button != 0 && element >= button && element <= button + 2) {
-    variant = pokerNoLimit + (element - button);
-    setPokerDialogVariant(variant);
-  }
-  applyPokerVariant(variant);
-}
-
 namespace {
 
 bool hasHeadlines() { return dlgMainMenu != 0 && elMainMenuHeadline1 != 0 && elMainMenuHeadline2 != 0; }
@@ -417,9 +405,9 @@ bool hasHeadlines() { return dlgMainMenu != 0 && elMainMenuHeadline1 != 0 && elM
 void titleGameMenu(TGameId g) {
   if (dlgMainMenu == 0) return;
   const std::string& name = gameNames[g];
-  if (name == "Texas Hold`em Poker" || name == "3D Texas Hold`em Poker") {
+  if (name == "Texas Hold'em Poker" || name == "3D Texas Hold'em Poker") {
     if (hasHeadlines()) {
-      setElementText(dlgMainMenu, elMainMenuHeadline1, "Texas Hold`em", 0);
+      setElementText(dlgMainMenu, elMainMenuHeadline1, "Texas Hold'em", 0);
       setElementText(dlgMainMenu, elMainMenuHeadline2, "", 0);
     }
     setElementText(dlgMainMenu, 1, "Poker", 0);
@@ -433,8 +421,27 @@ void titleGameMenu(TGameId g) {
     title.textScale = 2.2f;
     title.y = 12;
   }
-  if (g == gidPoker && hasHeadlines()) setElementText(dlgMainMenu, elMainMenuHeadline2, "Texas Hold`em Poker", 0);
+  if (g == gidPoker && hasHeadlines()) setElementText(dlgMainMenu, elMainMenuHeadline2, "Texas Hold'em Poker", 0);
 }
+
+}  // namespace
+
+// Poker's game button and the two after it choose its variant (the start screen of the
+// all-games edition); otherwise the options dialog's variant group does.
+void choosePokerVariant(int32_t element) {
+  const int32_t button = elGameButtons[gidPoker];
+  int32_t variant = 0;
+  if (button != 0 && element >= button && element <= button + 2) {
+    variant = pokerNoLimit + (element - button);
+    setPokerDialogVariant(variant);
+  }
+  applyPokerVariant(variant);
+  // The menu is headed by the variant's name, also when the start takes a "--game" variant
+  // after the menu was titled.
+  titleGameMenu(gidPoker);
+}
+
+namespace {
 
 void enableDurationByCheck(TGameId g) {
   const int32_t d = dlgGameOptions[g];

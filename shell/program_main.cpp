@@ -6,12 +6,15 @@
 #include <exception>
 #include <fstream>
 
+#include "core/cg.h"
 #include "core/instance.h"
+#include "engine/dialog_state_files.h"
 #include "engine/engine_form.h"
 #include "engine/engine_lifecycle.h"
 #include "engine/error_log.h"
 #include "engine/message_box.h"
 #include "platform/close_signals.h"
+#include "platform/close_watchdog.h"
 #include "platform/instance.h"
 #include "platform/paths.h"
 #include "platform/random.h"
@@ -23,6 +26,7 @@
 
 namespace {
 constexpr const char* kApplicationTitle = "Skat";
+constexpr int32_t kCloseWaitMs = 10000;
 
 // The markers of "/install": registry value, marker file.
 struct CodecMarker {
@@ -129,6 +133,14 @@ int programMain(const std::vector<std::string>& commandLine) {
   }
   vtl.applicationTitle = kApplicationTitle;
   setInstanceRaiseHandler(winRaise);
+  // A close signal that finds the frame loop standing still ends the program after ten
+  // seconds, with the settings and the highscores saved as closing saves them.
+  startCloseWatchdog(
+      [] {
+        saveDialogStates();
+        cg.saveHighscores();
+      },
+      kCloseWaitMs);
   runApplication();
   engineDestroy();
   removeCoreMessageRoutes();

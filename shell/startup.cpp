@@ -20,6 +20,7 @@
 #include "engine/renderer_warm_up.h"
 #include "engine/texts.h"
 #include "games/casino/poker_cases.h"
+#include "platform/close_watchdog.h"
 #include "platform/memory.h"
 #include "platform/window.h"
 #include "shell/casino_options_dialogs.h"
@@ -208,6 +209,7 @@ void closeFree(const char* label, const char* standIn) {
 }  // namespace
 
 void Tglapp::closeDown() {
+  closeWatchdogStandDown();  // the close's own saves follow
   freeCardAIs();
   closeSave("unit1.onclose(-5).SAVEALL", [] { saveDialogStates(); });
   closeSave("unit1.onclose(-5).SAVESETTZ", [] { cg.saveHighscores(); });  // Tglapp.savesettz

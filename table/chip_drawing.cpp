@@ -332,21 +332,31 @@ void updateMarkers() {
   }
 }
 
-// The bubble of a stack's label starts left of and behind its base.
+// The bubble of a stack's label starts left of and behind its base, and faces the viewer
+// there: the anchor's place in the eye's frame without the table's turn, so that the text
+// stands upright and reads in every view (lying on the table it was seen edge-on).
 void placeLabel(int32_t stack) {
   TChipPose p{-90, -175, 0, 0, 0, 0};
   if (stack >= 1 && stack <= 6) p.x -= 60, p.y -= 10;
   if (stack == 1 && chipStacks[1].rows[2].count > 66) p.x += 55;
-  glLoadMatrixd(chipPoseMatrix(chipOnTable(chipStacks[stack].basePose, p), 0).data());
-  glRotatef(90, 1, 0, 0);
+  const TMatrix16 anchor = chipPoseMatrix(chipOnTable(chipStacks[stack].basePose, p), 0);
+  TMatrix16 m = identityMatrix();
+  for (int i = 12; i < 15; i++) m[size_t(i)] = anchor[size_t(i)];
+  glLoadMatrixd(m.data());
+  // As large in the window at the back of the table as at the user's stack in the side view.
+  const float grow = float(std::max(1.0, -m[14] / 3.1));
+  glScalef(grow, grow, grow);
+  glRotatef(-60, 1, 0, 0);  // the text plate tilts a chip label by 60 degrees
 }
 
 void drawLabels() {
-  auto label = [](int32_t stack, const std::string& text, float alpha, bool noDepth) {
+  // Without the depth test: a label standing up at its stack would reach into the table top
+  // and the chips in front of it.
+  auto label = [](int32_t stack, const std::string& text, float alpha) {
     if (text.empty() || alpha <= 0) return;
     glPushMatrix();
     glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
-    if (noDepth) glDisable(GL_DEPTH_TEST);
+    glDisable(GL_DEPTH_TEST);
     placeLabel(stack);
     drawSpeechBubble(text, stack, true, alpha);
     glPopAttrib();
@@ -354,7 +364,7 @@ void drawLabels() {
   };
   for (int32_t stack : {1, int(chipPot)}) {
     const int32_t free = stackTypeValue(stack, 5);
-    if (free > 0) label(stack, formatMoney(free), 1, false);
+    if (free > 0) label(stack, formatMoney(free), 1);
   }
   const float list = standingsFade();
   const int32_t dealer = blackjackDealerSeat();
@@ -364,9 +374,9 @@ void drawLabels() {
     std::string text = "!" + tableCoreHooks.seatNameFit(s);
     if (s != dealer) text += ": " + formatMoney(stackTypeValue(s, 5));
     if (marker > 0 && (elActionButtons[8 + s] == 0 || isElementVisible(dlgIPanel, elActionButtons[8 + s])))
-      label(s, text, std::max(marker, list), true);
+      label(s, text, std::max(marker, list));
     else if (list > 0)
-      label(s, "!" + tableCoreHooks.seatNameFit(s), list, true);
+      label(s, "!" + tableCoreHooks.seatNameFit(s), list);
   }
 }
 

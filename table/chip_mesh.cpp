@@ -19,8 +19,17 @@ std::map<int32_t, GLuint> lists;
 
 int32_t key(int part, int32_t row, int32_t segments) { return (part * 16 + row) * 1024 + segments; }
 
+// The picture's rows count from its top, and a texture's v from the picture's bottom row up
+// (the engine hands the rows over bottom-up): a row's band, its lower and upper v.
+void rowBand(int32_t row, float& low, float& high) {
+  high = 1 - float(row) / chipFaceRows;
+  low = 1 - float(row + 1) / chipFaceRows;
+}
+
 void buildFace(int32_t row, int32_t segments) {
-  const float v0 = float(row) / chipFaceRows, v1 = float(row + 1) / chipFaceRows, mid = (v0 + v1) / 2;
+  float v0 = 0, v1 = 0;
+  rowBand(row, v0, v1);
+  const float mid = (v0 + v1) / 2;
   immBegin(GL_TRIANGLE_FAN);
   immNormal3f(0, 0, 1);
   immTexCoord2f(0.5f, mid);
@@ -34,7 +43,8 @@ void buildFace(int32_t row, int32_t segments) {
 }
 
 void buildRim(int32_t row, int32_t segments) {
-  const float v0 = float(row) / chipFaceRows, v1 = float(row + 1) / chipFaceRows;
+  float v1 = 0, v0 = 0;  // the rim's top edge takes the band's upper v
+  rowBand(row, v1, v0);
   immBegin(GL_QUAD_STRIP);
   for (int32_t k = 0; k <= segments; k++) {
     const float a = 2 * pi * float(k) / float(segments), c = std::cos(a), s = std::sin(a);

@@ -16,6 +16,7 @@
 #include "net/net_transport.h"
 #include "platform/random.h"
 #include "table/animation.h"
+#include "table/chip_jitter.h"
 #include "table/deal_moves.h"
 #include "table/move_internal.h"
 #include "core/program_state.h"
@@ -160,18 +161,33 @@ void trickInARow(TSpieler& p) {
   p.restPose.z = -580;
 }
 
+// The board's scatter, 0..n - 1, fixed by the slot: a loaded game and a change of view lay the
+// table out anew and show the same board.
+float boardScatter(int32_t slot, int32_t k, int32_t n) {
+  const double h = std::fabs(hashJitter(slot, 7, k));
+  return float(std::min(n - 1, int32_t(h * n)));
+}
+
 void pokerBoard(TSpieler& p) {
   p.restPose.x += 90;
   p.restPose.z += 100;
-  for (TCardSlot& s : p.slots) {
+  // Seen from the side the user's hand stands in front of the table's near half: the board
+  // lies further back, between the user's chips and the pot.
+  if (isViewFromSide()) p.restPose.z -= 520, p.restPose.x -= 40;
+  for (int32_t i = 1; i <= slotCapacity; i++) {
+    TCardSlot& s = p.slots[i];
     s.pose.z = -97;
     s.pose.rotX = 0;
     s.pose.rotY = 0;
-    s.pose.rotZ = randomInt(4) - 2;
+    s.pose.rotZ = boardScatter(i, 1, 4) - 2;
+    // Lying flat, without the trick's random bend.
+    s.poseFlag = 0;
+    for (float& e : s.poseExtra) e = 0;
   }
-  const float xs[5] = {-370, -190, -10, 170, 350};
-  const float ys[5] = {randomInt(6) - 5, -5 - randomInt(6), randomInt(6) - 5, -5 - randomInt(12),
-                       -5 - randomInt(12)};
+  // A card's width apart: no board card lies over another, whichever was drawn last.
+  const float xs[5] = {-400, -200, 0, 200, 400};
+  const float ys[5] = {boardScatter(1, 0, 6) - 5, -5 - boardScatter(2, 0, 6), boardScatter(3, 0, 6) - 5,
+                       -5 - boardScatter(4, 0, 12), -5 - boardScatter(5, 0, 12)};
   for (int32_t i = 1; i <= 5; i++) {
     p.slots[i].pose.x = xs[i - 1];
     p.slots[i].pose.y = ys[i - 1];

@@ -62,6 +62,14 @@ TCardPose laidOpenHand(int32_t seat) {
   p.rotY = (p.rotY - 180) * 0.5f;
   if (!isViewFromAbove()) return p;
   p.rotX -= 10;
+  if (tableFacts().openHandsAtSeatFromAbove) {
+    // Where the closed hand lay, the side seats' moved into the window by half a card, the
+    // last seat's back from the user's chips.
+    const int32_t slot = seatSlot(seat);
+    p.x = sp[seat].restPose.x + (slot == 2 ? 90 : slot == playerCount ? -90 : 0);
+    p.z = sp[seat].restPose.z - (slot == playerCount ? 250 : 0);
+    return p;
+  }
   switch (seatSlot(seat)) {
     case 2:
       p.x += 180, p.rotY -= 25, p.rotX -= 10;

@@ -1,13 +1,15 @@
 // Draws the chip pictures of the chip games into each texture level folder of data/bilder:
 // "chips.jpg" (five chip faces, then the three marker pieces: dealer, small and big blind,
-// one square row each), its variant "chips_.jpg" (the same chips with a second edge pattern),
-// the rims "chipk.jpg" (one row a type), and the Euro set "_echips.jpg", "_echipk.jpg" (coins).
-//   make_chip_pictures <bilder folder>
+// one square row each, lettered "D", "SB" and "BB"), its variant "chips_.jpg" (the same chips
+// with a second edge pattern), the rims "chipk.jpg" (one row a type), and the Euro set
+// "_echips.jpg", "_echipk.jpg" (coins).
+//   make_chip_pictures <bilder folder> <DejaVu font folder>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
+#include "tools/glyph_painter.h"
 #include "tools/picture_writer.h"
 
 namespace {
@@ -56,20 +58,32 @@ TPicRgb coinFace(int type, float u, float v) {
   return mixColour(base, {255, 255, 255}, 0.2f * (1 - r));
 }
 
-bool letterD(float u, float v) {
-  const bool stem = std::fabs(u + 0.25f) < 0.07f && std::fabs(v) < 0.4f;
-  const float r = std::sqrt((u + 0.25f) * (u + 0.25f) + v * v * 1.0f);
-  const bool bow = u > -0.25f && r < 0.47f && r > 0.33f;
-  return stem || bow;
-}
-
+// A marker piece: its colour with a darker ring at the edge.
 TPicRgb markerFace(int kind, float u, float v) {
   const float r = std::sqrt(u * u + v * v);
   const TPicRgb base = markerColours[kind];
   if (r > 0.9f) return mixColour(base, ink, 0.4f);
-  if (kind == 0 && letterD(u, v)) return ink;
-  if (kind != 0 && r < 0.3f * kind) return mixColour(base, ink, 0.15f * kind);
+  if (r > 0.82f) return mixColour(base, ink, 0.15f);
   return base;
+}
+
+// The marker's letters, large and centred, so that the dealer's button and the two blinds
+// read apart from each other and from the chips.
+constexpr const char32_t* markerLetters[3] = {U"D", U"BB", U"SB"};
+constexpr TPicRgb letterColours[3] = {ink, {250, 250, 246}, ink};  // white on the blue big blind
+
+bool letterMarkers(TPicImage& img, int32_t size, FT_Library lib, const std::string& font) {
+  GlyphPainter painter(lib);
+  for (int k = 0; k < 3; ++k) {
+    const std::u32string text = markerLetters[k];
+    if (!painter.open(font, text.size() == 1 ? size * 11 / 20 : size * 2 / 5)) return false;
+    const int32_t w = painter.width(text);
+    // Capitals stand about 0.73 of the pixel size above the baseline.
+    const int32_t capital = (text.size() == 1 ? size * 11 / 20 : size * 2 / 5) * 73 / 100;
+    const int32_t baseline = (5 + k) * size + (size + capital) / 2;
+    painter.draw(img, text, (size - w) / 2, baseline, letterColours[k], letterColours[k]);
+  }
+  return true;
 }
 
 TPicImage faces(int32_t size, bool coins, bool variant) {
@@ -103,22 +117,32 @@ TPicImage rims(int32_t size, bool coins) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: make_chip_pictures <bilder folder>\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: make_chip_pictures <bilder folder> <DejaVu font folder>\n");
     return 2;
   }
   const std::string bilder = argv[1];
-  bool ok = true;
-  for (int level = 1; level <= 3; ++level) {
+  const std::string font = std::string(argv[2]) + "/DejaVuSans-Bold.ttf";
+  FT_Library lib = nullptr;
+  if (FT_Init_FreeType(&lib) != 0) {
+    std::fprintf(stderr, "make_chip_pictures: FreeType does not start\n");
+    return 1;
+  }
+  bool ok = true, lettered = true;
+  for (int level = 1; level <= 3 && ok && lettered; ++level) {
     const std::string dir = bilder + "/" + std::to_string(level);
     std::filesystem::create_directories(dir);
     const int32_t size = 32 << level;
-    ok = ok && writeJpeg(dir + "/chips.jpg", faces(size, false, false));
-    ok = ok && writeJpeg(dir + "/chips_.jpg", faces(size, false, true));
+    TPicImage chips = faces(size, false, false), variant = faces(size, false, true), coins = faces(size, true, false);
+    for (TPicImage* img : {&chips, &variant, &coins}) lettered = lettered && letterMarkers(*img, size, lib, font);
+    ok = ok && writeJpeg(dir + "/chips.jpg", chips);
+    ok = ok && writeJpeg(dir + "/chips_.jpg", variant);
     ok = ok && writeJpeg(dir + "/chipk.jpg", rims(size, false));
-    ok = ok && writeJpeg(dir + "/_echips.jpg", faces(size, true, false));
+    ok = ok && writeJpeg(dir + "/_echips.jpg", coins);
     ok = ok && writeJpeg(dir + "/_echipk.jpg", rims(size, true));
   }
+  FT_Done_FreeType(lib);
+  if (!lettered) std::fprintf(stderr, "make_chip_pictures: cannot open %s\n", font.c_str());
   if (!ok) std::fprintf(stderr, "make_chip_pictures: cannot write into %s\n", bilder.c_str());
-  return ok ? 0 : 1;
+  return ok && lettered ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 #include "core/game_areas.h"
 #include "core/highscores.h"
 #include "engine/engine_services.h"
+#include "engine/env_param.h"
 #include "engine/texts.h"
 #include "games/casino/bet_controls.h"
 #include "games/casino/blackjack_ai.h"
@@ -64,9 +65,12 @@ float blackjackSeatAngle(int32_t stack) {
 void blackjackPlaceSeat(TSpieler& stack) {
   TCardPose& p = stack.restPose;
   const int32_t s = stack.stackNo;
+  // Seen from above the window shows less of the table's far side: the shoe and the dealer
+  // come nearer, so that the dealer's cards (and the hand's later ones) stay in the window.
+  const float nearer = isViewFromAbove() ? 180.0f : 0.0f;
   if (s == bjShoeStack) {
     p.x = 1000;
-    p.z = -1510;
+    p.z = -1510 + nearer;
     p.rotZ = -80;
     return;
   }
@@ -75,7 +79,7 @@ void blackjackPlaceSeat(TSpieler& stack) {
   if (s == area().dealerSeat) {
     p.rotX = -80, p.rotY = -6, p.rotZ = 0;
     p.x = float(950 * std::cos(rad(97)) + 560);
-    p.z = float(-1000 * std::sin(rad(97)) - 60);
+    p.z = float(-1000 * std::sin(rad(97)) - 60) + nearer;
     return;
   }
   const double a = blackjackSeatAngle(s);

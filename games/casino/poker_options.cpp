@@ -163,9 +163,11 @@ void applyPokerVariant(int32_t variant) {
   cg.pokerPotLimit = variant == pokerPotLimitVariant ? 1 : 0;
   cg.pokerSplitLimit = variant == pokerSplitLimitVariant ? 1 : 0;
   if (screenMode == 0) {
-    // No match on the table: the area answers for the next one (its highscore table).
+    // No match on the table: the area answers for the next one (its highscore table, and the
+    // terms the help books name the actions in).
     pokerArea().potLimit = cg.pokerPotLimit;
     pokerArea().splitLimit = cg.pokerSplitLimit;
+    if (const int32_t d = dialog(); d != 0) pokerArea().germanTerms = readOptionCheck(d, elPokerTermsCheck) ? 0 : 1;
   }
   const TPokerVariantNames& v = pokerVariantNames(variant);
   gameNames[gidPoker] = v.name;

@@ -14,6 +14,7 @@
 #include "core/game_callbacks.h"
 #include "core/options_refresh.h"
 #include "core/record_io.h"
+#include "engine/env_param.h"
 #include "games/casino/chip_money.h"
 #include "games/casino/bet_controls.h"
 #include "games/casino/poker_ai.h"
@@ -50,6 +51,9 @@ void panelMotion(int32_t seat, TPanelMotion& m) {
     m.y = 0.5f * (isSeatHandOpen(seat) ? -b : b);
   }
   if (s.action != 8) return;
+  // Seen from above an open hand lies flat under its plate: the hand's name stands above the
+  // cards, not over them.
+  if (isViewFromAbove() && isSeatHandOpen(seat)) m.y += 0.3f;
   m.lineLift = seat == 1 ? 0.055f : 0.05f;
   if (s.winner)
     m.rock = s.potRound <= 1 ? std::sin(wobblePhase / 18 * 3.14159265f) * 8 : std::sin(wobblePhase / 36 * 3.14159265f) * 3;
@@ -230,6 +234,7 @@ const TGameCallbacks pokerGameCallbacks = {
     .seatLabelsHidden = true,
     .panelTextsWithStakes = true,
     .openHandPanelForward = true,
+    .openHandsAtSeatFromAbove = true,
     .textPlatesTilted = true,
     .seatsOnWideArc = true,
     .seatArc = {.scale = 0.895, .shift = -0.025},

@@ -8,6 +8,7 @@
 #include "engine/engine_switches.h"
 #include "core/game_dialogs.h"
 #include "core/game_names.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
@@ -584,6 +585,12 @@ void pokerShowTable() {
     if (seat.state == 1 && seatsInGame() == 1 && cg.gs.phase == 4) seat.action = 9;
     seat.previousPanelText = seat.panelText.view();
     seat.panelText = pokerSeatPanelText(s);
+    // The seat's panel at the table shows the text, unless a timed bubble holds it.
+    if (dlgIPanel != 0 && s <= tableSeatSlots && elSpeechBubble[s] != 0 && cg.gs.bubbleState[s] != 3) {
+      const std::string text(seat.panelText.view());
+      setElementText(dlgIPanel, elSpeechBubble[s], text, 0);
+      setElementVisible(dlgIPanel, elSpeechBubble[s], text.empty() ? 0 : 1);
+    }
   }
   // A seat's button of the table panel shows while the seat has not folded: the card table
   // shades a folded seat's cards by it, from the fold on (the last one to fold meets no

@@ -8,7 +8,10 @@
 #include <iterator>
 
 #include "games/casino/poker_cases.h"
+#include "games/casino/poker_pot.h"
 #include "games/casino/poker_step.h"
+#include "shell/main_window.h"
+#include "shell/shell_services.h"
 #include "table/chips.h"
 #include "tests/casino/poker_flow_fixture.h"
 
@@ -172,6 +175,34 @@ TEST_F(PokerFlow, AnAnswerNotOfferedLeavesTheQuestionOpen) {
   EXPECT_EQ(cg.gs.akspieler, seat);
   EXPECT_EQ(pokerArea().pot, pot);
   EXPECT_EQ(pokerArea().seats[seat].action, 11);
+}
+
+// The display's settings applied in the middle of a hand ("Anzeige" left by its back button, or
+// the textures reloaded after a display change) keep the players at the table: the winners
+// text names them, not strangers.
+TEST_F(PokerFlow, ADisplayChangeMidHandKeepsTheSeatsNames) {
+  Tglapp::Setnames();
+  for (bool full : {false, true}) {
+    SCOPED_TRACE(full ? "textures reloaded" : "Anzeige left");
+    randomSeed(full ? 21 : 20);
+    startMatch(6, nlPoker, 1);
+    ASSERT_TRUE(runToQuestion());
+    std::string names[7];
+    for (int s = 1; s <= 6; s++) names[s] = cg.seatNames[s].str();
+    loadenv(full);
+    for (int s = 1; s <= 6; s++) EXPECT_EQ(cg.seatNames[s].str(), names[s]) << "seat " << s;
+    int refused = 0;
+    std::string fault;
+    ASSERT_TRUE(playHand(refused, fault, false));
+    std::string text = pokerPotWinnersText();
+    ASSERT_EQ(text.rfind("Pot geht an: ", 0), 0u) << text;
+    // Every name before an amount is one of the table's.
+    for (size_t open = text.find(" ("); open != std::string::npos; open = text.find(" (", open + 1)) {
+      size_t start = text.find_last_of(":,", open);
+      const std::string name = text.substr(start + 2, open - start - 2);
+      EXPECT_NE(std::find(names + 1, names + 7, name), names + 7) << name << " in " << text;
+    }
+  }
 }
 
 // While the case memory learns, the core's tick notes the situation of each seat to act, and

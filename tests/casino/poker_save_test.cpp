@@ -182,7 +182,7 @@ TEST_F(PokerSave, AtTheShowdownTheHandsLieOpenAgain) {
       const std::string before = showdownTable();
       const std::string base = folder + "/save/showdown";
       ASSERT_FALSE(cg.saveGame(base, "Test", true));
-      gameNames[gidPoker] = "Texas Hold`em Poker";
+      gameNames[gidPoker] = "Texas Hold'em Poker";
       ASSERT_TRUE(reload(base));
       EXPECT_EQ(showdownTable(), before);
       EXPECT_EQ(gameNames[gidPoker], c.name);

@@ -259,6 +259,17 @@ TEST_F(CasinoOptionsTest, TheGameSelectionChoosesPokersVariantAndItsLimits) {
   elGameButtons[gidPoker] = 0;
 }
 
+// Before a match has read the dialog (the start screen's "Hilfe"), the help names the actions
+// in the terms the dialog chose.
+TEST_F(CasinoOptionsTest, TheHelpBeforeAMatchNamesTheActionsInTheDialogsTerms) {
+  for (const auto& [english, fold] : {std::pair{0, "Passen"}, std::pair{1, "Fold"}}) {
+    pokerArea() = TPokerArea{};
+    setElementChecked(dlgGameOptions[gidPoker], elPokerTermsCheck, uint8_t(english));
+    selectGame(gidPoker, 0);
+    EXPECT_EQ(Tglapp::filtertext("@fold oder @raise"), std::string(fold) + (english ? " oder Raise" : " oder Erh\xf6hen"));
+  }
+}
+
 // The dialog's variant group and preset row choose the variant as the start screen's buttons
 // would: its limits, the game row's name and code, the dialog's title and the highscore table;
 // a loaded match shows its own variant again.

@@ -389,7 +389,7 @@ TEST_F(DialogBuildTest, TheBuildFillsTheGameNameRows) {
     const char *name, *key, *code;
   };
   const TRow rows[] = {{gidMauMau, "Mau-Mau", "crazyeights", "crz"},  {gidSkat, "Skat", "skat", "ska"},
-                       {gidRomme, "Rommé", "rummy", "rum"},           {gidPoker, "Texas Hold`em Poker", "poker", "pok"},
+                       {gidRomme, "Rommé", "rummy", "rum"},           {gidPoker, "Texas Hold'em Poker", "poker", "pok"},
                        {gidSechsundsechzig, "Sechsundsechzig", "66", "66_"}, {gidOldMaid, "Schwarzer Peter", "oldmaid", "oma"}};
   for (const TRow& r : rows) {
     EXPECT_EQ(gameNames[r.g], r.name);

@@ -59,7 +59,7 @@ const std::map<std::string, std::set<int32_t>> kUserKinds = {
     {"nlpoker", {98}},
     {"plpoker", {98}},
     {"slpoker", {98}},
-    {"blackjack", {106, 107}},
+    {"blackjack", {106, 107, 109}},
     {"17und4", {106, 107}},
     {"jass", {47, 110, 111, 112, 113, 114, 115}},
     {"hearts", {114, 115, 116, 117, 118}},
@@ -211,6 +211,21 @@ TEST(HelpBooksLint, MauMausHelpAgreesWithItsRulesAndPreset) {
     ASSERT_NE(words, c.words.end()) << "role " << c.role << ": the help names no rank " << rank;
     EXPECT_NE(help.find(words->second), std::string::npos) << words->second;
   }
+}
+
+// The casino games' helps describe the games as built: Blackjack doubles (offered as its own
+// decision) and never splits; "17 und 4" neither doubles nor splits; a poker match has no
+// length to choose, it ends when the money does.
+TEST(HelpBooksLint, TheCasinoHelpsDescribeTheGamesAsBuilt) {
+  for (const char* book : {"blackjack", "blackjacki", "17und4", "17und4i"}) {
+    const std::string text = readBook(book);
+    EXPECT_EQ(text.find("teilen Sie"), std::string::npos) << book;
+    EXPECT_EQ(text.find("Paar teilen"), std::string::npos) << book;
+  }
+  EXPECT_NE(readBook("blackjack").find("\"Verdoppeln erlaubt\""), std::string::npos);
+  for (const char* book : {"17und4", "17und4i"}) EXPECT_EQ(readBook(book).find("verdoppeln"), std::string::npos) << book;
+  for (const char* book : {"poker", "nlpoker", "plpoker", "slpoker"})
+    EXPECT_EQ(readBook(book).find("Punktgrenze"), std::string::npos) << book;
 }
 
 // Rommé's two scorings as its settlement books them: under "Positiv" every seat books its

@@ -558,11 +558,11 @@ TEST_F(MenusTest, TheGameMenuShowsItsListAndHeadlineOutsideTheTutorialOnly) {
 
 TEST_F(MenusTest, PokerIsKnownByItsDisplayName) {
   cg.gameId = gidPoker;
-  gameNames[gidPoker] = "Texas Hold`em Poker";
+  gameNames[gidPoker] = "Texas Hold'em Poker";
   cg.setMenuButtonCaption(1);
   send(dlgMenuBar, elMenuButton);
   EXPECT_EQ(getElementText(dlgGameMenu, 1), "Poker");
-  EXPECT_EQ(getElementText(dlgGameMenu, elGameMenuHeadline1), "Texas Hold`em");
+  EXPECT_EQ(getElementText(dlgGameMenu, elGameMenuHeadline1), "Texas Hold'em");
   EXPECT_EQ(getElementText(dlgGameMenu, elGameMenuHeadline2), "");
   EXPECT_TRUE(enabled(dlgGameMenu, elGameMenuGameList)) << "poker always offers its list";
 }

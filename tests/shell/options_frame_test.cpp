@@ -19,6 +19,7 @@
 #include "engine/engine_events.h"
 #include "engine/message_box.h"
 #include "engine/texts.h"
+#include "games/casino/casino_option_elements.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/options_frame.h"
@@ -329,7 +330,7 @@ TEST_F(OptionsFrameTest, SelectGameTitlesTheGameMenu) {
   struct Row {
     TGameId g;
     const char *title, *upper, *lower;
-  } rows[] = {{gidSkat, "Skat", "", ""}, {gidPoker, "No Limit Poker", "", "Texas Hold`em Poker"},
+  } rows[] = {{gidSkat, "Skat", "", ""}, {gidPoker, "No Limit Poker", "", "Texas Hold'em Poker"},
               {gidHearts, nullptr, "", ""}};
   for (const Row& r : rows) {
     selectGame(r.g, 0);
@@ -343,6 +344,15 @@ TEST_F(OptionsFrameTest, SelectGameTitlesTheGameMenu) {
     EXPECT_EQ(vtl.topDialog, dlgMainMenu);
   }
   EXPECT_EQ(getElementText(dlgGameOptions[gidPoker], 1), "No Limit Poker");
+  // A variant chosen after the menu was titled (the start's "--game splitlimit") heads it.
+  selectGame(gidPoker, 0);
+  for (const auto& [variant, title] : {std::pair{pokerSplitLimitVariant, "Split Limit Poker"},
+                                       std::pair{pokerPotLimitVariant, "Pot Limit Poker"}}) {
+    showPokerVariantChoice(variant);
+    choosePokerVariant(0);
+    EXPECT_EQ(getElementText(dlgMainMenu, 1), title);
+    EXPECT_EQ(getElementText(dlgMainMenu, 8), "Texas Hold'em Poker");
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -103,6 +104,22 @@ int contrast(const PpmPicture& p, Point at) {
   mean /= double(sums.size());
   for (int s : sums) spread += (s - mean) * (s - mean);
   return int(std::lround(std::sqrt(spread / double(sums.size()))));
+}
+
+// The pixels around a resting marker in its own colour: the dealer's white, the big blind's
+// blue, the small blind's yellow (no chip's face is any of them alone).
+int markerColourPixels(const PpmPicture& p, Point at, int kind) {
+  int n = 0;
+  for (int y = std::max(0, at.y - 2); y <= std::min(p.height - 1, at.y + 2); y++)
+    for (int x = std::max(0, at.x - 4); x <= std::min(p.width - 1, at.x + 4); x++) {
+      const auto c = p.at(x, y);
+      const int lo = std::min({c.r, c.g, c.b}), hi = std::max({c.r, c.g, c.b});
+      const bool own = kind == 0   ? lo > 190 && hi - lo < 30
+                       : kind == 1 ? c.b > 150 && c.b > c.r + 80 && c.b > c.g + 50
+                                   : c.r > 180 && c.g > 150 && c.b < 100;
+      n += own ? 1 : 0;
+    }
+  return n;
 }
 
 // The cards a seat shows at rest, by slot.
@@ -221,7 +238,10 @@ class PokerWindowGL : public CasinoWindowSteps {
         },
         60))
         << tail();
-    // Frames until the cards hold still and no dialog fades over them.
+    // The pointer off every seat: a seat under it lights its best cards on the board, and a
+    // restart leaves the pointer elsewhere. Then frames until the cards hold still and no
+    // dialog fades over them.
+    EXPECT_TRUE(moveAndWait(window, [&] { return fresh(); }, {630, 300})) << tail();
     const Report still = fresh();
     PpmPicture last = shot();
     waitFor(
@@ -272,8 +292,8 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
   const TVariant& v = GetParam();
   savedVariant = v.id == pokerNoLimit ? pokerSplitLimitVariant : pokerNoLimit;
   ShellRun program(false);
+  // The hold keeps the first showdown after the markers were seen in two hands.
   hold = program.root / "hold";
-  std::ofstream(hold.string()) << "held\n";
   const std::vector<std::pair<const char*, std::string>> env = {{"SKAT_SEED", "7"}, {"SKAT_TEST_HOLD", hold.string()}};
   openOptions(program, gidPoker, "poker", sixSeatsSavedVariant, 7, {{"SKAT_TEST_HOLD", hold.string()}});
   if (HasFatalFailure()) return;
@@ -289,6 +309,7 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
   PpmPicture bare, firstDeal;                 // markers in the bank; after the first deal
   std::map<int, Report::Marker> firstMarkers;  // after the first deal
   int markersChecked = 0, firstHand = -1;
+  std::array<bool, 3> markerColourSeen{};  // each marker in its own colour at one of its seats
   bool raised = false;
   PpmPicture dealt;  // every seat still in the hand, cards at rest
   std::map<int, std::vector<Point>> dealtCards;
@@ -321,6 +342,8 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
           for (int kind = 0; kind < 3; kind++) {
             const Report::Marker& m = after.markers.at(kind);
             EXPECT_EQ(m.stack, seats[kind]) << "marker " << kind << " in hand " << r.poker.played;
+            // The bank's piles may stand in front of a marker at one of its seats.
+            if (markerColourPixels(picture, m.at, kind) >= 6) markerColourSeen[size_t(kind)] = true;
             const PpmPicture& earlier = markersChecked == 0 ? bare : firstDeal;
             if (earlier.width > 0 && (markersChecked == 0 || firstMarkers[kind].stack != m.stack)) {
               EXPECT_GT(changedPixels(earlier, picture, m.at, 3), 0)
@@ -334,6 +357,7 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
             firstHand = r.poker.played;
           }
           markersChecked++;
+          if (markersChecked == 2) std::ofstream(hold.string()) << "held\n";
         }
         // At the user's first question, while the game waits: the looks of the seats still in.
         if (dealt.width == 0 && !raised && r.waitsForCard && !r.options.empty() && r.pokerCards.size() == 12) {
@@ -378,7 +402,7 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
             playingSeat = playing;
           }
         }
-        if (atShowdown(r)) return true;
+        if (atShowdown(r) && markersChecked == 2) return true;
         if (!r.waitsForCard || r.options.empty()) return false;
         // The user's first question: the raise the variant allows, then checks and calls.
         if (!raised) {
@@ -419,6 +443,7 @@ TEST_P(PokerVariantGL, ChosenInTheDialogPlaysToAShowdownThatSurvivesARestart) {
   EXPECT_EQ(fresh().pokerTable.splitLimit, v.id == pokerSplitLimitVariant ? 1 : 0);
   EXPECT_TRUE(raised);
   EXPECT_EQ(markersChecked, 2) << "the markers after the first deal and after the button moved";
+  for (int kind = 0; kind < 3; kind++) EXPECT_TRUE(markerColourSeen[size_t(kind)]) << "marker " << kind << " never showed its own colour";
   ASSERT_NE(shadedSeat, 0) << "no computer seat folded with its cards at rest";
   // Shaded is darkened and translucent ("shadeMode" 1): the card's own picture fades. Its
   // brightness tells nothing here, since the far seats stand before the room's light wall,
