@@ -151,7 +151,8 @@ std::string sayCatalogue(const std::string& text, int32_t seat, int32_t code, st
     soundContainer.queueVoice(questionVariant(ownPath), subtitle, seat, 0);
   } else if (mark == 0) {
     soundContainer.queueVoice(ownPath, subtitle, seat, code);
-    soundContainer.queueVoice(pickPath, subtitle, seat, 0);
+    // A remark of the text alone ("%") has no sample of its own after it.
+    if (pick.size() > 1) soundContainer.queueVoice(pickPath, subtitle, seat, 0);
   } else {
     soundContainer.queueVoice(pickPath, subtitle, seat, 0);
     soundContainer.queueVoice(ownPath, subtitle, seat, code);
