@@ -16,6 +16,7 @@
 #include "shell/main_window.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
+#include "table/table_globals.h"
 
 namespace {
 
@@ -57,6 +58,10 @@ void decisionPanelClick(int32_t element) {
   }
   const int32_t value = cg.gs.bl.optionValues[i];
   hideDialog(dlgInGame);
+  // Answered: the table waits for the user no more, as after a card played, until the next
+  // decision (or a refusal) shows the panel again. Still waiting, it took clicks on the hand as
+  // refused cards, whose bubbles held the game back.
+  inputState = 2;
   // Poker's answers carry the raise chosen with the bet buttons.
   const int32_t a = cg.gameId == gidSchafkopf ? i : cg.gameId == gidPoker ? gameAreas.pokerCurrentBet() : 0;
   cg.submitAction(2, a, value);
