@@ -81,12 +81,13 @@ void takeSeatRecords() {
   tutSeatNames();
 }
 
-// A seat whose player record holds its player (the game start chose one, with a voice): the
-// settings applied during a game keep that player's name and voice, which step 1 took, for the
-// results and the list name the record's players.
+// A seat whose player record holds its player (the game start chose one): the settings applied
+// during a game keep that player's name and voice, which step 1 took, for the results and the
+// list name the record's players.
 bool seatHasPlayer(int s) {
-  const uint8_t voice = cg.gs.playerRecords[s].voice;
-  return voice >= 1 && voice <= 6;
+  const TPlayerRecord& rec = cg.gs.playerRecords[s];
+  if (rec.voice < 1 || rec.voice > 6) return false;
+  return s == 1 || rec.name.len > 0;
 }
 
 // Step 14: opponents' names, and at the first game of a list every seat's voice.

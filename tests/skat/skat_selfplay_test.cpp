@@ -41,8 +41,8 @@ TEST_F(SkatSelfPlayTest, SeededRunsPlayThePinnedGames) {
     uint64_t digest;
   };
   const Case cases[] = {
-      {1000, 7, false, 0x7883748d0425f8f0ULL},  // the bench's golden run
-      {300, 11, true, 0xe11f4c19c20cc992ULL},  // Rum, Kontra, Ramsch, Bock and the rest
+      {1000, 7, false, 0xfa69618c92ab2157ULL},  // the bench's golden run
+      {300, 11, true, 0xdc05ed04080c53d2ULL},  // Rum, Kontra, Ramsch, Bock and the rest
   };
   for (const Case& c : cases) {
     uint64_t d = digestOf(c.games, c.seed, c.allRules);
