@@ -81,35 +81,37 @@ void takeSeatRecords() {
   tutSeatNames();
 }
 
-// A seat whose player record holds its player (the game start chose one): the settings applied
-// during a game keep that player's name and voice, which step 1 took, for the results and the
-// list name the record's players.
+// A seat whose player record holds its player (the game start chose one, with a voice): the
+// settings applied during a game keep that player's name and voice, which step 1 took, for the
+// results and the list name the record's players.
 bool seatHasPlayer(int s) {
-  const TPlayerRecord& rec = cg.gs.playerRecords[s];
-  if (rec.voice < 1 || rec.voice > 6) return false;
-  return s == 1 || rec.name.len > 0;
+  const uint8_t voice = cg.gs.playerRecords[s].voice;
+  return voice >= 1 && voice <= 6;
 }
 
-// Step 14: opponents' names, and at the first game of a list every seat's voice.
+// Step 14: opponents' names, and at the first game of a list every seat's voice. A seat that
+// has its player keeps name and voice, but its draws are made all the same: the deals and the
+// computer's play after a change of settings or a load follow the same random numbers as before.
 void drawSeatNamesAndVoices() {
   const bool net = isNetGame();
   const bool firstGame = cg.gs.gamesPlayed == 0;
   bool female = false;
   for (int s = 1; s <= 6; s++) {
+    const bool keep = !net && seatHasPlayer(s);
     if (net) {
       female = s % 2 == 0;
-    } else if (seatHasPlayer(s)) {
-      continue;
     } else if (s == 1) {
       const uint8_t voice = cg.gs.playerRecords[1].voice;
       female = voice >= 1 && voice <= 3;
     } else if (cg.gs.tutorialMode == 0) {
       TPlayerRecord rec{};
       randomOpponent(rec);
-      cg.seatNames[s] = rec.name.view().substr(0, 100);
+      if (!keep) cg.seatNames[s] = rec.name.view().substr(0, 100);
       female = rec.female != 0;
     }  // a tutorial seat keeps the gender found for the seat before it
-    if (firstGame) cg.seatVoice[s] = (female ? 1 : 4) + randomBelow(3);
+    if (!firstGame) continue;
+    const int32_t voice = (female ? 1 : 4) + randomBelow(3);
+    if (!keep) cg.seatVoice[s] = voice;
   }
   tutSeatNames();
 }
