@@ -348,7 +348,8 @@ const TGameCase kGames[] = {
     {gidSchwimmen, "schwimmen", 0, "Schwimmen", kOneRoundOnly, 0, false, signsIcons, "5"},
     {gidMauMau, "maumau", 0, "MauMau",
      {"\"3 Karten\"", [](int32_t d) { setTopIndex(d, elMaumauDealList, 1); }, effectHandSize, 3}},
-    {gidSchnapsen, "schnapsen", 0, "Schnapsen", kNoClosing, 0, false, signsLabels},
+    // Seed 3: the user must follow a led suit in the deal's second half, so a refused card is met.
+    {gidSchnapsen, "schnapsen", 0, "Schnapsen", kNoClosing, 0, false, signsLabels, "3"},
     {gidSechsundsechzig, "66", 0, "Sechsundsechzig", kNoClosing},
     {gidJass, "jass", 0, "Jass", kOneRoundOnly, 0, false, signsLabels},
     {gidDoppelkopf, "doppelkopf", 0, "Doppelkopf", kOneRoundOnly, 0, false, signsMarks | signsPanels},
