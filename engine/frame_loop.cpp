@@ -205,6 +205,7 @@ void renderPass(int32_t pass, bool nested, bool holdBack) {
         TFrameWorkTimer scene(fwScene);
         drawOtherFrameBoxes(drawShinePasses);
       }
+      settleSoftwareRenderer();  // the dialogs' draws reuse the scene's memory
       TFrameWorkTimer dialogs(fwInterface);
       if (pass == 1 && vtl.uiOverlayOn && !vtl.skipPresentOnce) drawFrameDialogs(drawUI);
       if (pass == 1) noteInterfaceDrawn();

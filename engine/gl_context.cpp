@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 
 #include <cctype>
+#include <cstring>
 
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -14,6 +15,17 @@
 #include "platform/window.h"
 
 bool engineGLReady() { return winBackend() == WindowBackend::sdl && winHasContext(); }
+
+// llvmpipe keeps, until a frame is drawn, a copy of its fragment state (64 KB) for every draw
+// whose texture or blending differs from the draw before. A table frame makes a hundred such
+// changes, a frame drawn in boxes or under a fading dialog several hundred: 20 to 30 MB for a
+// moment, which the C library's heap then keeps, a little more at each new record. Once the
+// renderer has drawn a step, the next step's draws reuse that memory instead of adding to it.
+void settleSoftwareRenderer() {
+  if (!engineGLReady()) return;
+  const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  if (renderer && (std::strstr(renderer, "llvmpipe") || std::strstr(renderer, "softpipe"))) glFinish();
+}
 
 namespace {
 // Windows counts a 24-bit colour in 32 bits; the effect options ask for more than 31.

@@ -17,6 +17,11 @@ class EOpenGLError : public std::runtime_error {
 // True when GL calls reach a real context.
 bool engineGLReady();
 
+// Where the renderer draws in software (Mesa's llvmpipe or softpipe), waits until it has drawn
+// what it was given; elsewhere nothing. A step of a frame that changes its texture or blending
+// many times calls it at its end (see the definition for why).
+void settleSoftwareRenderer();
+
 // TVTLApplication.initGL: takes the display's colour depth; at 8 bits or less marks
 // desktopDepthTooLow and makes no context (the desktop is never changed for the program).
 // Otherwise creates the context (EOpenGLError when that fails), sets the global GL state,

@@ -33,6 +33,7 @@
 #include "engine/env_param.h"
 #include "engine/frame_pacing.h"
 #include "engine/frame_part.h"
+#include "engine/gl_context.h"
 #include "engine/gl_immediate.h"
 #include "engine/picture_primitives.h"
 #include "engine/screen_effects.h"
@@ -91,7 +92,9 @@ TSceneEffects sceneEffects(int32_t mode) {
 
 namespace {
 
+// Each pass handed to the renderer whole before the next begins: see settleSoftwareRenderer.
 void passDone(const char* step) {
+  settleSoftwareRenderer();
   if (scenePassDone) scenePassDone(step);
 }
 

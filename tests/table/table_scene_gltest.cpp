@@ -1,6 +1,7 @@
 // The table scene in a real window: a dealt three-seat Skat game drawn in every table style,
 // plain and with mirror and shadows, checked at chosen pixels against plain-coloured pictures.
 #include <GL/glu.h>
+#include <malloc.h>
 
 #include <cstdlib>
 #include <vector>
@@ -95,6 +96,19 @@ TEST_F(TableSceneTest, TheStackWalkEndsWithTexturingAndBlendingOff) {
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
   }
   drawPass = 0;
+}
+
+// Mesa's software renderer keeps a 64 KB copy of its fragment state for every change of
+// texture or blending until it has drawn what it was given, and each card here has a picture of
+// its own: a scene handed over whole would hold some hundred copies. Handed over pass by pass,
+// each pass reuses the memory of the one before, and a scene drawn again needs no more.
+TEST_F(TableSceneTest, ASceneDrawnAgainNeedsNoMoreOfTheRenderersMemory) {
+  envParam.tableStyle = 3;
+  for (int k = 0; k < 3; k++) drawScene(5);  // the renderer's shaders and caches made
+  const size_t before = mallinfo2().uordblks;
+  for (int k = 0; k < 2; k++) drawScene(5);
+  const double grownMb = (double(mallinfo2().uordblks) - double(before)) / (1024 * 1024);
+  EXPECT_LT(grownMb, 1.0) << "the heap in use grew by " << grownMb << " MB";
 }
 
 // Each card of seat 1 shows its face at its index corner (the top left of the face), inside the
