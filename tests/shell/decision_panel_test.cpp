@@ -88,14 +88,17 @@ TEST_F(DecisionPanelTest, AnOptionButtonHidesThePanelAndSubmitsItsValue) {
     cg.gameId = game;
     for (int32_t e = 1; e <= 29; e++) {
       const int32_t i = kOptionByElement[e];
+      inputState = 1;  // the table waits for the user's card or answer
       click(e);
       EXPECT_FALSE(dialogOf(dlgInGame).open) << "element " << e;
+      EXPECT_EQ(inputState, 2) << "element " << e << ": the table still waits for an answer given";
       EXPECT_EQ(cg.gs.awaitingAction, 0) << "element " << e;
       EXPECT_EQ(cg.gs.getBlender.kind, 2);
       EXPECT_EQ(cg.gs.getBlender.res_ii, 100 + i) << "element " << e << ": the value of option " << i;
       EXPECT_EQ(cg.gs.getBlender.res_i, game == gidSchafkopf ? i : 0) << "game " << int(game) << ", element " << e;
     }
   }
+  inputState = 0;
 }
 
 TEST_F(DecisionPanelTest, TheTextDoesNothing) {
