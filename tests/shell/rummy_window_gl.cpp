@@ -256,27 +256,29 @@ struct TGinRun {
   std::string faults;
 };
 
+// The panel's text line, or nothing when it shows none.
+const std::string* panelTextLine(const Report& r) {
+  const auto panel = r.texts.find(dlgInGame);
+  if (panel == r.texts.end()) return nullptr;
+  const auto text = panel->second.find(elDecisionText);
+  return text == panel->second.end() ? nullptr : &text->second;
+}
+
 // The number that follows `word` in the panel's text line; -1 when the text has none.
 int numberAfter(const Report& r, const std::string& word) {
-  const auto panel = r.texts.find(dlgInGame);
-  if (panel == r.texts.end()) return -1;
-  const auto text = panel->second.find(elDecisionText);
-  if (text == panel->second.end()) return -1;
-  const size_t at = text->second.find(word);
+  const std::string* text = panelTextLine(r);
+  const size_t at = text ? text->find(word) : std::string::npos;
   if (at == std::string::npos) return -1;
-  return std::atoi(text->second.c_str() + at + word.size());
+  return std::atoi(text->c_str() + at + word.size());
 }
 
 // The number in front of `word` in the panel's text line ("(höchstens 10 zum Klopfen)").
 int numberBefore(const Report& r, const std::string& word) {
-  const auto panel = r.texts.find(dlgInGame);
-  if (panel == r.texts.end()) return -1;
-  const auto text = panel->second.find(elDecisionText);
-  if (text == panel->second.end()) return -1;
-  const size_t at = text->second.find(word);
+  const std::string* text = panelTextLine(r);
+  const size_t at = text ? text->find(word) : std::string::npos;
   if (at == std::string::npos) return -1;
-  const size_t start = text->second.find_last_not_of("0123456789", at - 1);
-  return std::atoi(text->second.c_str() + (start == std::string::npos ? 0 : start + 1));
+  const size_t start = text->find_last_not_of("0123456789", at - 1);
+  return std::atoi(text->c_str() + (start == std::string::npos ? 0 : start + 1));
 }
 
 const TRummyCase kGames[] = {
