@@ -126,12 +126,12 @@ bool decisionCopyWaits(TGameId id) {
   return t && t->decisionCopyWaits;
 }
 
-bool seatIsLocalUser(int32_t s) { return s >= 1 && s <= seatRecordCount && cg.seatRecords[s].kind == seatKindUser; }
+bool seatIsLocalUser(const TCG& c, int32_t s) {
+  return s >= 1 && s <= seatRecordCount && c.seatRecords[s].kind == seatKindUser;
+}
 
 bool seatSeesPanel(const TCG& c) {
-  int32_t s = c.gs.akspieler;
-  uint8_t kind = s >= 1 && s <= seatRecordCount ? c.seatRecords[s].kind : uint8_t(seatKindComputer);
-  return !engineFastMode() && kind == seatKindUser && !c.gs.tutorialMode;
+  return !engineFastMode() && seatIsLocalUser(c, c.gs.akspieler) && !c.gs.tutorialMode;
 }
 
 void buildBlock(int32_t kind) {
@@ -335,7 +335,7 @@ void TCG::showDecisionDialog(bool noShow, bool layoutOnly) {
     gs.getBlender.res_ii = 0;
     // Another seat decides: the table no longer waits for the user, whose answer by a button
     // left it waiting. It would take the user's clicks as the other seat's turn and drop them.
-    if (inputState == 1 && !seatIsLocalUser(gs.akspieler)) inputState = 0;
+    if (inputState == 1 && !seatIsLocalUser(*this, gs.akspieler)) inputState = 0;
   }
   if (!layoutOnly) updateDialogButtons();
 }
