@@ -1,13 +1,6 @@
 // The engine's texture set (loading-screen pictures, shine overlay, element atlas, logos, font
 // picture, detail strip, the textures registered by the main window) and the three picture
 // primitives on the screen plane: drawPicture, drawBarPicture, drawStripPicture.
-// [SECTION] the engine texture set
-// [SECTION] picture primitives
-// TVTLApplication.applySceneOffset: moves the matrix by the scene offset after a primitive
-// reached its drawing plane. The offset is 0 for the whole run, so the matrix stays.
-void applySceneOffset();
-
-// [SECTION] texture windows, exposed for tests
 #pragma once
 
 #include <cstdint>
@@ -66,6 +59,10 @@ std::string engineTextureFolder(const std::string& folder);
 void resetEngineTextures();
 
 // [SECTION] picture primitives
+
+// TVTLApplication.applySceneOffset: moves the matrix by the scene offset after a primitive
+// reached its drawing plane. The offset is 0 for the whole run, so the matrix stays.
+void applySceneOffset();
 
 // TVTLApplication.drawPicture: picture 0..39 an atlas icon (or any picture in mode 4), 40 and
 // above a whole texture, -1..-5 the special looks; centred in the rectangle x, y, width, height

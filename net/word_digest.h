@@ -1,9 +1,9 @@
+// FNV-1a over 64-bit words: small and the same on every machine, so runs on different
+// machines, or before and after a change, compare by one number.
 #pragma once
 
 #include <cstdint>
 
-// FNV-1a over 64-bit words: small and the same on every machine, so runs on different
-// machines, or before and after a change, compare by one number.
 struct TWordDigest {
   uint64_t value = 0xcbf29ce484222325ULL;
 

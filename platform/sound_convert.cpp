@@ -1,3 +1,5 @@
+// Voices and effects converted for the device: 8 or 16 bits, one or two channels, resampled
+// along straight lines between neighbouring frames.
 #include "platform/sound_convert.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Configures and builds: build/ (the program, tests, benchmarks; the program and the Skat bench
-# optimised at the link, which scripts/test.sh leaves out; one object per file, where
-# scripts/test.sh compiles unity batches) and, with --asan, build-asan/ (the
+# optimised at the link, which scripts/test.sh leaves out; one object per file, as
+# scripts/test.sh compiles it too) and, with --asan, build-asan/ (the
 # headless tests under AddressSanitizer and UndefinedBehaviorSanitizer).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Sets up, builds both builds and runs every test: all tests in build/, the headless ones
 # (every test without the label gl) in build-asan/, beside build/'s tests at the lowest
-# priority. build/ is built without the optimisation at the link, as the tests measure no
-# speed (scripts/build.sh builds it with). Both builds compile the libraries and test programs
-# in unity batches (cmake/unity.cmake). Ends with the time of each stage and a warning when the
-# whole run took longer than 45 minutes (SKAT_CI_LIMIT_MINUTES sets another limit); SKAT_JOBS
-# sets the parallel jobs of the builds and of ctest (default: the processors).
+# priority. build/ is compiled as scripts/build.sh compiles it, one object per file, so that a
+# file that does not compile on its own fails here as it would for a user; only the
+# optimisation at the link is left out, as the tests measure no speed. build-asan/ compiles its
+# libraries and test programs in unity batches (cmake/unity.cmake). First, each source file is
+# checked to open with its comment, then its includes, then its code (scripts/file_order.sh).
+# Ends with the time of each stage and a warning when the whole run took longer than 45
+# minutes (SKAT_CI_LIMIT_MINUTES sets another limit); SKAT_JOBS sets the parallel jobs of the
+# builds and of ctest (default: the processors).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/stage_times.sh
@@ -13,8 +16,9 @@ jobs=${SKAT_JOBS:-$(nproc)}
 quiet() { "$@" >/dev/null; }
 
 stage setup bash scripts/setup.sh
+stage "file order" bash scripts/file_order.sh
 stage "configure build/" quiet cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSKAT_LTO=OFF \
-  -DSKAT_UNITY_BUILD=ON
+  -DSKAT_UNITY_BUILD=OFF
 stage "build build/" cmake --build build -j "$jobs"
 # The sanitizer build and its headless tests, beside build/'s tests at the lowest priority: they
 # take the processors the window tests leave idle (waiting on their programs, and the last long

@@ -1,32 +1,13 @@
 // The help on screen: the dialog "Hilfe" (chapter list, word search, chapter text with its
 // hits underlined, or a named book such as the terms of use), the in-game help in
 // "#helppanel" and the texts that follow the card face style.
-//
-// [SECTION] chapter layout
-
-int32_t helpTextTop(const std::vector<std::string>& items, const std::vector<std::string>& masks, int32_t rows) {
-  int32_t hit = -1;
-  for (size_t i = 0; i < masks.size() && hit < 0; i++)
-    if (masks[i].find('#') != std::string::npos) hit = int32_t(i);
-  // A chapter whose first hit shows from the top is shown whole from its heading: scrolled
-  // two rows above the hit it would start on a blank line, its first paragraph gone.
-  if (hit < 0 || hit < rows - 1) return 0;
-  // Further down the page starts at the hit's paragraph, one too long for the page two rows
-  // above the hit.
-  int32_t top = hit;
-  auto blank = [&](int32_t i) { return items[size_t(i)].find_first_not_of(' ') == std::string::npos; };
-  while (top > 1 && !blank(top - 1) && hit - (top - 1) <= rows - 2) top--;
-  if (top > 1 && !blank(top - 1)) top = std::max(hit - 2, 0);
-  return top;
-}
-// [SECTION] the dialog "Hilfe"
-// [SECTION] in-game help
 #include "shell/help_screens.h"
 
 #include <algorithm>
 
 #include "core/cg.h"
 #include "core/game_names.h"
+#include "core/program_state.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -40,7 +21,6 @@ int32_t helpTextTop(const std::vector<std::string>& items, const std::vector<std
 #include "shell/main_window.h"
 #include "shell/shell_services.h"
 #include "shell/trick_options_dialogs.h"
-#include "core/program_state.h"
 
 namespace {
 
@@ -63,6 +43,22 @@ bool helpBuilt() { return dlgHelp != 0 && elHelpText != 0 && elHelpContents != 0
 }  // namespace
 
 // [SECTION] chapter layout
+
+int32_t helpTextTop(const std::vector<std::string>& items, const std::vector<std::string>& masks, int32_t rows) {
+  int32_t hit = -1;
+  for (size_t i = 0; i < masks.size() && hit < 0; i++)
+    if (masks[i].find('#') != std::string::npos) hit = int32_t(i);
+  // A chapter whose first hit shows from the top is shown whole from its heading: scrolled
+  // two rows above the hit it would start on a blank line, its first paragraph gone.
+  if (hit < 0 || hit < rows - 1) return 0;
+  // Further down the page starts at the hit's paragraph, one too long for the page two rows
+  // above the hit.
+  int32_t top = hit;
+  auto blank = [&](int32_t i) { return items[size_t(i)].find_first_not_of(' ') == std::string::npos; };
+  while (top > 1 && !blank(top - 1) && hit - (top - 1) <= rows - 2) top--;
+  if (top > 1 && !blank(top - 1)) top = std::max(hit - 2, 0);
+  return top;
+}
 
 void Tglapp::writehelptext(int32_t element, const std::string& group, const std::string& term,
                            const std::string& text, const std::string& title) {

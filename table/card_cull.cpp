@@ -1,3 +1,5 @@
+// Card sides left out of a frame drawn in part: the window box of each side, read from the
+// moving layers' feedback, against the box the frame draws again.
 #include "table/card_cull.h"
 
 #include <GL/gl.h>

@@ -1,3 +1,5 @@
+// Chips left out of a pass limited by the scissor box: a chip wholly outside the box sends no
+// vertex.
 #include "table/chip_cull.h"
 
 #include <GL/gl.h>

@@ -1,3 +1,5 @@
+// The GL feedback of the table's moving layers and the pictures they bind, taken without
+// drawing, to tell whether two frames look alike.
 #include "table/moving_layers.h"
 
 #include <GL/gl.h>

@@ -3,6 +3,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "core/program_state.h"
 #include "engine/env_param.h"
 #include "table/move_internal.h"
 #include "table/stack_ops.h"

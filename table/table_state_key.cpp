@@ -1,3 +1,5 @@
+// The bytes of the table's state that its cards and chips are drawn from, to know a still
+// table without taking the GL's feedback.
 #include "table/table_state_key.h"
 
 #include <algorithm>

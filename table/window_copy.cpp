@@ -1,3 +1,5 @@
+// The viewport's colour copied into a window-sized texture and drawn back, by a framebuffer
+// blit where the context has one, else by copying the pixels.
 #include "table/window_copy.h"
 
 #include <GL/gl.h>

@@ -4,14 +4,6 @@
 // (row 0 at the bottom); the glyph drawing reads 0.048 x 0.1111 of it, starting at
 // (column x 0.062 + 0.003, row x 0.12 + 0.034).
 //   make_symbols <output folder>
-// [SECTION] shapes
-// [SECTION] symbols
-// [SECTION] picture
-
-// Where a sign sits in its window: the font glyphs' capitals stand on about a fifth of the
-// symbol quad's height, so the signs are raised to stand with them.
-constexpr double kSignLeft = 0, kSignWidth = 1;
-constexpr double kSignBottom = 0.2, kSignHeight = 0.8;
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -22,6 +14,11 @@ constexpr double kSignBottom = 0.2, kSignHeight = 0.8;
 #include <vector>
 
 #include "tools/picture_writer.h"
+
+// Where a sign sits in its window: the font glyphs' capitals stand on about a fifth of the
+// symbol quad's height, so the signs are raised to stand with them.
+constexpr double kSignLeft = 0, kSignWidth = 1;
+constexpr double kSignBottom = 0.2, kSignHeight = 0.8;
 
 namespace {
 

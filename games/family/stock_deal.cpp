@@ -1,3 +1,4 @@
+// The deal from the stock that War and Old Maid share: all seats at once, or a card a step.
 #include "games/family/stock_deal.h"
 
 #include "core/cg.h"

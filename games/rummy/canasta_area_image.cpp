@@ -1,3 +1,5 @@
+// Canasta's area in the saved game's image, field by field, with the alignment the image
+// keeps.
 #include "games/rummy/canasta_area_image.h"
 
 #include "core/game_state.h"

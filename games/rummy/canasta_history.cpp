@@ -1,3 +1,5 @@
+// Canasta's turn history, so a turn's lay-downs can be taken back into the hand, and the
+// step's short trace of automatic moves.
 #include "games/rummy/canasta_history.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// A planned Canasta move built part by part: new melds and lay-offs in the order they are
+// carried out.
 #include "games/rummy/canasta_moves.h"
 
 #include "games/rummy/canasta_rules.h"

@@ -1,3 +1,5 @@
+// A new Canasta game: the option numbers, the stock, the teams, the dealer; and the table
+// again after a saved game was loaded.
 #include "games/rummy/canasta_new_game.h"
 
 #include <algorithm>

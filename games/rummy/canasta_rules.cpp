@@ -1,3 +1,5 @@
+// Canasta's rule book: wild cards and threes, melds and canastas, points, the first-meld
+// minimum, the discard pile, the deal and the sides.
 #include "games/rummy/canasta_rules.h"
 
 #include "core/card_order.h"

@@ -1,3 +1,5 @@
+// Canasta's scoring at the end of a hand, its result and list texts, the list's end and the
+// highscore tables.
 #include "games/rummy/canasta_scoring.h"
 
 #include <algorithm>

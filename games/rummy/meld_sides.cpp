@@ -1,3 +1,5 @@
+// The meld games' sides that other subsystems ask: partners, seat stepping, Canasta's marker
+// flag and the meld table's lay-off builders.
 #include "games/rummy/meld_sides.h"
 
 #include "core/cg.h"

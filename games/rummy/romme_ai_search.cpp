@@ -1,3 +1,5 @@
+// Rommé's and Gin Rummy's move search over a copy of the meld table, the choice of the move,
+// and the remainder a hand reaches after a discard.
 #include "games/rummy/romme_ai_search.h"
 
 #include "core/cg.h"

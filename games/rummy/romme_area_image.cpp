@@ -1,3 +1,4 @@
+// Rommé's area in the saved game's image, field by field, with the alignment the image keeps.
 #include "games/rummy/romme_area_image.h"
 
 #include "core/game_state.h"

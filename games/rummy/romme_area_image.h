@@ -1,3 +1,4 @@
+// Rommé's area in the saved game's image, field by field.
 #pragma once
 
 class TRecordIo;

@@ -1,3 +1,5 @@
+// The user's side of Rommé and Gin Rummy: the decision panel's buttons and text line while the
+// user lays out, and the options dialog's reactions.
 #include "games/rummy/romme_controls.h"
 
 #include <algorithm>

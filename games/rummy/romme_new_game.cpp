@@ -1,3 +1,5 @@
+// Rommé's and Gin Rummy's options, the start of each game of a list, the hand's sort mode and
+// the resume after loading.
 #include "games/rummy/romme_new_game.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Rommé's table of calls, which Gin Rummy runs under, and the check of a loaded Rommé area.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Rommé's and Gin Rummy's rule book: card orders and values, the meld test with Jokers, the
+// first-meld minimum, the selection's arrangement and the discard rule.
 #include "games/rummy/romme_rules.h"
 
 #include <algorithm>

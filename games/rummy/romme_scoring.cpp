@@ -1,3 +1,5 @@
+// Rommé's and Gin Rummy's settlement of a hand, the list's end and texts, the highscore entry
+// and Gin Rummy's list bonuses.
 #include "games/rummy/romme_scoring.h"
 
 #include <algorithm>

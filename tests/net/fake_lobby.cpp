@@ -1,3 +1,4 @@
+// Our stand-in lobby server: replies by path and ACTION, every request's target recorded.
 #include "tests/net/fake_lobby.h"
 
 #include <arpa/inet.h>
