@@ -496,6 +496,9 @@ struct TGameCallbacks {
   // while it follows the game's state (Rommé, Canasta).
   int32_t decisionRowOffset = 43;
   int32_t (*decisionRowOffsetNow)() = nullptr;
+  // Whether the user's button that answers `value` is enabled now (Canasta's meld and take-back
+  // buttons follow the selection and the turn's lay-downs); without it every button is.
+  bool (*decisionOptionEnabled)(int32_t value) = nullptr;
   // The game list's money row: none in the games that count no money, or the game says when.
   bool noMoneyRow = false;
   bool (*moneyRowShown)() = nullptr;

@@ -137,6 +137,7 @@ const TGameCallbacks canastaGameCallbacks = {
     .handsTurnWithView = true,
     .decisionButtonsShift = -130,
     .decisionRowOffsetNow = [] { return gameAreas.canastaMeldView().cardsToLay > 0 ? 195 : 135; },
+    .decisionOptionEnabled = canastaOptionEnabled,
     .noMoneyRow = true,
     .markLiftFirstY = 58,
     .markLiftOthersY = 58,
