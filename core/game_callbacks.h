@@ -749,17 +749,17 @@ struct TGameCallbacks {
   bool stockAtBoard = false;
   // In a game with a meld table the stock and the discard pile lie beside it: the stock moved by
   // meldStockShift, its cards turned by meldStockCardTurn degrees and, of three packs, lying
-  // further apart; a wild two on the discard pile lies crosswise.
+  // further apart; a wild card (a two or a Joker) on the discard pile lies crosswise.
   TPlaceShift meldStockShift{};
   float meldStockCardTurn = 38;
   bool threePackStockSpread = false;
-  bool wildTwoCrosswise = false;
+  bool wildCardsCrosswise = false;
   // The won piles, the first one's place moved, and their shift back in the view from above.
   TWonPiles wonPiles = wonPilesOffTable;
   TPlaceShift firstWonPileShift{};
   float wonPilesBackFromAbove = 0;
   // In the view from above the other seats sit around the table by their places (left, across,
-  // right), facing its middle.
+  // right), facing its middle; the pointer finds them there too.
   bool seatsBySlotFromAbove = false;
   // The game's own table in the tutorial: its seats and piles moved for the lessons.
   void (*tutorialTable)() = nullptr;

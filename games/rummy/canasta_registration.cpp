@@ -170,7 +170,7 @@ const TGameCallbacks canastaGameCallbacks = {
     .meldStockShift = {.x = -8, .z = 10},
     .meldStockCardTurn = 28,
     .threePackStockSpread = true,
-    .wildTwoCrosswise = true,
+    .wildCardsCrosswise = true,
     .seatsBySlotFromAbove = true,
     .tutorialTable = tutorialTable,
 };
