@@ -620,6 +620,8 @@ struct TGameCallbacks {
   // Chips moving to or from the bank outside the deal glide evenly and land unheard (poker's
   // bank off the table); without it they fly and land like any chip (Blackjack's bank).
   bool bankChipsGlide = false;
+  // The same while the game says so (Blackjack while it changes a stack's chips with the bank).
+  bool (*bankChipsGlideNow)() = nullptr;
   // Poker marks its seats with the chips' own plate and cursor markers: the frame leaves the
   // table panel's seat markers alone, and nothing on the table lifts under the pointer.
   bool seatMarkersByChips = false;
