@@ -21,6 +21,7 @@
 #include "engine/elements.h"
 #include "engine/engine_dialogs.h"
 #include "engine/fonts.h"
+#include "engine/keyboard_input.h"
 #include "engine/message_box.h"
 #include "engine/screen_mode.h"
 #include "engine/text_width.h"
@@ -682,6 +683,13 @@ TEST_F(NetworkDialogsTest, ADecisionPanelOpeningUnderAChatLineLeavesTheLineTheKe
   EXPECT_EQ(vtl.keyDialog, dlgChatPanel);
   EXPECT_EQ(dialogOf(dlgChatPanel).captureElement, elChatEdit);
   EXPECT_EQ(elementOf(dlgChatPanel, elChatEdit).SelIndex, 3) << "the caret after the typed text";
+  for (char c : std::string("lo")) {
+    WinEvent typed;
+    typed.kind = WinEventKind::character;
+    typed.key = uint8_t(c);
+    appMessage(typed);
+  }
+  EXPECT_EQ(text(dlgChatPanel, elChatEdit), "Hallo") << "typing goes on in the line";
   closeChatWindow();
   EXPECT_TRUE(open(dlgInGame)) << "the panel stays for the answer";
   coreShellHooks = savedHooks;
