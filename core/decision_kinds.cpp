@@ -389,7 +389,8 @@ void buildCanastaMeld() {
   if (mayFinish) o.push_back({key("f_canasta_fertig"), 37});
   offer(o);
   std::string text;
-  if (!v.noteShown)
+  // The first-meld note explains why "done" is missing: while it is offered, nothing is owed.
+  if (!v.noteShown && !mayFinish)
     text = std::to_string(v.meldPoints) + coreLookupText("f_dialog_von") + std::to_string(v.firstMeldMinimum) +
            coreLookupText("f_canasta_mindestpunkt");
   if (v.cardsToLay > 0) {

@@ -225,15 +225,19 @@ int optionOfButton(const std::vector<int32_t>& row, size_t k) {
     if (d.elements[e].y == 10) d.elements[e].y = 0;
 }
 
+bool optionButtonEnabled(size_t rowSize, int option) {
+  const TGameCallbacks& facts = gameFactsOf(cg.gameId);
+  if (facts.betOptionsByArea && bl().decisionKind == 98 && rowSize == 4 && option >= 2)
+    return gameAreas.pokerOptionEnabled(cg.gs.akspieler, option);
+  return facts.decisionOptionEnabled == nullptr || facts.decisionOptionEnabled(bl().optionValues[option]);
+}
+
 void showRowButtons(const std::vector<int32_t>& row) {
   for (int e = 1; e <= dialogOf(dlgInGame).count; e++) setElementShown(dlgInGame, e, 0);
   for (size_t k = 0; k < row.size(); k++) {
     int option = optionOfButton(row, k);
     setElementShown(dlgInGame, row[k], 1);
-    bool enabled = true;
-    if (gameFactsOf(cg.gameId).betOptionsByArea && bl().decisionKind == 98 && row.size() == 4 && option >= 2)
-      enabled = gameAreas.pokerOptionEnabled(cg.gs.akspieler, option);
-    setElementEnabled(dlgInGame, row[k], enabled ? 1 : 0);
+    setElementEnabled(dlgInGame, row[k], optionButtonEnabled(row.size(), option) ? 1 : 0);
     setElementText(dlgInGame, row[k], bl().optionTexts[option].view(), 0);
   }
 }
@@ -350,6 +354,13 @@ void TCG::showDecisionDialog(bool noShow, bool layoutOnly) {
     if (inputState == 1 && !seatIsLocalUser(*this, gs.akspieler)) inputState = 0;
   }
   if (!layoutOnly) updateDialogButtons();
+}
+
+void refreshDecisionOptionButtons() {
+  if (dlgInGame == 0 || !bl().showOptions || !seatSeesPanel(cg)) return;
+  const std::vector<int32_t> row = rowFor(bl().optionCount);
+  for (size_t k = 0; k < row.size(); k++)
+    setElementEnabled(dlgInGame, row[k], optionButtonEnabled(row.size(), optionOfButton(row, k)) ? 1 : 0);
 }
 
 // [SECTION] updateDialogButtons

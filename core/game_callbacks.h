@@ -496,6 +496,9 @@ struct TGameCallbacks {
   // while it follows the game's state (Rommé, Canasta).
   int32_t decisionRowOffset = 43;
   int32_t (*decisionRowOffsetNow)() = nullptr;
+  // Whether the user's button that answers `value` is enabled now (Canasta's meld and take-back
+  // buttons follow the selection and the turn's lay-downs); without it every button is.
+  bool (*decisionOptionEnabled)(int32_t value) = nullptr;
   // The game list's money row: none in the games that count no money, or the game says when.
   bool noMoneyRow = false;
   bool (*moneyRowShown)() = nullptr;
@@ -617,6 +620,8 @@ struct TGameCallbacks {
   // Chips moving to or from the bank outside the deal glide evenly and land unheard (poker's
   // bank off the table); without it they fly and land like any chip (Blackjack's bank).
   bool bankChipsGlide = false;
+  // The same while the game says so (Blackjack while it changes a stack's chips with the bank).
+  bool (*bankChipsGlideNow)() = nullptr;
   // Poker marks its seats with the chips' own plate and cursor markers: the frame leaves the
   // table panel's seat markers alone, and nothing on the table lifts under the pointer.
   bool seatMarkersByChips = false;
@@ -746,17 +751,17 @@ struct TGameCallbacks {
   bool stockAtBoard = false;
   // In a game with a meld table the stock and the discard pile lie beside it: the stock moved by
   // meldStockShift, its cards turned by meldStockCardTurn degrees and, of three packs, lying
-  // further apart; a wild two on the discard pile lies crosswise.
+  // further apart; a wild card (a two or a Joker) on the discard pile lies crosswise.
   TPlaceShift meldStockShift{};
   float meldStockCardTurn = 38;
   bool threePackStockSpread = false;
-  bool wildTwoCrosswise = false;
+  bool wildCardsCrosswise = false;
   // The won piles, the first one's place moved, and their shift back in the view from above.
   TWonPiles wonPiles = wonPilesOffTable;
   TPlaceShift firstWonPileShift{};
   float wonPilesBackFromAbove = 0;
   // In the view from above the other seats sit around the table by their places (left, across,
-  // right), facing its middle.
+  // right), facing its middle; the pointer finds them there too.
   bool seatsBySlotFromAbove = false;
   // The game's own table in the tutorial: its seats and piles moved for the lessons.
   void (*tutorialTable)() = nullptr;

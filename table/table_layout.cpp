@@ -292,7 +292,7 @@ void meldGameDiscard() {
     clearCardPose(s);
     s.pose = TCardPose{randomInt(12) - 10, randomInt(16) - 10, 2.0f * i - 1, 0, 0,
                        randomInt(10) + 5};
-    if (tableFacts().wildTwoCrosswise && s.card.t == rank2) s.pose.rotZ += 90;
+    if (tableFacts().wildCardsCrosswise && (s.card.t == rank2 || s.card.t == rankJoker)) s.pose.rotZ += 90;
   }
 }
 

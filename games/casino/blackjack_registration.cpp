@@ -212,6 +212,7 @@ const TGameCallbacks blackjackGameCallbacks = {
     .cardsSlideLow = true,
     .cardLightRule = cardLightFacingDealer,
     .faceDownCardsPeeked = true,
+    .bankChipsGlideNow = [] { return blackjackArea().exchangingChips != 0; },
     .seatLabelsHidden = true,
     .noSeatAnnouncements = true,
     .seatPlatesOnArc = true,

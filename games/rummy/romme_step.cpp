@@ -332,6 +332,9 @@ void applyMeldAnswer(TGameState& g) {
     // Only a lay-off the table took counts as one on the knocker's melds.
     const bool taken = pendingMoveCount > before;
     if (!taken) trace("Rommé: Anlegen vom Tisch abgelehnt");
+    // A card laid in a Joker's place sends the Joker to the hand: the table says whose.
+    if (taken && k12.jokerExchange)
+      say(coreLookupText(seat == 1 ? "f_romme_jokerzurhand" : "f_romme_jokergenommen"), seat, 0, false);
     if (taken && gin && k12.inUse(meld) && k12.melds[meld].owner != seat)
       for (int32_t i = 1; i <= handUsed(sel); i++) {
         TCard c = sel.k[i];
