@@ -27,6 +27,7 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
+#include "engine/message_box.h"
 #include "engine/screen_mode.h"
 #include "engine/texts.h"
 #include "table/chips.h"
@@ -316,6 +317,16 @@ void optionsMenuClick(int32_t, int32_t element) {
 
 namespace {
 
+// The question before "Spiel beenden" leaves a running network table: the one the close asks
+// there, in words that do not speak of ending the program.
+constexpr int32_t kLeaveTableQuestion = 42;
+
+// A table that runs is left only when the user says so, as closing the program over it asks
+// first; nothing is asked where no table runs (its end already left it: a kick, a lost table).
+bool leavingConfirmed() {
+  return !isNetGame() || showMessageById(kLeaveTableQuestion) == kBoxAnswerYes;
+}
+
 void endGameFromMenu() {
   freeCardAIs();
   cg.setMenuButtonCaption(0);
@@ -365,7 +376,7 @@ void gameMenuClick(int32_t, int32_t element) {
   } else if (is(element, elGameMenuGameList)) {
     showGameListFromMenu();
   } else if (is(element, elGameMenuEnd)) {
-    endGameFromMenu();
+    if (leavingConfirmed()) endGameFromMenu();
   }
 }
 
