@@ -329,6 +329,7 @@ void installNetGameHooks(TNetz& t) {
   t.hooks.applyRulesString = [](const std::string& text, int sender) { applyRulesString(text, sender); };
   t.hooks.addChatLine = [](const std::string& line) { netAddChatLine(line); };
   t.hooks.drawWaitingRoom = [] { netDrawWaitingRoom(false, false); };
+  t.hooks.showTableName = [](const std::string& name) { netShowWaitingRoomTitle(name); };
   t.hooks.showStartCountdown = [](int32_t seconds) { netShowStartCountdown(seconds); };
   t.hooks.pressWaitingRoomAbort = [] { netPressWaitingRoomAbort(); };
   t.hooks.showNetError = [](int code) { netShowNetError(code); };

@@ -70,6 +70,7 @@ TNetHooks standInHooks() {
   h.startNetworkGame = [] { logNotAvailable("startNetworkGame"); };
   h.showStartCountdown = [](int32_t) { logNotAvailable("showStartCountdown"); };
   h.drawWaitingRoom = [] { logNotAvailable("drawWaitingRoom"); };
+  h.showTableName = [](const std::string&) { logNotAvailable("showTableName"); };
   h.resetSeatSyncFlags = [] { logNotAvailable("resetSeatSyncFlags"); };
   h.setFpsSuffix = [](const std::string& text) { setFpsSuffix(text); };
   return h;

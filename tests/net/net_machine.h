@@ -55,6 +55,7 @@ struct Machine {
     t->hooks.setFpsSuffix = [](const std::string&) {};
     t->hooks.resetSeatSyncFlags = [] {};
     t->hooks.drawWaitingRoom = [] {};
+    t->hooks.showTableName = [this](const std::string& name) { title = name; };
   }
   int count(const std::vector<int>& list, int value) const { return int(std::count(list.begin(), list.end(), value)); }
   bool logged(const std::string& start) const {
@@ -87,6 +88,7 @@ struct Machine {
   std::vector<int> events, errors;
   std::vector<std::string> protocol;
   std::vector<std::string> chat;
+  std::string title;  // the waiting room's title as the transport last showed it
   int32_t toAct = 0;
 };
 
