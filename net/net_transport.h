@@ -113,6 +113,7 @@ struct TNetHooks {
   std::function<void(int32_t seconds)> showStartCountdown;
   std::function<void()> drawWaitingRoom;
   std::function<void(const std::string& name)> showTableName;  // the waiting room's title
+  std::function<void(const std::string& text)> showListNotice;  // the game list's title line
   std::function<void()> resetSeatSyncFlags;
   std::function<void(const std::string& text)> setFpsSuffix;
 };
@@ -360,8 +361,8 @@ class TNetz {
   void tickWatchdogs();
   void takeOverTable();
   // Every machine left tells who left the table and who hosts it now: the waiting room in its
-  // chat list, a game at the new host's seat. A table named after the host who left takes the
-  // new host's name.
+  // chat list, a game at the new host's seat and in the game list's title. A table named after
+  // the host who left takes the new host's name.
   void tellHostLeft(const std::string& leaver);
   void renameTableAfterHost(const std::string& leaver, const std::string& successor);
   void reconnectToSubstitute();

@@ -223,7 +223,9 @@ void TNetz::tellHostLeft(const std::string& leaver) {
     return;
   }
   // A game's chat shows at the seats, and a lost seat shows none: the line stands at the new
-  // host's. Too long for one seat line (long names), it is two, its first half on top.
+  // host's. Too long for one seat line (long names), it is two, its first half on top. Between
+  // games the list covers the seats: its title says it.
+  hooks.showListNotice(told);
   const size_t half = told.find("; ");
   if (told.size() <= size_t(kSeatLineSize) || half == std::string::npos) {
     addSeatMessage(told, next);

@@ -20,6 +20,7 @@
 #include "core/game_callbacks.h"
 #include "core/game_names.h"
 #include "table/seat_markers.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
@@ -338,8 +339,9 @@ void endGameFromMenu() {
   closeMenu(dlgGameMenu);
   // The table's panels close now, before the menu opens: closed by the next frame instead,
   // each would hand the top of the dialog stack back to what lay below it, and the main menu
-  // would no longer take clicks.
-  for (int32_t d : {dlgInGame, dlgIPanel, dlgSkatSortMenu, dlgRommeSortMenu}) closeMenu(d);
+  // would no longer take clicks. A game's result panel and list go with its game: their
+  // "Weiter" would start the list's next game over the menu.
+  for (int32_t d : {dlgInGame, dlgIPanel, dlgSkatSortMenu, dlgRommeSortMenu, dlgMessage, dlgGameList}) closeMenu(d);
   if (dlgStartScreen != 0) showDialog(dlgStartScreen);
   openMenu(dlgMainMenu);
   initMenuCards();

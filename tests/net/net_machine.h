@@ -56,6 +56,7 @@ struct Machine {
     t->hooks.resetSeatSyncFlags = [] {};
     t->hooks.drawWaitingRoom = [] {};
     t->hooks.showTableName = [this](const std::string& name) { title = name; };
+    t->hooks.showListNotice = [this](const std::string& text) { listTitle = text; };
   }
   int count(const std::vector<int>& list, int value) const { return int(std::count(list.begin(), list.end(), value)); }
   bool logged(const std::string& start) const {
@@ -88,7 +89,8 @@ struct Machine {
   std::vector<int> events, errors;
   std::vector<std::string> protocol;
   std::vector<std::string> chat;
-  std::string title;  // the waiting room's title as the transport last showed it
+  std::string title;      // the waiting room's title as the transport last showed it
+  std::string listTitle;  // the game list's title as the transport last showed it
   int32_t toAct = 0;
 };
 

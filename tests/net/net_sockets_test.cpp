@@ -394,9 +394,9 @@ TEST(NetSockets, HostClosingItsConnectionsFreesTheSeats) {
 // The host leaves ("Abbruch" in the waiting room, "Spiel beenden" between two games): the
 // substitute hosts the table, and every machine left says who left and who hosts now, since
 // the seats alone change without a word: the waiting room in its chat list, a game at the new
-// host's seat (the one who left has a lost seat, which shows no lines). A table named after
-// the host who left ("Einleiten" offers "Annas Spiel") takes the new host's name; a name the
-// user typed stays.
+// host's seat (the one who left has a lost seat, which shows no lines) and in the game list's
+// title, which covers the seats between games. A table named after the host who left
+// ("Einleiten" offers "Annas Spiel") takes the new host's name; a name the user typed stays.
 TEST(NetSockets, TheHostLeavingIsToldAtEveryMachineLeftAndItsTableRenamed) {
   struct Case {
     const char* when;
@@ -447,10 +447,12 @@ TEST(NetSockets, TheHostLeavingIsToldAtEveryMachineLeftAndItsTableRenamed) {
       if (c.playing) {
         EXPECT_TRUE(m->chat.empty()) << "a game has no chat list to show it";
         EXPECT_EQ(lines, c.told) << "at the new host's seat";
+        EXPECT_EQ(m->listTitle, c.told.size() == 1 ? c.told[0] : c.told[0] + " " + c.told[1]) << "the game list's title";
         EXPECT_EQ(m->t->seats[1].state, 4) << "the computer plays the seat of the one who left";
       } else {
         EXPECT_EQ(m->chat, c.told);
         EXPECT_TRUE(lines.empty());
+        EXPECT_EQ(m->listTitle, "");
         EXPECT_EQ(m->title, c.renamed == std::string(c.name) ? "" : c.renamed) << "the waiting room's title";
         EXPECT_EQ(a.t->seats[1].state, 3) << "the host's seat is free";
       }

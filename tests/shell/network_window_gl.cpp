@@ -25,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dialog_numbers.h"
 #include "engine/message_box.h"
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
@@ -766,7 +767,8 @@ void NetworkWindowGL::playWithTheHostKilled(Machine& a, Machine& b, Machine& c, 
         return true;
     return false;
   };
-  // Who left and who hosts now, said on every screen left: at the new host's seat.
+  // Who left and who hosts now, said on every screen left: at the new host's seat, and in the
+  // title of the list, which covers the seats between games.
   const auto hostLeftTold = [](const Machine& m) {
     std::istringstream lines(m.text());
     for (std::string line; std::getline(lines, line);)
@@ -777,6 +779,8 @@ void NetworkWindowGL::playWithTheHostKilled(Machine& a, Machine& b, Machine& c, 
   };
   for (size_t i = 1; i < players.size(); i++) {
     EXPECT_TRUE(hostLeftTold(*players[i].m)) << players[i].m->name << " never said that Anna left" << players[i].m->tail();
+    EXPECT_EQ(players[i].m->net().text(dlgGameList, 1).rfind("Anna hat den Tisch verlassen;", 0), 0u)
+        << players[i].m->name << ": " << players[i].m->net().text(dlgGameList, 1);
     EXPECT_EQ(players[i].alert, "") << players[i].m->name;
     EXPECT_TRUE(players[i].atList) << players[i].m->tail();
     EXPECT_EQ(players[i].listsContinued, int(count) - 1) << players[i].m->name;

@@ -17,6 +17,7 @@
 #include "core/game_names.h"
 #include "core/game_start.h"
 #include "engine/dialog_state_files.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
@@ -201,7 +202,9 @@ TEST_F(StartupCloseTest, TheCloseQueryAsksOnlyAtANetworkTable) {
 
 // "Spiel beenden" at a running network table asks first, as the close does there, in words
 // that speak of leaving the game, not of ending the program: "no" keeps the game and the
-// table, "yes" leaves both. Outside a network game nothing is asked.
+// table, "yes" leaves both. Outside a network game nothing is asked. Between two games the
+// result panel and the list go with the game (their "Weiter" would start the next one over the
+// menu), and the list's title is its own again.
 TEST_F(StartupCloseTest, SpielBeendenAsksBeforeItLeavesANetworkTable) {
   createMessageDialogs();
   addMessageBoxButtons(0);
@@ -222,6 +225,9 @@ TEST_F(StartupCloseTest, SpielBeendenAsksBeforeItLeavesANetworkTable) {
     SCOPED_TRACE(c.what);
     cg.setMenuButtonCaption(1);
     netTransport.isClient = c.network;
+    openDialog(dlgMessage);
+    openDialog(dlgGameList);
+    setElementText(dlgGameList, 1, "Anna hat den Tisch verlassen; Bert ist jetzt Host.", 0);
     openDialog(dlgGameMenu);
     std::string question;
     setNestedFrameStep([&] {
@@ -233,6 +239,9 @@ TEST_F(StartupCloseTest, SpielBeendenAsksBeforeItLeavesANetworkTable) {
     EXPECT_EQ(question, c.asked ? "Spiel beenden" : "") << "the question's title";
     EXPECT_EQ(screenMode == 0, c.left);
     EXPECT_EQ(netTransport.isClient, c.network && !c.left) << "the table is left only with the game";
+    EXPECT_EQ(isDialogOpen(dlgMessage), !c.left) << "the result panel";
+    EXPECT_EQ(isDialogOpen(dlgGameList), !c.left) << "the list";
+    EXPECT_EQ(getElementText(dlgGameList, 1) == "Spielliste", c.left) << getElementText(dlgGameList, 1);
   }
   netTransport.isClient = false;
   vtl.engineState = savedState;
