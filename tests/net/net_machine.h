@@ -57,6 +57,7 @@ struct Machine {
     t->hooks.drawWaitingRoom = [] {};
     t->hooks.showTableName = [this](const std::string& name) { title = name; };
     t->hooks.showListNotice = [this](const std::string& text) { listTitle = text; };
+    t->hooks.ownVoice = [this] { return voice; };
   }
   int count(const std::vector<int>& list, int value) const { return int(std::count(list.begin(), list.end(), value)); }
   bool logged(const std::string& start) const {
@@ -92,6 +93,7 @@ struct Machine {
   std::string title;      // the waiting room's title as the transport last showed it
   std::string listTitle;  // the game list's title as the transport last showed it
   int32_t toAct = 0;
+  int32_t voice = 0;  // the voice this machine's player chose
 };
 
 inline std::vector<uint8_t> wireOf(const TNetMessage& r) {
