@@ -28,6 +28,7 @@
 
 #include "platform/box_text.h"
 #include "platform/close_signals.h"
+#include "platform/close_watchdog.h"
 #include "platform/codepage.h"
 #include "platform/window_driver.h"
 #include "platform/window_keys.h"
@@ -226,6 +227,15 @@ int onXError(Display* display, XErrorEvent* error) {
   return previousXErrorHandler ? previousXErrorHandler(display, error) : 0;
 }
 
+// The X server ended the connection (the program's client killed, the server gone). Xlib's
+// own answer ends the process with status 1, and the exit's SDL_Quit then waits for good on
+// the dead connection; nothing that needs the display can run any more. The user has gone:
+// the program saves what it can and ends.
+int onXConnectionLost(Display*) {
+  std::fprintf(stderr, "The connection to the display was lost; the program closes.\n");
+  closeWatchdogDisplayLost();
+}
+
 Display* xDisplayOf(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -243,6 +253,7 @@ void watchForLoss(SDL_Window* window) {
   if (!installed) {
     installed = true;
     previousXErrorHandler = XSetErrorHandler(onXError);
+    XSetIOErrorHandler(onXConnectionLost);
   }
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
@@ -651,6 +662,7 @@ class SdlWindowDriver final : public WindowDriver {
     if (!xWindowLost || lossTold || !window) return;
     lossTold = true;
     std::fprintf(stderr, "The window was destroyed from outside; the program closes.\n");
+    closeWatchdogWindowLost();
     pending.push_front(makeEvent(WinEventKind::lost));
   }
 

@@ -302,6 +302,13 @@ class Machine {
     xdotool("windowclose " + window_);
     return program_.waitForExit(seconds);
   }
+  // Ends the program's connection to its display, as the X server's kill of a client does
+  // (xkill); the program's exit status, -1 when it did not end within the seconds.
+  int killDisplayConnection(double seconds) {
+    use();
+    if (std::system(("xkill -id " + window_ + " >/dev/null 2>&1").c_str()) != 0) return -2;
+    return program_.waitForExit(seconds);
+  }
   fs::path folder() const { return program_.root / "app"; }
   std::string stderrText() const { return readAll(program_.root / "stderr.txt"); }
 
@@ -676,13 +683,15 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlikeThenM
   }
   for (Machine* m : {&a, &b, &c}) EXPECT_EQ(m->errors(), "") << m->name;
 
-  // Each window in turn destroyed from outside (a window manager's "kill") at the table: its
-  // user has gone, so the program asks nothing, writes its settings and ends with status 0.
+  // Each window in turn destroyed from outside at the table, by a window manager's "kill" or,
+  // at the host, with the program's whole connection to its display (where Xlib's own end
+  // waited for good): its user has gone, so the program asks nothing, writes its settings and
+  // ends with status 0.
   for (Machine* m : {&b, &a, &c}) {
     // Read at the start; only the close writes it again.
     const fs::path options = m->folder() / "data/vitrel/vtlgraph.dco";
     fs::remove(options);
-    EXPECT_EQ(m->destroyWindow(10), 0) << m->tail() << m->stderrText();
+    EXPECT_EQ(m == &a ? m->killDisplayConnection(10) : m->destroyWindow(10), 0) << m->tail() << m->stderrText();
     EXPECT_TRUE(fs::exists(options)) << m->name << ": closing writes the engine's options";
   }
 }
