@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "core/cg.h"
+#include "core/chip_games.h"
+#include "core/core_messages.h"
 #include "engine/engine_switches.h"
 #include "core/highscores.h"
 #include "games/casino/chip_money.h"
@@ -110,6 +112,12 @@ std::string pokerListText() {
 int pokerVariantTable() {
   const TPokerArea& a = pokerArea();
   return a.splitLimit ? 3 : a.potLimit ? 2 : 1;
+}
+
+std::string pokerMatchEndText(const std::string& winnerSentence) {
+  // Only a full table of six is ranked in the highscores: a smaller one is told so.
+  if (playerCount == 6) return winnerSentence + chipMatchLevelText(lowestSeatSkill());
+  return winnerSentence + "\r\r" + coreLookupText("f_dialog_highscoreliste_na");
 }
 
 std::string pokerEnterHighscore() {

@@ -55,6 +55,15 @@ bool schnapsenListOver(const TGameResult& r) { return schnapsenIsListOver(r.main
 
 std::string schnapsenResultText(const TGameResult& r) { return r.longText; }
 
+std::string schnapsenMatchEndText(const std::string& winnerSentence) {
+  const TSchnapsenState& a = schnapsenArea();
+  // The winner is named by the standings, which the score sheet made the Bummerl won.
+  const int32_t best = std::max(cg.gs.matchScore[1], cg.gs.matchScore[2]);
+  std::string text = winnerSentence + " die Partie mit " + cg.pointsText(best, true) + " Bummerl.\r";
+  for (int s = 1; s <= 2; s++) text += "\r" + cg.seatName(s) + ": " + cg.pointsText(a.bummerlWon[s], true) + " Bummerl";
+  return text;
+}
+
 std::string schnapsenEnterHighscore() {
   const TSchnapsenState& a = schnapsenArea();
   int32_t strength = cg.gs.seatProfiles[2].strength;
