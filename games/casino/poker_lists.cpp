@@ -123,7 +123,7 @@ std::string pokerMatchEndText(const std::string& winnerSentence) {
 std::string pokerEnterHighscore() {
   if (playerCount != 6) return {};
   const int32_t value = cg.gs.matchScore[1];
-  const int place = insertHighscore(cg.highscores, gidPoker, pokerVariantTable(), value, cg.userName.substr(0, 100), false);
+  const int place = insertHighscore(cg.highscores, gidPoker, pokerVariantTable(), value, cg.seatName(1).substr(0, 100), false);
   if (place == 0) return {};
   cg.saveHighscores();
   return "Sie haben den " + std::to_string(place) + ". Platz in der Highscoreliste erreicht.";
