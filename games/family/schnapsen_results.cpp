@@ -83,10 +83,10 @@ constexpr int32_t kTextColumn = 5;  // the rows' texts, after an empty column
 constexpr int32_t kRuleColumn = 2;  // the line between two Bummerl starts under the first seat
 constexpr size_t kRuleLength = 121;
 
-// The seats' names, each apart from the other's on the head line.
+// The seats' names, raised above the row line as head cells and each apart from the other's.
 std::vector<std::string> nameRow(int32_t list, size_t columns) {
-  std::vector<std::string> row{"!", "!" + gameListHeadCell(list, 2, 0, 3, cg.seatName(1)),
-                               "!" + gameListHeadCell(list, 3, 2, 0, cg.seatName(2))};
+  std::vector<std::string> row{"!", "!^" + gameListHeadCell(list, 2, 0, 3, cg.seatName(1)),
+                               "!^" + gameListHeadCell(list, 3, 2, 0, cg.seatName(2))};
   row.resize(columns, "!");
   return row;
 }

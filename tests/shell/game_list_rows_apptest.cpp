@@ -56,7 +56,8 @@ TEST_F(GameListRowsTest, EachGameHasItsRowsItsDescriptionAndEachSeatItsSum) {
     cg.showStandings();
     const TVTLElement& list1 = elementOf(dlgGameList, elGameList1);
     ASSERT_EQ(list1.columns, 5);
-    EXPECT_EQ(row(elGameList1, 0), (std::vector<std::string>{"!", "!Tester", "!Konrad", "!Peter", "!"})) << size;
+    // The second seat's name raised above the others on the head line.
+    EXPECT_EQ(row(elGameList1, 0), (std::vector<std::string>{"!", "!Tester", "!^Konrad", "!Peter", "!"})) << size;
 
     // Rows in order: a game's row, then its description's further lines with empty cells.
     const int rows = list1.Stringscount / 5;
