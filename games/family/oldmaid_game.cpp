@@ -328,8 +328,9 @@ void oldMaidResultText(const TGameResult& result, std::string& text) {
   text = cg.seatName(std::clamp(result.mainSeat, 1, 6)) + " " + coreLookupText("f_dialog_verliertspiel");
   int32_t seat = std::clamp(gs().akspieler, 1, 6);
   int32_t v = result.values[seat];
+  // The loser's -1 is one point as much as +1 is ("-1 Punkt").
   text += "\r" + cg.seatName(seat) + ": " + cg.pointsText(v, true) +
-          coreLookupText(v == 1 ? "f_dialog_punkt" : "f_dialog_punkte");
+          coreLookupText(v == 1 || v == -1 ? "f_dialog_punkt" : "f_dialog_punkte");
 }
 
 void oldMaidEnterHighscore(std::string& text) {
