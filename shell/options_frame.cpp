@@ -351,6 +351,9 @@ void loadPreset(TGameId g, bool second) {
   loadOptionPreset(g, second);
   if (elPlayerNameEdit[g] != 0) setElementText(d, elPlayerNameEdit[g], name, 0);
   if (elGenderList[g] != 0) setTopIndex(d, elGenderList[g], gender);
+  // The preset brings each element's shown state as it was written: the page shown now shows
+  // alone again.
+  if (const int32_t tab = elTabGroup[g]; tab != 0) selectPage(d, tab, elementOf(d, tab).page);
 }
 
 void startNewList(int32_t d) {

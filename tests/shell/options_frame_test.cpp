@@ -236,7 +236,10 @@ TEST_F(OptionsFrameTest, ResetButtonsLoadTheirPresetsForTheCurrentGame) {
     for (int k = 1; k <= 4; k++) setElementChecked(skat, elSkatLengthChoices[k], k == 1);
     setElementText(skat, elPlayerNameEdit[gidSkat], "Erika", 0);
     setTopIndex(skat, elGenderList[gidSkat], 1);
+    activateElement(skat, elTabRulesButton[gidSkat]);
     activateElement(skat, r.button);
+    EXPECT_TRUE(shown(r.button));
+    EXPECT_FALSE(shown(elPlayerNameEdit[gidSkat])) << "the rules page still shows alone";
     EXPECT_EQ(getElementChecked(skat, elSkatSpitzeCheck), r.spitze) << "button " << r.button;
     EXPECT_EQ(getElementChecked(skat, elSkatRumCheck), r.rum);
     EXPECT_EQ(getElementChecked(skat, elSkatScoringChoices[2]), 1) << "the rules page";
