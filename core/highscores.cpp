@@ -109,8 +109,9 @@ std::string THighscoreDamage::text() const {
     t += ", nur " + std::to_string(bytes) + " von " + std::to_string(highscoreFileSize) + " Bytes";
   if (bytes > size_t(highscoreFileSize))
     t += ", " + std::to_string(bytes - size_t(highscoreFileSize)) + " Bytes zu lang (nicht gelesen)";
-  t += ": " + std::to_string(entriesDropped) + " beschädigte Einträge entfernt, " + std::to_string(tablesDefaulted) +
-       " Listen auf die Standardeinträge gesetzt; alles andere ist erhalten";
+  t += ": " + std::to_string(entriesDropped) + (entriesDropped == 1 ? " beschädigter Eintrag" : " beschädigte Einträge") +
+       " entfernt, " + std::to_string(tablesDefaulted) + (tablesDefaulted == 1 ? " Liste" : " Listen") +
+       " auf die Standardeinträge gesetzt; alles andere ist erhalten";
   return t;
 }
 
