@@ -109,11 +109,19 @@ std::string euroText(double amount) {
 
 namespace {
 
-// The seats' shortened names on the head line of a list, the even seats' raised ("^") so that
-// neighbouring names stand apart.
-std::vector<std::string> headerRow(int extraAfter) {
+// The seats' names on the head line of a list, shortened as every table names its seats, the
+// even seats' raised ("^") so that neighbouring names stand apart, and cut to the narrowest room
+// between two names of the line, so that no name reaches its neighbour's. A name thus reads the
+// same in every column: at a network table each machine shows the seats from its own.
+std::vector<std::string> headerRow(int32_t list, int extraAfter) {
+  float room = 1e9f;
+  for (int i = 1; i <= seats(); i++) {
+    const int32_t col = i + 1;
+    room = std::min(room, gameListHeadRoom(list, col, i > 1 ? col - 1 : 0, i < seats() ? col + 1 : 0));
+  }
   std::vector<std::string> row{"!"};
-  for (int i = 1; i <= seats(); i++) row.push_back((i % 2 == 1 ? "!" : "!^") + cg.seatNameFit(i, true));
+  for (int i = 1; i <= seats(); i++)
+    row.push_back((i % 2 == 1 ? "!" : "!^") + gameListCellCut(list, cg.seatNameFit(i, true), room));
   for (int k = 0; k < extraAfter; k++) row.push_back("!");
   return row;
 }
@@ -121,7 +129,7 @@ std::vector<std::string> headerRow(int extraAfter) {
 // One row per game; a description longer than its column goes on in rows of its own below
 // the game's, so that every game's values stand beside the start of its own description.
 void fillList1() {
-  addRow(elGameList1, headerRow(1));
+  addRow(elGameList1, headerRow(elGameList1, 1));
   const int columns = seats() + 2;
   int32_t n = cg.gs.gamesPlayed;
   for (int32_t g = std::max(1, n - n % gameListRows); g <= n; g++) {
@@ -191,7 +199,7 @@ void addMoneyRow(bool atGameEnd) {
 }
 
 void fillList2(bool atGameEnd) {
-  addRow(elGameList2, headerRow(2));
+  addRow(elGameList2, headerRow(elGameList2, 2));
   std::vector<std::string> totals{""};
   for (int i = 1; i <= seats(); i++) totals.push_back("!" + cg.pointsText(cg.gs.listTotals[i], true));
   bool chips = gameFactsOf(cg.gameId).chipGame;
