@@ -183,6 +183,8 @@ void buildSkatPress(int32_t kind) {
     offer({{spaced("f_dialog_fertig"), 53}});
   } else {
     perms(skatPilePermission(), 1, 0);
+    // No button comes up while the hand holds the Skat: the line says what the clicks are for.
+    question("!" + coreLookupText(cardsOf(11) == 1 ? "f_skat_druecken1" : "f_skat_druecken2"));
   }
   record(kind);
 }
@@ -602,6 +604,11 @@ bool buildPlainKind(int32_t kind) {
   record(kind);
   if (kind == 117 && seat1WithoutAutoPlay() && cardsOf(1) == 13) record(118);
   if (kind == 122 && gameAreas.oldMaidFirstCount() != 0) record(121);
+  // A draw offers no button: the line tells the user whose card to click.
+  if (kind == 122)
+    question("!" + (gameAreas.oldMaidDrawFromAny()
+                        ? coreLookupText("f_oldmaid_ziehenbeliebig")
+                        : coreLookupText("f_oldmaid_ziehen", cg.seatNameFit(gameAreas.oldMaidNextSeatWithCards(), true))));
   return true;
 }
 

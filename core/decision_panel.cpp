@@ -143,6 +143,8 @@ void buildBlock(int32_t kind) {
   bl().pileA = 11;
   bl().pileB = 0;
   bl().meldingMode = 0;
+  // A decision without options may show its question too: none may stay from the one before.
+  bl().questionText = "";
   buildDecisionKind(kind);
   coreShellHooks.showSituationHelp();
   clearWayToPanel();
@@ -244,11 +246,18 @@ void showRowButtons(const std::vector<int32_t>& row) {
 
 // A decision without options shows none: the buttons of an earlier decision would otherwise
 // stay visible and answer for it. Nor its question label, which would show the caption it was
-// built with.
+// built with, unless the decision has a question of its own.
 void hideOptionButtons() {
   for (int count = 1; count <= decisionOptionCapacity; count++)
     for (int32_t e : rowFor(count)) setElementShown(dlgInGame, e, 0);
   setElementShown(dlgInGame, elDecisionText, 0);
+}
+
+void showQuestion() {
+  if (bl().questionText.empty()) return;
+  setElementText(dlgInGame, elDecisionText, bl().questionText.view(), 0);
+  setElementShown(dlgInGame, elDecisionText, 1);
+  setElementEnabled(dlgInGame, elDecisionText, 1);
 }
 
 bool narrowSingleButton() {
@@ -307,15 +316,12 @@ void keepChatAbove() {
   if (bl().showOptions) {
     std::vector<int32_t> row = rowFor(bl().optionCount);
     if (!layoutOnly) showRowButtons(row);
-    if (!layoutOnly && !bl().questionText.empty()) {
-      setElementText(dlgInGame, elDecisionText, bl().questionText.view(), 0);
-      setElementShown(dlgInGame, elDecisionText, 1);
-      setElementEnabled(dlgInGame, elDecisionText, 1);
-    }
+    if (!layoutOnly) showQuestion();
     layoutRow(row);
     if (bl().decisionKind == kPokerBetDecision && row.size() >= 3) placeBetButtonsAfter(row.back());
   } else if (!layoutOnly) {
     hideOptionButtons();
+    showQuestion();
   }
   dialogOf(dlgInGame).savedX = 400;
   relayoutDialogs(false, dlgInGame, false);

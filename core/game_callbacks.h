@@ -233,7 +233,8 @@ struct TGameCallbacks {
   // Schnapsen's search, run once per frame by the frame handler.
   void (*frameSearch)() = nullptr;
   // A game that fills the game-list dialog with its own score sheet (listEnded: the list is
-  // over), and its own text of the match-end box after the winners' sentence the core built.
+  // over), and a game's own text of the match-end box from the winners' sentence the core
+  // built (Schnapsen, Jass, poker, Blackjack); without it the won and lost points follow.
   void (*scoreSheet)(bool listEnded) = nullptr;
   std::string (*matchEndText)(const std::string& winnerSentence) = nullptr;
   // Schwimmen: the card table sorted a single card into the middle at this slot.
@@ -535,8 +536,6 @@ struct TGameCallbacks {
   TStandingsRule (*standingsNow)() = nullptr;
   // The lowest value wins the match.
   bool lowestWins = false;
-  // The match-end box gives the winner's sentence alone, without the won and lost points.
-  bool matchEndWinnerOnly = false;
   // The result box is not shown at the end of a game; otherwise the buttons kind of its message
   // box (0 the plain one).
   bool noResultBox = false;

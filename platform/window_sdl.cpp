@@ -30,6 +30,7 @@
 #include "platform/close_signals.h"
 #include "platform/close_watchdog.h"
 #include "platform/codepage.h"
+#include "platform/stderr_capture.h"
 #include "platform/window_driver.h"
 #include "platform/window_keys.h"
 
@@ -99,12 +100,23 @@ bool videoUp(std::string* error = nullptr) {
       // One close request per close: leaving SDL_QUIT to signals, not to the last window.
       SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
       SDL_SetHint(SDL_HINT_VIDEODRIVER, named.drivers.c_str());
+      // Xlib writes a refused connection's reason to the error stream, once per try: it is
+      // caught and said once, as the reason of the failure. A refused login is not tried again.
       bool up = false;
-      for (int tries = 0; tries < kVideoTries && !up; tries++) {
+      std::string text, refusal;
+      for (int tries = 0; tries < kVideoTries && !up && !refusalIsFinal(refusal); tries++) {
         if (tries > 0) SDL_Delay(kVideoRetryMs);
+        StderrCapture caught;
         up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        text = caught.text();
+        refusal = up ? std::string() : displayRefusalLine(text);
       }
-      if (!up) failure = "no display answers (" + named.named + ")";
+      if (!refusal.empty()) {
+        failure = "the display refused the connection (" + named.named + ": " + refusal + ")";
+      } else {
+        std::fputs(text.c_str(), stderr);  // anything else the last try said is not ours to hide
+        if (!up) failure = "no display answers (" + named.named + ")";
+      }
     }
   }
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {

@@ -163,7 +163,6 @@ const TGameCallbacks jassGameCallbacks = {
     .markLiftFirstY = 6,
     .markLiftOthersY = 4,
     .ownStandingsSheet = true,
-    .matchEndWinnerOnly = true,
     .sidePlatesTurnFurther = true,
     .longSeatArc = true,
     .seatArc = {.scale = 0.9},

@@ -517,6 +517,42 @@ TEST_F(DecisionTest, ADecisionWithoutOptionsShowsNoButtonsOfTheOneBefore) {
     EXPECT_FALSE(isElementVisible(dlgInGame, e)) << "element " << e << " still offers an old answer";
 }
 
+// Decisions the user answers by clicking cards, without a button: the panel's line says which
+// cards to click (Skat's pressing after taking up the Skat, Old Maid's draw).
+TEST_F(DecisionTest, DecisionsWithoutButtonsSayWhatToClick) {
+  struct Case {
+    const char* what;
+    TGameId game;
+    int32_t kind;
+    std::function<void()> setup;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"Skat taken up, two cards to press", gidSkat, 54, [] { sp[11].count = 0; }, "!{f_skat_druecken2}"},
+      {"one card pressed", gidSkat, 54, [] { sp[11].count = 1; }, "!{f_skat_druecken1}"},
+      {"Old Maid, from the neighbour", gidOldMaid, 122,
+       [] { gameAreas.oldMaidNextSeatWithCards = [] { return int32_t(3); }; }, "!{f_oldmaid_ziehen:Cleo}"},
+      {"Old Maid, from any seat", gidOldMaid, 122, [] { gameAreas.oldMaidDrawFromAny = [] { return true; }; },
+       "!{f_oldmaid_ziehenbeliebig}"},
+  };
+  cg.seatRecords[1].kind = seatKindUser;
+  cg.seatNames[3] = "Cleo";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetGameAreaQueries();
+    cg.gameId = c.game;
+    cg.gs.akspieler = 1;
+    c.setup();
+    cg.openDecisionDialog(c.kind);
+    EXPECT_TRUE(isElementVisible(dlgInGame, elDecisionText));
+    EXPECT_EQ(getElementText(dlgInGame, elDecisionText), c.line);
+    EXPECT_FALSE(isElementVisible(dlgInGame, elDecisionContinue)) << "still no button";
+  }
+  cg.gameId = gidSkat;
+  cg.openDecisionDialog(58);  // a card to play: the lead needs no words
+  EXPECT_FALSE(isElementVisible(dlgInGame, elDecisionText));
+}
+
 // A loaded game shows its decision before its resume has rebuilt what its rules read (here:
 // the rules refuse every card until the resume ran). Resuming marks the legal cards again:
 // the table shades and lifts the hand by these marks.
