@@ -125,6 +125,10 @@ void planCaptionLines(TLookContext& c, float X, std::string caption, float scale
     frame.a = 20;
     frame.h = 22;
     frame.w = float(roundEven(textWidth(caption + "    ", false) * 8.77));
+    // A long text outgrows that width: the frame then reaches past the line's end (drawn from
+    // X + 10 / af below) by as much as it begins before its start.
+    const TTextSpan line = textBlockSpan(caption, scale, X + 10 / af, 0, 0);
+    frame.w = std::max(frame.w, float(roundEven(line.right - X + (line.left - X))));
     c.plan.steps.push_back(frame);
     rightEdge += 1000;
     Y += 2;
