@@ -82,10 +82,12 @@ void saySeatPoints() {
       say(num(rommeSeatHandValue(s)) + " " + coreLookupText("f_dialog_punkte"), s, 0, true);
 }
 
-// The other hands glide open, spread as the user's so that the user reads every card.
+// The other hands glide open. The one opponent's hand across the table (Gin Rummy, a Rommé of
+// two) is spread as the user's, so that the user reads every card; with more seats the open
+// hands keep their narrow fans, which the melds between them leave room for.
 void openHands() {
   for (int32_t s = 2; s <= seats(); s++) {
-    layOpenHandWide(s);
+    if (seats() == 2) layOpenHandWide(s);
     moveStackTo(getOpenHandPos(sp[s].restPose, s), s);
   }
 }

@@ -122,10 +122,10 @@ TEST_F(LooksTest, ALongBadgeLineLiesWithinItsFrame) {
     const TLookStep& frame = *stepsOf(p, lsElementFrame)[0];
     const TLookStep& origin = *stepsOf(p, lsTextOrigin)[0];
     const TLookStep& line = *stepsOf(p, lsText)[0];
-    const float left = origin.x - 3;  // the frame's start, where the text origin's is set from
+    // The frame starts at the text origin and counts 497 units to the scene's unit, the text 639.
     const TTextSpan span = textBlockSpan(caption + 1, 1.0f, line.x, 0, 0);
-    EXPECT_GE(left + frame.w, span.right) << caption << ": the frame ends before the line";
-    EXPECT_LE(left, span.left) << caption;
+    EXPECT_GE(origin.x + frame.w * 639 / 497, span.right) << caption << ": the frame ends before the line";
+    EXPECT_LE(origin.x, span.left) << caption;
     EXPECT_GE(frame.w, float(roundEven(textWidth(std::string(caption + 1) + "    ", false) * 8.77)))
         << caption << ": never narrower than the badge's own width";
   }
