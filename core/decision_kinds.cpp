@@ -677,6 +677,8 @@ bool buildFamilyKind(int32_t kind) {
       perms(0, 1, 1);
       goFishQuestionOptions();
       bl().meldingMode = gameAreas.goFishFlag() ? 0 : 1;
+      // A seat chosen without a card cannot ask yet: the panel says what the question needs.
+      if (gameAreas.goFishFlag() && captionsWanted()) question(key("f_gofish_choosecard"));
       record(118);
       return true;
     case 120: buildGoFishGive(); return true;

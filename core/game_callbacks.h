@@ -395,6 +395,9 @@ struct TGameCallbacks {
   // the piles from 15 on (Go Fish), placed beside the piles; otherwise on the top card.
   int32_t (*pileLabelKind)(int32_t stack) = nullptr;
   bool bookPileLabels = false;
+  // The per-seat piles from 15 on lie face down, as the stock's cards whose places they take
+  // (Go Fish's books, Old Maid's pairs): they show their backs, as the skat's pile 15 does.
+  bool perSeatPilesFaceDown = false;
   // The row of marks the card table draws beside a seat's mark; without it the mark alone.
   void (*seatMarkRow)(int32_t seat, TSeatMarkRow& row) = nullptr;
   // A seat's marks draw while its turn marker is hidden (the contract's marks), and the turn

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "table/camera.h"
+#include "table/stacks.h"
 
 namespace card_window {
 
@@ -21,6 +22,33 @@ using TQuad = std::array<TPoint, 4>;  // corners (u, v) = (0, 0), (1, 0), (1, 1)
 // The window point of (x, y, z) under the model-view matrix, through the scene's perspective
 // and the current viewport.
 TPoint windowPoint(const TMatrix16& modelView, double x, double y, double z);
+
+// The same point through the scene's perspective alone, in normalised device coordinates: x
+// from -1 at the window's left edge to 1 at its right, y from -1 at the bottom to 1 at the
+// top. Needs no GL context, so the layout can ask where its places land.
+TPoint ndcPoint(const TMatrix16& modelView, double x, double y, double z);
+
+// A point of the table in table units (x to the right, y down, z toward the viewer) as the
+// table camera sees it, in normalised device coordinates.
+TPoint tableNdc(double x, double y, double z);
+
+// The table x at height y and depth z that the camera sees at the normalised device x `ndcX`
+// (the camera turns about the table's x axis only, so one x answers for the whole row).
+double tableXAtNdc(double y, double z, double ndcX);
+
+// The corners of card `index` of seat `stack` at rest, as cardQuad, in normalised device
+// coordinates; no GL context needed.
+TQuad cardNdcQuad(int32_t stack, int32_t index);
+
+// The corners of a flat card (no bow) with pose `cardPose` in a stack resting at `stackPose`,
+// in normalised device coordinates; `pile` places it as a pile's card.
+TQuad ndcQuadAt(const TCardPose& stackPose, const TCardPose& cardPose, bool pile);
+
+// The pose `p` of seat or pile `stack` moved by as little as brings its cards 1..n, as they lie
+// in it (a pile's with the pile's lift), inside the window: along the table's x, and with
+// `lower` also down (a hand held above the table). p itself while they lie inside, or while
+// no table is on the screen.
+TCardPose keptInWindow(TCardPose p, int32_t stack, int32_t n, bool pile, bool lower);
 
 // The window point of (u, v) on the face of card `index` of seat `stack` at rest. Needs the
 // GL context: it reads the current viewport.

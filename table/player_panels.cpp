@@ -522,7 +522,20 @@ bool seatDecorationsOverChips() {
   return !(gameAreas.pokerPotLimit && gameAreas.pokerPotLimit());
 }
 
+namespace {
+
+bool dialogShown(int32_t d) { return d != 0 && vtl.diags.valid(d) && vtl.diags[d].open != 0; }
+
+}  // namespace
+
+bool tableBehindListOrBox() { return dialogShown(dlgGameList) || dialogShown(vtl.boxDialog); }
+
 void drawSeatDecorations() {
+  // The game list or a result box in front of the table: the seats' names, marks and words
+  // would read as lines of it. A network game keeps its seats' panels, which say whom the
+  // next game waits for.
+  const bool behind = tableBehindListOrBox();
+  if (behind && !isNetGame()) return;
   // While chips are changed with the bank the layer draws over them, without depth.
   if (seatDecorationsOverChips()) glDisable(GL_DEPTH_TEST);
   const GLboolean layerDepth = glIsEnabled(GL_DEPTH_TEST);
@@ -535,9 +548,9 @@ void drawSeatDecorations() {
     // card on its way): the panel before them switched the depth test off for itself.
     const GLboolean before = glIsEnabled(GL_DEPTH_TEST);
     if (layerDepth) glEnable(GL_DEPTH_TEST);
-    drawSeatAnnouncement(seat, 0);
+    if (!behind) drawSeatAnnouncement(seat, 0);
     if (!before) glDisable(GL_DEPTH_TEST);
-    drawSeatLabel(seat);
+    if (!behind) drawSeatLabel(seat);
     drawPlayerPanel(seat);
     glPopMatrix();
   }

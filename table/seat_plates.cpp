@@ -16,6 +16,7 @@
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "engine/builtin_actions.h"
+#include "engine/dialog_numbers.h"
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
 #include "engine/env_param.h"
@@ -164,19 +165,30 @@ bool windowShift(const GLdouble* modelView, const GLdouble* projection, const GL
     if (hi[a] - lo[a] > last - first) return false;
     shift[a] = hi[a] > last ? last - hi[a] : lo[a] < first ? first - lo[a] : 0;
   }
+  int32_t windowWidth = 0, windowHeight = 0;
+  winClientSize(windowWidth, windowHeight);
   // The window buttons at the top right hide what lies under them: the rectangle moves left of
   // them or down below them, whichever is the shorter way and stays in the window.
   double buttons[4];
-  if (!windowButtonsBox(buttons)) return true;
-  int32_t windowWidth = 0, windowHeight = 0;
-  winClientSize(windowWidth, windowHeight);
-  const double bx0 = buttons[0] - kMargin, by0 = windowHeight - buttons[3] - kMargin;
-  const double x0 = lo[0] + shift[0], x1 = hi[0] + shift[0], y0 = lo[1] + shift[1], y1 = hi[1] + shift[1];
-  if (x1 <= bx0 || y1 <= by0) return true;
-  const double left = x1 - bx0, down = y1 - by0;
-  const bool leftFits = x0 - left >= viewport[0] + kMargin, downFits = y0 - down >= viewport[1] + kMargin;
-  if (leftFits && (!downFits || left <= down)) shift[0] -= left;
-  else if (downFits) shift[1] -= down;
+  if (windowButtonsBox(buttons)) {
+    const double bx0 = buttons[0] - kMargin, by0 = windowHeight - buttons[3] - kMargin;
+    const double x0 = lo[0] + shift[0], x1 = hi[0] + shift[0], y0 = lo[1] + shift[1], y1 = hi[1] + shift[1];
+    if (x1 > bx0 && y1 > by0) {
+      const double left = x1 - bx0, down = y1 - by0;
+      const bool leftFits = x0 - left >= viewport[0] + kMargin, downFits = y0 - down >= viewport[1] + kMargin;
+      if (leftFits && (!downFits || left <= down)) shift[0] -= left;
+      else if (downFits) shift[1] -= down;
+    }
+  }
+  // The decision panel's buttons at the bottom take the clicks there and hide what lies under
+  // them: the rectangle moves up above them while it stays in the window.
+  double panel[4];
+  if (dlgInGame != 0 && shownElementsBox(dlgInGame, panel)) {
+    const double px0 = panel[0] - kMargin, px1 = panel[2] + kMargin, top = windowHeight - panel[1] + kMargin;
+    const double x0 = lo[0] + shift[0], x1 = hi[0] + shift[0], y0 = lo[1] + shift[1], y1 = hi[1] + shift[1];
+    const double up = top - y0;
+    if (x1 > px0 && x0 < px1 && up > 0 && y1 + up <= viewport[1] + viewport[3] - kMargin) shift[1] += up;
+  }
   return true;
 }
 

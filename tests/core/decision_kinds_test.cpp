@@ -355,6 +355,13 @@ TEST_F(DecisionTest, GoFishAsksTheSeatsThatHoldCards) {
   giveSeat(4, "s8");
   cg.buildDecisionDialog(118);
   EXPECT_EQ(optionsText(cg.gs.bl), "!{f_gofish_frage} Bea=2|!{f_gofish_frage} Dora=4");
+  EXPECT_EQ(cg.gs.bl.questionText.str(), "") << "nothing chosen yet: the buttons ask with the raised card";
+  // A seat chosen before a card cannot ask yet: the panel says what the question still needs.
+  gameAreas.goFishFlag = [] { return true; };
+  cg.buildDecisionDialog(118);
+  EXPECT_EQ(cg.gs.bl.questionText.str(), "!{f_gofish_choosecard}");
+  EXPECT_EQ(optionsText(cg.gs.bl), "!{f_gofish_frage} Bea=2|!{f_gofish_frage} Dora=4");
+  resetGameAreaQueries();
 }
 
 TEST_F(DecisionTest, OptionListHelpers) {
