@@ -2,15 +2,17 @@
 #include "table/card_window_points.h"
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <algorithm>
 #include <cmath>
 
 #include "core/cg.h"
+#include "engine/gl_context.h"
+#include "engine/window_layout.h"
 #include "engine/window_shape.h"
 #include "platform/window.h"
 #include "table/camera.h"
+#include "table/card_effects.h"
 #include "table/stack_ops.h"
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"
@@ -27,15 +29,15 @@ std::array<double, 4> apply(const TMatrix16& m, double x, double y, double z) {
   return out;
 }
 
-// The model-view matrix of the card's mesh corner, for card `index` of seat `stack` at rest.
-TMatrix16 restingCardMatrix(int32_t stack, int32_t index, double& w, double& h) {
+// The model-view matrix of the card's mesh corner, for card `index` of seat `stack` resting at
+// `c` in its stack.
+TMatrix16 cardMatrixAt(int32_t stack, int32_t index, const TCardPose& c, double& w, double& h) {
   const double scale = cg.gs.tableScale > 0 ? cg.gs.tableScale : 1;
   w = cardModelWidth * scale * 0.99;
   h = cardModelHeight * scale * 0.87;
   // The stack's frame as the drawing takes it (the meld table's: the card's meld).
   TCardPose p{};
   vtl_getplayerpos(stack, index, p);
-  const TCardPose& c = sp[stack].slots[index].pose;
   TMatrix16 m = tableCameraMatrix();
   matTranslate(m, -1.196, -0.285, -2.6);
   matRotate(m, 35, 1, 0, 0);
@@ -56,33 +58,62 @@ TMatrix16 restingCardMatrix(int32_t stack, int32_t index, double& w, double& h) 
   return m;
 }
 
+// The card's pose as the drawing takes it: Blackjack tilts a hidden card toward its owner.
+TCardPose drawnPose(int32_t stack, int32_t index, double& bend) {
+  TCardPose c = sp[stack].slots[index].pose;
+  bend = sp[stack].slots[index].poseExtra[1];
+  const TBlackjackTilt tilt = blackjackHandTilt(stack, index);
+  if (!tilt.onFlight) {
+    c.y += tilt.offsets.y;
+    c.z += tilt.offsets.z;
+    c.rotX += tilt.offsets.rotX;
+    bend += tilt.offsets.bend;
+  }
+  return c;
+}
+
+TMatrix16 restingCardMatrix(int32_t stack, int32_t index, double& w, double& h, double& bend) {
+  return cardMatrixAt(stack, index, drawnPose(stack, index, bend), w, h);
+}
+
 }  // namespace
+
+std::array<double, 3> cardEyePoint(int32_t stack, const TCardPose& pose, double u, double v) {
+  double w = 0, h = 0;
+  const TMatrix16 m = cardMatrixAt(stack, 1, pose, w, h);
+  const auto eye = apply(m, u * w / 497, v * h / 497, 0);
+  return {eye[0], eye[1], eye[2]};
+}
+
+void windowBox(int32_t& width, int32_t& height) {
+  width = windowLayout.viewWidth;
+  height = windowLayout.viewHeight;
+  if (engineGLReady()) winClientSize(width, height);
+}
 
 TPoint windowPoint(const TMatrix16& modelView, double x, double y, double z) {
   const auto eye = apply(modelView, x, y, z);
-  GLdouble identity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
-  glMatrixMode(GL_PROJECTION);
-  glPushMatrix();
-  glLoadIdentity();
-  gluPerspective(47.0 * 3 / 4, screenAspect, 1, 50);
-  GLdouble projection[16];
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glPopMatrix();
-  glMatrixMode(GL_MODELVIEW);
-  GLint viewport[4] = {};
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  GLdouble wx = 0, wy = 0, wz = 0;
-  gluProject(eye[0], eye[1], eye[2], identity, projection, viewport, &wx, &wy, &wz);
+  // The scene's perspective (near plane 1), as gluPerspective builds it.
+  const double f = 1.0 / std::tan(fieldOfView * 3.0 / 4.0 / 2.0 * M_PI / 180.0);
+  const double ndcX = f / screenAspect * eye[0] / -eye[2], ndcY = f * eye[1] / -eye[2];
+  // In the program the viewport is GL's; the headless tests have none and take the window
+  // layout's.
+  int32_t view[4] = {0, 0, windowLayout.viewWidth, windowLayout.viewHeight};
+  if (engineGLReady()) {
+    GLint v[4] = {};
+    glGetIntegerv(GL_VIEWPORT, v);
+    for (int i = 0; i < 4; i++) view[i] = v[i];
+  }
   int32_t width = 0, height = 0;
-  winClientSize(width, height);
-  return {wx, height - wy};
+  windowBox(width, height);
+  return {view[0] + (ndcX + 1) / 2 * view[2], height - (view[1] + (ndcY + 1) / 2 * view[3])};
 }
 
 TPoint cardPoint(int32_t stack, int32_t index, double u, double v) {
-  double w = 0, h = 0;
-  const TMatrix16 m = restingCardMatrix(stack, index, w, h);
+  double w = 0, h = 0, bend = 0;
+  const TMatrix16 m = restingCardMatrix(stack, index, w, h, bend);
   const TCardSlot& slot = sp[stack].slots[index];
-  const double taper = slot.poseExtra[0], bend = slot.poseExtra[1];
+  const double taper = slot.poseExtra[0];
   double bx = 0, by = 0, bz = 0;
   if (slot.poseFlag == 0) {
     const double k = (1 - taper * u) * bend, s = 2 * (v - 0.5);
@@ -117,7 +148,7 @@ double depthInside(const TQuad& q, TPoint p) {
 
 TPoint deepestPoint(const std::vector<TQuad>& in, const std::vector<TQuad>& out, double& margin) {
   int32_t width = 0, height = 0;
-  winClientSize(width, height);
+  windowBox(width, height);
   TPoint best{-1, -1};
   margin = -1e9;
   for (int32_t y = 0; y < height; y += 2)

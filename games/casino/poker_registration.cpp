@@ -243,6 +243,7 @@ const TGameCallbacks pokerGameCallbacks = {
     .handFan = {.x = 80, .rotZ = -15, .rotY = -17.4},
     .middleLayout = middleBoard,
     .stockAtBoard = true,
+    .boardBackFromAbove = 100,  // off the user's hand, which covered the flop's middle
 };
 
 void registerPokerGame() {
