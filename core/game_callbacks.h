@@ -762,6 +762,9 @@ struct TGameCallbacks {
   TWonPiles wonPiles = wonPilesOffTable;
   TPlaceShift firstWonPileShift{};
   float wonPilesBackFromAbove = 0;
+  // Table units the trick pile (poker's board) lies further back in the view from above, away
+  // from the user's hand and the stock lying before it.
+  float boardBackFromAbove = 0;
   // In the view from above the other seats sit around the table by their places (left, across,
   // right), facing its middle; the pointer finds them there too.
   bool seatsBySlotFromAbove = false;

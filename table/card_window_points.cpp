@@ -8,10 +8,13 @@
 #include <cmath>
 
 #include "core/cg.h"
+#include "engine/gl_context.h"
 #include "engine/screen_mode.h"
+#include "engine/window_layout.h"
 #include "engine/window_shape.h"
 #include "platform/window.h"
 #include "table/camera.h"
+#include "table/card_effects.h"
 #include "table/stack_ops.h"
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"
@@ -27,8 +30,6 @@ std::array<double, 4> apply(const TMatrix16& m, double x, double y, double z) {
   for (int r = 0; r < 4; r++) out[r] = m[r] * x + m[4 + r] * y + m[8 + r] * z + m[12 + r];
   return out;
 }
-
-constexpr double kFieldOfViewY = 47.0 * 3 / 4;  // the scene's vertical field of view, degrees
 
 // The table camera with the table's tilt: table units / 502 from here on.
 TMatrix16 tableTopMatrix() {
@@ -60,22 +61,41 @@ TMatrix16 cardMatrix(const TCardPose& p, const TCardPose& c, bool pile, double& 
   return m;
 }
 
-// The same for card `index` of seat `stack` at rest.
-TMatrix16 restingCardMatrix(int32_t stack, int32_t index, double& w, double& h) {
+// The card's pose as the drawing takes it: Blackjack tilts a hidden card toward its owner.
+TCardPose drawnPose(int32_t stack, int32_t index, double& bend) {
+  TCardPose c = sp[stack].slots[index].pose;
+  bend = sp[stack].slots[index].poseExtra[1];
+  const TBlackjackTilt tilt = blackjackHandTilt(stack, index);
+  if (!tilt.onFlight) {
+    c.y += tilt.offsets.y;
+    c.z += tilt.offsets.z;
+    c.rotX += tilt.offsets.rotX;
+    bend += tilt.offsets.bend;
+  }
+  return c;
+}
+
+// The matrix of a card of seat `stack` (slot `index` names its meld on the meld table) resting
+// at `c` in its stack. War's per-seat piles count as piles.
+TMatrix16 stackCardMatrix(int32_t stack, int32_t index, const TCardPose& c, double& w, double& h) {
   // The stack's frame as the drawing takes it (the meld table's: the card's meld).
   TCardPose p{};
   vtl_getplayerpos(stack, index, p);
-  // War's per-seat piles count as piles.
-  return cardMatrix(p, sp[stack].slots[index].pose, stack > tableFacts().lastSeatLikeStack, w, h);
+  return cardMatrix(p, c, stack > tableFacts().lastSeatLikeStack, w, h);
+}
+
+// The same for card `index` of seat `stack` at rest, as drawn; its bow goes to `bend`.
+TMatrix16 restingCardMatrix(int32_t stack, int32_t index, double& w, double& h, double& bend) {
+  return stackCardMatrix(stack, index, drawnPose(stack, index, bend), w, h);
 }
 
 // The point (u, v) of the face of card `index` of seat `stack` at rest, through `project`.
 TPoint cardSurfacePoint(int32_t stack, int32_t index, double u, double v,
                         TPoint (*project)(const TMatrix16&, double, double, double)) {
-  double w = 0, h = 0;
-  const TMatrix16 m = restingCardMatrix(stack, index, w, h);
+  double w = 0, h = 0, bend = 0;
+  const TMatrix16 m = restingCardMatrix(stack, index, w, h, bend);
   const TCardSlot& slot = sp[stack].slots[index];
-  const double taper = slot.poseExtra[0], bend = slot.poseExtra[1];
+  const double taper = slot.poseExtra[0];
   double bx = 0, by = 0, bz = 0;
   if (slot.poseFlag == 0) {
     const double k = (1 - taper * u) * bend, s = 2 * (v - 0.5);
@@ -94,19 +114,37 @@ TPoint cardSurfacePoint(int32_t stack, int32_t index, double u, double v,
 TPoint ndcPoint(const TMatrix16& modelView, double x, double y, double z) {
   const auto eye = apply(modelView, x, y, z);
   // gluPerspective's matrix: the scene's vertical field of view, its aspect.
-  const double f = 1.0 / std::tan(kFieldOfViewY / 2 * M_PI / 180.0);
+  const double f = 1.0 / std::tan(fieldOfView * 3.0 / 4.0 / 2.0 * M_PI / 180.0);
   const double depth = eye[2] < -1e-9 ? -eye[2] : 1e-9;  // a point behind the eye lies far out
   return {f / screenAspect * eye[0] / depth, f * eye[1] / depth};
 }
 
+std::array<double, 3> cardEyePoint(int32_t stack, const TCardPose& pose, double u, double v) {
+  double w = 0, h = 0;
+  const TMatrix16 m = stackCardMatrix(stack, 1, pose, w, h);
+  const auto eye = apply(m, u * w / 497, v * h / 497, 0);
+  return {eye[0], eye[1], eye[2]};
+}
+
+void windowBox(int32_t& width, int32_t& height) {
+  width = windowLayout.viewWidth;
+  height = windowLayout.viewHeight;
+  if (engineGLReady()) winClientSize(width, height);
+}
+
 TPoint windowPoint(const TMatrix16& modelView, double x, double y, double z) {
   const TPoint ndc = ndcPoint(modelView, x, y, z);
-  GLint viewport[4] = {};
-  glGetIntegerv(GL_VIEWPORT, viewport);
+  // In the program the viewport is GL's; the headless tests have none and take the window
+  // layout's.
+  int32_t view[4] = {0, 0, windowLayout.viewWidth, windowLayout.viewHeight};
+  if (engineGLReady()) {
+    GLint v[4] = {};
+    glGetIntegerv(GL_VIEWPORT, v);
+    for (int i = 0; i < 4; i++) view[i] = v[i];
+  }
   int32_t width = 0, height = 0;
-  winClientSize(width, height);
-  const double wx = viewport[0] + (ndc.x + 1) / 2 * viewport[2], wy = viewport[1] + (ndc.y + 1) / 2 * viewport[3];
-  return {wx, height - wy};
+  windowBox(width, height);
+  return {view[0] + (ndc.x + 1) / 2 * view[2], height - (view[1] + (ndc.y + 1) / 2 * view[3])};
 }
 
 TPoint tableNdc(double x, double y, double z) { return ndcPoint(tableTopMatrix(), x / 502.0, -y / 502.0, z / 502.0); }
@@ -189,7 +227,7 @@ double depthInside(const TQuad& q, TPoint p) {
 
 TPoint deepestPoint(const std::vector<TQuad>& in, const std::vector<TQuad>& out, double& margin) {
   int32_t width = 0, height = 0;
-  winClientSize(width, height);
+  windowBox(width, height);
   TPoint best{-1, -1};
   margin = -1e9;
   for (int32_t y = 0; y < height; y += 2)

@@ -1,7 +1,7 @@
 // Where a resting card of a seat lands in the window, worked out from its pose without drawing:
 // the table camera, the table's tilt, the stack's pose, the card's anchor, turn and rise, the
 // corner the mesh starts from and the bow of the sheet, then the scene's perspective and the
-// current viewport. The test report aims the pointer of window tests with it, and the pick
+// current viewport (without a GL context the window layout's). The test report aims the pointer of window tests with it, and the pick
 // tests read pixels by it.
 #pragma once
 
@@ -18,6 +18,10 @@ struct TPoint {
   double x, y;  // window pixels, y from the top
 };
 using TQuad = std::array<TPoint, 4>;  // corners (u, v) = (0, 0), (1, 0), (1, 1), (0, 1); v = 1 is the top
+
+// The window's size as the window points count it: the platform's client area, or without a
+// GL context (the headless tests) the window layout's view.
+void windowBox(int32_t& width, int32_t& height);
 
 // The window point of (x, y, z) under the model-view matrix, through the scene's perspective
 // and the current viewport.
@@ -50,11 +54,14 @@ TQuad ndcQuadAt(const TCardPose& stackPose, const TCardPose& cardPose, bool pile
 // no table is on the screen.
 TCardPose keptInWindow(TCardPose p, int32_t stack, int32_t n, bool pile, bool lower);
 
-// The window point of (u, v) on the face of card `index` of seat `stack` at rest. Needs the
-// GL context: it reads the current viewport.
+// The window point of (u, v) on the face of card `index` of seat `stack` at rest.
 TPoint cardPoint(int32_t stack, int32_t index, double u, double v);
 
 TQuad cardQuad(int32_t stack, int32_t index);
+
+// The eye-space point of (u, v) on the face of a card of seat `stack` that would rest at `pose`
+// in its stack (the sheet taken flat): where a card not dealt yet will lie.
+std::array<double, 3> cardEyePoint(int32_t stack, const TCardPose& pose, double u, double v);
 
 // How far p lies inside the quad (negative: outside), by its nearest edge line.
 double depthInside(const TQuad& q, TPoint p);

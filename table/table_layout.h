@@ -35,3 +35,6 @@ float tableScaleFactor(bool request);
 // Resting poses of cards start..start+n-1 of a seat in Blackjack and War: kind 1 a row,
 // 2 a fan face down, 3 face up; mode 6 (a move into the layout copy) the layout variant.
 void setCardTargetPositions(int32_t stack, int32_t start, int32_t n, int32_t kind, int32_t mode);
+// The pose setCardTargetPositions gives the Blackjack dealer's card j dealt face up: where a
+// card not dealt yet will lie. All zero without a dealer.
+TCardPose houseCardTargetPose(int32_t j);
