@@ -39,6 +39,17 @@ class CanastaTakeBackTest : public CanastaPlayFixture {
     for (int f = 0; f < 500 && (pendingMoveCount > 0 || finishedMoves.count > 0); f++) headlessFrame();
     k12.rebuildFromSlots();
   }
+  // Meld 1 on the table already, from a turn before this one.
+  static void meldEarlier(const THand& earlier) {
+    k12.addMeld(1, handUsed(earlier));
+    for (int i = 1; i <= handUsed(earlier); i++) {
+      sp[12].slots[i].card = earlier.k[i];
+      sp[12].slots[i].meldNo = 1;
+      sp[12].slots[i].meldPos = i;
+      k12.melds[1].k[i].hi = int16_t(i);
+    }
+    sp[12].count = handUsed(earlier);
+  }
   static std::string meldCards(int32_t n) {
     THand m{};
     k12.getMeld(n, m);
@@ -89,16 +100,7 @@ TEST_F(CanastaTakeBackTest, TheCardsFlyBackAndTheStepWaitsForTheLast) {
     fresh();
     hand(c.hand);
     const THand earlier = handOf(c.earlier);
-    if (handUsed(earlier) > 0) {
-      k12.addMeld(1, handUsed(earlier));
-      for (int i = 1; i <= handUsed(earlier); i++) {
-        sp[12].slots[i].card = earlier.k[i];
-        sp[12].slots[i].meldNo = 1;
-        sp[12].slots[i].meldPos = i;
-        k12.melds[1].k[i].hi = int16_t(i);
-      }
-      sp[12].count = handUsed(earlier);
-    }
+    if (handUsed(earlier) > 0) meldEarlier(earlier);
     if (*c.meld) apply(c.meld, 2, 0, canastaAnswerMeld);
     apply(c.layOff, 3, 12, int16_t(sp[12].count));
     const int32_t laid = canastaArea().hcount;
@@ -193,14 +195,7 @@ TEST_F(CanastaTakeBackTest, TheStepsOwnLayDownsStayDown) {
     hand("c9 h9 d9 cK hK dK s5");
     const THand earlier = handOf(c.earlier);
     if (handUsed(earlier) > 0) {
-      k12.addMeld(1, handUsed(earlier));
-      for (int i = 1; i <= handUsed(earlier); i++) {
-        sp[12].slots[i].card = earlier.k[i];
-        sp[12].slots[i].meldNo = 1;
-        sp[12].slots[i].meldPos = i;
-        k12.melds[1].k[i].hi = int16_t(i);
-      }
-      sp[12].count = handUsed(earlier);
+      meldEarlier(earlier);
       canastaArea().autolegen = 1;
     } else {
       canastaArea().spielmit2zwang = handOf("d9").k[1];
