@@ -602,6 +602,11 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         ADD_FAILURE() << c.name << ": " << line;
 }
 
+// The case of `game` in kGames.
+const TGameCase& gameCase(TGameId game) {
+  return *std::find_if(std::begin(kGames), std::end(kGames), [game](const TGameCase& g) { return g.game == game; });
+}
+
 INSTANTIATE_TEST_SUITE_P(Games, FamilyGameGL, ::testing::ValuesIn(kGames),
                          [](const ::testing::TestParamInfo<TGameCase>& info) { return std::string(info.param.label); });
 
@@ -610,8 +615,7 @@ INSTANTIATE_TEST_SUITE_P(Games, FamilyGameGL, ::testing::ValuesIn(kGames),
 // before a frame could pick there: the card jumped onto is raised, not the one the pointer came
 // from; a jump beside the cards and a press there change nothing.
 TEST_F(FamilyWindowGL, AClickRightAfterAJumpRaisesTheCardUnderThePointer) {
-  const TGameCase& hearts = *std::find_if(std::begin(kGames), std::end(kGames),
-                                          [](const TGameCase& g) { return g.game == gidHearts; });
+  const TGameCase& hearts = gameCase(gidHearts);
   ShellRun program(false);
   program.writeFastDisplay();
   launch(program, hearts);
@@ -649,8 +653,7 @@ TEST_F(FamilyWindowGL, AClickRightAfterAJumpRaisesTheCardUnderThePointer) {
 // pointer rests on the button. With a card raised, a press in the button's middle, made right
 // after the table's pick has run under the pointer, puts the question.
 TEST_F(FamilyWindowGL, GoFishAsksThroughTheButtonsOverTheHand) {
-  const TGameCase& fish = *std::find_if(std::begin(kGames), std::end(kGames),
-                                        [](const TGameCase& g) { return g.game == gidGoFish; });
+  const TGameCase& fish = gameCase(gidGoFish);
   ShellRun program(false);
   program.writeFastDisplay();
   launch(program, fish);
@@ -709,8 +712,7 @@ TEST_F(FamilyWindowGL, GoFishAsksThroughTheButtonsOverTheHand) {
 // place on the first turn, the next on the following) and clicks: that card joins the hand and
 // the card laid stays in the middle.
 TEST_F(FamilyWindowGL, SchwimmenTakesTheMiddleCardUnderThePointer) {
-  const TGameCase& schwimmen = *std::find_if(std::begin(kGames), std::end(kGames),
-                                             [](const TGameCase& g) { return g.game == gidSchwimmen; });
+  const TGameCase& schwimmen = gameCase(gidSchwimmen);
   ShellRun program(false);
   program.writeFastDisplay();
   launch(program, schwimmen);
