@@ -602,10 +602,12 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         ADD_FAILURE() << c.name << ": " << line;
 }
 
+namespace {
 // The case of `game` in kGames.
 const TGameCase& gameCase(TGameId game) {
   return *std::find_if(std::begin(kGames), std::end(kGames), [game](const TGameCase& g) { return g.game == game; });
 }
+}  // namespace
 
 INSTANTIATE_TEST_SUITE_P(Games, FamilyGameGL, ::testing::ValuesIn(kGames),
                          [](const ::testing::TestParamInfo<TGameCase>& info) { return std::string(info.param.label); });
