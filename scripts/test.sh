@@ -27,16 +27,15 @@ sanitizer_stages() {
   stage "configure build-asan/" quiet cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DSKAT_SANITIZE=ON \
     -DSKAT_UNITY_BUILD=ON &&
     stage "build build-asan/" cmake --build build-asan -j "$jobs" &&
-    # The music worker's tests time a playing track; under the sanitizers the decoder is too
-    # slow for their clocks, so they run in the normal build only, as do the long runs over
-    # every poker hand (label long), which check results, not memory. The network reader and
-    # card texts are fuzzed with a million records there. They run in a network of their own,
-    # as the network tests' fixed ports would otherwise meet build/'s same tests running beside.
+    # The long runs over every poker hand (label long) check results, not memory: they run in
+    # the normal build only. The network reader and card texts are fuzzed with a million records
+    # here. The tests run in a network of their own, as the network tests' fixed ports would
+    # otherwise meet build/'s same tests running beside.
     SKAT_TEST_RUNNER=scripts/own_network.sh SKAT_NET_FUZZ_RECORDS=1000000 \
       ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
       LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" \
       test_stage "headless tests with sanitizers (build-asan/)" build-asan --output-on-failure -j "$jobs" \
-      -LE 'gl|long' -E '^MusicTest\.'
+      -LE 'gl|long'
 } >"$stage_dir/sanitizers.log" 2>&1
 stage_beside sanitizer_stages
 

@@ -712,6 +712,8 @@ TEST_F(NetworkDialogsTest, DuringANetworkGameACharacterOrAFunctionKeyUpToF11Open
 TEST_F(NetworkDialogsTest, ADecisionPanelOpeningUnderAChatLineLeavesTheLineTheKeys) {
   TNetz& t = netTransport;
   const TCoreShellHooks savedHooks = coreShellHooks;
+  const auto savedScreenMode = screenMode;
+  const auto savedFont = currentFont;
   coreShellHooks.openChatInput = openChatInput;
   t.isHost = true;
   t.phase = 2;
@@ -740,6 +742,8 @@ TEST_F(NetworkDialogsTest, ADecisionPanelOpeningUnderAChatLineLeavesTheLineTheKe
   closeChatWindow();
   EXPECT_TRUE(open(dlgInGame)) << "the panel stays for the answer";
   coreShellHooks = savedHooks;
+  screenMode = savedScreenMode;
+  currentFont = savedFont;
   cg.gs.awaitingAction = 0;
   cg.gs.bl.showOptions = 0;
   cg.gs.bl.optionCount = 0;
