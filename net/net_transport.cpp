@@ -489,8 +489,13 @@ bool TNetz::sendPlayerInfo(bool toNewcomer, int32_t newcomerSeat) {
   own.state = isHost ? 2 : 1;
   if (isHost) own.substitute = 0;
   own.name = stripNameTag(std::string(ownName.view())).substr(0, 20);
-  const int32_t voice = hooks.ownVoice();
-  own.voice = voice >= 1 && voice <= 6 ? voice : 0;
+  // The voice is chosen in the waiting room. A game's start sets the local seat's voice from the
+  // options again, which must not reach the others as a new voice when this machine tells its
+  // player anew during the game (as a new host does).
+  if (phase < 2 || own.voice == 0) {
+    const int32_t voice = hooks.ownVoice();
+    own.voice = voice >= 1 && voice <= 6 ? voice : 0;
+  }
   TNetMessage r;
   initNetMessage(r);
   r.kind = INFOPUSH;

@@ -429,6 +429,26 @@ TEST_F(NetGlue, AnAnnouncedTurnClockStartsForThatSeatOnceItIsAsked) {
   cg.netTimeLimit = savedLimit;
 }
 
+// A game's start sets the local seat's voice from the options again: told anew during the game,
+// as a new host tells it, the seat keeps the voice its player chose in the waiting room.
+TEST_F(NetGlue, ASeatKeepsItsWaitingRoomVoiceWhenItsPlayerIsToldAnewDuringTheGame) {
+  const uint16_t port = 42878;
+  Machine h("127.0.0.1", port, "Anna"), a("127.0.0.2", port, "Bert");
+  h.voice = 2;
+  a.voice = 4;
+  h.host();
+  a.join();
+  a.t->sendPlayerInfo(false, 0);
+  ASSERT_TRUE(pumpUntil([&] { return h.t->seats[2].voice == 4; }));
+  a.t->phase = h.t->phase = 2;
+  a.voice = 5;  // the game's start: the male user's voice from the options
+  a.t->ownName = "Bert2";
+  a.t->sendPlayerInfo(false, 0);
+  ASSERT_TRUE(pumpUntil([&] { return h.t->seats[2].name.view() == "Bert2"; })) << "the info arrived";
+  EXPECT_EQ(h.t->seats[2].voice, 4);
+  EXPECT_EQ(a.t->seats[2].voice, 4);
+}
+
 // The program's own machine joins a table as its third player: it hears the host's seat and
 // the other guest's with the voices their players chose, and the others learn its own.
 TEST_F(NetGlue, AGuestHearsEverySeatWithTheVoiceItsPlayerChose) {
