@@ -19,6 +19,8 @@
 //   SEATMSG <seat> <text>             in a network game, the seat's chat message at its place
 //   NETSTATUS <seat> <text>           in a network game, the seat's status its panel shows (not
 //                                     the turn clock)
+//   CLOCK <seat>                      in a network game, the seat's panel shows its turn clock
+//   VOICE <seat> <voice>              in a network game, the voice 1..6 the seat speaks with here
 //   GAMELIST <0/1> <caption>          the game list is open; its continue button's caption; then
 //                                     while it is open:
 //   LISTROW <list 1/2> <row> <cell>|<cell>|...   the rows of its two tables
@@ -104,6 +106,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
+#include "sound/voice_catalogue.h"
 #include "table/card_cover.h"
 #include "table/card_effects.h"
 #include "table/card_window_points.h"
@@ -452,6 +455,9 @@ std::string seatBlock(int32_t seat) {
     // The turn clock is left out: it would rewrite the block nearly every frame.
     const std::string status = networkSeatStatus(seat, text);
     if (!status.empty() && status[0] != '\x18') block += "NETSTATUS " + std::to_string(seat) + " " + status + "\n";
+    // The clock's seat only, without its time, which would rewrite the block every frame.
+    if (!status.empty() && status[0] == '\x18') block += "CLOCK " + std::to_string(seat) + "\n";
+    block += "VOICE " + std::to_string(seat) + " " + std::to_string(seatVoiceOf(seat)) + "\n";
   }
   return block;
 }
