@@ -16,7 +16,8 @@
 // [SECTION] Blackjack's hand tilt
 
 struct TCardTilt {
-  float x = 0, y = 0, z = 0, rotX = 0, bend = 0;  // added to the pose and to the bend b
+  float y = 0, z = 0, rotX = 0, bend = 0;  // added to the pose and to the bend b
+  float x = 0;                             // the same, across the table
 };
 // The offsets for seat `seat`'s card at slot j with factor f (already scaled by the table
 // scale s); hidden: a face-down card on its way.
