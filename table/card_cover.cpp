@@ -150,14 +150,24 @@ std::vector<TChipOutline> chipOutlines() {
 
 namespace {
 std::vector<TDrawnPlate> scenePlates, lastPlates;
+// The plates the feedback pass has drawn so far: a plate that keeps off those before it must
+// land there as in the scene, or the changed part of a frame misses where it was drawn.
+std::vector<TDrawnPlate> feedbackPlates;
 constexpr size_t kMostPlates = 256;
+
+GLint renderMode() {
+  GLint mode = GL_RENDER;
+  if (engineGLReady()) glGetIntegerv(GL_RENDER_MODE, &mode);
+  return mode;
+}
 }  // namespace
 
 void noteDrawnPlate(std::string_view kind, int32_t seat, std::string_view text, float x0, float y0, float x1, float y1) {
-  if (!engineGLReady() || drawPass == 4 || scenePlates.size() >= kMostPlates) return;
-  GLint mode = GL_RENDER;
-  glGetIntegerv(GL_RENDER_MODE, &mode);
-  if (mode != GL_RENDER) return;  // a pick or a feedback pass draws nothing to see
+  if (!engineGLReady() || drawPass == 4) return;
+  const GLint mode = renderMode();
+  if (mode == GL_SELECT) return;  // a pick draws nothing to see
+  std::vector<TDrawnPlate>& plates = mode == GL_FEEDBACK ? feedbackPlates : scenePlates;
+  if (plates.size() >= kMostPlates) return;
   GLdouble modelView[16], projection[16];
   GLint viewport[4];
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
@@ -173,11 +183,12 @@ void noteDrawnPlate(std::string_view kind, int32_t seat, std::string_view text, 
       p.x0 = std::min(p.x0, w[0]), p.x1 = std::max(p.x1, w[0]);
       p.y0 = std::min(p.y0, height - w[1]), p.y1 = std::max(p.y1, height - w[1]);
     }
-  scenePlates.push_back(std::move(p));
+  plates.push_back(std::move(p));
 }
 
 void beginScenePlates() { scenePlates.clear(); }
-const std::vector<TDrawnPlate>& scenePlatesSoFar() { return scenePlates; }
+const std::vector<TDrawnPlate>& scenePlatesSoFar() { return renderMode() == GL_FEEDBACK ? feedbackPlates : scenePlates; }
+void beginFeedbackPlates() { feedbackPlates.clear(); }
 void endScenePlates() { lastPlates = scenePlates; }
 const std::vector<TDrawnPlate>& drawnPlates() { return lastPlates; }
 void clearDrawnPlates() {

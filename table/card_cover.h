@@ -54,8 +54,10 @@ void noteDrawnPlate(std::string_view kind, int32_t seat, std::string_view text, 
 // A new scene starts drawing its plates; the one before keeps them until it is done.
 void beginScenePlates();
 void endScenePlates();
-// The plates the scene being drawn has drawn so far.
+// The plates the scene being drawn has drawn so far (in a feedback pass, those it has sent).
 const std::vector<TDrawnPlate>& scenePlatesSoFar();
+// A feedback pass starts sending its plates.
+void beginFeedbackPlates();
 // The plates of the last whole scene.
 const std::vector<TDrawnPlate>& drawnPlates();
 // Forgets the plates (a test's table set up anew).

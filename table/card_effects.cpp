@@ -35,6 +35,12 @@
 
 // [SECTION] Blackjack's hand tilt
 
+namespace {
+// How far right of its place the user's hidden card is held seen from above, in table units
+// at the table's scale: a card's width and a gap.
+constexpr float kHiddenCardAside = 1.2f * cardModelWidth;
+}  // namespace
+
 TCardTilt blackjackTiltOffsets(int32_t seat, int32_t j, float f, float s, bool hidden, bool is17und4) {
   TCardTilt o;
   if (seat == 1) {
@@ -112,6 +118,9 @@ TBlackjackTilt blackjackHandTilt(int32_t stack, int32_t index) {
   if (gameAllPlayersDone() && stack == dealer) f = 0;
   const int32_t tiltSeat = hidden ? seat : stack, j = hidden ? c.dstIndex : index;
   r.offsets = blackjackTiltOffsets(tiltSeat, j, f, s, hidden, blackjackIs17und4());
+  // Seen from above, the user's hidden card held up toward the user would lie across the
+  // face-up cards below it: it is held up beside them, right of the hand.
+  if (tiltSeat == 1 && isViewFromAbove()) r.offsets.x = kHiddenCardAside * f;
   r.onFlight = hidden && c.moving;
   return r;
 }

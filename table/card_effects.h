@@ -17,6 +17,7 @@
 
 struct TCardTilt {
   float y = 0, z = 0, rotX = 0, bend = 0;  // added to the pose and to the bend b
+  float x = 0;                             // the same, across the table
 };
 // The offsets for seat `seat`'s card at slot j with factor f (already scaled by the table
 // scale s); hidden: a face-down card on its way.

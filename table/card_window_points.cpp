@@ -67,6 +67,7 @@ TCardPose drawnPose(int32_t stack, int32_t index, double& bend) {
   bend = sp[stack].slots[index].poseExtra[1];
   const TBlackjackTilt tilt = blackjackHandTilt(stack, index);
   if (!tilt.onFlight) {
+    c.x += tilt.offsets.x;
     c.y += tilt.offsets.y;
     c.z += tilt.offsets.z;
     c.rotX += tilt.offsets.rotX;

@@ -128,7 +128,7 @@ TCardDraw cardPose(const TCardDraw& rest, const TCardSlot& c, int32_t stack, int
   if (!c.moving || k == 1) return d;
   if (c.animType == 2 || c.animType == 3 || c.animType == 6) {
     const TCardFlight& f = c.flight;
-    d.pose = {f.x, f.y + flightTilt.y, f.z + flightTilt.z, f.rotX + flightTilt.rotX, f.rotY, f.rotZ};
+    d.pose = {f.x + flightTilt.x, f.y + flightTilt.y, f.z + flightTilt.z, f.rotX + flightTilt.rotX, f.rotY, f.rotZ};
     d.flag = f.flag;
     d.bend = f.display2 + flightTilt.bend;
     d.taper = f.display1;
@@ -137,7 +137,7 @@ TCardDraw cardPose(const TCardDraw& rest, const TCardSlot& c, int32_t stack, int
     return d;
   }
   const TCardFlight& f = c.flight;
-  d.pose.x += f.x;
+  d.pose.x += f.x + flightTilt.x;
   d.pose.y += f.y + flightTilt.y;
   d.pose.z += f.z + flightTilt.z;
   d.pose.rotX += f.rotX + flightTilt.rotX;
@@ -389,6 +389,7 @@ void drawCard(int32_t texture, uint8_t poseFlag, uint8_t backSide, float x, floa
   (void)ignored;
   const TBlackjackTilt tilt = blackjackHandTilt(stack, index);
   if (!tilt.onFlight) {
+    x += tilt.offsets.x;
     y += tilt.offsets.y;
     z += tilt.offsets.z;
     rotX += tilt.offsets.rotX;

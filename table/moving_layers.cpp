@@ -9,6 +9,7 @@
 #include "engine/gl_immediate.h"
 #include "engine/textures.h"
 #include "table/camera.h"
+#include "table/card_cover.h"
 #include "table/card_cull.h"
 #include "table/chip_drawing.h"
 #include "table/draw_card.h"
@@ -49,6 +50,7 @@ bool feedbackOf(void (*draw)(const TFeedbackLayers&), const TFeedbackLayers& lay
       explicit TFeedbackPass(GLint& u) : used(u) {
         immRenderMode(GL_FEEDBACK);
         notePicturesInFeedback = true;
+        card_cover::beginFeedbackPlates();
       }
       ~TFeedbackPass() {
         notePicturesInFeedback = false;

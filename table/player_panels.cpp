@@ -199,6 +199,7 @@ TPanelText splitPanelText(std::string text, int32_t seat) {
         p.line2 = text.substr(space);
         evenLines(p.line1, p.line2);
         p.lines = 2;
+        p.evened = true;
       }
     } else if (size_t from = splitSearchStart(text, seat); from != std::string::npos) {
       const size_t space = text.find(' ', from);
@@ -298,10 +299,12 @@ void turnPanelFromAbove(int32_t seat) {
 int32_t frameSize(float units, float part = 1) { return int32_t(std::lround(part * units)); }
 
 // Where the panel's text ends right of the frame's left edge: line 1 set 0.02 in, line 2 begun
-// back from line 1's end (drawPanelLines); 0.07 s a unit of text width, as the frame's width.
+// back from line 1's end or, evened, under its start (drawPanelLines); 0.07 s a unit of text
+// width, as the frame's width.
 float textRight(const TPanelText& p, float w, float s) {
   const float end1 = 0.02f + 0.07f * s * width(p.line1);
   if (p.line2.empty()) return end1;
+  if (p.evened) return std::max(end1, 0.02f + 0.07f * s * width(p.line2));
   const TGameCallbacks* facts = registeredGameCallbacks(cg.gameId);
   const float back = facts && facts->centredPanelLines ? w / 2 + 23 * s * width(p.line2) * kPixel : 0.85f * w;
   return std::max(end1, end1 - back + 0.07f * s * width(p.line2));
@@ -353,8 +356,16 @@ void drawPanelLines(const TPanelText& p, float w, float s, float a) {
   bindFontTexture();
   immColor4f(1, 1, 1, a);
   if (p.lines == 2) glTranslatef(0, 0.07f * 1.75f * s, 0);
-  drawText3D(p.line1, a, s, s);
-  if (!p.line2.empty()) {
+  if (p.evened) {
+    glPushMatrix();
+    drawText3D(p.line1, a, s, s);
+    glPopMatrix();
+    glTranslatef(0, -0.098f * s, 0);
+    drawText3D(p.line2, a, s, s);
+  } else {
+    drawText3D(p.line1, a, s, s);
+  }
+  if (!p.line2.empty() && !p.evened) {
     // drawText3D left the pen at the end of line 1.
     if (const TGameCallbacks* facts = registeredGameCallbacks(cg.gameId); facts && facts->centredPanelLines)
       glTranslatef(-w / 2 - 23 * s * width(p.line2) * kPixel, -0.098f * s, 0);
@@ -380,7 +391,9 @@ void drawPlayerPanel(int32_t seat) {
   placeAtSeatPlate(seat);
   placePanel(seat, motion);
   float w = (width(p.line1) * 0.07f + 0.12f) * s;
-  if (p.splitByLength) w = (std::max(width(p.line1), width(p.line2)) * 0.07f + 0.12f) * s;
+  // Two lines: the frame takes the wider one (poker's hand name "(Asse,Siebener)" ran out of a
+  // frame as wide as "Zwei Paare").
+  if (p.splitByLength || p.evened) w = (std::max(width(p.line1), width(p.line2)) * 0.07f + 0.12f) * s;
   glDisable(GL_TEXTURE_2D);
   enableGlCap(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

@@ -28,7 +28,8 @@ struct TPanelText {
   std::string line1, line2;  // line2 starts with the space it was split at
   int32_t lines = 1;
   float size = 0.8f;         // 0.6 for seat 1
-  bool splitByLength = false;  // the wider line counts for the frame; not for evened poker lines
+  bool splitByLength = false;  // the wider line counts for the frame
+  bool evened = false;         // poker's lines padded to one width: line 2 starts under line 1
 };
 TPanelText splitPanelText(std::string text, int32_t seat);
 // The text of the seat's speech bubble element as the panel shows it, the network status in

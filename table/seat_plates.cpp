@@ -124,6 +124,9 @@ void placeAtSeatLabel(int32_t seat) {
 namespace {
 constexpr int32_t kPlateHeight = 20;
 constexpr int32_t kPlateCorner = 10;
+// The text stands on the plate's bottom edge and its glyphs reach above the frame by about half
+// the plate's height: what the plate covers runs that far up.
+constexpr float kTextRise = 0.5f * kPlateHeight / 497;
 
 void plainBlend() {
   glDisable(GL_TEXTURE_2D);
@@ -150,6 +153,8 @@ namespace {
 
 // Pixels between the rectangle and the window's edge: a frame's rim and shadow lie outside it.
 constexpr double kMargin = 8;
+// Pixels kept between two plates: the rims of both frames.
+constexpr double kRim = 4;
 
 // The rectangle's box in window pixels (GL's, y from the bottom) under the current matrices,
 // and the move in the window that brings it inside the viewport and off the window buttons.
@@ -196,7 +201,7 @@ bool windowShift(const GLdouble* modelView, const GLdouble* projection, const GL
   if (keepOff != nullptr)
     for (const card_cover::TDrawnPlate& p : *keepOff) {
       const double x0 = lo[0] + shift[0], x1 = hi[0] + shift[0], y0 = lo[1] + shift[1], y1 = hi[1] + shift[1];
-      const double bottom = windowHeight - p.y1 - 1, top = windowHeight - p.y0 + 1;
+      const double bottom = windowHeight - p.y1 - kRim, top = windowHeight - p.y0 + kRim;
       if (x1 <= p.x0 || x0 >= p.x1 || y1 <= bottom || y0 >= top) continue;
       const double up = top - y0, down = y1 - bottom;
       const bool upFits = y1 + up <= viewport[1] + viewport[3] - kMargin, downFits = y0 - down >= viewport[1] + kMargin;
@@ -272,8 +277,8 @@ void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha
   if (clearOfLabels)
     for (const card_cover::TDrawnPlate& p : card_cover::scenePlatesSoFar())
       if (p.kind == "label") labels.push_back(p);
-  keepInWindow(0, 0, width, -float(kPlateHeight) / 497, clearOfLabels ? &labels : nullptr);
-  card_cover::noteDrawnPlate("label", 0, text, 0, 0, width, -float(kPlateHeight) / 497);
+  keepInWindow(0, kTextRise, width, -float(kPlateHeight) / 497, clearOfLabels ? &labels : nullptr);
+  card_cover::noteDrawnPlate("label", 0, text, 0, kTextRise, width, -float(kPlateHeight) / 497);
   drawElementFrame(0, false, alpha, kPlateCorner, kPlateHeight, int32_t(std::lround(497 * width)));
   textBlend(alpha);
   if (tilted) glTranslatef(0.009f, 0.004f, 0);

@@ -1,6 +1,7 @@
 // What lies over the cards a player must read at the casino tables, worked out headless from
 // the poses in both views: the dealer's and the user's face-up Blackjack and "17 und 4" cards
-// show an index corner (no card, chip pile or bet over it), and poker's board lies clear of the
+// show an index corner (no card, chip pile or bet over it), the user's hidden "17 und 4" card
+// seen from above lies off the face-up ones, and poker's board lies clear of the
 // deck, of the user's hole cards and of the dealer and blind markers, the markers off the deck.
 #include <map>
 #include <string>
@@ -47,6 +48,17 @@ void countCovers(int32_t seat, const char* who, std::map<std::string, int>& cove
   }
 }
 
+// Seen from above, the user's hidden "17 und 4" card lies clear of the user's face-up cards.
+void countHiddenOverFaceUp(std::map<std::string, int>& covers) {
+  const int32_t n = stackUsed(sp[1]);
+  for (int32_t h = 1; h <= n; h++) {
+    if (blackjackIsCardFaceUp(1, h) || !resting(1, h)) continue;
+    for (int32_t j = 1; j <= n; j++)
+      if (blackjackIsCardFaceUp(1, j) && resting(1, j) && card_cover::overlap(outlineOf(1, h), outlineOf(1, j)))
+        covers["user's hidden card " + std::to_string(h) + " over card " + std::to_string(j)]++;
+  }
+}
+
 }  // namespace
 
 class TableCoverBlackjack : public BlackjackPlayFixture {};
@@ -77,6 +89,7 @@ TEST_F(TableCoverBlackjack, TheDealersAndTheUsersFaceUpCardsShowAnIndexCornerInB
           const int32_t dealer = blackjackArea().dealerSeat;
           if (dealer >= 1) countCovers(dealer, "dealer", covers);
           if (dealer != 1) countCovers(1, "user", covers);
+          if (variant && view == 1) countHiddenOverFaceUp(covers);
           checked++;
         }
         EXPECT_GT(checked, 20);

@@ -1,6 +1,7 @@
 // The steps the casino window tests share: the program started from a copy of its folder with
 // a fixed seed and the game's "Standardregeln" with some options changed, then "Neues Spiel",
-// "Einzelspiel" and the start button; presses that wait until a whole frame saw the pointer.
+// "Einzelspiel" and the start button; presses that wait until a whole frame saw the pointer and
+// return once the program saw the press and the release.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,7 +22,9 @@ class CasinoWindowSteps : public WindowSteps {
  protected:
   using Apply = void (*)(int32_t dialog);
 
-  // The press comes once a whole frame has seen the pointer rest on the spot.
+  // The press comes once a whole frame has seen the pointer rest on the spot; it returns once
+  // the program has seen the press and the release, so no press is still on its way when the
+  // next look at the table decides what to press (a loaded machine takes a while).
   void press(Point p) {
     xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y));
     xdotool("mousemove_relative -- 1 0");
@@ -32,7 +35,10 @@ class CasinoWindowSteps : public WindowSteps {
         },
         30);
     EXPECT_TRUE(rests) << "the pointer never rested at " << p.x << "," << p.y;
-    xdotool("mousedown 1 mouseup 1");
+    xdotool("mousedown 1");
+    EXPECT_TRUE(program_copy::waitFor([&] { return fresh().buttonDown == 1; }, 30)) << "the press at " << p.x << "," << p.y;
+    xdotool("mouseup 1");
+    EXPECT_TRUE(program_copy::waitFor([&] { return fresh().buttonDown == 0; }, 30)) << "the release at " << p.x << "," << p.y;
   }
   const Report& fresh() { return reader->now(); }
 
@@ -63,13 +69,15 @@ class CasinoWindowSteps : public WindowSteps {
     clickElement(dlgNewGame, elNewGameSingle);
     ASSERT_TRUE(waitForTop(dlgGameOptions[game])) << "\"Einzelspiel\" did not open the options of " << name << tail();
   }
-  // The options dialog's start button, pressed until the dialog gives way.
+  // The options dialog's start button, pressed again only while the menus still show: the
+  // options stay the top dialog while they fade out over the started table, and a press there
+  // would reach the table beneath.
   void startFromOptions(TGameId game) {
     const int32_t options = dlgGameOptions[game];
     ASSERT_TRUE(program_copy::waitFor(
         [&] {
           clickElement(options, 2);
-          return program_copy::waitFor([&] { return fresh().topDialog != options; }, 5);
+          return program_copy::waitFor([&] { return fresh().topDialog != options || fresh().screenMode != 0; }, 5);
         },
         30))
         << tail();

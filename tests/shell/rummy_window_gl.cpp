@@ -137,6 +137,9 @@ class RummyWindowGL : public ShellGL, public ::testing::WithParamInterface<TRumm
         30))
         << "the window is not shown";
     // Each dialog takes its click once it has faded in: the click is repeated until it shows.
+    // The start button is pressed again only while the menus still show: the options stay the
+    // top dialog while they fade out over the started table, and a press there would reach
+    // the hand beneath.
     auto clickUntil = [&](int32_t d, int32_t e, const std::function<bool()>& shown) {
       return waitFor(
           [&] {
@@ -148,7 +151,7 @@ class RummyWindowGL : public ShellGL, public ::testing::WithParamInterface<TRumm
     ASSERT_TRUE(clickUntil(dlgMainMenu, elMainMenuNewGame, [&] { return now().topDialog == dlgNewGame; })) << tail();
     const int32_t options = dlgGameOptions[c.game];
     ASSERT_TRUE(clickUntil(dlgNewGame, elNewGameSingle, [&] { return now().topDialog == options; })) << tail();
-    ASSERT_TRUE(clickUntil(options, 2, [&] { return now().topDialog != options; })) << tail();
+    ASSERT_TRUE(clickUntil(options, 2, [&] { return now().topDialog != options || now().screenMode != 0; })) << tail();
   }
   // Boxes other than the result are noted and closed with their first button.
   bool closeBox(const Report& r, std::string& alerts) {
