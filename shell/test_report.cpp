@@ -60,6 +60,8 @@
 //                                     <x> <y> where the dealer (0) and blind markers (1 big, 2 small) lie
 //   HOUSE <seat> <count>, then HOUSECARD <slot> <face up 0/1> <x> <y>   in Blackjack and "17 und
 //                                     4": the dealer's cards at rest, a point of each that shows
+//   With SKAT_TEST_LOOK set as well: LOOK, FACE, TEXTS, TEXT, BUTTONS and BUTTON lines
+//                                     (shell/look_report.h)
 #include "shell/test_report.h"
 
 #include <algorithm>
@@ -85,6 +87,7 @@
 #include "platform/window.h"
 #include "shell/casino_report.h"
 #include "shell/decision_panel_input.h"
+#include "shell/look_report.h"
 #include "net/net_transport.h"
 #include "shell/game_dialogs.h"
 #include "shell/tutorial_runner.h"
@@ -625,6 +628,7 @@ void reportProtocolLines(const std::string& path) {
 void testReportFrame() {
   static const std::string path = reportPath();
   if (path.empty()) return;
+  const bool look = lookWanted();
   // A test's program checks every still frame's state against the feedback: the report
   // names each frame where the state missed a change.
   stillFrameCheckEvery = 0;
@@ -664,4 +668,8 @@ void testReportFrame() {
   reportBlock(path, "icons", iconsBlock());
   const int32_t seats = std::min<int32_t>(cg.gameId == gidSkat ? 3 : playerCount, kMaxSeats);
   for (int32_t seat = 1; seat <= seats; seat++) reportBlock(path, "seat" + std::to_string(seat), seatBlock(seat));
+  if (!look) return;
+  reportBlock(path, "look", lookFaceBlock());
+  reportBlock(path, "texts", lookTextBlock());
+  reportBlock(path, "buttons", lookButtonBlock());
 }

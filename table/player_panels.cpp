@@ -39,6 +39,7 @@
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"
 #include "table/table_layout.h"
+#include "table/table_look.h"
 #include "table/table_questions.h"
 #include "table/table_textures.h"
 
@@ -113,6 +114,7 @@ void drawSeatAnnouncement(int32_t seat, int32_t xShift) {
   const TGameCallbacks* facts = registeredGameCallbacks(cg.gameId);
   if (!isElementVisible(dlgIPanel, el) && !(facts && facts->marksWithoutTurnMarker)) return;
   placeAtSeatPlate(seat);
+  loadLookName(kLookMark + seat);
   const int32_t picture = elementOf(dlgIPanel, el).picture;
   liftMarks(seat);
   glTranslatef(xShift * kPixel, 0, 0);
@@ -309,8 +311,10 @@ float textRight(const TPanelText& p, float w, float s) {
 // The frame about to be drawn at the current matrix (width and height in the frame's units,
 // 497 to one) and the text reaching right to `right`, kept inside the window: placed after
 // every turn of the panel, so that what is kept in is what is drawn.
-void keepFrameInWindow(int32_t width, int32_t height, float right) {
-  keepInWindow(0, 0.02f, std::max(float(width) / 497, right), -float(height) / 497);
+void keepFrameInWindow(int32_t width, int32_t height, float right, const TPanelText& p) {
+  const float x1 = std::max(float(width) / 497, right), y1 = -float(height) / 497;
+  keepInWindow(0, 0.02f, x1, y1);
+  noteDrawnText(p.line2.empty() ? p.line1 : p.line1 + " " + p.line2, 0, 0.02f, x1, y1);
 }
 
 void drawPanelFrame(int32_t seat, const TPanelText& p, size_t length, float w, float s, float a) {
@@ -322,7 +326,7 @@ void drawPanelFrame(int32_t seat, const TPanelText& p, size_t length, float w, f
     glRotatef(180, 0, 1, 0);
     glTranslatef(-w / 2, 0, 0);
     if (tableFacts().openHandPanelForward) glTranslatef(0, 0, 0.4f);
-    keepFrameInWindow(frameSize(497 * w), frameSize(height), textRight(p, w, s));
+    keepFrameInWindow(frameSize(497 * w), frameSize(height), textRight(p, w, s), p);
     drawElementFrame(0, false, a, 20, frameSize(height), frameSize(497 * w));
     return;
   }
@@ -331,13 +335,13 @@ void drawPanelFrame(int32_t seat, const TPanelText& p, size_t length, float w, f
   if (above && seat != 1) turnPanelFromAbove(seat);
   if (facts && facts->centredPanelLines && length > 10) {
     glTranslatef(-w / 2 - 2 * kPixel, 5 * kPixel, 0);
-    keepFrameInWindow(frameSize(497 * w), frameSize(height, 0.93f), textRight(p, w, s) + 2 * kPixel);
+    keepFrameInWindow(frameSize(497 * w), frameSize(height, 0.93f), textRight(p, w, s) + 2 * kPixel, p);
     drawElementFrame(0, true, a, 20, frameSize(height, 0.93f), frameSize(497 * w, 0.93f));
     glTranslatef(2 * kPixel, -5 * kPixel, 0);
     return;
   }
   glTranslatef(-w / 2, 4 * kPixel, 0);
-  keepFrameInWindow(frameSize(497 * w), frameSize(height, 0.95f), textRight(p, w, s));
+  keepFrameInWindow(frameSize(497 * w), frameSize(height, 0.95f), textRight(p, w, s), p);
   drawElementFrame(0, true, a, 20, frameSize(height, 0.95f), frameSize(497 * w, 0.95f));
   glTranslatef(0, -4 * kPixel, 0);
 }
@@ -371,6 +375,7 @@ void drawPlayerPanel(int32_t seat) {
   bool forced = false;
   const std::string text = playerPanelText(seat, forced);
   if (!(isElementVisible(dlgIPanel, elSpeechBubble[seat]) || forced) || text.empty() || text == "?") return;
+  loadLookName(kLookBubble + seat);
   const TPanelText p = splitPanelText(text, seat);
   const TPanelMotion motion = panelMotion(seat);
   float s = p.size * motion.size;

@@ -33,6 +33,7 @@
 #include "table/scene.h"
 #include "table/stacks.h"
 #include "table/table_globals.h"
+#include "table/table_look.h"
 #include "table/table_game_hooks.h"
 #include "table/table_questions.h"
 
@@ -243,6 +244,7 @@ void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha
     glTranslatef(-0.125196f, 0, 0);
   }
   keepInWindow(0, 0, width, -float(kPlateHeight) / 497);
+  noteDrawnText(text, 0, 0, width, -float(kPlateHeight) / 497);
   drawElementFrame(0, false, alpha, kPlateCorner, kPlateHeight, int32_t(std::lround(497 * width)));
   textBlend(alpha);
   if (tilted) glTranslatef(0.009f, 0.004f, 0);

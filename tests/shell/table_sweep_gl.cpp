@@ -1,0 +1,470 @@
+// Every game's table as a player sees it, at both window sizes (640 x 480, 1024 x 768) and in
+// both views ("Seitlich", "Von oben"): the real program, one run per game and size, started
+// with the window test's look (SKAT_TEST_LOOK, shell/look_report.h) and a fixed seed. The run
+// answers the user's first decisions from the side, each once the program has looked at it
+// (an option, a card the rules accept, a pile, in turn while the decision stays), turns the
+// view to "Von oben" at the next one and answers as many from above; boxes and the game list
+// are clicked on. The computer seats play at the fastest speed between. Every look the program
+// takes while the table rests is checked as the report streams by:
+//   - every face-up card a player must read (the seats' cards, each card of the centre where
+//     it is a trick, the board, the melds or the middle, the top card of every other pile)
+//     shows an index corner: at each of its points the look names that card, not a card,
+//     chip, marker, label, panel or dialog element lying on it, and the corner lies inside the
+//     window;
+//   - every bubble, seat label and value label drawn lies inside the window and clear of the
+//     window buttons at the top right and of the shown decision buttons;
+//   - every shown decision or bet button takes a press at each of nine points across it
+//     itself, enabled or not: neither the table beneath nor another element, and no card or
+//     pile of the table is picked (hovered) beneath it there.
+// Each finding names the game, the size, the view and what lies where; a finding seen at many
+// moments is reported once.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/dialog_state_files.h"
+#include "engine/engine_options.h"
+#include "engine/game_id.h"
+#include "shell/display_settings.h"
+#include "shell/game_dialogs.h"
+#include "shell/menus.h"
+#include "tests/shell/shell_gl_fixture.h"
+#include "tests/shell/window_report.h"
+#include "tests/support/cards.h"
+#include "tests/support/program_copy.h"
+#include "tests/support/xdotool.h"
+
+namespace {
+using namespace window_report;
+using program_copy::waitFor;
+
+constexpr int kFromAbove = 1, kFromSide = 2;  // the entries of "Perspektive"
+constexpr int kLargeWindow = 9;               // "1024 x 768" of the graphics dialog's sizes
+// The user's decisions looked at and answered in each view, and the most seconds they may take.
+constexpr int kDecisions = 5;
+constexpr double kPhaseSeconds = 120;
+
+struct TSweepGame {
+  TGameId game;
+  const char* name;    // as --game takes it
+  bool centreTopOnly;  // the centre pile is played out (Mau-Mau): only its top card is read
+  const char* seed = "7";
+};
+
+const TSweepGame kGames[] = {
+    {gidSkat, "skat", false},       {gidDoppelkopf, "doppelkopf", false}, {gidSchafkopf, "schafkopf", false},
+    {gidCanasta, "canasta", false}, {gidRomme, "romme", false},           {gidGinRummy, "gin", false},
+    {gidPoker, "poker", false},     {gidBlackjack, "blackjack", false},   {gidSiebzehnUndVier, "17und4", false},
+    {gidHearts, "hearts", false},   {gidJass, "jass", false},             {gidSchnapsen, "schnapsen", false},
+    {gidMauMau, "maumau", true},    {gidSchwimmen, "schwimmen", false},   {gidWar, "war", false},
+    {gidGoFish, "gofish", false},   {gidOldMaid, "oldmaid", false},
+};
+
+struct TSweepCase {
+  const TSweepGame* game;
+  int width, height;
+};
+
+std::vector<TSweepCase> sweepCases() {
+  std::vector<TSweepCase> cases;
+  for (const TSweepGame& g : kGames)
+    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}}) cases.push_back({&g, w, h});
+  return cases;
+}
+
+struct TBox {
+  int x0 = -1, y0 = -1, x1 = -1, y1 = -1;
+  bool meets(const TBox& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+  std::string text() const {
+    return std::to_string(x0) + "," + std::to_string(y0) + " to " + std::to_string(x1) + "," + std::to_string(y1);
+  }
+};
+
+// The report read as it grows, line by line: the report's state for driving, and the look's
+// blocks checked as they stream by.
+class TSweepReader {
+ public:
+  TSweepReader(std::filesystem::path file, std::string game, int width, int height)
+      : file_(std::move(file)), game_(std::move(game)), width_(width), height_(height) {}
+
+  const Report& now() {
+    std::ifstream in(file_, std::ios::binary);
+    in.seekg(std::streamoff(offset_));
+    std::string more((std::istreambuf_iterator<char>(in)), {});
+    const size_t end = more.rfind('\n');
+    if (end == std::string::npos) return report_;
+    offset_ += end + 1;
+    std::istringstream lines(more.substr(0, end + 1));
+    for (std::string line; std::getline(lines, line);) {
+      report_.feed(line + "\n");
+      take(line);
+    }
+    checkTexts();
+    return report_;
+  }
+
+  // The looks taken so far: all, and those with faces at a user's decision, by view.
+  int looks = 0;
+  std::map<int, int> looksInView, decidingLooksInView;  // looks, and those at a decision with faces
+  int view = kFromSide;  // of the last look; the side view until the first
+  int lookedDecision = -1;  // the report's decision count at the last look taken at a decision
+  std::map<std::string, std::pair<std::string, int>> findings;  // by key: the first text and the count
+  int faces = 0, texts = 0, buttons = 0;  // checked
+  std::map<std::string, int> textKinds;   // texts drawn, by kind
+
+ private:
+  void find(const std::string& key, const std::string& text) {
+    auto& f = findings[key];
+    if (f.second++ == 0) f.first = text;
+  }
+  std::string where() const {
+    return game_ + " " + std::to_string(width_) + "x" + std::to_string(height_) + ", " +
+           (view == kFromAbove ? "\"Von oben\"" : "\"Seitlich\"") + ": ";
+  }
+
+  void take(const std::string& line) {
+    std::istringstream in(line);
+    std::string word;
+    in >> word;
+    if (word == "LOOK") {
+      int serial = 0, w = 0, h = 0;
+      in >> serial >> w >> h >> view;
+      looks++;
+      looksInView[view]++;
+      deciding_ = report_.waitsForCard != 0;
+      if (deciding_) lookedDecision = report_.decisions;
+    } else if (word == "FACE") {
+      if (std::exchange(deciding_, false)) decidingLooksInView[view]++;
+      checkFace(in);
+    } else if (word == "TEXTS") {
+      checkTexts();
+      pendingTexts_.clear();
+    } else if (word == "TEXT") {
+      std::pair<std::string, TBox> t;
+      in >> t.first;
+      textKinds[t.first.substr(0, t.first.find_first_of("0123456789"))]++;
+      in >> t.second.x0 >> t.second.y0 >> t.second.x1 >> t.second.y1;
+      std::string text;
+      std::getline(in, text);
+      pendingTexts_.push_back({t.first + " \"" + (text.empty() ? text : text.substr(1)) + "\"", t.second});
+    } else if (word == "BUTTONS") {
+      in >> windowButtons_.x0 >> windowButtons_.y0 >> windowButtons_.x1 >> windowButtons_.y1;
+      decisionButtons_.clear();
+    } else if (word == "BUTTON") {
+      checkButton(in);
+    }
+  }
+
+  // A card must be read when it lies in a seat's hand or open hand, in the centre where the
+  // centre is spread (a trick, the board, the melds, the middle), or on top of any other pile.
+  bool mustRead(int stack, int slot, int count) const {
+    if (stack >= 1 && stack <= 6) return true;
+    if (stack == 12 && !centreTopOnly) return true;
+    return slot == count;
+  }
+
+  void checkFace(std::istringstream& in) {
+    int stack = 0, slot = 0, count = 0, rank = 0, suit = 0;
+    in >> stack >> slot >> count >> rank >> suit;
+    struct TCorner {
+      int x = 0, y = 0;
+      std::string what;
+    } corners[2];
+    for (TCorner& c : corners) in >> c.x >> c.y >> c.what;
+    if (!mustRead(stack, slot, count)) return;
+    faces++;
+    const std::string own = "c" + std::to_string(stack) + "." + std::to_string(slot);
+    if (corners[0].what == own || corners[1].what == own) return;
+    const std::string card = cardText(TCard{int8_t(rank), int8_t(suit), 0});
+    find("face " + std::to_string(view) + " " + std::to_string(width_) + " " + own + " " + card + " " +
+             corners[0].what + " " + corners[1].what,
+         where() + "card " + card + " (stack " + std::to_string(stack) + ", slot " + std::to_string(slot) + " of " +
+             std::to_string(count) + ") shows no index corner: at " + std::to_string(corners[0].x) + "," +
+             std::to_string(corners[0].y) + " lies " + corners[0].what + ", at " + std::to_string(corners[1].x) + "," +
+             std::to_string(corners[1].y) + " lies " + corners[1].what);
+  }
+
+  void checkButton(std::istringstream& in) {
+    int element = 0, enabled = 0;
+    TBox b;
+    in >> element >> enabled >> b.x0 >> b.y0 >> b.x1 >> b.y1;
+    decisionButtons_.push_back(b);
+    buttons++;
+    std::string answers, a;
+    bool good = true;
+    while (in >> a) {
+      answers += " " + a;
+      good = good && a == "b";
+    }
+    if (!good)
+      find("button " + std::to_string(element) + " " + std::to_string(enabled) + answers,
+           where() + "decision button " + std::to_string(element) + (enabled ? "" : " (disabled)") + " at " +
+               b.text() + " does not take every press itself; at its nine points:" + answers +
+               " (b the button, c the button but a card beneath it picked there too, t the table beneath, "
+               "e<dialog>.<element> another element)");
+  }
+
+  // The texts drawn in a frame against the window, the window buttons and the decision buttons.
+  void checkTexts() {
+    for (const auto& [what, box] : pendingTexts_) {
+      if (checkedTexts_.count(what + box.text())) continue;
+      checkedTexts_.insert(what + box.text());
+      texts++;
+      const std::string kind = what.substr(0, what.find(' '));
+      if (box.x0 < 0 || box.y0 < 0 || box.x1 > width_ || box.y1 > height_)
+        find("outside " + std::to_string(view) + " " + std::to_string(width_) + " " + what,
+             where() + what + " at " + box.text() + " reaches outside the window");
+      if (windowButtons_.x0 >= 0 && box.meets(windowButtons_))
+        find("buttons " + std::to_string(view) + " " + std::to_string(width_) + " " + what,
+             where() + what + " at " + box.text() + " lies under the window buttons at " + windowButtons_.text());
+      for (const TBox& b : decisionButtons_)
+        if (box.meets(b))
+          find("decision " + std::to_string(view) + " " + std::to_string(width_) + " " + kind + " " + b.text(),
+               where() + what + " at " + box.text() + " lies on the decision button at " + b.text());
+    }
+  }
+
+  std::filesystem::path file_;
+  std::string game_;
+  int width_, height_;
+  size_t offset_ = 0;
+  Report report_;
+  bool deciding_ = false;  // the last look was taken at a user's decision and shows no face yet
+  std::vector<std::pair<std::string, TBox>> pendingTexts_;
+  std::set<std::string> checkedTexts_;
+  TBox windowButtons_;
+  std::vector<TBox> decisionButtons_;
+
+ public:
+  bool centreTopOnly = false;
+};
+
+class TableSweepGL : public ShellGL, public ::testing::WithParamInterface<TSweepCase> {
+ protected:
+  // An element's middle in the program's window, as the pointer's hit test counts it (807 x 607
+  // layout units across a 4:3 window).
+  Point centre(int32_t d, int32_t e) const {
+    const TVTLDialog& dlg = dialogOf(d);
+    const TVTLElement& el = elementOf(d, e);
+    return {int((dlg.x + el.x + el.width / 2.0) * width_ / 807.0), int((dlg.y + el.y + el.height / 2.0) * height_ / 607.0)};
+  }
+  const Report& now() { return reader_->now(); }
+  // Where the program shows the element: the report's place of a dialog it describes, else
+  // the place of the shell's window-less build.
+  Point place(int32_t d, int32_t e) {
+    const Report& r = now();
+    const auto dialog = r.places.find(d);
+    if (dialog != r.places.end() && dialog->second.count(e) != 0) return dialog->second.at(e);
+    return centre(d, e);
+  }
+  // The report's last lines, for a failure's message.
+  std::string tail() const {
+    const std::string text = program_copy::readAll(report_);
+    return "\nthe report ends:\n" + text.substr(text.size() > 2500 ? text.size() - 2500 : 0);
+  }
+  bool click(Point p) {
+    return clickAndWait(window_, [this] { return now(); }, p);
+  }
+  // Clicks the element until the top dialog is no longer `from` (a dialog takes its clicks once
+  // it has faded in); true when it went.
+  bool clickAway(int32_t from, int32_t d, int32_t e) {
+    return waitFor(
+        [&] {
+          click(place(d, e));
+          return waitFor([&] { return now().topDialog != from; }, 3);
+        },
+        30);
+  }
+  bool waitForTop(int32_t d) {
+    return waitFor([&] { return now().topDialog == d; }, 30);
+  }
+
+  // The view chosen in "Anzeige" through the game menu and back to the table.
+  void chooseView(int view) {
+    xdotool("key --window " + window_ + " Escape");
+    ASSERT_TRUE(waitForTop(dlgGameMenu)) << "Escape did not open the game menu";
+    ASSERT_TRUE(clickAway(dlgGameMenu, dlgGameMenu, elGameMenuSettings));
+    ASSERT_TRUE(waitForTop(dlgOptions));
+    ASSERT_TRUE(clickAway(dlgOptions, dlgOptions, elOptionsDisplay));
+    ASSERT_TRUE(waitForTop(dlgDisplay));
+    // "Von oben" left of "Seitlich": one step of the arrow.
+    click(place(dlgDisplay, elDisplayViewList + (view == kFromAbove ? 1 : 2)));
+    ASSERT_TRUE(clickAway(dlgDisplay, dlgDisplay, 2));  // "Zurück"
+    ASSERT_TRUE(waitForTop(dlgOptions));
+    ASSERT_TRUE(clickAway(dlgOptions, dlgOptions, elOptionsBack));
+    ASSERT_TRUE(waitForTop(dlgGameMenu));
+    ASSERT_TRUE(clickAway(dlgGameMenu, dlgGameMenu, elGameMenuBack));
+  }
+
+  // Goes on through what shows over the table: a box's first button, the game list's "Weiter".
+  void clearTheWay() {
+    const Report& r = now();
+    if (r.box != 0 && !r.boxButtons.empty()) {
+      click(r.boxButtons.front());
+      waitFor([&] { return now().box == 0; }, 3);
+    } else if (r.gameList) {
+      click(place(dlgGameList, elGameListContinue));
+      waitFor([&] { return !now().gameList; }, 3);
+    }
+  }
+
+  // The user's decision answered once the program has looked at it (or a while after it
+  // showed, when it shows no face to look at: a bet before the deal): an option, a card the
+  // rules accept, a pile or another seat's card, one after the other while the decision stays.
+  // True once for each decision answered.
+  bool answer() {
+    const Report& r = now();
+    if (r.waitsForCard == 0) return false;
+    const auto at = std::chrono::steady_clock::now();
+    const bool fresh = r.decisions != askedDecision_;
+    if (fresh) askedDecision_ = r.decisions, askedAt_ = at, tries_ = 0;
+    const bool looked = reader_->lookedDecision == r.decisions;
+    if (!looked && at - askedAt_ < std::chrono::milliseconds(1500)) return false;
+    if (tries_ > 0 && at - triedAt_ < std::chrono::seconds(1)) return false;
+    std::vector<Point> ways;
+    auto legalCards = [&] {
+      for (const int slot : r.legalSlots)
+        if (size_t(slot) <= r.cards.size()) ways.push_back(r.cards[size_t(slot - 1)]);
+      if (r.legalSlots.empty() && r.cardsSelectable != 0) ways.insert(ways.end(), r.cards.begin(), r.cards.end());
+    };
+    if (r.multiSelect != 0 && r.raised == 0) legalCards();
+    for (const Report::Option& o : r.options) ways.push_back(o.at);
+    if (r.multiSelect == 0) legalCards();
+    for (const Report::Pile& p : r.piles) ways.push_back(p.at);
+    for (const Report::Pick& p : r.picks) ways.push_back(p.at);
+    if (ways.empty()) return false;
+    click(ways[size_t(tries_++) % ways.size()]);
+    triedAt_ = std::chrono::steady_clock::now();
+    return tries_ == 1;
+  }
+
+  // Until `done` holds (true) or the seconds are over (false), the way kept clear and the
+  // user's decisions answered; `answered` counts them.
+  bool playUntil(const std::function<bool()>& done, double seconds) {
+    return waitFor(
+        [&] {
+          if (done()) return true;
+          clearTheWay();
+          if (answer()) answered++;
+          return false;
+        },
+        seconds);
+  }
+
+  int answered = 0;
+  std::unique_ptr<TSweepReader> reader_;
+  fs::path report_;
+  std::string window_;
+  int width_ = 640, height_ = 480;
+  int askedDecision_ = -1, tries_ = 0;
+  std::chrono::steady_clock::time_point askedAt_, triedAt_;
+};
+
+// The window size and the fastest display, written as the program's state files.
+void writeStates(ShellRun& program, int width) {
+  program.writeFastDisplay();
+  const std::string graphics = (program.root / "app/data/vitrel/vtlgraph.dco").string();
+  const int32_t g = appopt.di_vtlgrafik;
+  loadDialogState(g, graphics, 0);
+  setTopIndex(g, appopt.graf.windowSizeSelector, width == 1024 ? kLargeWindow : 1);
+  saveDialogState(g, graphics);
+}
+
+}  // namespace
+
+TEST_P(TableSweepGL, EveryFaceTextAndButtonShowsWhereAPlayerNeedsIt) {
+  const TSweepCase& c = GetParam();
+  const TSweepGame& g = *c.game;
+  width_ = c.width;
+  height_ = c.height;
+  const auto start = std::chrono::steady_clock::now();
+  ShellRun program(false);
+  ASSERT_TRUE(program.markedSecond);
+  writeStates(program, c.width);
+  const fs::path report = report_ = program.root / "report.txt";
+  // SKAT_SWEEP_KEEP=<folder> keeps each run's report there, for a person to read.
+  struct TKeep {
+    fs::path from, to;
+    ~TKeep() {
+      if (!to.empty()) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    }
+  } keep{report, std::getenv("SKAT_SWEEP_KEEP") ? fs::path(std::getenv("SKAT_SWEEP_KEEP")) /
+                                                      (std::string(g.name) + "-" + std::to_string(c.width) + ".txt")
+                                                : fs::path()};
+  reader_ = std::make_unique<TSweepReader>(report, g.name, c.width, c.height);
+  reader_->centreTopOnly = g.centreTopOnly;
+  program.startArgs("./skat", {"--game", g.name},
+                    {{"SKAT_SEED", g.seed}, {"SKAT_TEST_REPORT", report.string()}, {"SKAT_TEST_LOOK", "1"}});
+  ASSERT_TRUE(waitFor([&] { return now().topDialog == dlgMainMenu; }, 60)) << "the main menu did not come up";
+  ASSERT_TRUE(waitFor(
+      [&] {
+        const std::string ids = xdotool("search --onlyvisible --pid " + std::to_string(program.pid));
+        window_ = ids.substr(0, ids.find('\n'));
+        return !window_.empty();
+      },
+      30));
+  const std::string geometry = xdotool("getwindowgeometry " + window_);
+  ASSERT_NE(geometry.find(std::to_string(c.width) + "x" + std::to_string(c.height)), std::string::npos) << geometry;
+
+  // "Neues Spiel", "Einzelspiel" and the options' start button.
+  ASSERT_TRUE(clickAway(dlgMainMenu, dlgMainMenu, elMainMenuNewGame));
+  ASSERT_TRUE(waitForTop(dlgNewGame));
+  ASSERT_TRUE(clickAway(dlgNewGame, dlgNewGame, elNewGameSingle));
+  const int32_t options = dlgGameOptions[g.game];
+  ASSERT_TRUE(waitForTop(options)) << "\"Einzelspiel\" did not open the options of " << g.name;
+  ASSERT_TRUE(clickAway(options, options, 2));
+  auto lap = [&](const char* what) {
+    std::printf("  %s at %.1f s\n", what, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  };
+  lap("started");
+
+  TSweepReader& r = *reader_;
+  // From the side, then from above: the user's decisions, each looked at and answered.
+  ASSERT_TRUE(playUntil([&] { return answered >= kDecisions; }, kPhaseSeconds))
+      << g.name << ": only " << answered << " decisions answered" << tail();
+  lap("decisions from the side");
+  ASSERT_TRUE(waitFor(
+      [&] {
+        clearTheWay();
+        return now().waitsForCard != 0;
+      },
+      60))
+      << g.name << ": the user is not asked" << tail();
+  chooseView(kFromAbove);
+  if (HasFatalFailure()) return;
+  lap("view from above");
+  const int before = answered;
+  ASSERT_TRUE(playUntil([&] { return answered >= before + kDecisions; }, kPhaseSeconds))
+      << g.name << ": only " << answered - before << " decisions answered from above" << tail();
+  now();
+  lap("decisions from above");
+  for (const auto& [kind, n] : r.textKinds) std::printf("  %s: %d\n", kind.c_str(), n);
+
+  for (const auto& [key, f] : r.findings) ADD_FAILURE() << f.first << (f.second > 1 ? " (" + std::to_string(f.second) + " looks)" : "");
+  EXPECT_GT(r.faces, 0) << "no face was looked at";
+  EXPECT_EQ(program.close(), 0);
+  std::printf("%s %dx%d: %d looks (%d from above, %d from the side), %d faces, %d texts, %d buttons in %.1f s\n",
+              g.name, c.width, c.height, r.looks, r.looksInView[kFromAbove], r.looksInView[kFromSide], r.faces,
+              r.texts, r.buttons,
+              std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
+INSTANTIATE_TEST_SUITE_P(Tables, TableSweepGL, ::testing::ValuesIn(sweepCases()),
+                         [](const ::testing::TestParamInfo<TSweepCase>& info) {
+                           return std::string(info.param.game->name == std::string("17und4") ? "SiebzehnUndVier"
+                                                                                               : info.param.game->name) +
+                                  "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
