@@ -25,6 +25,13 @@ bool pointerRestsOn(int32_t dialog, int32_t element);
 void tableClick();
 // The user's bubble after a click on a hand card the rules refuse.
 extern const char* const tableRefusedCardWord;
+// The last table click as the test report shows it: clicks so far, the press's place, the
+// input gate, the hand card and the refused card the click's pick found, and what it did
+// (0 nothing, 1 a pile action, 2 refused, 3 a card played, 4 a card raised or lowered).
+struct TTableClickNote {
+  int32_t count = 0, x = 0, y = 0, inputState = 0, hovered = 0, refused = 0, action = 0;
+};
+extern TTableClickNote tableClickNote;
 // A key went down (-8, keys.cpp).
 void channelKey(int32_t key);
 // The dialogs were re-laid out for the window's aspect (-22, event_channel.cpp).

@@ -4,6 +4,7 @@
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "engine/elements.h"
+#include "engine/engine_form.h"
 #include "shell/channel_parts.h"
 #include "shell/game_dialogs.h"
 #include "sound/sound_events.h"
@@ -60,14 +61,21 @@ bool refuseHandCard() {
 }  // namespace
 
 const char* const tableRefusedCardWord = "Diese Karte darf jetzt nicht gespielt werden.";
+TTableClickNote tableClickNote;
 
 void tableClick() {
+  TTableClickNote& note = tableClickNote;
+  note = {note.count + 1, vtl.pressX, vtl.pressY, inputState, hoveredCard, refusedHandCard, 0};
   if (pickedPileIndex != 0 && inputState == 1) {
     cg.submitAction(3, pickedPile, pickedPileIndex);
     pickedPile = 0;
     pickedPileIndex = 0;
+    note.action = 1;
   }
-  if (refuseHandCard()) return;
+  if (refuseHandCard()) {
+    note.action = 2;
+    return;
+  }
   // The chips' click comes with the chip games.
   if (hoveredCard == 0 || inputState != 1) return;
   if (cardInFlight()) return;
@@ -76,8 +84,10 @@ void tableClick() {
     // The gate closes before the card goes in: a game that refuses it shows the decision
     // again, which opens the gate anew; closing it afterwards would wait for ever.
     inputState = 2;
+    note.action = 3;
     cg.submitAction(0, pickedPile, hoveredCard);
   } else {
+    note.action = 4;
     toggleCardLift();
   }
 }

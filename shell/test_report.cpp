@@ -32,6 +32,11 @@
 //   in or out (a page switch cross-fades its elements), FADING 0 while the dialog itself fades
 //   PROTO <line>                      a protocol line of the table transport
 //   FOCUS <dialog> <element> <text>   the element with the keyboard focus and its text
+//   TABLECLICK <count> <x> <y> <input gate> <hovered> <refused> <action>  the last click on the
+//                                     table: its press's place, the gate, the hand card and the
+//                                     refused card its pick found, and what it did (0 nothing,
+//                                     1 a pile action, 2 refused, 3 a card played, 4 a card
+//                                     raised or lowered)
 //   POINTER <x> <y> <left button 0/1> <picked 0/1>  where the pointer rested a whole frame
 //                                     last, the left button, and whether the table's hover pick
 //                                     has run where the pointer is now
@@ -86,6 +91,7 @@
 #include "engine/window_layout.h"
 #include "platform/window.h"
 #include "shell/casino_report.h"
+#include "shell/channel_parts.h"
 #include "shell/decision_panel_input.h"
 #include "shell/look_report.h"
 #include "net/net_transport.h"
@@ -649,6 +655,11 @@ void testReportFrame() {
   reportBlock(path, "tutorial", tutorialBlock());
   reportBlock(path, "pointer", pointerBlock());
   reportBlock(path, "focus", focusBlock());
+  const TTableClickNote& c = tableClickNote;
+  reportBlock(path, "tableclick",
+              "TABLECLICK " + std::to_string(c.count) + " " + std::to_string(c.x) + " " + std::to_string(c.y) + " " +
+                  std::to_string(c.inputState) + " " + std::to_string(c.hovered) + " " + std::to_string(c.refused) +
+                  " " + std::to_string(c.action) + "\n");
   reportBlock(path, "menucards", "MENUCARDS " + std::to_string(menuCardFrames / 30) + "\n");
   if (screenMode == 0) return;
   reportBlock(path, "hand", handBlock());

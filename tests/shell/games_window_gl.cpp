@@ -192,6 +192,18 @@ class FamilyWindowGL : public ShellGL {
     return waitFor([&] { return now().topDialog == d; }, 30);
   }
   PpmPicture shot() { return nextFrame(pid, dump, shots); }
+  // The report's last table clicks and the decisions and hands around them.
+  std::string clickLines() {
+    std::istringstream in(readAll(report));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);)
+      if (line.rfind("TABLECLICK", 0) == 0 || line.rfind("DECISION", 0) == 0 || line.rfind("LEGAL", 0) == 0 ||
+          line.rfind("HAND", 0) == 0)
+        lines.push_back(line);
+    std::string out;
+    for (size_t i = lines.size() > 24 ? lines.size() - 24 : 0; i < lines.size(); i++) out += "\n  " + lines[i];
+    return out;
+  }
   // A sign appearing at a place after the deal, or a mark whose picture changed since (a plate
   // turned "Re"): its frame, once settled, against the dealt one around the place. The user's
   // seat (place 1) is left out of the seats' signs.
@@ -460,7 +472,9 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
           refusedTried = true;
           const int slot = refusedSlot(r);
           jumpAndClick(window, r.cards[size_t(slot - 1)]);
-          EXPECT_TRUE(waitFor([&] { return saysRefusal(now()); }, 30)) << c.name << ": slot " << slot << tail();
+          EXPECT_TRUE(waitFor([&] { return saysRefusal(now()); }, 30))
+              << c.name << ": slot " << slot << " at " << r.cards[size_t(slot - 1)].x << "," << r.cards[size_t(slot - 1)].y
+              << "; the table's clicks:" << clickLines() << tail();
           EXPECT_EQ(now().faces, r.faces) << c.name << ": a refused card played";
           EXPECT_TRUE(now().waitsForCard) << c.name << ": the table no longer waits after a refused card";
           return false;

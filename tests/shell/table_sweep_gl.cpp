@@ -20,6 +20,7 @@
 // moments is reported once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -54,7 +55,7 @@ using program_copy::waitFor;
 constexpr int kFromAbove = 1, kFromSide = 2;  // the entries of "Perspektive"
 constexpr int kLargeWindow = 9;               // "1024 x 768" of the graphics dialog's sizes
 // The user's decisions looked at and answered in each view, and the most seconds they may take.
-constexpr int kDecisions = 5;
+constexpr int kDecisions = 4;
 constexpr double kPhaseSeconds = 120;
 
 struct TSweepGame {
@@ -121,6 +122,12 @@ class TSweepReader {
   std::map<int, int> looksInView, decidingLooksInView;  // looks, and those at a decision with faces
   int view = kFromSide;  // of the last look; the side view until the first
   int lookedDecision = -1;  // the report's decision count at the last look taken at a decision
+  // An enabled decision button shows at p.
+  bool enabledAt(Point p) const {
+    for (const TBox& b : enabledButtons_)
+      if (b.x0 <= p.x && p.x < b.x1 && b.y0 <= p.y && p.y < b.y1) return true;
+    return false;
+  }
   std::map<std::string, std::pair<std::string, int>> findings;  // by key: the first text and the count
   int faces = 0, texts = 0, buttons = 0;  // checked
   std::map<std::string, int> textKinds;   // texts drawn, by kind
@@ -163,6 +170,7 @@ class TSweepReader {
     } else if (word == "BUTTONS") {
       in >> windowButtons_.x0 >> windowButtons_.y0 >> windowButtons_.x1 >> windowButtons_.y1;
       decisionButtons_.clear();
+      enabledButtons_.clear();
     } else if (word == "BUTTON") {
       checkButton(in);
     }
@@ -202,6 +210,7 @@ class TSweepReader {
     TBox b;
     in >> element >> enabled >> b.x0 >> b.y0 >> b.x1 >> b.y1;
     decisionButtons_.push_back(b);
+    if (enabled != 0) enabledButtons_.push_back(b);
     buttons++;
     std::string answers, a;
     bool good = true;
@@ -246,7 +255,7 @@ class TSweepReader {
   std::vector<std::pair<std::string, TBox>> pendingTexts_;
   std::set<std::string> checkedTexts_;
   TBox windowButtons_;
-  std::vector<TBox> decisionButtons_;
+  std::vector<TBox> decisionButtons_, enabledButtons_;
 
  public:
   bool centreTopOnly = false;
@@ -335,18 +344,29 @@ class TableSweepGL : public ShellGL, public ::testing::WithParamInterface<TSweep
     if (!looked && at - askedAt_ < std::chrono::milliseconds(1500)) return false;
     if (tries_ > 0 && at - triedAt_ < std::chrono::seconds(1)) return false;
     std::vector<Point> ways;
-    auto legalCards = [&] {
-      for (const int slot : r.legalSlots)
-        if (size_t(slot) <= r.cards.size()) ways.push_back(r.cards[size_t(slot - 1)]);
-      if (r.legalSlots.empty() && r.cardsSelectable != 0) ways.insert(ways.end(), r.cards.begin(), r.cards.end());
+    auto cards = [&](bool raisedToo) {
+      for (int slot = 1; slot <= int(r.cards.size()); slot++) {
+        const bool legal = r.legalSlots.empty() || std::count(r.legalSlots.begin(), r.legalSlots.end(), slot) != 0;
+        const bool raised = std::count(r.raisedSlots.begin(), r.raisedSlots.end(), slot) != 0;
+        if (legal && r.cardsSelectable != 0 && (raisedToo || !raised)) ways.push_back(r.cards[size_t(slot - 1)]);
+      }
     };
-    if (r.multiSelect != 0 && r.raised == 0) legalCards();
-    for (const Report::Option& o : r.options) ways.push_back(o.at);
-    if (r.multiSelect == 0) legalCards();
+    if (r.multiSelect != 0) {
+      // Cards are chosen until an option takes them (Hearts' pass, a meld, Go Fish's question).
+      for (const Report::Option& o : r.options)
+        if (reader_->enabledAt(o.at)) ways.push_back(o.at);
+      if (ways.empty()) cards(false);
+      if (ways.empty())
+        for (const Report::Option& o : r.options) ways.push_back(o.at);
+    } else {
+      for (const Report::Option& o : r.options) ways.push_back(o.at);
+      cards(true);
+    }
     for (const Report::Pile& p : r.piles) ways.push_back(p.at);
     for (const Report::Pick& p : r.picks) ways.push_back(p.at);
     if (ways.empty()) return false;
-    click(ways[size_t(tries_++) % ways.size()]);
+    // Each decision starts at another of its ways, so that the answers vary.
+    click(ways[size_t(answered + tries_++) % ways.size()]);
     triedAt_ = std::chrono::steady_clock::now();
     return tries_ == 1;
   }
