@@ -21,6 +21,7 @@
 #include "core/game_callbacks.h"
 #include "core/game_dialogs.h"
 #include "core/shell_hooks.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -285,6 +286,14 @@ void placeBetButtonsAfter(int32_t last) {
   }
 }
 
+// In a network game a chat line being typed stays above the panel and keeps the keys.
+void keepChatAbove() {
+  if (!isNetGame() || !isDialogOpen(dlgChatPanel)) return;
+  dialogOf(dlgChatPanel).below = int16_t(dlgInGame);
+  showDialog(dlgChatPanel);
+  coreShellHooks.openChatInput();
+}
+
 [[gnu::noinline]] void presentPanel(bool noShow, bool layoutOnly) {
   if (!layoutOnly) {
     vtl.focusDialog = dlgIPanel;
@@ -312,7 +321,10 @@ void placeBetButtonsAfter(int32_t last) {
   if (betDecision) betDecision = gameBetControls();
   if (!betDecision && !layoutOnly)
     for (int32_t e : elBetButtons) setElementShown(dlgInGame, e, 0);
-  if (!noShow && !layoutOnly) showDialog(dlgInGame);
+  if (!noShow && !layoutOnly) {
+    showDialog(dlgInGame);
+    keepChatAbove();
+  }
 }
 
 }  // namespace

@@ -109,15 +109,18 @@ std::string euroText(double amount) {
 
 namespace {
 
-// The seats' names on the head line of a list, each cut to its column so that no name reaches
-// its neighbour's (a raised name would read as a row of its own).
+// The seats' names on the head line of a list, shortened as every table names its seats, then
+// cut to the narrowest room between two names of the line, so that no name reaches its
+// neighbour's (a raised name would read as a row of its own). A name thus reads the same in
+// every column: at a network table each machine shows the seats from its own.
 std::vector<std::string> headerRow(int32_t list, int extraAfter) {
-  std::vector<std::string> row{"!"};
+  float room = 1e9f;
   for (int i = 1; i <= seats(); i++) {
     const int32_t col = i + 1;
-    row.push_back("!" + gameListHeadCell(list, col, i > 1 ? col - 1 : 0, i < seats() ? col + 1 : 0,
-                                         cg.seatNameFit(i, false)));
+    room = std::min(room, gameListHeadRoom(list, col, i > 1 ? col - 1 : 0, i < seats() ? col + 1 : 0));
   }
+  std::vector<std::string> row{"!"};
+  for (int i = 1; i <= seats(); i++) row.push_back("!" + gameListCellCut(list, cg.seatNameFit(i, true), room));
   for (int k = 0; k < extraAfter; k++) row.push_back("!");
   return row;
 }

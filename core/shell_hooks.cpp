@@ -16,4 +16,5 @@ TCoreShellHooks coreShellHooks = {
     [] { logNotAvailable("showSituationHelp"); },
     [](const std::string& name) { logNotAvailable("loadIngameHelp " + name); },
     [](int32_t, bool) { logNotAvailable("endis"); },
+    [] { logNotAvailable("openChatInput"); },
 };

@@ -1,6 +1,6 @@
 // What the card-game core and the games ask of the main window: Tglapp.setksize,
-// Tglapp.loadenv, the lifting of hand cards, the tutorial's hooks, the in-game help and
-// Tglapp.endis. The shell installs the
+// Tglapp.loadenv, the lifting of hand cards, the tutorial's hooks, the in-game help,
+// Tglapp.endis and the chat line. The shell installs the
 // calls at start-up (installShellHooks); a call not installed writes "<name>: not available"
 // to the trace and does nothing, and tutTick answers false.
 #pragma once
@@ -18,6 +18,7 @@ struct TCoreShellHooks {
   void (*showSituationHelp)();       // the in-game help of the current situation
   void (*loadIngameHelp)(const std::string& name);  // "\data\help\" + name + ".txt"
   void (*endis)(int32_t dialog, bool mode);  // Tglapp.endis: the dialog's elements enabled again
+  void (*openChatInput)();           // the chat panel's line takes the keys, caret at its end
 };
 
 // Written by the shell's installShellHooks; read by the core. Starts with the stand-ins.

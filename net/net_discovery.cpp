@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <exception>
 
 #include "engine/engine_services.h"
 #include "engine/frame_loop.h"
@@ -52,9 +53,13 @@ bool TNetDiscovery::startDiscovery(bool activate, bool fixedPort) {
   port_ = port;
   if (!activate) return true;
   listener_->onPacket = [this](const std::string& from, uint16_t fromPort, const std::vector<uint8_t>& data) {
-    onDiscoveryPacket(data, from, fromPort);
+    try {
+      onDiscoveryPacket(data, from, fromPort);
+    } catch (const std::exception&) {
+      onDiscoveryError(kNetErrOther, false);
+    }
   };
-  listener_->onError = [this](int code) { onDiscoveryError(code); };
+  listener_->onError = [this](int code) { onDiscoveryError(code, true); };
   return true;
 }
 
@@ -66,9 +71,11 @@ void TNetDiscovery::stopDiscovery() {
   port_ = 0;
 }
 
-void TNetDiscovery::onDiscoveryError(int code) {
-  trace("Suche im Netz fehlgeschlagen (" + std::to_string(code) + ")");
-  discoveryFailed = true;
+void TNetDiscovery::onDiscoveryError(int code, bool socketError) {
+  // The socket goes on receiving after its own errors; any other failure ends the UDP search
+  // for the rest of the run.
+  trace("Suche im Netz: Fehler " + std::to_string(code) + (socketError ? " am Socket" : ""));
+  if (!socketError) discoveryFailed = true;
 }
 
 void TNetDiscovery::sendDiscoveryQuery(const std::string& host) {

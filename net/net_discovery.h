@@ -34,7 +34,9 @@ class TNetDiscovery {
   bool isRunning() const { return listener_ != nullptr; }
   void sendDiscoveryQuery(const std::string& host);
   void onDiscoveryPacket(const std::vector<uint8_t>& data, const std::string& from, uint16_t fromPort);
-  void onDiscoveryError(int code);
+  // Every error of the listener: one of its socket (socketError), or one raised while a
+  // packet was handled, which alone sets discoveryFailed.
+  void onDiscoveryError(int code, bool socketError);
   void searchLanTables(std::vector<std::string>& descriptions, std::vector<std::string>& addresses,
                        const std::string& host, uint32_t timeoutMs);
   bool scanLanGames(std::vector<std::string>& descriptions, std::vector<std::string>& addresses,

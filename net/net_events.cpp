@@ -115,7 +115,8 @@ bool startNetworkGame() {
 namespace {
 void takeClockQueue() {
   TNetz& t = netTransport;
-  if (!t.hasEvents() || cg.gs.akspieler == 1 || cg.gs.awaitingAction != 2) return;
+  // Only once the seat to act has been asked (decision state 3).
+  if (!t.hasEvents() || cg.gs.akspieler == 1 || cg.gs.subState != 3) return;
   int32_t seat = 0, tenths = 0;
   t.popEvent(seat, tenths);
   if (seat == cg.gs.akspieler) t.startTurnClock(tenths * 100);
@@ -328,6 +329,7 @@ void installNetGameHooks(TNetz& t) {
   };
   t.hooks.applyRulesString = [](const std::string& text, int sender) { applyRulesString(text, sender); };
   t.hooks.addChatLine = [](const std::string& line) { netAddChatLine(line); };
+  t.hooks.showNotice = [](const std::string& text, const std::string& caption) { showMessage(text, caption); };
   t.hooks.drawWaitingRoom = [] { netDrawWaitingRoom(false, false); };
   t.hooks.showStartCountdown = [](int32_t seconds) { netShowStartCountdown(seconds); };
   t.hooks.pressWaitingRoomAbort = [] { netPressWaitingRoomAbort(); };

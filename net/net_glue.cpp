@@ -20,6 +20,7 @@
 #include "engine/texts.h"
 #include "net/net_core_hooks.h"
 #include "net/net_lobby.h"
+#include "net/net_rules.h"
 #include "net/net_shell_hooks.h"
 #include "net/net_transport.h"
 #include "core/program_state.h"
@@ -108,6 +109,25 @@ void markRemoteSeatsLost() {
 
 void refreshGameScreenIfShown() {
   if (isDialogOpen(dlgGameList)) netCoreHooks.showStandings();
+}
+
+bool isRemoteHumanSeat(int32_t localSeat) {
+  const TNetz& t = netTransport;
+  const int32_t seat = localSeatToNet(localSeat);
+  if (!isNetGame() || localSeat == 1 || !t.seats.inRange(seat)) return false;
+  return t.seats[seat].state == 1 || t.seats[seat].state == 2;
+}
+
+void takeSeatVoice(int32_t netSeat, int32_t voice) {
+  const int32_t shown = waitingRoom.option[1] > 0 ? waitingRoom.option[1] : 1;
+  std::string text;
+  getNetOptionText(1, shown, text);
+  const int32_t players = parseLeadingNumber(text);
+  if (players < 1 || players > 6 || voice < 1 || voice > 6) return;
+  cg.seatCount = players;
+  playerCount = players;
+  const int32_t local = netSeatToLocal(netSeat);
+  if (local >= 1 && local <= players) cg.seatVoice[local] = voice;
 }
 
 // [SECTION] notices

@@ -24,6 +24,13 @@ bool replaceSeatByComputer(int32_t netSeat);
 // This machine lost its table: every other human seat is played by the computer.
 void markRemoteSeatsLost();
 void refreshGameScreenIfShown();
+// A person plays the local seat at another machine: its network seat is a client's or the
+// host's, and it is not this machine's own.
+bool isRemoteHumanSeat(int32_t localSeat);
+// The voice a player chose for the network seat (_PLAYERINFO): the table's player count from
+// option 1 as the waiting room shows it, then the voice of that seat's local seat. A count
+// that cannot be read, or a voice outside 1..6, leaves everything as it was.
+void takeSeatVoice(int32_t netSeat, int32_t voice);
 // A kick for this machine; shown once until the next lobby connection.
 bool showKickedMessage(bool closeGame);
 // "f_netzwerkspiel", or "f_internetspiel" in an internet game.

@@ -7,9 +7,11 @@
 // [SECTION] reading and checks
 // [SECTION] relay and dispatch
 // [SECTION] joining
+#include "core/cg.h"
 #include "engine/engine_services.h"
 #include "engine/message_box.h"
 #include "net/net_glue.h"
+#include "net/net_lobby.h"
 #include "net/net_transport.h"
 #include "platform/tick.h"
 
@@ -46,6 +48,7 @@ void TNetz::onHostClientDisconnect(const TNetLinkPtr& link) {
     if (phase == 1) {
       seats[s].state = 3;
       seats[s].name = "";
+      seats[s].voice = 0;
       seats[s].substitute = 0;
       sendGameInfo();
     } else if (phase == 2) {
@@ -85,7 +88,16 @@ void TNetz::onClientError(int code) {
   // cannot be reached (the join dialog would otherwise say "Verbinden mit .." for good); so
   // does a refusal, or a connect nobody answered, at any time.
   const bool waitingRoom = phase == 1 && !isRelayMode();
-  if (phase == 1) event(3);
+  if (phase == 1 && isRelayMode() && connectedOnce) {
+    // The relay's table is gone before the game: its players go back to the lobby. A
+    // connection that never came up lost no table; the refusal below says so.
+    showNetError(1);
+    hooks.markRemoteSeatsLost();
+    event(7);
+    if (this == &netTransport) showLobbyScreen();
+  } else if (phase == 1) {
+    event(3);
+  }
   if (isClient) closeClient();
   if (waitingRoom || code == kNetErrRefused || code == kNetErrTimedOut) showNetError(101);
   event(14);
@@ -105,8 +117,11 @@ void TNetz::onClientRead() {
     return;
   }
   if (r.magic != kMagic) {
-    if (r.magic == 12344) hooks.showNotice(describeMessage(r));
-    else hooks.showNotice(std::string(r.text.view()) + " " + std::string(r.sender.view()));
+    // 12342 titled by its sender, 12343 followed by it, 12344 as its protocol text.
+    const std::string text(r.text.view()), sender(r.sender.view());
+    if (r.magic == 12342) hooks.showNotice(text, sender);
+    else if (r.magic == 12343) hooks.showNotice((text + " " + sender).substr(0, 202), "");
+    else hooks.showNotice(describeMessage(r), "");
   }
   if (!acceptReceived(r)) return;
   dispatchMessage(r, link);
@@ -304,13 +319,19 @@ void TNetz::handleCommon(TNetMessage& r, const TNetLinkPtr& link) {
           }
           break;
         case _TL:
-          pushEvent(s0, r.valueA);
+          // The clock queue speaks of local seats, as the seat to act does.
+          pushEvent(localSeatOf(s0), r.valueA);
           event(27);
           break;
         case _PLAYERINFO:
           seats[s0].name = stripNameTag(std::string(r.text.view())).substr(0, 20);
           seats[s0].ready = r.seatFlags[0];
           seats[s0].address = r.sender.view().substr(0, 20);
+          if (r.seatBytes[1] >= 1 && r.seatBytes[1] <= 6) {
+            seats[s0].voice = r.seatBytes[1];
+            hooks.takeSeatVoice(s0, r.seatBytes[1]);
+          }
+          if (phase == 2 && this == &netTransport) refreshGameScreenIfShown();
           event(2);
           break;
         case _STAPEL: receiveStock(r); break;
@@ -328,6 +349,7 @@ void TNetz::handleCommon(TNetMessage& r, const TNetLinkPtr& link) {
       ageSeatMessages(10);
       if (!isHost && acceptMoveOnArrival(r, 0)) queuePush(moveQueue, r, link);
       break;
+    case REFRESH: hooks.takeRefresh(r, link ? link->seat : 0); break;
     case CHATMSG:
       if (r.subKind <= 1) {
         std::string line = std::string(r.sender.view().substr(0, 20)) + ": " + std::string(r.text.view());
@@ -384,6 +406,7 @@ void TNetz::grantSeat(const TNetMessage& request, const TNetLinkPtr& link) {
     TNetSeat& st = seats[seat];
     st.name = stripNameTag(std::string(request.text.view())).substr(0, 20);
     st.socket = link;
+    st.voice = 0;  // until its player tells it
     link->seat = seat;
     st.lastTick = getTickCount();
     st.substitute = 1;
@@ -413,7 +436,8 @@ void TNetz::grantSeat(const TNetMessage& request, const TNetLinkPtr& link) {
 }
 
 void TNetz::joinAnswered(const TNetMessage& r) {
-  if (r.subKind == 1 && r.sender.view() == hooks.gameTag()) {
+  // Over the internet the lobby chose the table, whatever tag its answer carries.
+  if (r.subKind == 1 && (r.sender.view() == hooks.gameTag() || cg.lobbyGame != 0)) {
     const bool afterHostChange = retrying_ && phase == 2;
     ownSeat = r.seatBytes[0];
     seats[ownSeat].name = stripNameTag(std::string(ownName.view())).substr(0, 20);

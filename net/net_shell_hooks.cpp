@@ -8,4 +8,9 @@ TNetShellHooks netShellHooks = {
     [] { logNotAvailable("leaveNetGame"); },
     [] { logNotAvailable("pressGameMenuEnd"); },
     [](const std::string& name) { logNotAvailable("showHelpBook " + name); },
+    [] {
+      logNotAvailable("pokerSpeedWhenOut");
+      return int32_t(0);
+    },
+    [](int32_t) { logNotAvailable("setPokerSpeedWhenOut"); },
 };

@@ -18,6 +18,7 @@
 #include "engine/texts.h"
 #include "net/net_discovery.h"
 #include "net/net_lobby.h"
+#include "net/net_relay_speeds.h"
 #include "net/net_events.h"
 #include "net/net_glue.h"
 #include "net/net_sync.h"
@@ -54,7 +55,7 @@ TNetHooks standInHooks() {
   h.turnClockSetting = [] { return cg.netTimeLimit; };
   h.seatToActLocal = [] { return int32_t(cg.gs.akspieler); };
   h.gamePhase = [] { return int32_t(cg.gs.phase); };
-  h.showNotice = [](const std::string& text) { trace("Hinweis: " + text); };
+  h.showNotice = [](const std::string& text, const std::string&) { trace("Hinweis: " + text); };
   h.protocol = [](const std::string&) {};
   h.isPrivateLobby = [] { return lobbyClient != nullptr && lobbyClient->isPrivateLobby(); };
   // Relay mode needs an internet game whose lobby server is a relay.
@@ -72,6 +73,9 @@ TNetHooks standInHooks() {
   h.drawWaitingRoom = [] { logNotAvailable("drawWaitingRoom"); };
   h.resetSeatSyncFlags = [] { logNotAvailable("resetSeatSyncFlags"); };
   h.setFpsSuffix = [](const std::string& text) { setFpsSuffix(text); };
+  h.ownVoice = [] { return cg.seatVoice[1]; };
+  h.relaySpeeds = [] { return relayCarriesSpeeds(); };
+  h.speedSettings = [] { return relaySpeedSettings(); };
   return h;
 }
 }  // namespace
@@ -88,6 +92,13 @@ TNetz::TNetz(const NetSettings& s)
     if (seats.inRange(seat) && seats[seat].state <= 2) seats[seat].state = 4;
   };
   hooks.countTakenSeats = [this] { return ::countTakenSeats(*this); };
+  hooks.takeRefresh = [this](const TNetMessage& r, int32_t) {
+    if (r.seatFlags[0] != 0 && hooks.relaySpeeds()) applyRelaySpeedSettings(r);
+  };
+  // The tests' other transports keep a seat's voice in its seat record only.
+  hooks.takeSeatVoice = [this](int32_t seat, int32_t voice) {
+    if (this == &netTransport) ::takeSeatVoice(seat, voice);
+  };
   if (this == &netTransport) installNetGameHooks(*this);
   hooks.markRemoteSeatsLost = [this] {
     if (this == &netTransport) {
@@ -377,7 +388,13 @@ bool TNetz::sendRefreshRequest() {
   r.text = "REFRESHMSG";
   r.marker = 2;
   r.routing = routeToHost;
-  const bool ok = send(r, nullptr);
+  bool carried = true;
+  if (hooks.relaySpeeds()) {
+    const std::array<int32_t, 4> speeds = hooks.speedSettings();
+    for (int i = 0; i < 4; ++i) carried = setSeatByte(r, 3 + i, speeds[size_t(i)]) && carried;
+  }
+  // A setting the record cannot carry: no REFRESH, which would tell the lobby another pace.
+  const bool ok = carried && send(r, nullptr);
   if (seats.inRange(ownSeat)) seats[ownSeat].lastTick = getTickCount();
   return ok;
 }
@@ -470,12 +487,15 @@ bool TNetz::sendPlayerInfo(bool toNewcomer, int32_t newcomerSeat) {
   own.state = isHost ? 2 : 1;
   if (isHost) own.substitute = 0;
   own.name = stripNameTag(std::string(ownName.view())).substr(0, 20);
+  const int32_t voice = hooks.ownVoice();
+  own.voice = voice >= 1 && voice <= 6 ? voice : 0;
   TNetMessage r;
   initNetMessage(r);
   r.kind = INFOPUSH;
   r.subKind = _PLAYERINFO;
   if (!toNewcomer) {
     setSeatByte(r, 0, ownSeat);
+    setSeatByte(r, 1, own.voice);
     r.seatFlags[0] = ownReady ? 1 : 0;
     r.text = untaggedOwnName();
     if (isHost && listener_) r.sender = listener_->localAddress();
@@ -492,6 +512,8 @@ bool TNetz::sendPlayerInfo(bool toNewcomer, int32_t newcomerSeat) {
   for (int s = 1; s <= std::min(8, seatCount); ++s) {
     if (s == newcomerSeat || (seats[s].state != 1 && seats[s].state != 2)) continue;
     setSeatByte(r, 0, s);
+    // Each seat's own voice: the host's for every seat would give the newcomer one voice for all.
+    setSeatByte(r, 1, seats[s].voice);
     r.seatFlags[0] = seats[s].ready;
     r.text = seats[s].name.view();
     r.sender = seats[s].address.view();
@@ -503,7 +525,7 @@ bool TNetz::sendPlayerInfo(bool toNewcomer, int32_t newcomerSeat) {
 // [SECTION] queues
 
 void TNetz::queuePush(TNetMessageQueue& q, const TNetMessage& record, const TNetLinkPtr& link) {
-  if (q.items.size() >= size_t(kRecordLimit)) {
+  if (q.items.size() >= size_t(kQueueCapacity)) {
     showNetError(10);
     return;
   }
@@ -751,9 +773,11 @@ int32_t wrapSeat(int32_t seat) {
 }
 }  // namespace
 
-int32_t netSeatToLocal(int32_t seat) {
-  return isNetActive() ? wrapSeat(seat - netTransport.ownSeat + 1) : seat;
+int32_t TNetz::localSeatOf(int32_t netSeat) const {
+  return isHost || isClient || gameEnded ? wrapSeat(netSeat - ownSeat + 1) : netSeat;
 }
+
+int32_t netSeatToLocal(int32_t seat) { return netTransport.localSeatOf(seat); }
 
 int32_t localSeatToNet(int32_t seat) {
   return isNetActive() ? wrapSeat(seat + netTransport.ownSeat - 1) : seat;

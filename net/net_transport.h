@@ -4,6 +4,7 @@
 // with its own settings and hooks.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -31,11 +32,14 @@ struct TNetzSpecialChecker {
   bool isErrorTimeout() const { return false; }
 };
 
-// Records a queue or a connection may hold waiting, and records the table cannot use (refused
-// ones, moves already played or beyond the game, chat past a typist's pace) a connection may
-// send within a second. An honest peer's whole deal fits many times over, at any rate it
-// sends; only a flood reaches them, and a flooding connection is closed.
+// Records a connection's moves may hold waiting at the host, and records the table cannot use
+// (refused ones, moves already played or beyond the game, chat past a typist's pace) a
+// connection may send within a second. An honest peer's whole deal fits many times over, at
+// any rate it sends; only a flood reaches them, and a flooding connection is closed.
 inline constexpr int kRecordLimit = 1000;
+// Records a TNetMessageQueue (the moves for the core, the records kept during a reconnect
+// wait) holds; the next one is lost with network error 10.
+inline constexpr int kQueueCapacity = 40;
 // Chat lines a second a person may type (a pasted burst included) before more count as unusable.
 inline constexpr int kTypedChatLines = 20;
 inline constexpr int kReceiveBufferSize = 400;
@@ -59,7 +63,7 @@ struct TNetLink {
 };
 using TNetLinkPtr = std::shared_ptr<TNetLink>;
 
-// TNetMessageQueue: first in, first out, kRecordLimit records with the connection each belongs to.
+// TNetMessageQueue: first in, first out, kQueueCapacity records with the connection each belongs to.
 struct TNetMessageQueue {
   std::deque<std::pair<TNetMessage, TNetLinkPtr>> items;
 };
@@ -73,6 +77,7 @@ struct TNetSeat {
   int32_t messageCount = 0;        // 0..5
   int32_t strength = 2;            // computer strength 1..3
   uint8_t ready = 0;               // from _PLAYERINFO
+  int32_t voice = 0;               // the voice 1..6 its player chose, from _PLAYERINFO; 0 not known
   uint8_t substitute = 0;          // 1: this seat's machine hosts when the host is lost
   int32_t syncValue = 0;
   int32_t canastaValue = 0;        // left 0; copied by the computer takeover
@@ -95,7 +100,8 @@ struct TNetHooks {
   std::function<void(const std::string& line)> addChatLine;
   std::function<int32_t()> seatToAct;                 // network seat of the seat to act, 0 none
   std::function<void(const TNetMessage&)> applyReceivedSync;
-  std::function<void(const std::string& text)> showNotice;  // a server's notice, never modal
+  // A server's notice (a record of magic 12342 to 12344) in a box with an OK button.
+  std::function<void(const std::string& text, const std::string& caption)> showNotice;
   std::function<void(const std::string& line)> protocol;    // the protocol trace
   std::function<int32_t()> turnClockSetting;  // the table's netTimeLimit; below 2 no clock
   std::function<int32_t()> seatToActLocal;    // akspieler; 1 is this machine's seat
@@ -112,6 +118,16 @@ struct TNetHooks {
   std::function<void()> drawWaitingRoom;
   std::function<void()> resetSeatSyncFlags;
   std::function<void(const std::string& text)> setFpsSuffix;
+  // Relay speeds: a REFRESH carries this machine's four speed settings, and the lobby's
+  // REFRESH sets them (relay mode, a lobby server of a variant other than 3 and 7).
+  std::function<bool()> relaySpeeds;
+  std::function<std::array<int32_t, 4>()> speedSettings;
+  // A REFRESH arrived (fromSeat: the sender's seat at a host, else 0). Only one the relay
+  // lobby pushed does something: its speed settings are applied.
+  std::function<void(const TNetMessage& record, int32_t fromSeat)> takeRefresh;
+  std::function<int32_t()> ownVoice;  // this machine's voice, local seat 1's; 0 none
+  // A seat's player told its voice (_PLAYERINFO): it is heard with it here.
+  std::function<void(int32_t netSeat, int32_t voice)> takeSeatVoice;
 };
 
 class TNetDiscovery;
@@ -275,6 +291,9 @@ class TNetz {
   void getSubstituteInfo(bool asNumber, std::string& text) const;
   int32_t getHostSeat() const;
   bool isSeatLost(int32_t seat, bool notSeat1, bool silent) const;
+  // This machine's local seat of a network seat: its own seat is local seat 1, the others
+  // follow in network order; without a table the seat itself.
+  int32_t localSeatOf(int32_t netSeat) const;
   bool allSeatsReady() const;
   bool isReconnecting() const { return (reconnectKind != 0 || retrying_) && (isHost || isClient || retrying_) && !gameEnded; }
   int32_t getReconnectKind() const { return reconnectKind; }

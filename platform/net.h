@@ -99,7 +99,8 @@ class NetUdp {
   virtual ~NetUdp() = default;
   // Raised from netPoll per packet, with the sender's dotted address and port.
   std::function<void(const std::string& from, uint16_t port, const std::vector<uint8_t>& data)> onPacket;
-  // Raised once when receiving fails for good.
+  // Raised from netPoll for a receive that failed; the socket goes on receiving unless it
+  // was closed.
   std::function<void(int code)> onError;
   virtual bool sendTo(const std::string& address, uint16_t port, const std::vector<uint8_t>& data) = 0;
   virtual void close() = 0;

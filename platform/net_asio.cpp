@@ -288,7 +288,11 @@ class AsioUdp : public NetUdp {
     s->sock.async_receive_from(asio::buffer(s->buf), s->from, [s](const std::error_code& ec, size_t n) {
       if (!s->owner) return;
       if (ec && ec != asio::error::message_size) {
+        // A closed socket receives no more; after any other error (an ICMP answer to a packet
+        // sent earlier, say) the socket goes on receiving.
+        const bool ended = ec == asio::error::operation_aborted || ec == asio::error::bad_descriptor;
         if (s->owner->onError) s->owner->onError(winsockCode(ec));
+        if (!ended && s->owner && s->sock.is_open()) receive(s);
         return;
       }
       if (s->owner->onPacket) {

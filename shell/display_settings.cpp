@@ -2,6 +2,7 @@
 // the reload of the table design and card pictures, the seats' names and voices.
 #include "shell/display_settings.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,6 +18,8 @@
 #include "engine/texts.h"
 #include "games/family/maumau_results.h"
 #include "games/rummy/meld_table.h"
+#include "net/net_glue.h"
+#include "net/net_rules.h"
 #include "net/net_transport.h"
 #include "platform/random.h"
 #include "shell/family_options_dialogs.h"
@@ -92,12 +95,14 @@ bool seatHasPlayer(int s) {
 // Step 14: opponents' names, and at the first game of a list every seat's voice. A seat that
 // has its player keeps name and voice, but its draws are made all the same: the deals and the
 // computer's play after a change of settings or a load follow the same random numbers as before.
+// At a network table a seat that a person plays at another machine keeps the voice its player
+// chose.
 void drawSeatNamesAndVoices() {
   const bool net = isNetGame();
   const bool firstGame = cg.gs.gamesPlayed == 0;
   bool female = false;
   for (int s = 1; s <= 6; s++) {
-    const bool keep = !net && seatHasPlayer(s);
+    const bool keep = net ? isRemoteHumanSeat(s) : seatHasPlayer(s);
     if (net) {
       female = s % 2 == 0;
     } else if (s == 1) {
@@ -261,6 +266,11 @@ void loadenv(bool full) {
       dlgDisplay != 0 && elDisplayHelpCheck != 0 ? getElementChecked(dlgDisplay, elDisplayHelpCheck) : 0;
   tutForceSettings();  // the tutorial's fixed pace and dealing
   refreshPerspective();
+  // A relay lobby may set the lowest pace of its tables.
+  if (netTransport.isRelayMode() && getLobbyFlagS() > 0) {
+    envParam.gameSpeed = std::max(envParam.gameSpeed, getLobbyFlagS());
+    envParam.displayTime = std::max(envParam.displayTime, getLobbyFlagS());
+  }
 
   deriveTiming(cg.gameId, vtl.developerMode);
   cardBackTexture = cardBackTextures[envParam.cardBack];

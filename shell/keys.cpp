@@ -33,13 +33,13 @@ constexpr int32_t kVkPlus = 187, kVkHash = 191;
 
 // [SECTION] chat and Escape
 
-// Enter, Space, the punctuation keys and the digits, letters and keypad. The function keys
-// type nothing: F1 asks for help alone, without the chat line.
+// Enter, Space, the punctuation keys, and the codes 48 to 122: digits, letters, the keypad
+// and F1 to F11 (F1 then asks for help as well).
 bool isCharacterKey(int32_t key) {
   switch (key) {
     case kVkReturn: case kVkSpace: case 186: case 187: case 188: case 189: case 190:
     case 192: case 219: case 220: case 222: case 226: return true;
-    default: return key >= 48 && key < kVkF1;
+    default: return key >= 48 && key <= kVkF1 + 10;
   }
 }
 

@@ -3,7 +3,9 @@
 
 #include "core/shell_hooks.h"
 #include "engine/element_activation.h"
+#include "games/casino/poker_state.h"
 #include "net/net_shell_hooks.h"
+#include "net/net_transport.h"
 #include "shell/event_channel.h"
 #include "shell/game_dialogs.h"
 #include "shell/help_screens.h"
@@ -31,12 +33,15 @@ void installShellHooks() {
       .showSituationHelp = showSituationHelp,
       .loadIngameHelp = loadIngameHelp,
       .endis = Tglapp::endis,
+      .openChatInput = openChatInput,
   };
   netShellHooks = {
       .loadenv = loadenv,
       .leaveNetGame = leaveNetGame,
       .pressGameMenuEnd = pressGameMenuEnd,
       .showHelpBook = showHelpBook,
+      .pokerSpeedWhenOut = [] { return pokerArea().speedWhenOut; },
+      .setPokerSpeedWhenOut = [](int32_t speed) { pokerArea().speedWhenOut = speed; },
   };
   tableShellHooks = {.tutDealFromText = tutDealFromText};
 }

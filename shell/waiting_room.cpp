@@ -294,7 +294,10 @@ void openChatInput() {
   vtl.keyDialog = d;
   TVTLDialog& dlg = dialogOf(d);
   dlg.captureElement = int16_t(elChatEdit);
+  // The line takes the typed characters, as a click into it would give it them.
+  dlg.typingElement = int16_t(elChatEdit);
   TVTLElement& edit = elementOf(d, elChatEdit);
+  edit.focused = 1;
   edit.SelIndex = int16_t(getElementText(d, elChatEdit).size());
 }
 

@@ -460,47 +460,43 @@ std::string withNetworkStatus(int32_t seat, const std::string& text, int32_t mod
 
 namespace {
 
-// Where a seat's chat message stands beside its plate.
 void placeSeatMessage(int32_t seat) {
-  if (seat == 1) {
-    if (isViewFromSide()) {
-      glTranslatef(0.398406f, 0.0796813f, 0);
-      glRotatef(25, 1, 0, 0);
-    } else {
-      glTranslatef(0.398406f, -0.0398406f, 0);
-      glRotatef(17, 1, 0, 0);
-    }
-    return;
-  }
-  if (tableFacts().sideSeatsFaceUser) {
-    if (seat == 2) {
-      glTranslatef(-0.278884f, -0.488048f, 0);
-      glRotatef(-21, 0, 1, 0);
-    } else if (seat == 3) {
-      glTranslatef(-0.219124f, -0.448207f, 0);
-      glRotatef(21, 0, 1, 0);
-    }
-    return;
-  }
-  if (!tableFacts().seatsAroundMeldTable) return;
-  glTranslatef(-0.318725f, -0.438247f, 0);
-  if (isViewFromSide()) return;
-  glRotatef(-60, 1, 0, 0);
-  const int32_t slot = seatSlot(seat);
-  if (slot >= 3 && slot <= 5) {
-    glTranslatef(0, -0.557769f, 0);
-  } else if (slot == 2) {
-    glRotatef(-80, 0, 0, 1);
-    glTranslatef(-0.189243f, 0.0199203f, 0);
-    glRotatef(-20, 0, 1, 0);
-  } else if (slot == 6) {
-    glRotatef(75, 0, 0, 1);
-    glTranslatef(-0.468127f, -0.418327f, 0);
-    glRotatef(20, 0, 1, 0);
+  for (const TPlaceStep& st : seatMessagePlacement(seat)) {
+    if (st.rotate) glRotatef(st.angle, st.x, st.y, st.z);
+    else glTranslatef(st.x, st.y, st.z);
   }
 }
 
 }  // namespace
+
+std::vector<TPlaceStep> seatMessagePlacement(int32_t seat) {
+  auto move = [](float x, float y) { return TPlaceStep{false, 0, x, y, 0}; };
+  auto turn = [](float angle, float x, float y, float z) { return TPlaceStep{true, angle, x, y, z}; };
+  if (seat == 1) {
+    if (isViewFromSide()) return {move(0.398406f, 0.0796813f), turn(25, 1, 0, 0)};
+    return {move(0.398406f, -0.0398406f), turn(17, 1, 0, 0)};
+  }
+  if (tableFacts().sideSeatsFaceUser) {
+    if (seat == 2) return {move(-0.278884f, -0.488048f), turn(-21, 0, 1, 0)};
+    if (seat == 3) return {move(-0.219124f, -0.448207f), turn(21, 0, 1, 0)};
+    return {};
+  }
+  if (!tableFacts().seatsAroundMeldTable) return {};
+  std::vector<TPlaceStep> steps{move(-0.318725f, -0.438247f)};
+  // The turns below face the message up to a table seen from above; in the normal and the
+  // side view it stands as the plate does.
+  if (!isViewFromAbove()) return steps;
+  steps.push_back(turn(-60, 1, 0, 0));
+  const int32_t slot = seatSlot(seat);
+  if (slot >= 3 && slot <= 5) {
+    steps.push_back(move(0, -0.557769f));
+  } else if (slot == 2) {
+    steps.insert(steps.end(), {turn(-80, 0, 0, 1), move(-0.189243f, 0.0199203f), turn(-20, 0, 1, 0)});
+  } else if (slot == 6) {
+    steps.insert(steps.end(), {turn(75, 0, 0, 1), move(-0.468127f, -0.418327f), turn(20, 0, 1, 0)});
+  }
+  return steps;
+}
 
 std::string seatMessageText(int32_t seat) {
   const TNetz& t = netTransport;

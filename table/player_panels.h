@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // The fading value 0.0 .. 1.0 of an element: 0.0 while it is neither shown nor fading out,
 // and for a dialog or element not built yet (number 0).
@@ -40,6 +41,14 @@ void drawPlayerPanel(int32_t seat);
 
 // The seat's network status text; empty outside network games.
 std::string networkSeatStatus(int32_t seat, const std::string& bubbleText);
+// One step of placing a seat's chat message, applied in order: a translation by (x, y, z) in
+// scene units, or with rotate a turn by angle degrees about the axis (x, y, z).
+struct TPlaceStep {
+  bool rotate;
+  float angle, x, y, z;
+};
+// Where a seat's chat message stands, as steps from the seat's plate.
+std::vector<TPlaceStep> seatMessagePlacement(int32_t seat);
 // The chat lines a network seat shows on the table, empty for a lost player.
 std::string seatMessageText(int32_t seat);
 // Layer 7's chat messages of the network seats beside their plates.

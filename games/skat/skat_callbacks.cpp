@@ -94,6 +94,8 @@ void skatNewGame(bool newList) {
   playerCount = 3;
   if (newList) skatReadOptions();
   cg.prepareNewGame();
+  // A new deal lets the last game's chat lines at the seats fade.
+  if (isNetGame()) netTransport.ageSeatMessages(20);
   skatInitSortKeys();
   skatBuildBidValues(options().grandBase);
   netSyncNewRound(newList);

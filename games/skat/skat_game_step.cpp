@@ -31,7 +31,15 @@
 
 // [SECTION] helpers
 
-void skatAsk(int32_t kind) { cg.openDecisionDialog(kind); }
+namespace {
+// The bid, hold and card questions: each one ages the chat lines at the seats.
+bool agesSeatMessages(int32_t kind) { return kind == 48 || kind == 49 || kind == 58; }
+}  // namespace
+
+void skatAsk(int32_t kind) {
+  if (isNetGame() && agesSeatMessages(kind)) netTransport.ageSeatMessages(1);
+  cg.openDecisionDialog(kind);
+}
 
 void skatSayText(const std::string& text, int32_t kind) { skatSay(text, cg.gs.akspieler, kind); }
 

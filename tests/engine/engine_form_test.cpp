@@ -281,8 +281,11 @@ TEST_F(EngineFormTest, ARefusedCloseLeavesTheStateAlone) {
 
 // A SIGTERM whose close the user declined ("Nein" to the quit question) leaves the program
 // running; the next SIGTERM, however late, asks again instead of ending the process at once.
-// Run in a child process: the fault ends it with status 143.
+// Run in a child process: the fault ends it with status 143. The engine has a second thread,
+// so the child is a fresh run of this test ("threadsafe") rather than a bare fork, which can
+// stop forever on a lock that thread held.
 TEST_F(EngineFormTest, ASignalAfterADeclinedCloseAsksAgain) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
   createRunning();
   EXPECT_EXIT(
       {

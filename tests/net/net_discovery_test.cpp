@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 
 #include "net/net_discovery.h"
 #include "tests/net/net_machine.h"
@@ -59,6 +60,25 @@ TEST(NetDiscovery, HostAnswersItsGameTagOnly) {
     EXPECT_FALSE(s.t->discovery->isRunning()) << "the search stops its listener";
     port += 2;
   }
+}
+
+// An error of the listener's socket leaves the search on: the next search still finds the
+// table. An error while a packet is handled ends it: the join dialog scans by TCP from then on.
+TEST(NetDiscovery, ASocketErrorLeavesTheSearchOnAFailureInAPacketEndsIt) {
+  const uint16_t port = 42877;
+  Machine h("127.0.0.5", port, "Anna");
+  h.mirrorSeats();
+  h.host();
+  Searcher s("127.0.0.6", port);
+  TNetDiscovery& d = *s.t->discovery;
+  d.onDiscoveryError(kNetErrOther, true);
+  EXPECT_FALSE(d.discoveryFailed);
+  d.searchLanTables(s.descriptions, s.addresses, "", 600);
+  EXPECT_EQ(s.descriptions.size(), 1u);
+  d.formatRulesDescription = [](const std::string&) -> std::string { throw std::runtime_error("kein Tisch"); };
+  d.searchLanTables(s.descriptions, s.addresses, "", 600);
+  EXPECT_TRUE(d.discoveryFailed);
+  EXPECT_TRUE(s.descriptions.empty());
 }
 
 TEST(NetDiscovery, PacketsThatAreNoTableChangeNothing) {

@@ -11,11 +11,14 @@
 #include "games/skat/skat_state.h"
 #include "net/net_events.h"
 #include "net/net_glue.h"
+#include "net/net_rules.h"
 #include "net/net_sync.h"
 #include "net/net_transport.h"
 #include "core/program_state.h"
 #include "table/stack_sync.h"
+#include "sound/voice_catalogue.h"
 #include "table/stacks.h"
+#include "tests/net/net_machine.h"
 
 namespace {
 struct GlueFixture : ::testing::Test {
@@ -391,4 +394,72 @@ TEST_F(NetGlue, StartOfPlayWaitsForAFrameOutsideTheRead) {
   EXPECT_FALSE(hasQueuedNetEvents());
   EXPECT_FALSE(netTransport.countdownRunning);
   EXPECT_TRUE(logged("Start verweigert"));
+}
+
+// A guest on seat 2 of three hears seat 3 announce its turn clock: the clock starts for its
+// local seat 2, once that seat has been asked (decision state 3), not before.
+TEST_F(NetGlue, AnAnnouncedTurnClockStartsForThatSeatOnceItIsAsked) {
+  TNetz& t = netTransport;
+  t.isClient = true;
+  t.ownSeat = 2;
+  playerCount = 3;
+  const int32_t savedLimit = cg.netTimeLimit;
+  cg.netTimeLimit = 4;  // 15 seconds a move
+  TNetMessage r;
+  initMessageRecord(r);
+  r.kind = INFOPUSH;
+  r.subKind = _TL;
+  r.routing = routeAll;
+  r.seatBytes[0] = 3;
+  r.valueA = 150;
+  t.dispatchMessage(r, nullptr);
+  cg.gs.akspieler = 2;
+  cg.gs.awaitingAction = 2;
+  cg.gs.subState = 0;
+  handleNetEvent(25, "");
+  EXPECT_FALSE(t.clockRunning) << "the seat is not asked yet";
+  cg.gs.subState = 3;
+  handleNetEvent(25, "");
+  EXPECT_TRUE(t.clockRunning);
+  EXPECT_EQ(t.clockDuration, 15000);
+  EXPECT_FALSE(t.hasEvents());
+  t.clockRunning = false;
+  cg.gs.subState = 0;
+  cg.gs.awaitingAction = 0;
+  cg.netTimeLimit = savedLimit;
+}
+
+// The program's own machine joins a table as its third player: it hears the host's seat and
+// the other guest's with the voices their players chose, and the others learn its own.
+TEST_F(NetGlue, AGuestHearsEverySeatWithTheVoiceItsPlayerChose) {
+  const uint16_t port = 42874;
+  cg.gameId = gidSkat;
+  cg.gs.optionsGameId = gidSkat;  // the game tag "skata"
+  const int32_t savedOption = waitingRoom.option[1];
+  waitingRoom.option[1] = 1;  // "3 Spieler"
+  playerCount = 2;
+  Machine h("127.0.0.1", port, "Anna"), a("127.0.0.2", port, "Bert");
+  h.voice = 2;
+  a.voice = 6;
+  h.host();
+  a.join();
+  a.t->sendPlayerInfo(false, 0);  // as a granted join does
+  ASSERT_TRUE(pumpUntil([&] { return h.t->seats[2].voice == 6; }));
+  TNetz& g = netTransport;
+  g.ownName = "Cleo";
+  ASSERT_TRUE(g.connectAsClient(port, "127.0.0.1", false));
+  ASSERT_TRUE(pumpUntil([&] { return g.ownSeat == 3 && g.seats[1].voice == 2 && g.seats[2].voice == 6; }));
+
+  EXPECT_EQ(playerCount, 3) << "the table's count from option 1";
+  // Network seats 1 and 2 are this machine's local seats 2 and 3.
+  EXPECT_EQ(seatVoiceOf(2), 2) << "the host's seat speaks with the host's voice";
+  EXPECT_EQ(seatVoiceOf(3), 6);
+  // Its own voice, picked as the grant opens the waiting room, goes to the others.
+  const int32_t own = cg.seatVoice[1];
+  EXPECT_GE(own, 1);
+  EXPECT_LE(own, 6);
+  EXPECT_TRUE(pumpUntil([&] { return h.t->seats[3].voice == own && a.t->seats[3].voice == own; }));
+  g.closeClient();
+  waitingRoom.option[1] = savedOption;
+  for (int s = 1; s <= 8; s++) cg.seatVoice[s] = 0;
 }

@@ -55,6 +55,7 @@ struct Machine {
     t->hooks.setFpsSuffix = [](const std::string&) {};
     t->hooks.resetSeatSyncFlags = [] {};
     t->hooks.drawWaitingRoom = [] {};
+    t->hooks.ownVoice = [this] { return voice; };
   }
   int count(const std::vector<int>& list, int value) const { return int(std::count(list.begin(), list.end(), value)); }
   bool logged(const std::string& start) const {
@@ -88,6 +89,7 @@ struct Machine {
   std::vector<std::string> protocol;
   std::vector<std::string> chat;
   int32_t toAct = 0;
+  int32_t voice = 0;  // the voice this machine's player chose
 };
 
 inline std::vector<uint8_t> wireOf(const TNetMessage& r) {

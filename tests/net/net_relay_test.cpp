@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <thread>
 
+#include "engine/env_param.h"
 #include "net/net_relay.h"
+#include "net/net_shell_hooks.h"
 #include "tests/net/net_machine.h"
 #include "tools/nettable/fake_relay.h"
 
@@ -244,4 +247,73 @@ TEST(NetRelay, TwoMachinesThroughTheHubLowestSeatLeadsAndTheHubsEndEndsTheTable)
     EXPECT_EQ(m->count(m->events, 7), 1);
     EXPECT_FALSE(m->t->isHost) << "no takeover in relay mode";
   }
+}
+
+// A relay table's REFRESH carries each machine's four speed settings, and the lobby's own
+// REFRESH sets them: a negative entry leaves its setting, and on request the values derived
+// from the first two are computed anew. A lobby of variant 3 or 7 hears none.
+TEST(NetRelay, RefreshCarriesTheSpeedsAndTheLobbysRefreshSetsThem) {
+  const uint16_t port = 42875;
+  const TEnvParam savedEnv = envParam;
+  const TNetShellHooks savedShell = netShellHooks;
+  static int32_t pokerSpeed = 3;
+  netShellHooks.pokerSpeedWhenOut = [] { return pokerSpeed; };
+  netShellHooks.setPokerSpeedWhenOut = [](int32_t speed) { pokerSpeed = speed; };
+  auto hub = std::make_unique<FakeRelayHub>("127.0.0.1", port);
+  ASSERT_TRUE(hub->listening());
+  Machine a("127.0.0.2", port, "Bert");
+  a.mirrorSeats();
+  a.t->hooks.isRelayMode = [] { return true; };
+  bool speedsOn = true;
+  a.t->hooks.relaySpeeds = [&] { return speedsOn; };
+  a.join();
+  envParam.gameSpeed = 2;
+  envParam.displayTime = 5;
+  envParam.dealMode = 1;
+  ASSERT_TRUE(a.t->sendRefreshRequest());
+  ASSERT_TRUE(pumpUntil([&] { return hub->speedsOf.count(1) != 0; }));
+  EXPECT_EQ(hub->speedsOf[1], (std::array<int32_t, 4>{2, 5, 1, 3}));
+  speedsOn = false;
+  ASSERT_TRUE(a.t->sendRefreshRequest());
+  ASSERT_TRUE(pumpUntil([&] { return hub->speedsOf[1][0] == 0; })) << "no speeds for a lobby of variant 3 or 7";
+  speedsOn = true;
+  envParam.gameSpeed = 30;
+  EXPECT_FALSE(a.t->sendRefreshRequest()) << "a setting the record cannot carry: nothing is sent";
+  envParam.gameSpeed = 2;
+
+  hub->pushSpeeds({4, -1, 2, 1}, true);
+  ASSERT_TRUE(pumpUntil([&] { return envParam.gameSpeed == 4; }));
+  EXPECT_EQ(envParam.displayTime, 5) << "a negative entry leaves its setting";
+  EXPECT_EQ(envParam.dealMode, 2);
+  EXPECT_EQ(pokerSpeed, 1);
+  EXPECT_EQ(envParam.animSpeed, 22);
+  EXPECT_EQ(envParam.aiDelay, 140);
+  EXPECT_EQ(envParam.bubbleTime, 400);
+  speedsOn = false;
+  hub->pushSpeeds({6, 6, 1, 2}, false);
+  pumpFor(200);
+  EXPECT_EQ(envParam.gameSpeed, 4) << "a lobby of variant 3 or 7 sets nothing";
+  envParam = savedEnv;
+  netShellHooks = savedShell;
+}
+
+// A relay client that fails in the waiting room goes back to the lobby: error 1 ("f_1s"), the
+// other seats lost, the table lost (event 7).
+TEST(NetRelay, AClientFailingInTheWaitingRoomLosesTheTable) {
+  const uint16_t port = 42876;
+  auto hub = std::make_unique<FakeRelayHub>("127.0.0.1", port);
+  ASSERT_TRUE(hub->listening());
+  Machine a("127.0.0.2", port, "Bert"), b("127.0.0.3", port, "Carl");
+  for (Machine* m : {&a, &b}) {
+    m->mirrorSeats();
+    m->t->hooks.isRelayMode = [] { return true; };
+    m->join();
+  }
+  ASSERT_TRUE(pumpUntil([&] { return a.t->seats[2].state == 1; }));
+  ASSERT_EQ(a.t->phase, 1);
+  a.t->chatConnectionError();  // as the chat word "error" does
+  EXPECT_EQ(a.errors, std::vector<int>{1});
+  EXPECT_EQ(a.count(a.events, 7), 1);
+  EXPECT_EQ(a.t->seats[2].state, 4) << "the other seat is lost";
+  EXPECT_FALSE(a.t->isClient);
 }

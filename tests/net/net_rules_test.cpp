@@ -287,6 +287,13 @@ TEST_F(NetRules, SpecialRoundsAgreedByTheTable) {
         EXPECT_EQ(skatSpecialRoundAgreed(kind, code), v >= 2 && code == v) << kind << " " << v << " " << code;
       EXPECT_FALSE(skatSpecialRoundAgreed(kind == 6 ? 7 : 6, v)) << "the other option stays 1";
     }
+  // Bock rounds after 60:60, Ramsch rounds after a Grand Hand: both triggers are on (the
+  // options' switches serve both kinds), but each starts only the rounds the table names it for.
+  ASSERT_TRUE(parseRulesString("12411241" "320221120520520520520520", netTransport.rules));
+  EXPECT_TRUE(skatSpecialRoundAgreed(6, 2));
+  EXPECT_FALSE(skatSpecialRoundAgreed(7, 2));
+  EXPECT_FALSE(skatSpecialRoundAgreed(6, 4));
+  EXPECT_TRUE(skatSpecialRoundAgreed(7, 4));
   netTransport.isClient = false;
   EXPECT_TRUE(skatSpecialRoundAgreed(6, 0)) << "a local game agrees to every trigger";
 }

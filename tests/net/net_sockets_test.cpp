@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <tuple>
 
 #include "core/cg.h"
+#include "core/program_state.h"
 #include "engine/texts.h"
 #include "platform/paths.h"
 #include "platform/tick.h"
@@ -302,6 +304,71 @@ TEST(NetSockets, JoinRefusalsEndTheClientWithTheirErrors) {
   }
 }
 
+// Over the internet the lobby chose the table: its answer is taken whatever game tag it has.
+TEST(NetSockets, OverTheInternetAJoinIsGrantedWhateverTheTablesTag) {
+  const uint16_t port = 42871;
+  const uint8_t savedLobbyGame = cg.lobbyGame;
+  cg.lobbyGame = 1;
+  Machine h("127.0.0.1", port, "Anna"), a("127.0.0.2", port, "Bert");
+  h.host();
+  h.t->hooks.gameTag = [] { return std::string("canas"); };
+  a.join();
+  EXPECT_EQ(a.t->ownSeat, 2);
+  EXPECT_TRUE(a.errors.empty());
+  EXPECT_TRUE(a.t->isClient);
+  cg.lobbyGame = savedLobbyGame;
+}
+
+// A turn clock announced for a seat reaches each machine as that machine numbers the seat:
+// its own seat is its local seat 1. Three seats: the host on 1, guests on 2 and 3.
+TEST(NetSockets, ATurnClockAnnouncementNamesTheSeatAsEachMachineNumbersIt) {
+  const uint16_t port = 42872;
+  const int32_t savedPlayers = playerCount;
+  playerCount = 3;
+  Machine h("127.0.0.1", port, "Anna"), a("127.0.0.2", port, "Bert"), b("127.0.0.3", port, "Carl");
+  h.host();
+  a.join();
+  b.join();
+  struct Heard {
+    Machine* m;
+    int32_t localSeat;
+  };
+  // Seat 3 announces 15 seconds for itself, then seat 2 for itself.
+  for (const auto& [sender, netSeat, heard] :
+       {std::tuple{&b, 3, std::vector<Heard>{{&h, 3}, {&a, 2}}}, std::tuple{&a, 2, std::vector<Heard>{{&h, 2}, {&b, 3}}}}) {
+    sender->t->sendTimeLeft(netSeat, 150);
+    for (const Heard& w : heard) {
+      ASSERT_TRUE(pumpUntil([&] { return w.m->t->hasEvents(); })) << w.m->t->ownName.str();
+      int32_t seat = 0, tenths = 0;
+      ASSERT_TRUE(w.m->t->popEvent(seat, tenths));
+      EXPECT_EQ(seat, w.localSeat) << "seat " << netSeat << " at " << w.m->t->ownName.str();
+      EXPECT_EQ(tenths, 150);
+    }
+    EXPECT_FALSE(sender->t->hasEvents()) << "the announcer's own clock runs already";
+  }
+  playerCount = savedPlayers;
+}
+
+// Each player's chosen voice reaches every machine: a newcomer learns the others' from the
+// host, each seat's own and not the host's for all.
+TEST(NetSockets, EverySeatsVoiceReachesEveryMachine) {
+  const uint16_t port = 42873;
+  Machine h("127.0.0.1", port, "Anna"), a("127.0.0.2", port, "Bert"), b("127.0.0.3", port, "Carl");
+  h.voice = 2;
+  a.voice = 5;
+  b.voice = 4;
+  h.host();
+  a.join();
+  a.t->sendPlayerInfo(false, 0);  // as a granted join does
+  ASSERT_TRUE(pumpUntil([&] { return h.t->seats[2].voice == 5 && a.t->seats[1].voice == 2; }));
+  b.join();
+  b.t->sendPlayerInfo(false, 0);
+  ASSERT_TRUE(pumpUntil([&] { return b.t->seats[1].voice != 0 && b.t->seats[2].voice != 0 && a.t->seats[3].voice != 0; }));
+  for (Machine* m : {&h, &a, &b})
+    for (const auto& [seat, voice] : {std::pair{1, 2}, std::pair{2, 5}, std::pair{3, 4}})
+      EXPECT_EQ(m->t->seats[seat].voice, voice) << "seat " << seat << " at " << m->t->ownName.str();
+}
+
 // "Teilnehmen" with an address that does not answer as a table does. The join ends with
 // "Keine Verbindung zum Spieltisch möglich." (network notice 101) when the connect is never
 // answered or the join is left unanswered (each at the limit), or when the connect fails at
@@ -423,7 +490,9 @@ TEST(NetSockets, ClientShowsServerNoticesAndLeavesAStreamOutOfStep) {
   l->onAccept = [&](NetConnectionPtr c) { host = c; };
   Machine a("127.0.0.2", port, "Bert");
   std::vector<std::string> notices;
-  a.t->hooks.showNotice = [&](const std::string& t) { notices.push_back(t); };
+  a.t->hooks.showNotice = [&](const std::string& t, const std::string& caption) {
+    notices.push_back(caption.empty() ? t : caption + ": " + t);
+  };
   ASSERT_TRUE(a.t->connectAsClient(port, "127.0.0.1", false));
   ASSERT_TRUE(pumpUntil([&] { return host && host->available() >= size_t(kNetMessageSize); }));
   uint8_t buf[400];
@@ -451,16 +520,21 @@ TEST(NetSockets, ClientShowsServerNoticesAndLeavesAStreamOutOfStep) {
   sendRecord(grant);
   ASSERT_TRUE(pumpUntil([&] { return a.t->ownSeat == 4; }));
 
+  // Each notice shows, and each is then handled by its kind: 12342 titled by its sender, 12343
+  // followed by it, 12344 as its protocol text.
   TNetMessage notice;
   initMessageRecord(notice);
-  notice.magic = 12343;
   notice.kind = CHATMSG;
   notice.routing = routeAll;
   notice.text = "Wartung um 22 Uhr";
   notice.sender = "Server";
-  sendRecord(notice);
-  ASSERT_TRUE(pumpUntil([&] { return a.chat.size() == 1; }));
-  EXPECT_EQ(notices, std::vector<std::string>{"Wartung um 22 Uhr Server"});
+  for (int32_t magic : {12342, 12343, 12344}) {
+    notice.magic = magic;
+    sendRecord(notice);
+  }
+  ASSERT_TRUE(pumpUntil([&] { return a.chat.size() == 3; }));
+  EXPECT_EQ(notices, (std::vector<std::string>{"Server: Wartung um 22 Uhr", "Wartung um 22 Uhr Server",
+                                               "CHATMSG,  z°:0,  i°:0,  i^:0,  s:Wartung um 22 Uhr,  sht:Server"}));
   EXPECT_EQ(a.chat[0], "Server: Wartung um 22 Uhr") << "then handled by its kind";
 
   TraceLines traces;
@@ -469,7 +543,7 @@ TEST(NetSockets, ClientShowsServerNoticesAndLeavesAStreamOutOfStep) {
   sendRecord(shifted);
   ASSERT_TRUE(pumpUntil([&] { return !a.t->isClient; }));
   EXPECT_EQ(traces.count("Fehlerhafte Msg empfangen: "), 1);
-  EXPECT_EQ(a.chat.size(), 1u) << "not dispatched";
+  EXPECT_EQ(a.chat.size(), 3u) << "not dispatched";
   EXPECT_EQ(a.errors, std::vector<int>{101}) << "a connection error in the waiting room: the table cannot be reached";
   EXPECT_FALSE(a.t->isHost) << "no takeover";
   EXPECT_EQ(a.t->getReconnectKind(), 0) << "no takeover";

@@ -102,23 +102,23 @@ TEST(NetSeats, IsSeatLost) {
   for (const Case& c : cases) EXPECT_EQ(t.isSeatLost(c.seat, c.notSeat1, c.silent), c.lost) << c.seat;
 }
 
-// An honest table never fills a queue: the records past 40 stay; only a flood meets the limit.
+// The 41st record pushed is lost with error 10 ("f_8"); the first 40 stay in order.
 TEST(NetQueues, RecordPastTheLimitIsDroppedWithError10) {
   TNetz t;
   std::vector<int> errors;
   t.hooks.showNetError = [&](int code) { errors.push_back(code); };
-  for (int i = 1; i <= kRecordLimit + 1; ++i) {
+  for (int i = 1; i <= 41; ++i) {
     TNetMessage r;
     initMessageRecord(r);
     r.valueA = i;
     t.queuePush(t.moveQueue, r, nullptr);
-    if (i == 41) {
-      EXPECT_TRUE(errors.empty()) << "the 41st record stays";
+    if (i == 40) {
+      EXPECT_TRUE(errors.empty()) << "the 40th record stays";
     }
   }
   EXPECT_EQ(errors, std::vector<int>{10});
   TNetMessage r;
-  for (int i = 1; i <= kRecordLimit; ++i) {
+  for (int i = 1; i <= 40; ++i) {
     ASSERT_TRUE(t.queuePop(t.moveQueue, r));
     EXPECT_EQ(r.valueA, i);
   }

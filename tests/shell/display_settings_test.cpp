@@ -13,7 +13,11 @@
 #include "engine/engine_form.h"
 #include "engine/env_param.h"
 #include "engine/texts.h"
+#include "net/net_lobby.h"
+#include "net/net_rules.h"
+#include "net/net_transport.h"
 #include "platform/window.h"
+#include "core/program_state.h"
 #include "shell/display_settings.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
@@ -325,4 +329,50 @@ TEST_F(DisplaySettingsTest, SeatsGetOpponentsAndAtAFirstGameVoicesOfTheirGender)
   for (int s = 2; s <= 6; s++) cg.gs.playerRecords[s].voice = 5;
   loadenv(false);
   for (int s = 1; s <= 6; s++) EXPECT_EQ(cg.seatVoice[s], s == 1 ? 2 : 5) << "seat " << s;
+}
+
+// At the first game of a network list the seats a person plays at another machine keep the
+// voice their players chose; the others draw theirs, even seats female, odd ones male. Here
+// this machine plays network seat 2 of three: network seat 3 is a guest's, seat 1 a computer.
+TEST_F(DisplaySettingsTest, AtANetworkTableAPersonsSeatKeepsTheChosenVoice) {
+  TempProgramFolder folder;
+  TNetz& t = netTransport;
+  t.isClient = true;
+  t.ownSeat = 2;
+  playerCount = 3;
+  t.seats[1].state = 0;
+  t.seats[2].state = 1;
+  t.seats[3].state = 1;
+  for (int round = 0; round < 20; round++) {
+    cg.seatVoice[2] = 6;  // network seat 3, a guest
+    loadenv(false);
+    EXPECT_EQ(cg.seatVoice[2], 6);
+    EXPECT_GE(cg.seatVoice[3], 4) << "the computer's seat 3 counts as male";
+    EXPECT_LE(cg.seatVoice[3], 6);
+  }
+  t.isClient = false;
+  t.ownSeat = 0;
+  for (int s = 1; s <= 8; s++) t.seats[s] = TNetSeat{};
+}
+
+// A relay lobby's letters "s" and a digit set the lowest pace of its tables: both speeds are
+// raised to it, and never lowered.
+TEST_F(DisplaySettingsTest, ARelayLobbysLowestPaceRaisesBothSpeeds) {
+  TempProgramFolder folder;
+  buildDisplayDialog(1);
+  show(elDisplaySpeedList, 2);
+  show(elDisplayTimeList, 6);
+  cg.lobbyGame = 1;
+  lobbyClient = std::make_unique<THTTPServer>(false, "");
+  lobbyClient->serverType = 3;  // a lobby over the relay
+  lobbyOptionLetters = "s:4";
+  loadenv(false);
+  EXPECT_EQ(envParam.gameSpeed, 4);
+  EXPECT_EQ(envParam.displayTime, 6);
+  lobbyClient->serverType = 1;  // a lobby over HTTP: its letters set no pace
+  loadenv(false);
+  EXPECT_EQ(envParam.gameSpeed, 2);
+  lobbyOptionLetters.clear();
+  lobbyClient.reset();
+  cg.lobbyGame = 0;
 }

@@ -93,6 +93,23 @@ TEST_F(GameListRowsTest, EachGameHasItsRowsItsDescriptionAndEachSeatItsSum) {
   }
 }
 
+// A long name reads the same on the head line in whichever column it stands, as at a network
+// table, where every machine shows the seats from its own: the computer seat's column has one
+// heading on every machine.
+TEST_F(GameListRowsTest, ALongNameReadsTheSameInEveryColumn) {
+  const std::string saved[] = {"", cg.seatNames[1].str(), cg.seatNames[2].str(), cg.seatNames[3].str()};
+  std::set<std::string> heads;
+  for (int column = 1; column <= 3; column++) {
+    for (int i = 1; i <= 3; i++) cg.seatNames[i] = i == column ? "Computer 1" : "Anna";
+    cg.showStandings();
+    const std::vector<std::string> head = row(elGameList1, 0);
+    heads.insert(head[size_t(column)]);
+    EXPECT_EQ(row(elGameList2, 0)[size_t(column)], head[size_t(column)]) << "column " << column;
+  }
+  EXPECT_EQ(heads.size(), 1u) << *heads.begin() << " and " << *heads.rbegin();
+  for (int i = 1; i <= 3; i++) cg.seatNames[i] = saved[i];
+}
+
 TEST_F(GameListRowsTest, TheSummaryFollowsTheStateAfterALoad) {
   cg.gs.gamesPlayed = 3;
   cg.showStandings();

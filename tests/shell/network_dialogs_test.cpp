@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "core/cg.h"
+#include "core/shell_hooks.h"
 #include "engine/dialog_state_files.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
 #include "engine/engine_dialogs.h"
 #include "engine/fonts.h"
+#include "engine/keyboard_input.h"
 #include "engine/message_box.h"
 #include "engine/screen_mode.h"
 #include "engine/text_width.h"
@@ -38,6 +40,7 @@
 #include "platform/tick.h"
 #include "platform/window_keys.h"
 #include "table/player_panels.h"
+#include "table/table_globals.h"
 #include "core/program_state.h"
 #include "tests/net/fake_lobby.h"
 #include "tests/net/net_machine.h"
@@ -635,9 +638,9 @@ TEST_F(NetworkDialogsTest, EventTwentySixAtTheEndOfTimeConfirmsAnEndedGameWithou
   cg.gs.phase = 0;
 }
 
-// During a network game a typed character opens the chat line; a function key types none (F1
-// asks for help only).
-TEST_F(NetworkDialogsTest, DuringANetworkGameACharacterOpensTheChatLineAFunctionKeyDoesNot) {
+// During a network game a typed character opens the chat line, and so do F1 to F11 (the codes
+// 48 to 122); F12 and keys beyond do not.
+TEST_F(NetworkDialogsTest, DuringANetworkGameACharacterOrAFunctionKeyUpToF11OpensTheChatLine) {
   struct Case {
     int32_t key;
     bool opens;
@@ -646,14 +649,63 @@ TEST_F(NetworkDialogsTest, DuringANetworkGameACharacterOpensTheChatLineAFunction
   t.isHost = true;
   t.phase = 2;
   screenMode = 1;
-  for (const Case& c : {Case{'A', true}, Case{'5', true}, Case{kVkReturn, true}, Case{kVkF1, false},
-                        Case{kVkF1 + 10, false}}) {
+  for (const Case& c : {Case{'A', true}, Case{'5', true}, Case{kVkReturn, true}, Case{kVkF1, true},
+                        Case{kVkF1 + 10, true}, Case{kVkF1 + 11, false}, Case{47, false}}) {
     closeChatWindow();
     channelKey(c.key);
     EXPECT_EQ(open(dlgChatPanel), c.opens) << "key " << c.key;
   }
   closeChatWindow();
   t.isHost = false;
+}
+
+// A decision panel that opens while a chat line is being typed during a network game: the line
+// stays above the panel and keeps the keys, its caret at the end; closed, it leaves the panel
+// open for the answer.
+TEST_F(NetworkDialogsTest, ADecisionPanelOpeningUnderAChatLineLeavesTheLineTheKeys) {
+  TNetz& t = netTransport;
+  const TCoreShellHooks savedHooks = coreShellHooks;
+  coreShellHooks.openChatInput = openChatInput;
+  t.isHost = true;
+  t.phase = 2;
+  screenMode = 1;
+  channelKey('H');
+  ASSERT_TRUE(open(dlgChatPanel));
+  setElementText(dlgChatPanel, elChatEdit, "Hal", 0);
+  cg.gs.akspieler = 1;
+  cg.seatRecords[1].kind = seatKindUser;
+  cg.gs.bl.showOptions = 1;
+  cg.gs.bl.optionCount = 2;
+  cg.gs.awaitingAction = 2;
+  cg.showDecisionDialog(false, false);
+  EXPECT_TRUE(open(dlgInGame));
+  EXPECT_EQ(vtl.topDialog, dlgChatPanel);
+  EXPECT_EQ(vtl.keyDialog, dlgChatPanel);
+  EXPECT_EQ(dialogOf(dlgChatPanel).captureElement, elChatEdit);
+  EXPECT_EQ(elementOf(dlgChatPanel, elChatEdit).SelIndex, 3) << "the caret after the typed text";
+  for (char c : std::string("lo")) {
+    WinEvent typed;
+    typed.kind = WinEventKind::character;
+    typed.key = uint8_t(c);
+    appMessage(typed);
+  }
+  EXPECT_EQ(text(dlgChatPanel, elChatEdit), "Hallo") << "typing goes on in the line";
+  closeChatWindow();
+  EXPECT_TRUE(open(dlgInGame)) << "the panel stays for the answer";
+  coreShellHooks = savedHooks;
+  cg.gs.awaitingAction = 0;
+  cg.gs.bl.showOptions = 0;
+  cg.gs.bl.optionCount = 0;
+  t.isHost = false;
+  inputState = 0;
+}
+
+// A server's notice shows in a box with an OK button, titled as the record says.
+TEST_F(NetworkDialogsTest, AServersNoticeShowsInABox) {
+  netTransport.hooks.showNotice("Wartung um 22 Uhr", "Server");
+  expectedBoxes_ = 1;
+  ASSERT_EQ(winNullMessageBoxes().size(), 1u);
+  EXPECT_EQ(winNullMessageBoxes().front(), "Server|Wartung um 22 Uhr");
 }
 
 // A guest's waiting room takes the table's name from the rules as its title.

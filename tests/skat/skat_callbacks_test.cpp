@@ -8,7 +8,10 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/error_log.h"
+#include "games/skat/skat_bid_values.h"
 #include "games/skat/skat_callbacks.h"
+#include "games/skat/skat_step_internal.h"
+#include "net/net_transport.h"
 #include "shell/game_dialogs.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
@@ -345,3 +348,28 @@ TEST_F(SkatCallbacksTest, MarkElementShowsTheTurnOrTheDeclaredGame) {
 }
 
 }  // namespace
+
+// In a network game the bid, hold and card questions age the chat lines at the seats: a line
+// at the end of its life goes with the next such question, and stays with any other.
+TEST_F(SkatCallbacksTest, InANetworkGameTheBidHoldAndCardQuestionsAgeTheChatLines) {
+  TNetz& t = netTransport;
+  t.isClient = true;
+  t.ownSeat = 1;
+  t.seatCount = 3;
+  skatBuildBidValues(24);
+  cg.gs.akspieler = 2;
+  cg.seatRecords[2].kind = seatKindNetwork;
+  for (int32_t kind : {48, 49, 58, 50}) {
+    t.seats[2].messageCount = 1;
+    t.seats[2].messageLines[1] = "Hallo";
+    t.seats[2].messageLife[1] = 1;
+    skatAsk(kind);
+    EXPECT_EQ(t.seats[2].messageCount, kind == 50 ? 1 : 0) << "question " << kind;
+  }
+  cg.gs.awaitingAction = 0;
+  t.isClient = false;
+  t.ownSeat = 0;
+  t.seatCount = 0;
+  t.seats[2] = TNetSeat{};
+  cg.seatRecords[2].kind = seatKindComputer;
+}

@@ -216,3 +216,27 @@ TEST_F(SeatTextsTest, OwnPanelTextShowsWheneverTheSeatSaysNothing) {
 }
 
 }  // namespace
+
+// A chat message at a seat around a meld table (Canasta) turns to face the user only when the
+// table is seen from above; in the normal and in the side view it stands as the plate does.
+TEST_F(SeatTextsTest, AMessageAroundAMeldTableTurnsOnlyInTheViewFromAbove) {
+  TGameCallbacks facts{};
+  facts.seatsAroundMeldTable = true;
+  registerGameCallbacks(gidCanasta, &facts);
+  cg.gameId = gidCanasta;
+  cg.seatCount = playerCount = 4;
+  for (int32_t view : {0, 1, 2}) {
+    envParam.perspective = view;
+    for (int32_t seat = 2; seat <= 4; seat++) {
+      const std::vector<TPlaceStep> steps = seatMessagePlacement(seat);
+      ASSERT_FALSE(steps.empty()) << "view " << view << ", seat " << seat;
+      EXPECT_FALSE(steps[0].rotate);
+      EXPECT_FLOAT_EQ(steps[0].x, -0.318725f);
+      EXPECT_FLOAT_EQ(steps[0].y, -0.438247f);
+      bool turns = false;
+      for (const TPlaceStep& st : steps) turns = turns || st.rotate;
+      EXPECT_EQ(turns, view == 1) << "view " << view << ", seat " << seat;
+    }
+  }
+  registerGameCallbacks(gidCanasta, nullptr);
+}

@@ -3,6 +3,8 @@
 // their records as a table host does. Polled from the main thread.
 #pragma once
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -51,6 +53,11 @@ class FakeRelayHub {
   bool listening() const { return hub_.isHost; }
   void pump();
   TNetz& transport() { return hub_; }
+  // The speed settings each seat's last REFRESH carried (seatBytes 3..6), by seat.
+  std::map<int32_t, std::array<int32_t, 4>> speedsOf;
+  // Sets every machine's speed settings as a lobby does: a REFRESH with seatFlags[0] set; a
+  // negative entry leaves its setting; recompute asks for the derived values anew.
+  void pushSpeeds(const std::array<int8_t, 4>& speeds, bool recompute);
 
  private:
   // A _SPIELINFO asking every machine for its infos: the leader answers with its rules.

@@ -27,6 +27,10 @@ FakeRelayHub::FakeRelayHub(const std::string& address, uint16_t port, const std:
   hub_.hooks.resetSeatSyncFlags = [] {};
   // A relay passes every seat's moves on as their senders name them.
   hub_.hooks.isRelayMode = [] { return true; };
+  hub_.hooks.relaySpeeds = [] { return true; };
+  hub_.hooks.takeRefresh = [this](const TNetMessage& r, int32_t seat) {
+    if (seat != 0) speedsOf[seat] = {r.seatBytes[3], r.seatBytes[4], r.seatBytes[5], r.seatBytes[6]};
+  };
   hub_.openAllSeats();
   hub_.createHost(0, false);  // seats are granted in connection order, from seat 1
   hub_.discovery->stopDiscovery();
@@ -41,6 +45,20 @@ void FakeRelayHub::askForInfos() {
   r.marker = 4;
   r.seatBytes[0] = 7;
   r.text = hub_.hooks.buildRulesString();
+  hub_.send(r, nullptr);
+}
+
+void FakeRelayHub::pushSpeeds(const std::array<int8_t, 4>& speeds, bool recompute) {
+  TNetMessage r;
+  hub_.initNetMessage(r);
+  r.kind = REFRESH;
+  r.subKind = 1;
+  r.text = "REFRESHMSG";
+  r.marker = 2;
+  r.routing = routeAll;
+  r.seatFlags[0] = 1;
+  for (size_t i = 0; i < 4; ++i) r.seatBytes[int(3 + i)] = speeds[i];
+  r.seatBytes[7] = recompute ? 1 : 0;
   hub_.send(r, nullptr);
 }
 

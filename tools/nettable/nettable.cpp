@@ -120,7 +120,7 @@ void printHooks(TNetz& t, const Options& o) {
   t.hooks.showNetError = [](int code) { say("error " + std::to_string(code)); };
   t.hooks.protocol = [](const std::string& line) { say("proto " + line); };
   t.hooks.addChatLine = [](const std::string& line) { say("chat " + line); };
-  t.hooks.showNotice = [](const std::string& text) { say("notice " + text); };
+  t.hooks.showNotice = [](const std::string& text, const std::string&) { say("notice " + text); };
   t.hooks.gameTag = [tag = o.get("tag", "skata")] { return tag; };
   t.hooks.buildRulesString = [&t] { return "13311111" + buildSeatDigits(t) + "nettable"; };
   t.hooks.applyRulesString = [&t](const std::string& rules, int) { applySeatDigits(t, rules); };
@@ -326,7 +326,7 @@ int runGameTable(const Options& o) {
     watchForKill(kill, line);
   };
   t.hooks.addChatLine = [](const std::string& line) { say("chat " + line); };
-  t.hooks.showNotice = [](const std::string& text) { say("notice " + text); };
+  t.hooks.showNotice = [](const std::string& text, const std::string&) { say("notice " + text); };
   t.hooks.setFpsSuffix = [](const std::string&) {};
   t.hooks.drawWaitingRoom = [] {};
   t.hooks.showStartCountdown = [](int32_t) {};
