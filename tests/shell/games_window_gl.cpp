@@ -149,7 +149,10 @@ class FamilyWindowGL : public ShellGL {
     pid = program.pid;
   }
   // The game of the case started from the main menu: "Neues Spiel", "Einzelspiel" and the
-  // options' start button, which takes its click once the dialog has faded in.
+  // options' start button, which takes its click once the dialog has faded in. The click is
+  // pressed again only while the menus still show: the options stay the top dialog while they
+  // fade out over the started table, and a press there would reach the hand beneath (on a
+  // loaded machine it played the user's first card).
   void startSingleGame(const TGameCase& c) {
     clickElement(dlgMainMenu, elMainMenuNewGame);
     ASSERT_TRUE(waitForTop(dlgNewGame)) << tail();
@@ -159,13 +162,15 @@ class FamilyWindowGL : public ShellGL {
     ASSERT_TRUE(waitFor(
         [&] {
           clickElement(options, 2);
-          return waitFor([&] { return now().topDialog != options; }, 5);
+          return waitFor([&] { return now().topDialog != options || now().screenMode != 0; }, 5);
         },
         30))
         << tail();
   }
   // The press comes once a whole frame has seen the pointer rest on the spot, so the table's
-  // pick under it is current (a multi-selection toggles the picked card).
+  // pick under it is current (a multi-selection toggles the picked card); the click returns
+  // once the program has seen the press and the release, so no press of it is still on its way
+  // when the next look at the table decides what to click (a loaded machine takes a while).
   void click(Point p) {
     xdotool("mousemove --window " + window + " " + std::to_string(p.x) + " " + std::to_string(p.y));
     xdotool("mousemove_relative -- 1 0");
@@ -177,7 +182,10 @@ class FamilyWindowGL : public ShellGL {
         30);
     EXPECT_TRUE(rests) << "the pointer never rested at " << p.x << "," << p.y << "; xdotool finds it at "
                        << xdotool("getmouselocation") << tail();
-    xdotool("mousedown 1 mouseup 1");
+    xdotool("mousedown 1");
+    EXPECT_TRUE(waitFor([&] { return now().buttonDown == 1; }, 30)) << "the press at " << p.x << "," << p.y << tail();
+    xdotool("mouseup 1");
+    EXPECT_TRUE(waitFor([&] { return now().buttonDown == 0; }, 30)) << "the release at " << p.x << "," << p.y << tail();
   }
   void clickElement(int32_t d, int32_t e) {
     ASSERT_NE(e, 0);
