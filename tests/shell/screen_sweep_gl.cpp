@@ -349,7 +349,8 @@ TEST_F(ScreenSweepGL, EverySeatsBubbleLiesInsideTheWindowAndOffItsButtons) {
   };
   const Game games[] = {{gidMauMau, 2, 6},  {gidSkat, 3, 3},       {gidSchwimmen, 2, 6}, {gidRomme, 2, 6},
                         {gidCanasta, 2, 6}, {gidDoppelkopf, 4, 4}, {gidSchafkopf, 4, 4}, {gidSchnapsen, 2, 2},
-                        {gidPoker, 2, 6},   {gidBlackjack, 2, 6},  {gidJass, 4, 4},      {gidHearts, 4, 4},
+                        {gidPoker, 2, 6},   {gidBlackjack, 2, 6},  {gidSiebzehnUndVier, 2, 6}, {gidJass, 4, 4},
+                        {gidHearts, 4, 4},
                         {gidWar, 2, 2},     {gidGoFish, 2, 6},     {gidOldMaid, 2, 6}};
   const char* const texts[] = {"Gesund", "Ich nehme den Skat", "?Hast du Könige, Damen oder Buben da?"};
   int panels = 0;
