@@ -85,6 +85,7 @@
 #include "engine/elements.h"
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
+#include "engine/env_param.h"
 #include "engine/frame_dump.h"
 #include "engine/pointer_input.h"
 #include "engine/screen_mode.h"
@@ -271,14 +272,17 @@ card_window::TPoint uncoveredPoint(int32_t index, int32_t count, int32_t stack =
   return best;
 }
 
-// Only cards at rest, and only when the hand changed: a card raised under the pointer keeps
-// its place in the fan.
+// Only cards at rest, and only when the hand, the view or the window changed: a card raised
+// under the pointer keeps its place in the fan, but the fan moves with the view and the size.
 std::string handBlock() {
   const TSpieler& s = sp[kUserSeat];
   const std::string& last = lastBlock["hand"];
   if (s.gliding || pendingMoveCount > 0) return last;
   const int32_t count = stackUsed(s);
-  std::string cards = "HAND " + std::to_string(count) + "\n";
+  int32_t width = 0, height = 0;
+  winClientSize(width, height);
+  std::string cards = "HAND " + std::to_string(count) + " " + std::to_string(envParam.perspective) + " " +
+                      std::to_string(width) + "x" + std::to_string(height) + "\n";
   for (int32_t i = 1; i <= count; i++) {
     const TCardSlot& slot = s.slots[i];
     if (slot.moving && slot.animType != 1) return last;
