@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "platform/records.h"
 
@@ -29,3 +30,6 @@ extern TChipGamesArea chipGames;
 
 // Lowest computer strength 1..3 of seats 2..6 (poker) / 2..n (Blackjack).
 int32_t lowestSeatSkill();
+// The match-end box's line of the computer seats' strength 1..3 ("Schwierigkeit: Normal"),
+// after an empty line.
+std::string chipMatchLevelText(int32_t level);

@@ -183,6 +183,8 @@ void buildSkatPress(int32_t kind) {
     offer({{spaced("f_dialog_fertig"), 53}});
   } else {
     perms(skatPilePermission(), 1, 0);
+    // No button comes up while the hand holds the Skat: the line says what the clicks are for.
+    question("!" + coreLookupText(cardsOf(11) == 1 ? "f_skat_druecken1" : "f_skat_druecken2"));
   }
   record(kind);
 }
@@ -389,7 +391,8 @@ void buildCanastaMeld() {
   if (mayFinish) o.push_back({key("f_canasta_fertig"), 37});
   offer(o);
   std::string text;
-  if (!v.noteShown)
+  // The first-meld note explains why "done" is missing: while it is offered, nothing is owed.
+  if (!v.noteShown && !mayFinish)
     text = std::to_string(v.meldPoints) + coreLookupText("f_dialog_von") + std::to_string(v.firstMeldMinimum) +
            coreLookupText("f_canasta_mindestpunkt");
   if (v.cardsToLay > 0) {
@@ -601,6 +604,11 @@ bool buildPlainKind(int32_t kind) {
   record(kind);
   if (kind == 117 && seat1WithoutAutoPlay() && cardsOf(1) == 13) record(118);
   if (kind == 122 && gameAreas.oldMaidFirstCount() != 0) record(121);
+  // A draw offers no button: the line tells the user whose card to click.
+  if (kind == 122)
+    question("!" + (gameAreas.oldMaidDrawFromAny()
+                        ? coreLookupText("f_oldmaid_ziehenbeliebig")
+                        : coreLookupText("f_oldmaid_ziehen", cg.seatNameFit(gameAreas.oldMaidNextSeatWithCards(), true))));
   return true;
 }
 
@@ -669,6 +677,8 @@ bool buildFamilyKind(int32_t kind) {
       perms(0, 1, 1);
       goFishQuestionOptions();
       bl().meldingMode = gameAreas.goFishFlag() ? 0 : 1;
+      // A seat chosen without a card cannot ask yet: the panel says what the question needs.
+      if (gameAreas.goFishFlag() && captionsWanted()) question(key("f_gofish_choosecard"));
       record(118);
       return true;
     case 120: buildGoFishGive(); return true;

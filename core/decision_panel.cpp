@@ -143,6 +143,8 @@ void buildBlock(int32_t kind) {
   bl().pileA = 11;
   bl().pileB = 0;
   bl().meldingMode = 0;
+  // A decision without options may show its question too: none may stay from the one before.
+  bl().questionText = "";
   buildDecisionKind(kind);
   coreShellHooks.showSituationHelp();
   clearWayToPanel();
@@ -225,26 +227,37 @@ int optionOfButton(const std::vector<int32_t>& row, size_t k) {
     if (d.elements[e].y == 10) d.elements[e].y = 0;
 }
 
+bool optionButtonEnabled(size_t rowSize, int option) {
+  const TGameCallbacks& facts = gameFactsOf(cg.gameId);
+  if (facts.betOptionsByArea && bl().decisionKind == 98 && rowSize == 4 && option >= 2)
+    return gameAreas.pokerOptionEnabled(cg.gs.akspieler, option);
+  return facts.decisionOptionEnabled == nullptr || facts.decisionOptionEnabled(bl().optionValues[option]);
+}
+
 void showRowButtons(const std::vector<int32_t>& row) {
   for (int e = 1; e <= dialogOf(dlgInGame).count; e++) setElementShown(dlgInGame, e, 0);
   for (size_t k = 0; k < row.size(); k++) {
     int option = optionOfButton(row, k);
     setElementShown(dlgInGame, row[k], 1);
-    bool enabled = true;
-    if (gameFactsOf(cg.gameId).betOptionsByArea && bl().decisionKind == 98 && row.size() == 4 && option >= 2)
-      enabled = gameAreas.pokerOptionEnabled(cg.gs.akspieler, option);
-    setElementEnabled(dlgInGame, row[k], enabled ? 1 : 0);
+    setElementEnabled(dlgInGame, row[k], optionButtonEnabled(row.size(), option) ? 1 : 0);
     setElementText(dlgInGame, row[k], bl().optionTexts[option].view(), 0);
   }
 }
 
 // A decision without options shows none: the buttons of an earlier decision would otherwise
 // stay visible and answer for it. Nor its question label, which would show the caption it was
-// built with.
+// built with, unless the decision has a question of its own.
 void hideOptionButtons() {
   for (int count = 1; count <= decisionOptionCapacity; count++)
     for (int32_t e : rowFor(count)) setElementShown(dlgInGame, e, 0);
   setElementShown(dlgInGame, elDecisionText, 0);
+}
+
+void showQuestion() {
+  if (bl().questionText.empty()) return;
+  setElementText(dlgInGame, elDecisionText, bl().questionText.view(), 0);
+  setElementShown(dlgInGame, elDecisionText, 1);
+  setElementEnabled(dlgInGame, elDecisionText, 1);
 }
 
 bool narrowSingleButton() {
@@ -303,15 +316,12 @@ void keepChatAbove() {
   if (bl().showOptions) {
     std::vector<int32_t> row = rowFor(bl().optionCount);
     if (!layoutOnly) showRowButtons(row);
-    if (!layoutOnly && !bl().questionText.empty()) {
-      setElementText(dlgInGame, elDecisionText, bl().questionText.view(), 0);
-      setElementShown(dlgInGame, elDecisionText, 1);
-      setElementEnabled(dlgInGame, elDecisionText, 1);
-    }
+    if (!layoutOnly) showQuestion();
     layoutRow(row);
     if (bl().decisionKind == kPokerBetDecision && row.size() >= 3) placeBetButtonsAfter(row.back());
   } else if (!layoutOnly) {
     hideOptionButtons();
+    showQuestion();
   }
   dialogOf(dlgInGame).savedX = 400;
   relayoutDialogs(false, dlgInGame, false);
@@ -350,6 +360,13 @@ void TCG::showDecisionDialog(bool noShow, bool layoutOnly) {
     if (inputState == 1 && !seatIsLocalUser(*this, gs.akspieler)) inputState = 0;
   }
   if (!layoutOnly) updateDialogButtons();
+}
+
+void refreshDecisionOptionButtons() {
+  if (dlgInGame == 0 || !bl().showOptions || !seatSeesPanel(cg)) return;
+  const std::vector<int32_t> row = rowFor(bl().optionCount);
+  for (size_t k = 0; k < row.size(); k++)
+    setElementEnabled(dlgInGame, row[k], optionButtonEnabled(row.size(), optionOfButton(row, k)) ? 1 : 0);
 }
 
 // [SECTION] updateDialogButtons

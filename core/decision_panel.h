@@ -38,6 +38,10 @@ void addQuestionOption(const std::string& caption, int32_t value);
 // the next decision, calls it first.
 void takeOwedDecisionCopy();
 
+// The shown row's buttons enabled again as the game's decisionOptionEnabled answers now (the
+// user's selection changed); nothing while the panel is not the user's.
+void refreshDecisionOptionButtons();
+
 // The kind's branch of TCG::buildDecisionDialog (core/decision_kinds.cpp): permissions,
 // options, question text and the recorded kind.
 void buildDecisionKind(int32_t kind);

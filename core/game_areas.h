@@ -99,7 +99,7 @@ struct TGameAreaQueries {
   // [SECTION] poker, Blackjack, Schnapsen, Jass
   std::function<std::string(int32_t code)> pokerActionText;  // 0 bet/raise, 2 check/call, 3 fold, 4 all-in
   std::function<bool()> pokerGermanTerms;
-  std::function<int32_t(int32_t seat)> pokerAmountToCall;
+  std::function<int32_t(int32_t seat)> pokerAmountToCall;  // what the seat owes, at most its money
   std::function<int32_t()> pokerCurrentBet;
   std::function<std::string()> pokerPotWinnersText;
   std::function<bool(int32_t seat, int32_t option)> pokerOptionEnabled;  // options 2..4 of 98

@@ -233,7 +233,8 @@ struct TGameCallbacks {
   // Schnapsen's search, run once per frame by the frame handler.
   void (*frameSearch)() = nullptr;
   // A game that fills the game-list dialog with its own score sheet (listEnded: the list is
-  // over), and its own text of the match-end box after the winners' sentence the core built.
+  // over), and a game's own text of the match-end box from the winners' sentence the core
+  // built (Schnapsen, Jass, poker, Blackjack); without it the won and lost points follow.
   void (*scoreSheet)(bool listEnded) = nullptr;
   std::string (*matchEndText)(const std::string& winnerSentence) = nullptr;
   // Schwimmen: the card table sorted a single card into the middle at this slot.
@@ -394,6 +395,9 @@ struct TGameCallbacks {
   // the piles from 15 on (Go Fish), placed beside the piles; otherwise on the top card.
   int32_t (*pileLabelKind)(int32_t stack) = nullptr;
   bool bookPileLabels = false;
+  // The per-seat piles from 15 on lie face down, as the stock's cards whose places they take
+  // (Go Fish's books, Old Maid's pairs): they show their backs, as the skat's pile 15 does.
+  bool perSeatPilesFaceDown = false;
   // The row of marks the card table draws beside a seat's mark; without it the mark alone.
   void (*seatMarkRow)(int32_t seat, TSeatMarkRow& row) = nullptr;
   // A seat's marks draw while its turn marker is hidden (the contract's marks), and the turn
@@ -496,6 +500,9 @@ struct TGameCallbacks {
   // while it follows the game's state (Rommé, Canasta).
   int32_t decisionRowOffset = 43;
   int32_t (*decisionRowOffsetNow)() = nullptr;
+  // Whether the user's button that answers `value` is enabled now (Canasta's meld and take-back
+  // buttons follow the selection and the turn's lay-downs); without it every button is.
+  bool (*decisionOptionEnabled)(int32_t value) = nullptr;
   // The game list's money row: none in the games that count no money, or the game says when.
   bool noMoneyRow = false;
   bool (*moneyRowShown)() = nullptr;
@@ -532,8 +539,6 @@ struct TGameCallbacks {
   TStandingsRule (*standingsNow)() = nullptr;
   // The lowest value wins the match.
   bool lowestWins = false;
-  // The match-end box gives the winner's sentence alone, without the won and lost points.
-  bool matchEndWinnerOnly = false;
   // The result box is not shown at the end of a game; otherwise the buttons kind of its message
   // box (0 the plain one).
   bool noResultBox = false;
@@ -617,6 +622,8 @@ struct TGameCallbacks {
   // Chips moving to or from the bank outside the deal glide evenly and land unheard (poker's
   // bank off the table); without it they fly and land like any chip (Blackjack's bank).
   bool bankChipsGlide = false;
+  // The same while the game says so (Blackjack while it changes a stack's chips with the bank).
+  bool (*bankChipsGlideNow)() = nullptr;
   // Poker marks its seats with the chips' own plate and cursor markers: the frame leaves the
   // table panel's seat markers alone, and nothing on the table lifts under the pointer.
   bool seatMarkersByChips = false;
@@ -746,17 +753,20 @@ struct TGameCallbacks {
   bool stockAtBoard = false;
   // In a game with a meld table the stock and the discard pile lie beside it: the stock moved by
   // meldStockShift, its cards turned by meldStockCardTurn degrees and, of three packs, lying
-  // further apart; a wild two on the discard pile lies crosswise.
+  // further apart; a wild card (a two or a Joker) on the discard pile lies crosswise.
   TPlaceShift meldStockShift{};
   float meldStockCardTurn = 38;
   bool threePackStockSpread = false;
-  bool wildTwoCrosswise = false;
+  bool wildCardsCrosswise = false;
   // The won piles, the first one's place moved, and their shift back in the view from above.
   TWonPiles wonPiles = wonPilesOffTable;
   TPlaceShift firstWonPileShift{};
   float wonPilesBackFromAbove = 0;
+  // Table units the trick pile (poker's board) lies further back in the view from above, away
+  // from the user's hand and the stock lying before it.
+  float boardBackFromAbove = 0;
   // In the view from above the other seats sit around the table by their places (left, across,
-  // right), facing its middle.
+  // right), facing its middle; the pointer finds them there too.
   bool seatsBySlotFromAbove = false;
   // The game's own table in the tutorial: its seats and piles moved for the lessons.
   void (*tutorialTable)() = nullptr;

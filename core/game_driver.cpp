@@ -390,7 +390,12 @@ namespace {
 
 void TCG::cardDone(int32_t stack, int32_t, int32_t slot, int32_t) {
   if (stack != gs.pendingStack || slot != gs.pendingSlot) return;
-  if (stack >= 1 && stack <= stackCount) {
+  constexpr int32_t meldStack = 12;
+  if (stack == meldStack && gs.meldTableInUse) {
+    // The meld table's slots carry their melds' places: they close up with the melds.
+    meldTableCloseGaps();
+    markStackTouched(stack);
+  } else if (stack >= 1 && stack <= stackCount) {
     TSpieler& s = sp[stack];
     for (int i = 1, n = stackUsed(s); i <= n; i++)
       if (s.slots[i].card.t == 0) {

@@ -109,10 +109,10 @@ std::string euroText(double amount) {
 
 namespace {
 
-// The seats' names on the head line of a list, shortened as every table names its seats, then
-// cut to the narrowest room between two names of the line, so that no name reaches its
-// neighbour's (a raised name would read as a row of its own). A name thus reads the same in
-// every column: at a network table each machine shows the seats from its own.
+// The seats' names on the head line of a list, shortened as every table names its seats, the
+// even seats' raised ("^") so that neighbouring names stand apart, and cut to the narrowest room
+// between two names of the line, so that no name reaches its neighbour's. A name thus reads the
+// same in every column: at a network table each machine shows the seats from its own.
 std::vector<std::string> headerRow(int32_t list, int extraAfter) {
   float room = 1e9f;
   for (int i = 1; i <= seats(); i++) {
@@ -120,7 +120,8 @@ std::vector<std::string> headerRow(int32_t list, int extraAfter) {
     room = std::min(room, gameListHeadRoom(list, col, i > 1 ? col - 1 : 0, i < seats() ? col + 1 : 0));
   }
   std::vector<std::string> row{"!"};
-  for (int i = 1; i <= seats(); i++) row.push_back("!" + gameListCellCut(list, cg.seatNameFit(i, true), room));
+  for (int i = 1; i <= seats(); i++)
+    row.push_back((i % 2 == 1 ? "!" : "!^") + gameListCellCut(list, cg.seatNameFit(i, true), room));
   for (int k = 0; k < extraAfter; k++) row.push_back("!");
   return row;
 }

@@ -7,7 +7,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <memory>
 
 #include "core/core_messages.h"
 #include "platform/byte_io.h"
@@ -36,6 +35,50 @@ bool readEntry(ByteReader& r, THighscoreEntry& e) {
   return e.place >= 1 && e.place <= highscoreSlots && e.name.len <= 100 && e.empty <= 1;
 }
 
+void setPlaceholder(THighscoreEntry& e, int slot, const std::string& name) {
+  e.place = static_cast<uint8_t>(slot);
+  e.points = 0;
+  e.name = name;
+  e.empty = 1;
+}
+
+// One table from the image at `at`; slots past the image's end count as damaged. A table
+// with no sound ranked entry takes the defaults; otherwise a damaged ranked entry is dropped
+// (those below move up, a placeholder fills the last rank) and a damaged placeholder slot
+// becomes a placeholder again.
+void readTable(const std::vector<uint8_t>& image, size_t at, THighscores& hs, int game, int table,
+               THighscoreDamage& damage) {
+  THighscoreTable read{};
+  LArray<bool, 1, highscoreSlots> sound{};
+  int soundRanked = 0;
+  for (int s = 1; s <= highscoreSlots; s++, at += highscoreEntrySize) {
+    if (at + highscoreEntrySize > image.size()) break;
+    ByteReader r(image.data() + at, highscoreEntrySize);
+    sound[s] = readEntry(r, read[s]);
+    if (sound[s] && s <= highscoreRanked) soundRanked++;
+  }
+  if (soundRanked == 0) {
+    resetHighscoreTable(hs, game, table);
+    damage.tablesDefaulted++;
+    return;
+  }
+  const std::string placeholder = coreLookupText("f_highscore_leer");
+  THighscoreTable& t = hs[game][table];
+  int next = 1;
+  for (int s = 1; s <= highscoreRanked; s++)
+    if (sound[s]) t[next++] = read[s];
+  damage.entriesDropped += highscoreRanked - soundRanked;
+  for (; next <= highscoreRanked; next++) setPlaceholder(t[next], next, placeholder);
+  for (int s = highscoreRanked + 1; s <= highscoreSlots; s++) {
+    if (sound[s]) {
+      t[s] = read[s];
+    } else {
+      setPlaceholder(t[s], s, placeholder);
+      damage.entriesDropped++;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<uint8_t> highscoreImage(const THighscores& hs) {
@@ -46,16 +89,30 @@ std::vector<uint8_t> highscoreImage(const THighscores& hs) {
   return w.bytes();
 }
 
-bool highscoreFromImage(const std::vector<uint8_t>& image, THighscores& hs) {
-  if (image.size() != size_t(highscoreFileSize)) return false;
-  auto read = std::make_unique<THighscores>();
-  ByteReader r(image);
-  for (auto& game : *read)
-    for (auto& table : game)
-      for (auto& e : table)
-        if (!readEntry(r, e)) return false;
-  hs = *read;
-  return true;
+THighscoreDamage highscoreFromImage(const std::vector<uint8_t>& image, THighscores& hs) {
+  THighscoreDamage damage;
+  damage.bytes = image.size();
+  for (int g = 0; g <= gidNone; g++)
+    for (int t = 1; t <= highscoreTables; t++)
+      readTable(image, size_t(highscoreGameSize) * size_t(g) + size_t(highscoreTableSize) * size_t(t - 1), hs, g, t,
+                damage);
+  return damage;
+}
+
+bool THighscoreDamage::any() const {
+  return entriesDropped > 0 || tablesDefaulted > 0 || bytes != size_t(highscoreFileSize);
+}
+
+std::string THighscoreDamage::text() const {
+  std::string t = "Highscore-Datei hs.dat";
+  if (bytes < size_t(highscoreFileSize))
+    t += ", nur " + std::to_string(bytes) + " von " + std::to_string(highscoreFileSize) + " Bytes";
+  if (bytes > size_t(highscoreFileSize))
+    t += ", " + std::to_string(bytes - size_t(highscoreFileSize)) + " Bytes zu lang (nicht gelesen)";
+  t += ": " + std::to_string(entriesDropped) + (entriesDropped == 1 ? " beschädigter Eintrag" : " beschädigte Einträge") +
+       " entfernt, " + std::to_string(tablesDefaulted) + (tablesDefaulted == 1 ? " Liste" : " Listen") +
+       " auf die Standardeinträge gesetzt; alles andere ist erhalten";
+  return t;
 }
 
 // [SECTION] default tables

@@ -3,6 +3,7 @@
 // header). Entry (game g, table t, slot s) starts at byte 6,720 g + 2,240 (t - 1) + 112 (s - 1).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,9 +34,21 @@ constexpr const char* highscoreFile = "\\data\\settings\\hs.dat";
 
 // The file image, field by field.
 std::vector<uint8_t> highscoreImage(const THighscores& hs);
-// Reads an image; false (and hs untouched) when it has the wrong size or a slot is damaged:
-// a place outside 1..20, a name length above 100, an empty flag other than 0 or 1.
-bool highscoreFromImage(const std::vector<uint8_t>& image, THighscores& hs);
+// What reading an image found wrong.
+struct THighscoreDamage {
+  int entriesDropped = 0;   // damaged slots (a place outside 1..20, a name length above 100,
+                            // an empty flag other than 0 or 1, or past the image's end)
+  int tablesDefaulted = 0;  // tables without one sound ranked entry, refilled with the defaults
+  size_t bytes = 0;         // the image's size; bytes past 127,680 are not read
+  bool any() const;
+  // The errors.txt line.
+  std::string text() const;
+};
+// Reads an image table by table: whatever reads soundly is kept; in a table with a sound
+// ranked entry a damaged ranked entry is dropped (the entries below it move up, a placeholder
+// fills rank 10) and a damaged placeholder slot made a placeholder again; a table without one
+// takes the defaults. One damaged slot never costs the other tables.
+THighscoreDamage highscoreFromImage(const std::vector<uint8_t>& image, THighscores& hs);
 
 // Default points of rank 1..10 of a table (used by the reset).
 int32_t defaultHighscorePoints(int game, int table, int rank);

@@ -10,18 +10,13 @@
 #include "core/core_messages.h"
 #include "core/game_callbacks.h"
 #include "core/highscores.h"
+#include "engine/error_log.h"
 #include "platform/errors.h"
 #include "platform/paths.h"
 
 // [SECTION] file
 
 namespace {
-
-// Shown when "hs.dat" was there but could not be used; the tables start afresh.
-const char* damagedNotice =
-    "Die Highscore-Datei war unvollständig oder beschädigt und wurde durch die "
-    "Standardlisten ersetzt.";
-const char* noticeCaption = "Highscore";
 
 // The file's bytes, at most one byte beyond the record, so a long file is known as such
 // without reading all of it.
@@ -46,9 +41,10 @@ void TCG::loadHighscores() {
     saveHighscores();
     return;
   }
-  if (highscoreFromImage(readHighscoreFile(path), highscores)) return;
-  resetAllHighscores(highscores);
-  coreShowMessage(damagedNotice, noticeCaption);
+  const THighscoreDamage damage = highscoreFromImage(readHighscoreFile(path), highscores);
+  if (!damage.any()) return;
+  // Said once: the repaired tables replace the file, so the next start finds it sound.
+  logErrorLine(damage.text());
   saveHighscores();
 }
 

@@ -60,6 +60,9 @@ struct TMeldTableCalls {
   void (*removeFromMeld)(int32_t meldNo, int32_t meldPos) = nullptr;
   void (*writeSlotLocations)() = nullptr;
   void (*rebuildFromSlots)() = nullptr;
+  // The slots whose cards left the meld table (rank 0, as a take-back's landings leave them)
+  // are taken out of stack 12 and the melds together.
+  void (*closeGaps)() = nullptr;
   void (*saveImage)(TMeldTableImage& image) = nullptr;
   void (*loadImage)(const TMeldTableImage& image) = nullptr;
   // The meld of stack-12 slot `slot` belongs to the side of the seat before the seat to act.

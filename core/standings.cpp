@@ -122,14 +122,6 @@ std::string TCG::matchEndText() const {
   std::vector<int> winners{bestSeat};
   for (int s = 1; s <= seats; s++)
     if (s != bestSeat && value(s) == best) winners.push_back(s);
-  // The chip games rank by places, which the seats still at the table share: the text names
-  // the seats that left with more money than they came with, when any did.
-  if (gameFactsOf(gameId).chipGame) {
-    std::vector<int> gained;
-    for (int s = 1; s <= seats; s++)
-      if (gs.listTotals[s] > 0) gained.push_back(s);
-    if (!gained.empty()) winners = gained;
-  }
 
   std::string text = seatName(winners.front());
   if (winners.size() == 1) {
@@ -149,10 +141,9 @@ std::string TCG::matchEndText() const {
               coreLookupText("f_dialog_punkte");
     return text;
   }
+  // Schnapsen (Bummerl), Jass (team totals), poker and Blackjack (money and level) go on
+  // from their own areas.
   if (const TGameCallbacks* t = registeredGameCallbacks(gameId); t && t->matchEndText) return t->matchEndText(text);
-  // Schnapsen (Bummerl), Jass (team totals), poker and Blackjack (money and level) add lines
-  // from their own areas once those exist; until then their text is the winner sentence.
-  if (gameFactsOf(gameId).matchEndWinnerOnly) return text;
   text += coreLookupText(lowest ? "f_dialog_spielgewinn2" : "f_dialog_spielgewinn", bestText) + ".";
   text += std::string(cr) + cr + coreLookupText("f_dialog_gewinnverlust") + ": ";
   for (int s = 1; s <= seats; s++)

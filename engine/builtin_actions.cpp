@@ -95,6 +95,40 @@ bool windowButtonsBox(double box[4]) {
   return true;
 }
 
+namespace {
+// The box of the shown elements of an open dialog that `counts`, in window pixels.
+template <typename Counts>
+bool dialogElementsBox(int32_t dialog, double box[4], Counts counts) {
+  const TVTLWindowLayout& wl = windowLayout;
+  if (wl.viewWidth <= 0 || wl.viewHeight <= 0 || !vtl.diags.valid(dialog) || vtl.diags[dialog].open == 0) return false;
+  const TVTLDialog& dlg = vtl.diags[dialog];
+  bool any = false;
+  double x0 = 1e30, y0 = 1e30, x1 = -1e30, y1 = -1e30;
+  for (int32_t e = 1; e <= dlg.count; e++) {
+    const TVTLElement& el = dlg.elements[e];
+    if (el.visible == 0 || el.width <= 0 || el.height <= 0 || !counts(el)) continue;
+    const double x = dlg.x + el.x, y = dlg.y + el.y;
+    x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + el.width), y1 = std::max(y1, y + el.height);
+    any = true;
+  }
+  if (!any) return false;
+  box[0] = pointerPixelX(x0);
+  box[1] = y0 * wl.viewHeight / kPointerUnitsY;
+  box[2] = pointerPixelX(x1);
+  box[3] = y1 * wl.viewHeight / kPointerUnitsY;
+  return true;
+}
+}  // namespace
+
+bool shownElementsBox(int32_t dialog, double box[4]) {
+  // A label's height counts its lines once drawn: it is no obstacle of its own.
+  return dialogElementsBox(dialog, box, [](const TVTLElement& el) { return el.height > 1 && el.kind != ekLabel; });
+}
+
+bool shownButtonsBox(int32_t dialog, double box[4]) {
+  return dialogElementsBox(dialog, box, [](const TVTLElement& el) { return el.kind == ekButton || el.kind == ekPicture; });
+}
+
 void snapWindowToScreen() {
   readScreenSize();
   const WindowRect r = winRect();

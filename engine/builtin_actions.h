@@ -27,3 +27,13 @@ constexpr int32_t kSnapDistance = 12;
 // panel (the menu bar) in the top of the layout's right column. False when none shows. Texts
 // the table writes beside its seats keep out of it.
 bool windowButtonsBox(double box[4]);
+
+// The box the shown elements of an open dialog cover (the decision panel's buttons over the
+// hand), in window pixels from the window's top-left corner as windowButtonsBox. False when the
+// dialog is closed or shows nothing that takes up room.
+bool shownElementsBox(int32_t dialog, double box[4]);
+
+// The box the shown buttons (plain and picture buttons) of an open dialog cover, in the same
+// pixels: the decision panel's row at the bottom, which the table's texts keep out of too.
+// False when the dialog is closed or shows no button.
+bool shownButtonsBox(int32_t dialog, double box[4]);

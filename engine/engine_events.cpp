@@ -28,3 +28,9 @@ void formClose() {
   requestClose();
   if (vtl.engineState == esTerminating) vtl.formClosing = true;
 }
+
+void formWindowLost() {
+  vtl.noQuitQuestion = true;
+  vtl.modalWait = false;
+  formClose();
+}

@@ -53,3 +53,7 @@ void requestClose();
 // The window's close hook, also "the form's close is requested": runs requestClose, and once
 // the engine is terminating the message loop may end.
 void formClose();
+// The window was destroyed from outside: the user has gone. The close asks nothing
+// (noQuitQuestion) and every wait for a box ends (modalWait cleared), since nobody can see
+// or answer one; the close then saves as every close does.
+void formWindowLost();

@@ -122,6 +122,7 @@ void dispatchWindowEvent(const WinEvent& e) {
     case WinEventKind::paint: formPaint(); break;
     case WinEventKind::resize: formResize(); break;
     case WinEventKind::close: formClose(); break;
+    case WinEventKind::lost: formWindowLost(); break;
     case WinEventKind::mouseDown: formMouseDown(e.button, e.shift, e.x, e.y); break;
     case WinEventKind::mouseUp: formMouseUp(e.button, e.shift, e.x, e.y); break;
     case WinEventKind::mouseWheel: formMouseWheel(e.wheelDelta, e.x, e.y); break;

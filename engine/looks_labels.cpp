@@ -19,6 +19,8 @@ constexpr uint8_t kSkCentredTitle = 31;  // font 0, one centred line
 constexpr float kLineStep = 20.88f;      // units between the lines of a label
 constexpr float kFitStep = 0.03f;        // the engine's fitting step of a caption's scale
 constexpr float kFitMinScale = 0.5f;     // a caption never shrinks below half its size
+constexpr float kFrameUnitsPerTextUnit = 497.0f / 639.0f;  // an element frame's width against a text's x
+constexpr float kBadgeMargin = 8;        // text units kept clear at the badge's ends
 }  // namespace
 
 // [SECTION] lines
@@ -125,6 +127,12 @@ void planCaptionLines(TLookContext& c, float X, std::string caption, float scale
     frame.a = 20;
     frame.h = 22;
     frame.w = float(roundEven(textWidth(caption + "    ", false) * 8.77));
+    // A long text outgrows that width: the frame, drawn from the text origin, then reaches past
+    // the line's end (the line drawn from X + 10 / af below) as far as it begins before the
+    // line's start. The frame counts 497 units to the scene's unit, the text 639.
+    const TTextSpan line = textBlockSpan(caption, scale, X + 10 / af, 0, 0);
+    const float reach = line.right + std::max(line.left - origin.x, kBadgeMargin) - origin.x;
+    frame.w = std::max(frame.w, float(roundEven(reach * kFrameUnitsPerTextUnit)));
     c.plan.steps.push_back(frame);
     rightEdge += 1000;
     Y += 2;

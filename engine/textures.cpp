@@ -71,16 +71,26 @@ std::string shownName(const std::string& fileName) { return utf8PiecesToCp1252(t
 
 void cannotOpen(const std::string& fileName) { textureNotice("Error: cannot open/write " + shownName(fileName)); }
 
+// A file that is there but does not decode (cut short, overwritten): "cannot open" would send
+// the user looking for a missing file. The reason stands in errors.txt.
+void damaged(const std::string& fileName) {
+  textureNotice("Das Bild " + shownName(fileName) + " ist beschädigt und kann nicht gelesen werden.");
+}
+
 // The BMP or JPEG picture; a failure is the notice and an empty picture.
 TBgrPicture decodeMain(const std::string& fileName, bool jpeg) {
   TBgrPicture picture;
   std::string error;
   std::vector<uint8_t> bytes;
-  bool ok = readWholeFile(toLocalPath(fileName), bytes);
+  const bool read = readWholeFile(toLocalPath(fileName), bytes);
+  bool ok = read;
   if (ok) ok = jpeg ? readJpeg(bytes.data(), bytes.size(), picture, error) : readBmp(bytes.data(), bytes.size(), picture, error);
   if (!ok) {
     logErrorLine("Picture not decoded: " + fileName + (error.empty() ? "" : " (" + error + ")"));
-    cannotOpen(fileName);
+    if (read)
+      damaged(fileName);
+    else
+      cannotOpen(fileName);
     picture = TBgrPicture();
   }
   return picture;
@@ -94,7 +104,10 @@ bool decodeCompanion(const std::string& fileName, const std::string& companion, 
   std::string error;
   if (!readBmpFile(toLocalPath(companion), out, error)) {
     logErrorLine("Alpha picture not decoded: " + companion + " (" + error + ")");
-    cannotOpen(fileName);
+    if (fileExists(companion))
+      damaged(companion);
+    else
+      cannotOpen(fileName);
     return false;
   }
   if (out.width != main.width || out.height != main.height) {

@@ -120,8 +120,9 @@ void resetTextureCache();
 // throws.
 using TTextureAbortFn = void (*)(const std::string& text);
 extern TTextureAbortFn textureAbort;
-// The notice of a picture that cannot be read ("Error: cannot open/write " + name); decoding
-// goes on with an empty picture.
+// The notice of a picture that cannot be read: "Error: cannot open/write " + name, or for a
+// file that is there but does not decode "Das Bild " + name + " ist beschädigt und kann nicht
+// gelesen werden."; decoding goes on with an empty picture.
 using TTextureNoticeFn = void (*)(const std::string& text);
 extern TTextureNoticeFn textureNotice;
 // The default reports: the platform's message box, then for the abort the end of the process.

@@ -331,6 +331,11 @@ void installNetGameHooks(TNetz& t) {
   t.hooks.addChatLine = [](const std::string& line) { netAddChatLine(line); };
   t.hooks.showNotice = [](const std::string& text, const std::string& caption) { showMessage(text, caption); };
   t.hooks.drawWaitingRoom = [] { netDrawWaitingRoom(false, false); };
+  t.hooks.showTableName = [](const std::string& name) { netShowWaitingRoomTitle(name); };
+  // Left to the end of the table: leaving it gives the list its own title back.
+  t.hooks.showListNotice = [](const std::string& text) {
+    if (dlgGameList != 0) setElementText(dlgGameList, 1, text, 0);
+  };
   t.hooks.showStartCountdown = [](int32_t seconds) { netShowStartCountdown(seconds); };
   t.hooks.pressWaitingRoomAbort = [] { netPressWaitingRoomAbort(); };
   t.hooks.showNetError = [](int code) { netShowNetError(code); };

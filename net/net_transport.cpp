@@ -71,6 +71,8 @@ TNetHooks standInHooks() {
   h.startNetworkGame = [] { logNotAvailable("startNetworkGame"); };
   h.showStartCountdown = [](int32_t) { logNotAvailable("showStartCountdown"); };
   h.drawWaitingRoom = [] { logNotAvailable("drawWaitingRoom"); };
+  h.showTableName = [](const std::string&) { logNotAvailable("showTableName"); };
+  h.showListNotice = [](const std::string&) { logNotAvailable("showListNotice"); };
   h.resetSeatSyncFlags = [] { logNotAvailable("resetSeatSyncFlags"); };
   h.setFpsSuffix = [](const std::string& text) { setFpsSuffix(text); };
   h.ownVoice = [] { return cg.seatVoice[1]; };

@@ -43,6 +43,8 @@ inline constexpr int kQueueCapacity = 40;
 // Chat lines a second a person may type (a pasted burst included) before more count as unusable.
 inline constexpr int kTypedChatLines = 20;
 inline constexpr int kReceiveBufferSize = 400;
+// Characters a chat line shown at a seat keeps.
+inline constexpr int kSeatLineSize = 64;
 
 // One TCP connection of the transport with its own receive buffer; at the host also the
 // seat it holds and the moves it sent that wait for their seat's turn.
@@ -72,7 +74,7 @@ struct TNetSeat {
   uint8_t state = 5;               // 0 computer, 1 client, 2 host's, 3 open, 4 lost, 5 not at the table
   ShortString<20> name{};          // the player's name
   ShortString<20> address{};       // dotted IPv4 of the seat's machine, as it reported it
-  LArray<ShortString<64>, 1, 6> messageLines{};  // chat lines at the seat in a game, 1 newest
+  LArray<ShortString<kSeatLineSize>, 1, 6> messageLines{};  // chat lines at the seat in a game, 1 newest
   LArray<int32_t, 1, 6> messageLife{};
   int32_t messageCount = 0;        // 0..5
   int32_t strength = 2;            // computer strength 1..3
@@ -116,6 +118,8 @@ struct TNetHooks {
   std::function<void()> startNetworkGame;
   std::function<void(int32_t seconds)> showStartCountdown;
   std::function<void()> drawWaitingRoom;
+  std::function<void(const std::string& name)> showTableName;  // the waiting room's title
+  std::function<void(const std::string& text)> showListNotice;  // the game list's title line
   std::function<void()> resetSeatSyncFlags;
   std::function<void(const std::string& text)> setFpsSuffix;
   // Relay speeds: a REFRESH carries this machine's four speed settings, and the lobby's
@@ -375,8 +379,11 @@ class TNetz {
   void tickReconnect();
   void tickWatchdogs();
   void takeOverTable();
-  // The waiting room's chat list tells who left the table and who hosts it now.
+  // Every machine left tells who left the table and who hosts it now: the waiting room in its
+  // chat list, a game at the new host's seat and in the game list's title. A table named after
+  // the host who left takes the new host's name.
   void tellHostLeft(const std::string& leaver);
+  void renameTableAfterHost(const std::string& leaver, const std::string& successor);
   void reconnectToSubstitute();
   void leaveTable();
   TNetLinkPtr linkOfSeat(int32_t seat) const;

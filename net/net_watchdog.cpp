@@ -186,7 +186,7 @@ void TNetz::takeOverTable() {
   // In the waiting room the old host's seat is open again, as any seat that left it.
   if (phase == 1 && hostSeat) seats[hostSeat].state = 3;
   checkSeatOrder();
-  if (phase == 1) tellHostLeft(leaver);
+  tellHostLeft(leaver);
   if (!seats.inRange(ownSeat) || !seats[ownSeat].substitute) {
     startReconnectWait(2, int32_t(settings.reconnectWaitMs));
     return;
@@ -209,14 +209,38 @@ void TNetz::takeOverTable() {
 }
 
 void TNetz::tellHostLeft(const std::string& leaver) {
-  // The seat rows alone change without a word: the host's row becomes a free seat and another
-  // machine's row reads "Host" from now on.
+  // Otherwise nothing says it: in the waiting room the host's row becomes a free seat and another
+  // machine's row reads "Host"; in a game the host's seat shows only the lost seat's mark.
   std::string seat;
   getSubstituteInfo(true, seat);
   const int32_t next = std::atoi(seat.c_str());
   const std::string successor = seats.inRange(next) ? stripNameTag(seats[next].name.str()) : std::string();
   if (successor.empty()) return;
-  hooks.addChatLine(lookupText("f_hostweg", leaver.empty() ? "Der Host" : leaver, successor));
+  renameTableAfterHost(leaver, successor);
+  const std::string told = lookupText("f_hostweg", leaver.empty() ? "Der Host" : leaver, successor);
+  if (phase == 1) {
+    hooks.addChatLine(told);
+    return;
+  }
+  // A game's chat shows at the seats, and a lost seat shows none: the line stands at the new
+  // host's. Too long for one seat line (long names), it is two, its first half on top. Between
+  // games the list covers the seats: its title says it.
+  hooks.showListNotice(told);
+  const size_t half = told.find("; ");
+  if (told.size() <= size_t(kSeatLineSize) || half == std::string::npos) {
+    addSeatMessage(told, next);
+    return;
+  }
+  addSeatMessage(told.substr(half + 2), next);
+  addSeatMessage(told.substr(0, half + 1), next);
+}
+
+void TNetz::renameTableAfterHost(const std::string& leaver, const std::string& successor) {
+  // The name "Einleiten" offers is the host's own ("Annas Spiel"); one the user typed stays.
+  const std::string suffix = lookupText("f_sspiel");
+  if (leaver.empty() || tableName.view() != (leaver.substr(0, 21) + suffix).substr(0, 32)) return;
+  tableName = (successor.substr(0, 21) + suffix).substr(0, 32);
+  if (phase == 1) hooks.showTableName(tableName.str());
 }
 
 void TNetz::leaveTable() {

@@ -145,6 +145,8 @@ enum class WinEventKind : uint8_t {
   keyDown,     // key: virtual-key code; repeat for auto-repeat
   keyUp,       // key: virtual-key code
   character,   // key: the typed character as a Windows-1252 byte
+  lost,        // the window was destroyed from outside (a window manager's "kill"): the user
+               // has gone, so nothing shown in it can be seen or answered any more
 };
 
 enum class MouseButton : uint8_t { left, right, middle };

@@ -28,7 +28,9 @@
 
 #include "platform/box_text.h"
 #include "platform/close_signals.h"
+#include "platform/close_watchdog.h"
 #include "platform/codepage.h"
+#include "platform/stderr_capture.h"
 #include "platform/window_driver.h"
 #include "platform/window_keys.h"
 
@@ -68,6 +70,17 @@ NamedDrivers namedWindowDrivers() {
   return n;
 }
 
+// A window destroyed from outside is never handed back to SDL: its hide and destroy ask the X
+// server about the window and wait for an answer about it that never comes (the unmap of a
+// window that no longer exists). Set by the driver's close of such a window.
+bool windowLeftToTheEnd = false;
+
+// At the program's end SDL puts a switched desktop mode back, however the program ends; not
+// after a window was lost, since SDL's end destroys its windows first.
+void quitVideo() {
+  if (!windowLeftToTheEnd) SDL_Quit();
+}
+
 // An X server busy with many clients now and then refuses a connection: a few more tries,
 // a moment apart, before the program gives up.
 constexpr int kVideoTries = 5;
@@ -87,12 +100,23 @@ bool videoUp(std::string* error = nullptr) {
       // One close request per close: leaving SDL_QUIT to signals, not to the last window.
       SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
       SDL_SetHint(SDL_HINT_VIDEODRIVER, named.drivers.c_str());
+      // Xlib writes a refused connection's reason to the error stream, once per try: it is
+      // caught and said once, as the reason of the failure. A refused login is not tried again.
       bool up = false;
-      for (int tries = 0; tries < kVideoTries && !up; tries++) {
+      std::string text, refusal;
+      for (int tries = 0; tries < kVideoTries && !up && !refusalIsFinal(refusal); tries++) {
         if (tries > 0) SDL_Delay(kVideoRetryMs);
+        StderrCapture caught;
         up = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        text = caught.text();
+        refusal = up ? std::string() : displayRefusalLine(text);
       }
-      if (!up) failure = "no display answers (" + named.named + ")";
+      if (!refusal.empty()) {
+        failure = "the display refused the connection (" + named.named + ": " + refusal + ")";
+      } else {
+        std::fputs(text.c_str(), stderr);  // anything else the last try said is not ours to hide
+        if (!up) failure = "no display answers (" + named.named + ")";
+      }
     }
   }
   if (!SDL_WasInit(SDL_INIT_VIDEO)) {
@@ -101,7 +125,7 @@ bool videoUp(std::string* error = nullptr) {
   }
   if (!exitHook) {
     exitHook = true;
-    std::atexit(SDL_Quit);  // puts a switched desktop mode back however the program ends
+    std::atexit(quitVideo);
   }
   return true;
 }
@@ -200,8 +224,8 @@ uint8_t shiftState() {
 // A window manager's "kill" (or xdotool windowclose) destroys the window under the program.
 // Xlib's default answer to the first error about it ends the program at once, and its exit
 // then trips over the broken connection. Errors about the lost window are let pass instead,
-// the loss becomes one close request, as the close button's, and the frames until the close
-// draw nowhere.
+// the loss becomes one event (WinEventKind::lost) that closes without a question, and the
+// frames until the close draw nowhere.
 Window lostWatchWindow = 0;  // the X window of the open window; 0 while none is watched
 bool xWindowLost = false;    // set by the first sign of its loss, cleared by the next open
 XErrorHandler previousXErrorHandler = nullptr;
@@ -213,6 +237,15 @@ int onXError(Display* display, XErrorEvent* error) {
     return 0;
   }
   return previousXErrorHandler ? previousXErrorHandler(display, error) : 0;
+}
+
+// The X server ended the connection (the program's client killed, the server gone). Xlib's
+// own answer ends the process with status 1, and the exit's SDL_Quit then waits for good on
+// the dead connection; nothing that needs the display can run any more. The user has gone:
+// the program saves what it can and ends.
+int onXConnectionLost(Display*) {
+  std::fprintf(stderr, "The connection to the display was lost; the program closes.\n");
+  closeWatchdogDisplayLost();
 }
 
 Display* xDisplayOf(SDL_Window* window) {
@@ -232,6 +265,7 @@ void watchForLoss(SDL_Window* window) {
   if (!installed) {
     installed = true;
     previousXErrorHandler = XSetErrorHandler(onXError);
+    XSetIOErrorHandler(onXConnectionLost);
   }
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
@@ -424,10 +458,14 @@ class SdlWindowDriver final : public WindowDriver {
     Display* display = xDisplayOf(window);
     destroyContext();
     restoreDisplay();
-    SDL_DestroyWindow(window);
-    // The errors about a lost window come back later; they are taken here, while the handler
-    // that lets them pass is still the one SDL calls (its own goes when video ends).
-    if (xWindowLost && display) XSync(display, False);
+    if (xWindowLost) {
+      // Left as it is to the end of the process (see windowLeftToTheEnd); the errors its context's
+      // end raised are taken here, while the handler that lets them pass is the one SDL calls.
+      windowLeftToTheEnd = true;
+      if (display) XSync(display, False);
+    } else {
+      SDL_DestroyWindow(window);
+    }
     lostWatchWindow = 0;
     window = nullptr;
     pending.clear();
@@ -435,7 +473,7 @@ class SdlWindowDriver final : public WindowDriver {
 
   bool isOpen() override { return window != nullptr; }
   void setTitle(const std::string& title) override {
-    if (window) SDL_SetWindowTitle(window, cp1252ToUtf8(title).c_str());
+    if (live()) SDL_SetWindowTitle(window, cp1252ToUtf8(title).c_str());
   }
 
   WindowRect rect() override {
@@ -452,29 +490,29 @@ class SdlWindowDriver final : public WindowDriver {
     if (window) SDL_GetWindowSize(window, &width, &height);
   }
   void setPosition(int32_t left, int32_t top) override {
-    if (window) SDL_SetWindowPosition(window, left, top);
+    if (live()) SDL_SetWindowPosition(window, left, top);
   }
   void setSize(int32_t width, int32_t height) override {
-    if (window) SDL_SetWindowSize(window, width, height);
+    if (live()) SDL_SetWindowSize(window, width, height);
   }
   void setBordered(bool bordered) override {
-    if (window) SDL_SetWindowBordered(window, bordered ? SDL_TRUE : SDL_FALSE);
+    if (live()) SDL_SetWindowBordered(window, bordered ? SDL_TRUE : SDL_FALSE);
   }
   void show() override {
-    if (window) SDL_ShowWindow(window);
+    if (live()) SDL_ShowWindow(window);
   }
   void hide() override {
-    if (window) SDL_HideWindow(window);
+    if (live()) SDL_HideWindow(window);
   }
   void maximize() override {
-    if (window) SDL_MaximizeWindow(window);
+    if (live()) SDL_MaximizeWindow(window);
   }
   bool isMaximized() override { return window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MAXIMIZED); }
   void minimize() override {
-    if (window) SDL_MinimizeWindow(window);
+    if (live()) SDL_MinimizeWindow(window);
   }
   void raise() override {
-    if (!window) return;
+    if (!live()) return;
     if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) SDL_RestoreWindow(window);
     SDL_ShowWindow(window);
     SDL_RaiseWindow(window);
@@ -546,7 +584,7 @@ class SdlWindowDriver final : public WindowDriver {
 
   bool switchDisplay(const DisplayMode& mode, std::string& error) override {
     SDL_DisplayMode m;
-    if (!window || !findSdlMode(mode, m)) {
+    if (!live() || !findSdlMode(mode, m)) {
       error = "display mode not offered";
       return false;
     }
@@ -607,7 +645,7 @@ class SdlWindowDriver final : public WindowDriver {
   }
 
   void messageBox(const std::string& caption, const std::string& text) override {
-    showBox(window, caption, text);
+    showBox(live() ? window : nullptr, caption, text);
   }
 
   uint64_t videoMemoryBytes() override {
@@ -627,13 +665,17 @@ class SdlWindowDriver final : public WindowDriver {
     return false;
   }
   static uint64_t orUnknown(uint64_t bytes) { return bytes ? bytes : kUnknownVideoMemory; }
+  // The window is there and not destroyed from outside: SDL's calls that show, hide, move or
+  // resize it wait for the X server's word about it, which a lost window never gets.
+  bool live() const { return window && !xWindowLost; }
 
-  // The lost window asks once to be closed, ahead of what else is pending.
+  // The lost window tells its loss once, ahead of what else is pending.
   void tellLoss() {
     if (!xWindowLost || lossTold || !window) return;
     lossTold = true;
     std::fprintf(stderr, "The window was destroyed from outside; the program closes.\n");
-    pending.push_front(makeEvent(WinEventKind::close));
+    closeWatchdogWindowLost();
+    pending.push_front(makeEvent(WinEventKind::lost));
   }
 
   bool takePending(WinEvent& event) {
@@ -676,7 +718,7 @@ class SdlWindowDriver final : public WindowDriver {
   SDL_GLContext context = nullptr;
   CopySubBufferFn copySubBuffer = nullptr;  // set for a software renderer that offers it
   bool switched = false;
-  bool lossTold = false;  // the lost window's close request was handed out
+  bool lossTold = false;  // the lost window's event was handed out
   std::deque<WinEvent> pending;  // translated events not yet taken (one SDL event can give two)
 };
 }  // namespace

@@ -14,6 +14,7 @@
 
 #include "core/cg.h"
 #include "core/game_callbacks.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
@@ -307,4 +308,6 @@ void leaveNetGame() {
   keepDialogOpen(dlgTextPanel, false);
   // Also while this machine waits for a substitute host, with no connection of its own.
   netCloseConnection();
+  // The table's notices in the list's title ("Ende", a new host) end with the table.
+  if (dlgGameList != 0) setElementText(dlgGameList, 1, dialogOf(dlgGameList).title.str(), 0);
 }

@@ -14,6 +14,7 @@
 #include "net/net_transport.h"
 #include "platform/window.h"
 #include "shell/channel_parts.h"
+#include "shell/decision_panel_input.h"
 #include "shell/game_dialogs.h"
 #include "table/picking.h"
 #include "table/stacks.h"
@@ -95,6 +96,15 @@ void pickAtPointer(int32_t x, int32_t y) {
   cg.lastPointerCode = cg.pointerCode;
   lastCellX = x / 2;
   lastCellY = y / 2;
+  // A shown decision button over the hand takes the pointer: the card beneath it is not
+  // hovered (nor lifted), and the pick does not take the button's hover away, which would
+  // leave a press there to neither.
+  if (pointerOnDecisionButton()) {
+    refusedHandCard = 0;
+    hoveredCard = 0;
+    pickedPile = pickedPileIndex = 0;
+    return;
+  }
   const WindowRect window = winRect();
   pickUnderPointer(x - window.left, y - window.top);
 }

@@ -20,6 +20,7 @@
 #include "core/game_callbacks.h"
 #include "core/game_names.h"
 #include "table/seat_markers.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
@@ -27,6 +28,7 @@
 #include "engine/engine_form.h"
 #include "engine/engine_options.h"
 #include "engine/engine_services.h"
+#include "engine/message_box.h"
 #include "engine/screen_mode.h"
 #include "engine/texts.h"
 #include "table/chips.h"
@@ -316,6 +318,16 @@ void optionsMenuClick(int32_t, int32_t element) {
 
 namespace {
 
+// The question before "Spiel beenden" leaves a running network table: the one the close asks
+// there, in words that do not speak of ending the program.
+constexpr int32_t kLeaveTableQuestion = 42;
+
+// A table that runs is left only when the user says so, as closing the program over it asks
+// first; nothing is asked where no table runs (its end already left it: a kick, a lost table).
+bool leavingConfirmed() {
+  return !isNetGame() || showMessageById(kLeaveTableQuestion) == kBoxAnswerYes;
+}
+
 void endGameFromMenu() {
   freeCardAIs();
   cg.setMenuButtonCaption(0);
@@ -327,8 +339,9 @@ void endGameFromMenu() {
   closeMenu(dlgGameMenu);
   // The table's panels close now, before the menu opens: closed by the next frame instead,
   // each would hand the top of the dialog stack back to what lay below it, and the main menu
-  // would no longer take clicks.
-  for (int32_t d : {dlgInGame, dlgIPanel, dlgSkatSortMenu, dlgRommeSortMenu}) closeMenu(d);
+  // would no longer take clicks. A game's result panel and list go with its game: their
+  // "Weiter" would start the list's next game over the menu.
+  for (int32_t d : {dlgInGame, dlgIPanel, dlgSkatSortMenu, dlgRommeSortMenu, dlgMessage, dlgGameList}) closeMenu(d);
   if (dlgStartScreen != 0) showDialog(dlgStartScreen);
   openMenu(dlgMainMenu);
   initMenuCards();
@@ -365,7 +378,7 @@ void gameMenuClick(int32_t, int32_t element) {
   } else if (is(element, elGameMenuGameList)) {
     showGameListFromMenu();
   } else if (is(element, elGameMenuEnd)) {
-    endGameFromMenu();
+    if (leavingConfirmed()) endGameFromMenu();
   }
 }
 

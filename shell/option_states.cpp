@@ -10,7 +10,7 @@
 #include "engine/engine_form.h"
 #include "engine/error_log.h"
 #include "shell/game_dialogs.h"
-#include "shell/options_frame.h"
+#include "shell/option_presets.h"
 
 void excludeOldOptionLayouts() {
   std::vector<int32_t>& skip = vtl.stateExclusions;
@@ -28,6 +28,5 @@ void excludeOldOptionLayouts() {
 }
 
 void loadOptionPresets() {
-  for (TGameId g = 0; g < gidNone; g++)
-    if (dlgGameOptions[g] != 0) loadDialogState(dlgGameOptions[g], presetFileName(dlgGameOptions[g], "_def.dco"), 0);
+  for (TGameId g = 0; g < gidNone; g++) loadOptionPreset(g, false);
 }

@@ -10,5 +10,6 @@
 // the game. A missing or unreadable file is left to the engine's reader.
 void excludeOldOptionLayouts();
 // Loads each game options dialog's "_def.dco" preset, so that a dialog without a usable
-// saved state shows the preset's values instead of nothing chosen.
+// saved state shows the preset's values instead of nothing chosen; a preset that does not
+// read gives the built-in values (loadOptionPreset).
 void loadOptionPresets();

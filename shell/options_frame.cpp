@@ -18,7 +18,6 @@
 #include "core/game_areas.h"
 #include "core/game_names.h"
 #include "engine/dialogs.h"
-#include "engine/dialog_state_files.h"
 #include "engine/elements.h"
 #include "engine/engine_services.h"
 #include "engine/screen_mode.h"
@@ -33,6 +32,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
 #include "shell/menus.h"
+#include "shell/option_presets.h"
 #include "shell/rummy_options_dialogs.h"
 #include "shell/skat_options_dialog.h"
 
@@ -215,6 +215,18 @@ int32_t durationBoxHeight(TGameId g) {
   return 120;
 }
 
+constexpr int32_t kPlayersBoxY = 121;
+
+// The "Spieler" box: 184 in Canasta, 115 in Skat and War, 155 in the others. Where a
+// "Spieldauer" box starts within that height (Doppelkopf's and Schafkopf's at 260) the box
+// keeps 115, so that it does not run through that box's title.
+int32_t playersBoxHeight(TGameId g, bool durationBox) {
+  if (g == gidCanasta) return 184;
+  if (g == gidSkat || g == gidWar) return 115;
+  if (durationBox && durationBoxY(g) < kPlayersBoxY + 155) return 115;
+  return 155;
+}
+
 // The rows every game shares: name, strength, player count, gender and their boxes. Answers
 // the "Spieldauer" box, 0 without one.
 int32_t addCommonRows(int32_t d, TGameId g) {
@@ -230,15 +242,15 @@ int32_t addCommonRows(int32_t d, TGameId g) {
   // the build shows "Normal" and the man's entry until the states are loaded.
   setTopIndex(d, elDifficultyList[g], 2);
   setTopIndex(d, elGenderList[g], 2);
-  // The "Spieler" box holds the player count row only where there is one: a box that height
-  // without it would run through the title of the "Spieldauer" box below (Doppelkopf's,
-  // Schafkopf's).
-  addGroupBox(75, 121, "Spieler", 490, g == gidCanasta ? 184 : elPlayerCountList[g] != 0 ? 155 : 115);
+  const bool hasDuration = elRoundsList[g] != 0 || elPointsList[g] != 0;
+  addGroupBox(75, kPlayersBoxY, "Spieler", 490, playersBoxHeight(g, hasDuration));
   int32_t duration = 0;
   if (g == gidSkat)
     duration = addGroupBox(75, 244, "Spieldauer", 490, 172);
-  else if (elRoundsList[g] != 0 || elPointsList[g] != 0)
+  else if (hasDuration)
     duration = addGroupBox(75, durationBoxY(g), "Spieldauer", 490, durationBoxHeight(g));
+  // Poker's box reaches 20 further to each side than the boxes above it: at 490 its right rim
+  // would cut through the caption "Abkürzungen verwenden (z.B. "Paar K" statt "Paar König")".
   if (g == gidPoker) addGroupBox(55, 287, "Optionen", 530, 150);
   return duration;
 }
@@ -329,22 +341,19 @@ void refreshAfterChange(int32_t d, TGameId g, int32_t element) {
   callRefresh(g, controller, element == controller + 1 ? 1 : 0);
 }
 
-// The page the reset button lies on is the part of the dialog its preset covers; members of
-// a group count as lying on their group's page.
-void loadPreset(int32_t d, int32_t button, const char* suffix) {
-  const int32_t page = elementOf(d, button).page;
-  TVTLDialog& dlg = dialogOf(d);
-  std::vector<int16_t> ownPages(size_t(dlg.count) + 1);
-  for (int32_t e = 1; e <= dlg.count; e++) {
-    ownPages[size_t(e)] = dlg.elements[e].page;
-    for (int32_t c = dlg.elements[e].controller, hops = 0; dlg.elements[e].page == 0 && c > 0 && hops < 8; hops++) {
-      if (c == elTabGroup[optionsGameOf(d)]) break;
-      dlg.elements[e].page = dlg.elements[c].page;
-      c = dlg.elements[c].controller;
-    }
-  }
-  loadDialogState(d, presetFileName(d, suffix), page);
-  for (int32_t e = 1; e <= dlg.count; e++) dlg.elements[e].page = ownPages[size_t(e)];
+// The preset holds the values of every page (the list length and strength on "Allgemein",
+// the rules on "Regeln"), and all of them are restored; the user's own name and gender are no
+// rules and stay.
+void loadPreset(TGameId g, bool second) {
+  const int32_t d = dlgGameOptions[g];
+  const std::string name = elPlayerNameEdit[g] != 0 ? getElementText(d, elPlayerNameEdit[g]) : std::string();
+  const int32_t gender = elGenderList[g] != 0 ? getTopIndex(d, elGenderList[g]) : 0;
+  loadOptionPreset(g, second);
+  if (elPlayerNameEdit[g] != 0) setElementText(d, elPlayerNameEdit[g], name, 0);
+  if (elGenderList[g] != 0) setTopIndex(d, elGenderList[g], gender);
+  // The preset brings each element's shown state as it was written: the page shown now shows
+  // alone again.
+  if (const int32_t tab = elTabGroup[g]; tab != 0) selectPage(d, tab, elementOf(d, tab).page);
 }
 
 void startNewList(int32_t d) {
@@ -381,9 +390,9 @@ void optionsDialogClick(int32_t d, int32_t element) {
   if (element == elBackButton[g]) return closeDialog(d);
   if (element == 2) return startNewList(d);
   const bool current = g == cg.gameId;
-  if (current && element != 0 && element == elDefaultRules2Button[g]) return loadPreset(d, element, "_def2.dco");
+  if (current && element != 0 && element == elDefaultRules2Button[g]) return loadPreset(g, true);
   if (current && element != 0 && element == elDefaultRulesButton[g]) {
-    loadPreset(d, element, "_def.dco");
+    loadPreset(g, false);
     // Skat re-reads its dialog at the next change or opening; Gin Rummy answers here only.
     if (g != gidSkat) callRefresh(g == gidGinRummy ? TGameId(gidRomme) : g, element, 0);
     return;

@@ -11,6 +11,7 @@
 #include "engine/dialog_state_files.h"
 #include "engine/engine_form.h"
 #include "engine/engine_lifecycle.h"
+#include "engine/engine_options.h"
 #include "engine/error_log.h"
 #include "engine/message_box.h"
 #include "platform/close_signals.h"
@@ -133,12 +134,14 @@ int programMain(const std::vector<std::string>& commandLine) {
   }
   vtl.applicationTitle = kApplicationTitle;
   setInstanceRaiseHandler(winRaise);
-  // A close signal that finds the frame loop standing still ends the program after ten
-  // seconds, with the settings and the highscores saved as closing saves them.
+  // A close signal or a lost window that finds the frame loop standing still ends the program
+  // after ten seconds, and a lost display at once, with the settings, the highscores and the
+  // engine's options saved as closing saves them.
   startCloseWatchdog(
       [] {
         saveDialogStates();
         cg.saveHighscores();
+        saveEngineDialogs();
       },
       kCloseWaitMs);
   runApplication();

@@ -61,10 +61,17 @@
 //   POKER <blind> <max raise> <raises in the round> <street> <pot> <games played>    in poker
 //   SHOE <cards>                      in Blackjack and "17 und 4": the cards left in the shoe
 //   PKSTATE, PKSEAT (shell/casino_report.h), then PKCARD <seat> <slot> <faces shown 0/1> <x> <y> <rank>
-//                                     <suit> for the seats' and the board's (12) cards at rest and PKMARKER <kind> <stack>
+//                                     <suit> <cover> for the seats' and the board's (12) cards at rest
+//                                     (cover as HOUSECARD's, "-" for a closed hand) and PKMARKER <kind> <stack>
 //                                     <x> <y> where the dealer (0) and blind markers (1 big, 2 small) lie
-//   HOUSE <seat> <count>, then HOUSECARD <slot> <face up 0/1> <x> <y>   in Blackjack and "17 und
-//                                     4": the dealer's cards at rest, a point of each that shows
+//   HOUSE <seat> <count>, then HOUSECARD <slot> <face up 0/1> <x> <y> <rank> <suit> <cover>   in
+//                                     Blackjack and "17 und 4": the dealer's cards at rest, a point
+//                                     of each that shows, and what lies over its index corners
+//                                     ("-" when one shows whole; card_cover::indexCornerCover)
+//   DRAWN, then DRAWNPLATE <label/panel> <seat> <x0> <y0> <x1> <y1> <text>  the plates the last
+//                                     scene drew, where they were drawn; AVOID <buttons/decision>
+//                                     <x0> <y0> <x1> <y1> the window buttons' and the decision
+//                                     panel's buttons' boxes
 //   With SKAT_TEST_LOOK set as well: LOOK, FACE, TEXTS, TEXT, BUTTONS and BUTTON lines
 //                                     (shell/look_report.h)
 #include "shell/test_report.h"
@@ -81,6 +88,7 @@
 #include "core/cg.h"
 #include "core/chip_games.h"
 #include "core/game_callbacks.h"
+#include "engine/builtin_actions.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -99,6 +107,7 @@
 #include "shell/game_dialogs.h"
 #include "shell/tutorial_runner.h"
 #include "shell/tutorial_script.h"
+#include "table/card_cover.h"
 #include "table/card_effects.h"
 #include "table/card_window_points.h"
 #include "table/chip_drawing.h"
@@ -300,6 +309,20 @@ std::string handBlock() {
   return block;
 }
 
+// A text as one report line: a title's leading font escape (a zero byte) would end the
+// block's written text there, a line break would start a line of its own.
+std::string lineText(std::string text) {
+  text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
+  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+  return text;
+}
+
+// What lies over the card's index corners, as one word list: "-" when a corner shows whole.
+std::string coverWord(int32_t stack, int32_t index) {
+  const std::string cover = card_cover::indexCornerCover(stack, index, true);
+  return cover.empty() ? "-" : lineText(cover);
+}
+
 // The house's cards (Blackjack's dealer) at rest: each one's face-up flag, the point of it
 // least covered by the cards lying on it, and its rank and suit.
 std::string houseBlock() {
@@ -315,7 +338,7 @@ std::string houseBlock() {
   for (int32_t i = 1; i <= count; i++)
     block += "HOUSECARD " + std::to_string(i) + " " + (gameCardFaceUp(seat, i) ? "1 " : "0 ") +
              point(uncoveredPoint(i, count, seat)) + " " + std::to_string(s.slots[i].card.t) + " " +
-             std::to_string(s.slots[i].card.f) + "\n";
+             std::to_string(s.slots[i].card.f) + " " + coverWord(seat, i) + "\n";
   return block;
 }
 
@@ -337,7 +360,7 @@ std::string pokerTableBlock() {
     for (int32_t i = 1; i <= count; i++)
       block += "PKCARD " + std::to_string(seat) + " " + std::to_string(i) + " " + (open ? "1 " : "0 ") +
                point(uncoveredPoint(i, count, seat)) + " " + std::to_string(s.slots[i].card.t) + " " +
-               std::to_string(s.slots[i].card.f) + "\n";
+               std::to_string(s.slots[i].card.f) + " " + (open ? coverWord(seat, i) : "-") + "\n";
   }
   const TChipWindowPoints& w = chipWindowPoints();
   for (size_t kind = 0; kind < w.markers.size(); kind++)
@@ -466,13 +489,6 @@ std::string helpBlock() {
          (button ? "1" : "0") + "\n";
 }
 
-// A text as one report line: a title's leading font escape (a zero byte) would end the
-// block's written text there, a line break would start a line of its own.
-std::string lineText(std::string text) {
-  text.erase(std::remove(text.begin(), text.end(), '\0'), text.end());
-  std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-  return text;
-}
 
 // An open network dialog (or the highscores, the game list): its shown elements with their
 // centres and texts, the rows of its lists and tables.
@@ -618,6 +634,23 @@ std::string platesBlock() {
   return sortedBlock("PLATES", std::move(lines));
 }
 
+// The plates the last scene drew, each once, and the boxes a seat's panel keeps out of: the
+// window buttons and the decision panel's shown buttons.
+std::string drawnBlock() {
+  auto box = [](double x0, double y0, double x1, double y1) {
+    return std::to_string(std::lround(x0)) + " " + std::to_string(std::lround(y0)) + " " + std::to_string(std::lround(x1)) +
+           " " + std::to_string(std::lround(y1));
+  };
+  std::vector<std::string> lines;
+  for (const card_cover::TDrawnPlate& p : card_cover::drawnPlates())
+    lines.push_back("DRAWNPLATE " + p.kind + " " + std::to_string(p.seat) + " " + box(p.x0, p.y0, p.x1, p.y1) + " " +
+                    lineText(p.text) + "\n");
+  double b[4];
+  if (windowButtonsBox(b)) lines.push_back("AVOID buttons " + box(b[0], b[1], b[2], b[3]) + "\n");
+  if (shownButtonsBox(dlgInGame, b)) lines.push_back("AVOID decision " + box(b[0], b[1], b[2], b[3]) + "\n");
+  return sortedBlock("DRAWN", std::move(lines));
+}
+
 // The transport keeps no protocol of its own: its lines go into the report as they come.
 void reportProtocolLines(const std::string& path) {
   static bool installed = false;
@@ -677,6 +710,7 @@ void testReportFrame() {
   if (game != nullptr && game->meldTable != nullptr) reportBlock(path, "melds", meldsBlock());
   reportBlock(path, "labels", labelsBlock());
   reportBlock(path, "plates", platesBlock());
+  reportBlock(path, "drawn", drawnBlock());
   reportBlock(path, "scene", "SCENE " + std::to_string(drawnSceneEffects.mirror ? 1 : 0) + " " +
                                  std::to_string(drawnSceneEffects.shadows ? 1 : 0) + " " +
                                  std::to_string(stillStateMisses) + "\n");

@@ -190,9 +190,12 @@ void drawWaitingRoom(bool initialise, bool send) {
     }
     show(elNetStart, leads && !t.countdownRunning);
     // Locked only while a countdown runs: the state the dialog was saved with (after a game,
-    // locked) never decides it.
+    // locked) never decides it. "Abbruch" stays with the machine that leads: it cancels the
+    // countdown for all.
     enable(elNetReady, !controlsLocked);
     enable(elNetOwnName, !controlsLocked);
+    showSelector(elNetVoice, isElementVisible(d, elNetVoice), !controlsLocked);
+    enable(elNetAbort, !controlsLocked || leads);
     enable(elNetStart, t.allSeatsReady() && isForcedOptionValue(countTakenSeats()));
   }
   if (initialise && send && t.isRelayMode()) t.sendGameInfo();
@@ -237,6 +240,13 @@ void showStartCountdown(int32_t seconds) {
   for (int o = 1; o <= 8; o++) showSelector(elRuleSelector[o], isElementVisible(d, elRuleSelector[o]), false);
   enable(elNetReady, false);
   enable(elNetOwnName, false);
+  showSelector(elNetVoice, isElementVisible(d, elNetVoice), false);
+  enable(elNetAbort, isGameMaster(netTransport));
+  // The focus does not stay on a box that takes no input now.
+  if (vtl.focusDialog == d && vtl.focusElement == elNetReady) {
+    vtl.focusElement = 0;
+    vtl.focusShown = false;
+  }
 }
 
 // [SECTION] chat

@@ -298,8 +298,6 @@ double commentThreshold(int32_t chance) {
 bool TSoundContainer::sayComment(int32_t seat, int32_t kind, int32_t firstCode, int32_t secondCode, int32_t chance) {
   TSoundCallTimer timer("sayComment");
   if (secondCode != 0 && secondCode < firstCode) std::swap(firstCode, secondCode);
-  // (0, n) is how the games pass a single code n.
-  if (firstCode == 0 && secondCode != 0) std::swap(firstCode, secondCode);
   bool allowed = envParam.commentLevel != 1 && cg.gs.tutorialMode == 0 && soundRandomUnit() > commentThreshold(chance);
   if (seat <= 1 || seat > 8 || (isNetGame() && isSeatLostInGame(seat))) allowed = false;
   const int32_t toAct = cg.gs.akspieler;

@@ -30,6 +30,7 @@
 #include "table/seat_plates.h"
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"
+#include "table/table_globals.h"
 #include "table/table_look.h"
 #include "table/table_pictures.h"
 
@@ -243,6 +244,13 @@ void applyCardHighlight(int32_t stack, int32_t index, bool plate, bool& highligh
   }
   if (!meldTableSlot(stack, index)) return;
   TCardSlot& c = sp[12].slots[index];
+  // In the side view a meld card on its way fades from the mirror by its progress: the flag
+  // with strength t, read by the reflection alone (the card neither rises nor rocks).
+  if (c.moving && drawPass == 4 && canastaSideView()) {
+    highlight = true;
+    strength = c.t;
+    return;
+  }
   const bool choosing = cg.gs.akspieler == 1 && handUsed(cg.gs.bl.selhand) > 0 &&
                         (cg.gs.step == 2 || cg.gs.step == 3);
   if (choosing || !meldHighlightShown() || c.moving) return;

@@ -72,25 +72,10 @@ struct TChipLook {
 };
 
 TChipLook chipLook(const TChipRecord& c, float height, int32_t pass) {
-  const float s = chipScale();
   TChipLook l{};
   const bool marker = c.chipType == 6;
-  const bool arc = gameChipArcTable();
-  const int32_t o = chipOrdinal(c.chipType);
-  if (marker) {
-    l.radius = (arc ? 0.13f : 0.1f) * s;
-    l.thickness = (arc ? 0.01872f : 0.0144f) * s;
-    l.row = 5 + std::clamp<int32_t>(c.value, 0, 2);
-  } else if (centMoneyMode()) {
-    static const float scale[5][2] = {{0.728f, 0.759f}, {0.767f, 0.877f}, {0.864f, 0.973f}, {0.942f, 1.082f}, {0.98f, 1.0f}};
-    l.radius = 0.09348f * s * scale[o - 1][0];
-    l.thickness = 0.0123f * s * scale[o - 1][1];
-    l.row = o - 1;
-  } else {
-    l.radius = 0.084f * s;
-    l.thickness = 0.015f * s;
-    l.row = o - 1;
-  }
+  chipSize(c, l.radius, l.thickness);
+  l.row = marker ? 5 + std::clamp<int32_t>(c.value, 0, 2) : chipOrdinal(c.chipType) - 1;
   const float light = envParam.grayLevel > 0 ? 14.0f / float(envParam.grayLevel) + 0.7f : 1.0f;
   const float b = marker || centMoneyMode() ? c.brightness : 1 - 0.3f * (1 - c.brightness);
   l.level = std::min(1.0f, b * light) * (marker ? 0.95f : 1.0f);
@@ -344,7 +329,7 @@ void placeLabel(int32_t stack) {
   TChipPose p{-90, -175, 0, 0, 0, 0};
   if (stack >= 1 && stack <= 6) p.x -= 60, p.y -= 10;
   if (stack == 1 && chipStacks[1].rows[2].count > 66) p.x += 55;
-  const TMatrix16 anchor = chipPoseMatrix(chipOnTable(chipStacks[stack].basePose, p), 0);
+  const TMatrix16 anchor = chipPoseMatrix(chipOnTable(stack, chipStacks[stack].basePose, p), 0);
   TMatrix16 m = identityMatrix();
   for (int i = 12; i < 15; i++) m[size_t(i)] = anchor[size_t(i)];
   glLoadMatrixd(m.data());
@@ -397,7 +382,7 @@ TChipPose stackTopPose(int32_t stack) {
     for (int32_t k = row.count - 1; k >= 0; k--)
       if (const TChipRecord* c = row.find(k); c && c->state == chipResting) return chipSlotOnTable(stack, t, k, c->pose);
   }
-  return chipOnTable(chipStacks[stack].basePose, TChipPose{});
+  return chipOnTable(stack, chipStacks[stack].basePose, TChipPose{});
 }
 
 TChipWindowPoints windowPoints;
@@ -483,6 +468,23 @@ void drawChipStacks(int32_t pass) {
 }
 
 const TChipWindowPoints& chipWindowPoints() { return windowPoints; }
+
+void chipSize(const TChipRecord& c, float& radius, float& thickness) {
+  const float s = chipScale();
+  const bool arc = gameChipArcTable();
+  if (c.chipType == 6) {
+    radius = (arc ? 0.13f : 0.1f) * s;
+    thickness = (arc ? 0.01872f : 0.0144f) * s;
+  } else if (centMoneyMode()) {
+    static const float scale[5][2] = {{0.728f, 0.759f}, {0.767f, 0.877f}, {0.864f, 0.973f}, {0.942f, 1.082f}, {0.98f, 1.0f}};
+    const int32_t o = std::clamp<int32_t>(chipOrdinal(c.chipType), 1, 5);
+    radius = 0.09348f * s * scale[o - 1][0];
+    thickness = 0.0123f * s * scale[o - 1][1];
+  } else {
+    radius = 0.084f * s;
+    thickness = 0.015f * s;
+  }
+}
 
 void drawWarmUpChip() {
   const TChipFaceStrip strip = standardChipStrip();

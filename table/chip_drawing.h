@@ -35,3 +35,5 @@ struct TChipWindowPoints {
   std::array<int32_t, 3> markerStacks{};       // the stack each lies on, 0 for none
 };
 const TChipWindowPoints& chipWindowPoints();
+// A chip's radius and thickness in scene units (its frame: face at height 1, radius 1).
+void chipSize(const TChipRecord& c, float& radius, float& thickness);

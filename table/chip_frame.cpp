@@ -7,6 +7,7 @@
 #include "engine/window_shape.h"
 #include "engine/window_layout.h"
 #include "table/table_game_hooks.h"
+#include "table/chips.h"
 #include "table/table_styles.h"
 
 namespace {
@@ -20,6 +21,8 @@ struct TBasePlace {
   float spread, x, y;
 };
 constexpr TBasePlace pokerPlace{0.75f, 803, -1073}, arcPlace{0.5f, 745, -1131};
+// Table units the bank stands further back in the side view (90 clear the dealer's cards).
+constexpr float kBankBackFromSide = 150;
 
 }  // namespace
 
@@ -30,11 +33,47 @@ TMatrix16 chipFrameMatrix(int32_t pass) {
   return m;
 }
 
-TChipPose chipOnTable(const TChipPose& base, const TChipPose& within) {
+bool tableTopPlace(const std::array<double, 3>& eye, double& x, double& y) {
+  double h = 0;
+  return tableTopPoint(eye, x, y, h);
+}
+
+bool tableTopPoint(const std::array<double, 3>& eye, double& x, double& y, double& h) {
+  const TMatrix16 m = chipFrameMatrix(0);
+  // eye = A (x, y, h) / poseUnit + t: solved for (x, y, h) by Cramer's rule.
+  const double b[3] = {eye[0] - m[12], eye[1] - m[13], eye[2] - m[14]};
+  auto det = [](const double* c0, const double* c1, const double* c2) {
+    return c0[0] * (c1[1] * c2[2] - c1[2] * c2[1]) - c1[0] * (c0[1] * c2[2] - c0[2] * c2[1]) +
+           c2[0] * (c0[1] * c1[2] - c0[2] * c1[1]);
+  };
+  const double* c0 = &m[0];
+  const double* c1 = &m[4];
+  const double* c2 = &m[8];
+  const double d = det(c0, c1, c2);
+  if (std::fabs(d) < 1e-12) return false;
+  x = det(b, c1, c2) / d * poseUnit;
+  y = det(c0, b, c2) / d * poseUnit;
+  h = det(c0, c1, b) / d * poseUnit;
+  return true;
+}
+
+bool tableSpotBehind(double x, double y, double h, double& bx, double& by) {
+  double ex = 0, ey = 0, eh = 0;
+  if (!tableTopPoint({0, 0, 0}, ex, ey, eh) || eh <= h) return false;
+  const double t = eh / (eh - h);
+  bx = ex + (x - ex) * t;
+  by = ey + (y - ey) * t;
+  return true;
+}
+
+TChipPose chipOnTable(int32_t stack, const TChipPose& base, const TChipPose& within) {
   const TBasePlace& place = gameChipArcTable() ? arcPlace : pokerPlace;
   TChipPose p = within;
   p.x += place.x + place.spread * base.x;
   p.y += place.y + place.spread * base.y;
+  // Seen from the side the bank's piles rise before the dealer's cards behind the dealer:
+  // they stand further back, so that the cards' corners show in front of them.
+  if (stack == chipBank && gameChipArcTable() && isViewFromSide()) p.y += kBankBackFromSide;
   p.h += base.h;
   p.a1 += base.a1;
   p.a2 += base.a2;
@@ -49,7 +88,7 @@ TChipPose chipSlotOnTable(int32_t stack, int type, int32_t slot, const TChipPose
   const float s = envParam.chipScale > 0 ? envParam.chipScale : 1.0f;
   TChipPose p{pose.x + s * base.x, pose.y + s * base.y, pose.h + s * base.h,
               pose.a1 + s * base.a1, pose.a2 + s * base.a2, pose.a3 + s * base.a3};
-  p = chipOnTable(st.basePose, p);
+  p = chipOnTable(stack, st.basePose, p);
   if (plainChips) p.a3 = 0;
   return p;
 }

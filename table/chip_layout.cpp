@@ -9,6 +9,7 @@
 #include "engine/env_param.h"
 #include "engine/text_width.h"
 #include "platform/random.h"
+#include "table/chip_clearance.h"
 #include "table/chip_jitter.h"
 #include "table/chips.h"
 #include "core/program_state.h"
@@ -230,6 +231,7 @@ void layOutStack(int32_t stack) {
   placeChips(0, 0, stack, true, 0, st.basePose);
   for (int t = 0; t < chipTypeCount; t++)
     for (int k = 0; k < 3; k++) placeChips(stack == chipBank ? 3 : 1, chipOrdinal(t), stack, true, k, st.rows[t].pilePose[k]);
+  keepChipsOffCards(stack);
 }
 
 int32_t lastLaidOutStack() { return std::min(16, seatsInUse() + 8); }

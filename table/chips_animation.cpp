@@ -170,7 +170,9 @@ bool TChipAnimationHandler::planSingle(const TChipTransfer& t) {
     }
   }
   const bool withBank = t.fromStack == bank || t.toStack == bank;
-  const uint8_t kind = type == 6 ? 5 : (withBank && cg.gs.phase != 2 && tableFacts().bankChipsGlide) ? 6 : 1;
+  const TGameCallbacks& facts = tableFacts();
+  const bool glides = facts.bankChipsGlide || (facts.bankChipsGlideNow != nullptr && facts.bankChipsGlideNow());
+  const uint8_t kind = type == 6 ? 5 : (withBank && cg.gs.phase != 2 && glides) ? 6 : 1;
   const float speed = float(std::max(4, envParam.animSpeed)) * 1.5f * (type == 6 ? 0.7f : 1.0f);
   TChipRecord& chip = src.at(from);
   chip.state = chipMoving;
@@ -460,9 +462,30 @@ int32_t TChipAnimationHandler::planExchange(int32_t (&diff)[9][5]) const {
   return 0;
 }
 
+namespace {
+
+// The bank gathers the chips every change gives it: in play (phase 4 past its first step) the
+// exchange first cuts each bank row to 120 chips, dropping those above slot 119. A row with a
+// chip on its way in or out there keeps it.
+constexpr int32_t kBankRowKept = 120;
+void trimBankRows() {
+  if (cg.gs.phase != 4 || cg.gs.step <= 0) return;
+  for (int t = 0; t <= 4; t++) {
+    TChipRow& row = chipStacks[bank].rows[t];
+    if (row.count <= kBankRowKept || row.incomingCount > 0) continue;
+    bool busy = false;
+    for (int32_t k = kBankRowKept; k < row.count && !busy; k++)
+      if (const TChipRecord* c = row.find(k); c && c->state == chipMoving) busy = true;
+    if (!busy) row.count = kBankRowKept;
+  }
+}
+
+}  // namespace
+
 bool TChipAnimationHandler::exchangeChips() {
   int32_t diff[9][5] = {};
   if (!untidy()) return false;
+  trimBankRows();
   const int32_t stack = planExchange(diff);
   if (stack == 0) return false;
   {

@@ -258,8 +258,8 @@ void pileSides(int32_t stack, int32_t index, int32_t sweep, const TCardSlot& c, 
   const int32_t pass = drawPass;
   const int32_t count = stackUsed(sp[stack]);
   if (!c.moving) {
-    if (stack == 11 || stack == 15)
-      r.front = false;  // the stock and the skat lie face down
+    if (stack == 11 || stack == 15 || (stack > 15 && tableFacts().perSeatPilesFaceDown))
+      r.front = false;  // the stock, the skat and the piles that take the stock's places lie face down
     else
       r.back = false;
   }

@@ -9,6 +9,7 @@
 #include "table/player_panels.h"
 
 #include "engine/gl_immediate.h"
+#include "table/card_cover.h"
 #include "table/chips.h"
 
 #include <GL/gl.h>
@@ -311,10 +312,11 @@ float textRight(const TPanelText& p, float w, float s) {
 // The frame about to be drawn at the current matrix (width and height in the frame's units,
 // 497 to one) and the text reaching right to `right`, kept inside the window: placed after
 // every turn of the panel, so that what is kept in is what is drawn.
-void keepFrameInWindow(int32_t width, int32_t height, float right, const TPanelText& p) {
+void keepFrameInWindow(int32_t seat, const TPanelText& p, int32_t width, int32_t height, float right) {
   const float x1 = std::max(float(width) / 497, right), y1 = -float(height) / 497;
   keepInWindow(0, 0.02f, x1, y1);
   noteDrawnText(p.line2.empty() ? p.line1 : p.line1 + " " + p.line2, 0, 0.02f, x1, y1);
+  card_cover::noteDrawnPlate("panel", seat, p.line2.empty() ? p.line1 : p.line1 + p.line2, 0, 0.02f, x1, y1);
 }
 
 void drawPanelFrame(int32_t seat, const TPanelText& p, size_t length, float w, float s, float a) {
@@ -326,7 +328,7 @@ void drawPanelFrame(int32_t seat, const TPanelText& p, size_t length, float w, f
     glRotatef(180, 0, 1, 0);
     glTranslatef(-w / 2, 0, 0);
     if (tableFacts().openHandPanelForward) glTranslatef(0, 0, 0.4f);
-    keepFrameInWindow(frameSize(497 * w), frameSize(height), textRight(p, w, s), p);
+    keepFrameInWindow(seat, p, frameSize(497 * w), frameSize(height), textRight(p, w, s));
     drawElementFrame(0, false, a, 20, frameSize(height), frameSize(497 * w));
     return;
   }
@@ -335,13 +337,13 @@ void drawPanelFrame(int32_t seat, const TPanelText& p, size_t length, float w, f
   if (above && seat != 1) turnPanelFromAbove(seat);
   if (facts && facts->centredPanelLines && length > 10) {
     glTranslatef(-w / 2 - 2 * kPixel, 5 * kPixel, 0);
-    keepFrameInWindow(frameSize(497 * w), frameSize(height, 0.93f), textRight(p, w, s) + 2 * kPixel, p);
+    keepFrameInWindow(seat, p, frameSize(497 * w), frameSize(height, 0.93f), textRight(p, w, s) + 2 * kPixel);
     drawElementFrame(0, true, a, 20, frameSize(height, 0.93f), frameSize(497 * w, 0.93f));
     glTranslatef(2 * kPixel, -5 * kPixel, 0);
     return;
   }
   glTranslatef(-w / 2, 4 * kPixel, 0);
-  keepFrameInWindow(frameSize(497 * w), frameSize(height, 0.95f), textRight(p, w, s), p);
+  keepFrameInWindow(seat, p, frameSize(497 * w), frameSize(height, 0.95f), textRight(p, w, s));
   drawElementFrame(0, true, a, 20, frameSize(height, 0.95f), frameSize(497 * w, 0.95f));
   glTranslatef(0, -4 * kPixel, 0);
 }
@@ -527,7 +529,20 @@ bool seatDecorationsOverChips() {
   return !(gameAreas.pokerPotLimit && gameAreas.pokerPotLimit());
 }
 
+namespace {
+
+bool dialogShown(int32_t d) { return d != 0 && vtl.diags.valid(d) && vtl.diags[d].open != 0; }
+
+}  // namespace
+
+bool tableBehindListOrBox() { return dialogShown(dlgGameList) || dialogShown(vtl.boxDialog); }
+
 void drawSeatDecorations() {
+  // The game list or a result box in front of the table: the seats' names, marks and words
+  // would read as lines of it. A network game keeps its seats' panels, which say whom the
+  // next game waits for.
+  const bool behind = tableBehindListOrBox();
+  if (behind && !isNetGame()) return;
   // While chips are changed with the bank the layer draws over them, without depth.
   if (seatDecorationsOverChips()) glDisable(GL_DEPTH_TEST);
   const GLboolean layerDepth = glIsEnabled(GL_DEPTH_TEST);
@@ -540,9 +555,9 @@ void drawSeatDecorations() {
     // card on its way): the panel before them switched the depth test off for itself.
     const GLboolean before = glIsEnabled(GL_DEPTH_TEST);
     if (layerDepth) glEnable(GL_DEPTH_TEST);
-    drawSeatAnnouncement(seat, 0);
+    if (!behind) drawSeatAnnouncement(seat, 0);
     if (!before) glDisable(GL_DEPTH_TEST);
-    drawSeatLabel(seat);
+    if (!behind) drawSeatLabel(seat);
     drawPlayerPanel(seat);
     glPopMatrix();
   }

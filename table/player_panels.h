@@ -61,6 +61,9 @@ std::string withNetworkStatus(int32_t seat, const std::string& text, int32_t mod
 // Whether layer 7 draws without the depth test: while the chips change with the bank (more
 // than one chip move queued, the current one a change) and the Pot Limit flag is clear.
 bool seatDecorationsOverChips();
+// The game list or the engine's box (a result) stands open in front of the table.
+bool tableBehindListOrBox();
 // For every seat its marks, its label (not in Blackjack) and its panel; then the network
-// messages. The scene's layer 7, with drawPass already set.
+// messages. The scene's layer 7, with drawPass already set. Nothing of it while the game list
+// or a result box stands in front of the table, but a network game's panels.
 void drawSeatDecorations();

@@ -45,6 +45,7 @@
 #include "platform/window.h"
 #include "table/animation.h"
 #include "table/camera.h"
+#include "table/card_cover.h"
 #include "table/card_cull.h"
 #include "table/chip_drawing.h"
 #include "table/chips.h"
@@ -900,6 +901,7 @@ void composeTableScene(int32_t mode, bool benchmark) {
 }
 
 void drawScenePasses(const TSceneEffects& effects, const TBackgroundKey& key, bool keep, bool benchmark) {
+  card_cover::beginScenePlates();
   if (keep && background.valid && std::memcmp(&key, &background.key, sizeof key) == 0) {
     drawWindowCopy(background.copy);
     keptBackgroundFrames++;
@@ -952,5 +954,6 @@ void drawScenePasses(const TSceneEffects& effects, const TBackgroundKey& key, bo
     drawSceneLayer(7, 2, false, benchmark);
     passDone("decorations");
   }
+  card_cover::endScenePlates();
 }
 }  // namespace

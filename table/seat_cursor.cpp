@@ -13,6 +13,7 @@
 #include "engine/text_width.h"
 #include "core/program_state.h"
 #include "table/table_game_hooks.h"
+#include "table/table_layout.h"
 
 namespace {
 
@@ -30,12 +31,15 @@ constexpr TGridCell seatCentres[7][5] = {
     {{9, 10}, {21, 6}, {34, 4}, {46, 6}, {58, 11}},
 };
 constexpr TGridCell userSeatCentre{30, 32};
+// Canasta seen from above: the seats around the meld table, by their layout slot 2..6.
+constexpr TGridCell slotCentresFromAbove[7] = {{}, {}, {3, 15}, {12, 3}, {31, 3}, {51, 3}, {61, 15}};
 
 int32_t cachedSeat = 0;
 
 TGridCell seatCentre(int32_t seat, int32_t seats) {
   TGridCell c = seat == 1 ? userSeatCentre : seatCentres[seats][seat - 2];
   if (isChipGame()) return c;
+  if (seat != 1 && tableFacts().seatsBySlotFromAbove && isViewFromAbove()) return slotCentresFromAbove[seatSlot(seat)];
   c.gy += tableFacts().meldTable != nullptr ? -1 : 3;
   if (tableFacts().sideSeatsFaceUser) {
     c.gy -= 2;

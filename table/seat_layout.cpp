@@ -293,6 +293,15 @@ void placeHandCard(TSpieler& stack, int32_t i, float n) {
   slot.poseExtra[1] = f.extra2;
 }
 
+void layOpenHandWide(int32_t seat) {
+  if (seat < 2 || seat > stackCount) return;
+  TSpieler& stack = sp[seat];
+  const int32_t own = stack.stackNo;
+  stack.stackNo = 1;  // the fan of the user's hand, whose cards show their indices
+  for (int32_t i = 1; i <= stackUsed(stack); i++) placeHandCard(stack, i, float(stackUsed(stack)));
+  stack.stackNo = own;
+}
+
 // [SECTION] game offsets
 
 void applyGameSeatOffsets(TSpieler& stack) {

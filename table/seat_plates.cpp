@@ -16,6 +16,7 @@
 #include "core/cg.h"
 #include "core/game_callbacks.h"
 #include "engine/builtin_actions.h"
+#include "engine/dialog_numbers.h"
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
 #include "engine/env_param.h"
@@ -28,6 +29,7 @@
 #include "engine/text_width.h"
 #include "net/net_transport.h"
 #include "platform/window.h"
+#include "table/card_cover.h"
 #include "table/chips.h"
 #include "core/program_state.h"
 #include "table/scene.h"
@@ -141,7 +143,8 @@ void textBlend(float alpha) {
 }  // namespace
 
 void drawSpeechBubble(std::string_view text, int32_t stack, bool chipLabel, float opacity) {
-  drawTextPlate(text, chipLabel ? stack : 0, true, opacity);
+  // The user's money gives way to the value badge on the user's cards drawn before it.
+  drawTextPlate(text, chipLabel ? stack : 0, true, opacity, chipLabel && stack == 1);
 }
 
 namespace {
@@ -153,7 +156,7 @@ constexpr double kMargin = 8;
 // and the move in the window that brings it inside the viewport and off the window buttons.
 // False when a corner does not project, or the box fits nowhere.
 bool windowShift(const GLdouble* modelView, const GLdouble* projection, const GLint* viewport, const double* xs,
-                 const double* ys, double* shift) {
+                 const double* ys, const std::vector<card_cover::TDrawnPlate>* keepOff, double* shift) {
   double lo[2] = {1e30, 1e30}, hi[2] = {-1e30, -1e30};
   for (int i = 0; i < 4; i++) {
     double w[3];
@@ -165,25 +168,48 @@ bool windowShift(const GLdouble* modelView, const GLdouble* projection, const GL
     if (hi[a] - lo[a] > last - first) return false;
     shift[a] = hi[a] > last ? last - hi[a] : lo[a] < first ? first - lo[a] : 0;
   }
+  int32_t windowWidth = 0, windowHeight = 0;
+  winClientSize(windowWidth, windowHeight);
   // The window buttons at the top right hide what lies under them: the rectangle moves left of
   // them or down below them, whichever is the shorter way and stays in the window.
   double buttons[4];
-  if (!windowButtonsBox(buttons)) return true;
-  int32_t windowWidth = 0, windowHeight = 0;
-  winClientSize(windowWidth, windowHeight);
-  const double bx0 = buttons[0] - kMargin, by0 = windowHeight - buttons[3] - kMargin;
-  const double x0 = lo[0] + shift[0], x1 = hi[0] + shift[0], y0 = lo[1] + shift[1], y1 = hi[1] + shift[1];
-  if (x1 <= bx0 || y1 <= by0) return true;
-  const double left = x1 - bx0, down = y1 - by0;
-  const bool leftFits = x0 - left >= viewport[0] + kMargin, downFits = y0 - down >= viewport[1] + kMargin;
-  if (leftFits && (!downFits || left <= down)) shift[0] -= left;
-  else if (downFits) shift[1] -= down;
+  if (windowButtonsBox(buttons)) {
+    const double bx0 = buttons[0] - kMargin, by0 = windowHeight - buttons[3] - kMargin;
+    const double x0 = lo[0] + shift[0], x1 = hi[0] + shift[0], y0 = lo[1] + shift[1], y1 = hi[1] + shift[1];
+    if (x1 > bx0 && y1 > by0) {
+      const double left = x1 - bx0, down = y1 - by0;
+      const bool leftFits = x0 - left >= viewport[0] + kMargin, downFits = y0 - down >= viewport[1] + kMargin;
+      if (leftFits && (!downFits || left <= down)) shift[0] -= left;
+      else if (downFits) shift[1] -= down;
+    }
+  }
+  // The decision panel's buttons at the bottom take the clicks there and hide what lies under
+  // them: the rectangle moves up above them while it stays in the window.
+  double panel[4];
+  if (dlgInGame != 0 && shownElementsBox(dlgInGame, panel)) {
+    const double px0 = panel[0] - kMargin, px1 = panel[2] + kMargin, top = windowHeight - panel[1] + kMargin;
+    const double x0 = lo[0] + shift[0], x1 = hi[0] + shift[0], y0 = lo[1] + shift[1], y1 = hi[1] + shift[1];
+    const double up = top - y0;
+    if (x1 > px0 && x0 < px1 && up > 0 && y1 + up <= viewport[1] + viewport[3] - kMargin) shift[1] += up;
+  }
+  // The plates to keep off: the rectangle moves up or down past each one it meets, the shorter
+  // way that stays in the window.
+  if (keepOff != nullptr)
+    for (const card_cover::TDrawnPlate& p : *keepOff) {
+      const double x0 = lo[0] + shift[0], x1 = hi[0] + shift[0], y0 = lo[1] + shift[1], y1 = hi[1] + shift[1];
+      const double bottom = windowHeight - p.y1 - 1, top = windowHeight - p.y0 + 1;
+      if (x1 <= p.x0 || x0 >= p.x1 || y1 <= bottom || y0 >= top) continue;
+      const double up = top - y0, down = y1 - bottom;
+      const bool upFits = y1 + up <= viewport[1] + viewport[3] - kMargin, downFits = y0 - down >= viewport[1] + kMargin;
+      if (downFits && (!upFits || down <= up)) shift[1] -= down;
+      else if (upFits) shift[1] += up;
+    }
   return true;
 }
 
 }  // namespace
 
-void keepInWindow(float x0, float y0, float x1, float y1) {
+void keepInWindow(float x0, float y0, float x1, float y1, const std::vector<card_cover::TDrawnPlate>* keepOff) {
   GLint mode = GL_RENDER;
   glGetIntegerv(GL_RENDER_MODE, &mode);
   if (mode == GL_SELECT) return;  // a pick's projection narrows to the pointer, not the window
@@ -199,7 +225,7 @@ void keepInWindow(float x0, float y0, float x1, float y1) {
     glGetDoublev(GL_PROJECTION_MATRIX, projection);
     glGetIntegerv(GL_VIEWPORT, viewport);
     double shift[2] = {0, 0};
-    if (!windowShift(modelView, projection, viewport, xs, ys, shift)) return;
+    if (!windowShift(modelView, projection, viewport, xs, ys, keepOff, shift)) return;
     if (std::fabs(shift[0]) < 0.25 && std::fabs(shift[1]) < 0.25) return;
     // The window moves of a small move along the plane's x and y at the middle: the shift in
     // the window solved for a move in the plane.
@@ -216,7 +242,7 @@ void keepInWindow(float x0, float y0, float x1, float y1) {
   }
 }
 
-void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha) {
+void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha, bool clearOfLabels) {
   if (!vtl.uiOverlayOn) return;
   currentFont = 2;
   glTranslatef(0.08f, 0.15f, 0.07f);
@@ -243,8 +269,13 @@ void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha
     glRotatef(-75, 1, 0, 0);
     glTranslatef(-0.125196f, 0, 0);
   }
-  keepInWindow(0, 0, width, -float(kPlateHeight) / 497);
+  std::vector<card_cover::TDrawnPlate> labels;
+  if (clearOfLabels)
+    for (const card_cover::TDrawnPlate& p : card_cover::scenePlatesSoFar())
+      if (p.kind == "label") labels.push_back(p);
+  keepInWindow(0, 0, width, -float(kPlateHeight) / 497, clearOfLabels ? &labels : nullptr);
   noteDrawnText(text, 0, 0, width, -float(kPlateHeight) / 497);
+  card_cover::noteDrawnPlate("label", 0, text, 0, 0, width, -float(kPlateHeight) / 497);
   drawElementFrame(0, false, alpha, kPlateCorner, kPlateHeight, int32_t(std::lround(497 * width)));
   textBlend(alpha);
   if (tilted) glTranslatef(0.009f, 0.004f, 0);

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "table/camera.h"
+#include "table/card_cover.h"
 
 // [SECTION] the seat plate
 
@@ -24,20 +25,26 @@ void placeAtSeatLabel(int32_t seat);
 // [SECTION] text plates
 
 // Moves the current matrix within its own plane so that the rectangle (x0, y0) to (x1, y1) of
-// that plane lies in the viewport, a few pixels inside its edges, and off the window buttons at
-// the top right (windowButtonsBox): a plate or bubble near the window's side would otherwise
-// be cut off there or hidden under them. A rectangle that fits nowhere, a plane seen edge-on,
+// that plane lies in the viewport, a few pixels inside its edges, off the window buttons at
+// the top right (windowButtonsBox) and above the decision panel's shown buttons at the bottom
+// (shownElementsBox): a plate or bubble near the window's side would otherwise be cut off there
+// or hidden under them. A rectangle that fits nowhere, a plane seen edge-on,
 // the pick pass and the mirror pass leave the matrix as it is; the feedback passes measure it
 // moved, as it is drawn.
-void keepInWindow(float x0, float y0, float x1, float y1);
+// With `keepOff`, it also moves up or down past those plates (window boxes of the plates drawn
+// before in the scene).
+void keepInWindow(float x0, float y0, float x1, float y1,
+                  const std::vector<card_cover::TDrawnPlate>* keepOff = nullptr);
 
 // A short text on a small rounded plate at the current matrix, only while the engine shows its
 // interface; it stays inside the window (keepInWindow). kind: the caller's stack or chip kind
 // (8 the pot, 77 the marriage badge); tilted: the card and chip callers' plates lean back
 // further; alpha scales plate and text. A text starting with "!" is centred on the anchor.
-void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha);
+// clearOfLabels: the plate also keeps off the labels drawn before it in the scene.
+void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha, bool clearOfLabels = false);
 // A chip stack's label at the current matrix, faded by opacity; the pot's (chipLabel, stack 8)
-// moves aside while its 40-chips fill a second pile.
+// moves aside while its 40-chips fill a second pile, the user's (stack 1) keeps off the labels
+// on the user's cards.
 void drawSpeechBubble(std::string_view text, int32_t stack, bool chipLabel, float opacity);
 
 // [SECTION] network message bubbles

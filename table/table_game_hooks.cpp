@@ -242,6 +242,9 @@ void meldTableWriteSlotLocations() {
 void meldTableRebuildFromSlots() {
   if (const TMeldTableCalls* m = meldCalls(); m && m->rebuildFromSlots) m->rebuildFromSlots();
 }
+void meldTableCloseGaps() {
+  if (const TMeldTableCalls* m = meldCalls(); m && m->closeGaps) m->closeGaps();
+}
 void meldTableSaveImage(TMeldTableImage& image) {
   if (const TMeldTableCalls* m = meldCalls(); m && m->saveImage) m->saveImage(image);
 }

@@ -163,6 +163,8 @@ void meldTableRemoveFromMeld(int32_t meldNo, int32_t meldPos);
 void meldTableWriteSlotLocations();
 // The melds again from pile 12's slots, once the card table may have moved meld cards.
 void meldTableRebuildFromSlots();
+// Stack 12's emptied slots taken out with their melds' entries, both renumbered alike.
+void meldTableCloseGaps();
 // The meld table into the saved game's copy, and back from it after loading.
 void meldTableSaveImage(TMeldTableImage& image);
 void meldTableLoadImage(const TMeldTableImage& image);

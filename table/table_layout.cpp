@@ -260,9 +260,12 @@ void placeDiscardPile(bool fresh) {
   }
 }
 
+constexpr float kDeckLeftOfBoard = 100;
+
 void pokerStock(bool fresh) {
   if (fresh) sp[11].count = 0;
-  setPosition(sp[11].restPose, 85, 274, -350);
+  // 100 left of (85, 274, -350): there the deck's block reached over the board's first card.
+  setPosition(sp[11].restPose, 85 - kDeckLeftOfBoard, 274, -350);
   for (TCardSlot& s : sp[11].slots) s.pose.rotZ = 12;
 }
 
@@ -292,7 +295,7 @@ void meldGameDiscard() {
     clearCardPose(s);
     s.pose = TCardPose{randomInt(12) - 10, randomInt(16) - 10, 2.0f * i - 1, 0, 0,
                        randomInt(10) + 5};
-    if (tableFacts().wildTwoCrosswise && s.card.t == rank2) s.pose.rotZ += 90;
+    if (tableFacts().wildCardsCrosswise && (s.card.t == rank2 || s.card.t == rankJoker)) s.pose.rotZ += 90;
   }
 }
 
@@ -327,7 +330,7 @@ void correctPilesForView() {
   }
   if (isViewFromAbove()) {
     sp[11].restPose.z += 105;
-    sp[12].restPose.z += 340;
+    sp[12].restPose.z += 340 - tableFacts().boardBackFromAbove;
     sp[12].restPose.x -= 35;
     sp[13].restPose.z += 150;
     for (int32_t k = 7; k <= 10; k++) sp[k].restPose.z += tableFacts().wonPilesBackFromAbove;
@@ -436,8 +439,8 @@ void seatCardByFace(int32_t stack, int32_t j) {
   TCardSlot& s = spLayout[stack].slots[j];
   copyCardPose(sp[stack].slots[j], s);
   if (!gameCardFaceUp(stack, j)) {
-    int32_t mirrored = sp[stack].count + 1 - j;
-    if (blackjackIs17und4() && validSlotNo(mirrored)) s.pose = sp[stack].slots[mirrored].pose;
+    // The hidden card turns over where it lies: had it taken the place and angles of its
+    // mirror card in the hand, it would lie face down on that card.
     s.pose.rotY += 180;
     s.pose.z += 120;
   } else {
@@ -481,6 +484,12 @@ TCardPose rowOrFanPose(int32_t stack, int32_t start, int32_t j, int32_t kind) {
 }
 
 }  // namespace
+
+TCardPose houseCardTargetPose(int32_t j) {
+  // The dealer's row takes nothing of the table's generator: asking leaves the deals alone.
+  const int32_t dealer = blackjackDealerSeat();
+  return dealer > 0 ? rowOrFanPose(dealer, j, j, 3) : TCardPose{};
+}
 
 void setCardTargetPositions(int32_t stack, int32_t start, int32_t n, int32_t kind, int32_t mode) {
   stack = absStack(stack);

@@ -16,6 +16,9 @@ void buildTableLayout(bool fresh);
 void placeSeat(TSpieler& stack, bool open, float n);
 // The pose block of card i of a fan of n cards of the seat record `stack`.
 void placeHandCard(TSpieler& stack, int32_t i, float n);
+// Lays the cards of a seat's hand that is about to lie open in the fan of the user's own hand:
+// the far seats' narrow fan would cover each card's index with the next card.
+void layOpenHandWide(int32_t seat);
 // The place of seat s on a table of up to six places: 2 left, 3 far left, 4 far centre,
 // 5 far right, 6 right.
 int32_t seatSlot(int32_t s);
@@ -32,3 +35,6 @@ float tableScaleFactor(bool request);
 // Resting poses of cards start..start+n-1 of a seat in Blackjack and War: kind 1 a row,
 // 2 a fan face down, 3 face up; mode 6 (a move into the layout copy) the layout variant.
 void setCardTargetPositions(int32_t stack, int32_t start, int32_t n, int32_t kind, int32_t mode);
+// The pose setCardTargetPositions gives the Blackjack dealer's card j dealt face up: where a
+// card not dealt yet will lie. All zero without a dealer.
+TCardPose houseCardTargetPose(int32_t j);

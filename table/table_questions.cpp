@@ -5,6 +5,7 @@
 #include "core/game_callbacks.h"
 #include "core/program_state.h"
 #include "engine/env_param.h"
+#include "table/card_window_points.h"
 #include "table/move_internal.h"
 #include "table/stack_ops.h"
 #include "table/table_game_hooks.h"
@@ -97,7 +98,8 @@ TCardPose getOpenHandPos(const TCardPose& restPose, int32_t seat) {
     p.x += 80;
     if (cg.gs.tutorialMode) p.z += 550;
   }
-  return p;
+  // Seen from above the far seat's hand reaches past the window's top: it comes down.
+  return card_window::keptInWindow(p, seat, stackUsed(sp[seat]), false, true);
 }
 
 bool isTopVisibleCard(int32_t stack, int32_t index) {

@@ -17,44 +17,19 @@
 #include "core/core_hooks.h"
 #include "core/game_names.h"
 #include "engine/dialog_state_files.h"
-#include "engine/elements.h"
 #include "engine/engine_dialogs.h"
 #include "engine/engine_form.h"
 #include "engine/message_box.h"
 #include "engine/texts.h"
-#include "games/family/hearts_rules.h"
-#include "games/family/jass_results.h"
-#include "games/family/schnapsen_game.h"
-#include "games/skat/doppelkopf_callbacks.h"
-#include "games/skat/doppelkopf_state.h"
-#include "games/skat/schafkopf_state.h"
-#include "games/skat/schafkopf_table.h"
-#include "games/skat/skat_options_io.h"
 #include "platform/paths.h"
-#include "shell/casino_options_dialogs.h"
-#include "shell/family_options_dialogs.h"
 #include "shell/game_dialogs.h"
 #include "shell/main_window.h"
-#include "shell/options_frame.h"
-#include "shell/rummy_options_dialogs.h"
+#include "shell/option_presets.h"
 #include "shell/shell_hooks.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Our club's rules: Kontra and Re announced after the game is declared, Bock and Ramsch
-// rounds, tournament scoring; Rum, Spitze and Grand 20 stay off.
-TSkatOptions clubOptions() {
-  TSkatOptions o = skatDefaultOptions;
-  o.internationalRules = 0;
-  o.scoring = 2;
-  o.kontra = 1;
-  o.kontraLevels = {{0, 1, 0}};
-  o.bockRamsch = 1;
-  o.ramschIfNoBid = 1;
-  return o;
-}
 
 void savePreset(const fs::path& folder, TGameId g, const char* suffix) {
   const int32_t d = dlgGameOptions[g];
@@ -63,41 +38,17 @@ void savePreset(const fs::path& folder, TGameId g, const char* suffix) {
   std::printf("make_option_presets: %s (%s)\n", name.c_str(), gameNames[g].c_str());
 }
 
-void writeSkatPreset(const fs::path& folder, const TSkatOptions& o, const char* suffix) {
-  skatWriteOptionElements(o);
-  savePreset(folder, gidSkat, suffix);
-}
-
-// Every dialog's "Standardregeln"; the strength "Normal" and the man's entry as the frame
-// builds them.
+// Every dialog's "Standardregeln" and the second "Zurücksetzen" of Skat and Canasta; the
+// strength "Normal" and the man's entry as the frame builds them.
 void writeGamePresets(const fs::path& folder) {
-  writeSkatPreset(folder, skatDefaultOptions, "_def.dco");
-  writeSkatPreset(folder, clubOptions(), "_def2.dco");
-  doppelkopfWriteOptionElements(doppelkopfDefaultOptions);
-  savePreset(folder, gidDoppelkopf, "_def.dco");
-  schafkopfWriteOptionElements(schafkopfDefaultOptions);
-  savePreset(folder, gidSchafkopf, "_def.dco");
-  for (TGameId g : {gidSchnapsen, gidSechsundsechzig}) {
-    schnapsenWriteOptionElements(g, schnapsenPresetOptions);
+  for (TGameId g = 0; g < gidNone; g++) {
+    if (dlgGameOptions[g] == 0) continue;
+    writeBuiltInPreset(g, false);
     savePreset(folder, g, "_def.dco");
   }
-  jassWriteOptionElements(jassPresetOptions);
-  savePreset(folder, gidJass, "_def.dco");
-  heartsWriteOptionElements(heartsPresetOptions);
-  savePreset(folder, gidHearts, "_def.dco");
-  for (TGameId g : {gidMauMau, gidSchwimmen, gidWar, gidGoFish, gidOldMaid}) {
-    writeFamilyPreset(g);
-    savePreset(folder, g, "_def.dco");
-  }
-  // Canasta's second "Zurücksetzen" restores the scoring page's initial values.
-  for (TGameId g : {gidRomme, gidCanasta, gidGinRummy}) {
-    writeRummyPreset(g);
-    savePreset(folder, g, "_def.dco");
-  }
-  savePreset(folder, gidCanasta, "_def2.dco");
-  for (TGameId g : {gidPoker, gidBlackjack, gidSiebzehnUndVier}) {
-    writeCasinoPreset(g);
-    savePreset(folder, g, "_def.dco");
+  for (TGameId g : {gidSkat, gidCanasta}) {
+    writeBuiltInPreset(g, true);
+    savePreset(folder, g, "_def2.dco");
   }
 }
 

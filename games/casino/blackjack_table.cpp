@@ -7,6 +7,8 @@
 
 #include "core/card_order.h"
 #include "core/cg.h"
+#include "core/chip_games.h"
+#include "core/core_messages.h"
 #include "core/game_areas.h"
 #include "core/highscores.h"
 #include "engine/engine_services.h"
@@ -216,6 +218,12 @@ void blackjackResume(int phase) {
     for (int j = 1; j <= stackUsed(sp[s]); j++)
       if (blackjackIsCardFaceUp(s, j)) blackjackAIObserveCard(1, true, sp[s].slots[j].card);
   blackjackSyncChipGames();
+}
+
+std::string blackjackMatchEndText(const std::string&) {
+  // The ranking at the last game's end wrote the user's rank; the money is what seat 1 holds.
+  return coreLookupText("f_blackjack_result", formatMoney(chipStackValue(1)), placeText(chipGames.userFinalRank)) +
+         chipMatchLevelText(blackjackMinAILevel());
 }
 
 std::string blackjackEnterHighscore() {

@@ -1,10 +1,11 @@
 // Blackjack around the game proper: where the shoe and the seats stand on the table (asked
 // by the card table), the meanings of the options dialogs' entries, reading the options at
-// a new match, the resume after loading (hidden cards drawn anew) and the highscore entry.
+// a new match, the resume after loading (hidden cards drawn anew), the match-end text and the
+// highscore entry.
 //
 // [SECTION] seat geometry
 // [SECTION] options
-// [SECTION] resume and highscore
+// [SECTION] resume, match end and highscore
 #pragma once
 
 #include <cstdint>
@@ -44,7 +45,10 @@ void blackjackSetSecondCard(int32_t position);
 // The match's Blackjack or "17 und 4" lists (the variant flag, the current or the options game).
 bool choose17und4Lists();
 
-// [SECTION] resume and highscore
+// [SECTION] resume, match end and highscore
 
 void blackjackResume(int phase);
+// The match-end box's text in place of the winners' sentence: the user's money and rank,
+// then the computer seats' strength.
+std::string blackjackMatchEndText(const std::string& winnerSentence);
 std::string blackjackEnterHighscore();

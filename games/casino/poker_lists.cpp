@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "core/cg.h"
+#include "core/chip_games.h"
+#include "core/core_messages.h"
 #include "engine/engine_switches.h"
 #include "core/highscores.h"
 #include "games/casino/chip_money.h"
@@ -112,10 +114,16 @@ int pokerVariantTable() {
   return a.splitLimit ? 3 : a.potLimit ? 2 : 1;
 }
 
+std::string pokerMatchEndText(const std::string& winnerSentence) {
+  // Only a full table of six is ranked in the highscores: a smaller one is told so.
+  if (playerCount == 6) return winnerSentence + chipMatchLevelText(lowestSeatSkill());
+  return winnerSentence + "\r\r" + coreLookupText("f_dialog_highscoreliste_na");
+}
+
 std::string pokerEnterHighscore() {
   if (playerCount != 6) return {};
   const int32_t value = cg.gs.matchScore[1];
-  const int place = insertHighscore(cg.highscores, gidPoker, pokerVariantTable(), value, cg.userName.substr(0, 100), false);
+  const int place = insertHighscore(cg.highscores, gidPoker, pokerVariantTable(), value, cg.seatName(1).substr(0, 100), false);
   if (place == 0) return {};
   cg.saveHighscores();
   return "Sie haben den " + std::to_string(place) + ". Platz in der Highscoreliste erreicht.";

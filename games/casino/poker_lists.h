@@ -22,6 +22,9 @@ std::string pokerHighscoreValueText(int32_t value);
 // After every hand: the blinds for the next one; true when the match is over.
 bool pokerIsListOver();
 std::string pokerListText();
+// The match-end box's text: the winners' sentence the core built and the computer seats'
+// strength, or with fewer than six seats that the list is not ranked.
+std::string pokerMatchEndText(const std::string& winnerSentence);
 // Enters the user's match score in the table of the variant (6 seats only).
 std::string pokerEnterHighscore();
 // 3 Split Limit, 2 Pot Limit, 1 No Limit.

@@ -6,6 +6,7 @@
 // [SECTION] the table
 #include "games/casino/poker_registration.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -27,6 +28,7 @@
 #include "games/casino/poker_state.h"
 #include "games/casino/poker_step.h"
 #include "table/animation.h"
+#include "table/chips.h"
 
 namespace {
 
@@ -73,7 +75,9 @@ bool optionEnabled(int32_t seat, int32_t option) {
 void areaAnswers(TGameAreaQueries& q) {
   q.pokerActionText = pokerActionText;
   q.pokerGermanTerms = [] { return bool(pokerArea().germanTerms); };
-  q.pokerAmountToCall = pokerAmountToCall;
+  // The call button shows what the seat can put in: facing a bet above its money, the call
+  // would take all of it (the all-in), never the bet's full amount.
+  q.pokerAmountToCall = [](int32_t seat) { return std::min(pokerAmountToCall(seat), chipStackValue(seat)); };
   q.pokerCurrentBet = [] { return pokerArea().raiseAmount; };
   q.pokerPotWinnersText = pokerPotWinnersText;
   q.pokerOptionEnabled = optionEnabled;
@@ -190,6 +194,7 @@ const TGameCallbacks pokerGameCallbacks = {
     .checkArea = pokerCheckArea,
     .formatMoney = formatMoney,
     .highscoreTable = highscoreTable,
+    .matchEndText = pokerMatchEndText,
     .situationWanted = pokerSituationWanted,
     .noteSituation = pokerNoteSituation,
     .undrawnClockOffset = offsetof(TGameState, poker) + offsetof(TPokerArea, wobble),
@@ -220,7 +225,6 @@ const TGameCallbacks pokerGameCallbacks = {
     .rankingStandings = true,
     .standingsKeepSummary = true,
     .seatNameWidth = 120,
-    .matchEndWinnerOnly = true,
     .resultBoxButtons = 1,
     .panelFirst = {0.65f, 0.15f},
     .panelOthers = {0.55f, 0.12f},
@@ -243,6 +247,7 @@ const TGameCallbacks pokerGameCallbacks = {
     .handFan = {.x = 80, .rotZ = -15, .rotY = -17.4},
     .middleLayout = middleBoard,
     .stockAtBoard = true,
+    .boardBackFromAbove = 100,  // off the user's hand, which covered the flop's middle
 };
 
 void registerPokerGame() {

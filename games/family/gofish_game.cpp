@@ -473,11 +473,9 @@ void goFishEnterHighscore(std::string& text) {
   text.clear();
   int32_t strength = gs().seatProfiles[2].strength;
   int table = strength == 2 ? 2 : strength == 3 ? 3 : 1;
-  int32_t score = gs().listTotals[1];
+  int32_t score = gs().matchScore[1];
   if (score <= 0) return;
-  std::string name = cg.seatNameFit(1, false);
-  if (name.size() > 100) name.resize(100);
-  text = cg.enterHighscoreValue(gidGoFish, table, score, name, false);
+  text = cg.enterHighscoreValue(gidGoFish, table, score, cg.seatName(1).substr(0, 100), false);
 }
 
 // [SECTION] marks, resume and the check of answers

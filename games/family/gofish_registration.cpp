@@ -122,6 +122,7 @@ const TGameCallbacks goFishGameCallbacks = {
     .centreFacesInMirror = true,
     .pileLabelKind = [](int32_t stack) { return stack - 14; },
     .bookPileLabels = true,
+    .perSeatPilesFaceDown = true,
     .handsTurnWithView = true,
     .centreFacesAtLowEffects = true,
     .noMoneyRow = true,

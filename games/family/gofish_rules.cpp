@@ -11,6 +11,7 @@
 #include "core/cg.h"
 #include "games/family/war_rules.h"
 #include "core/program_state.h"
+#include "table/card_window_points.h"
 
 // [SECTION] seats and counts
 
@@ -139,8 +140,6 @@ void goFishLayoutSeatPiles() {
     p.rotX = stock.restPose.rotX;
     p.rotY = stock.restPose.rotY;
     p.y = stock.restPose.y;
-    pile.restPose = p;
-    pile.pose = p;
     for (int32_t j = 1; j <= 52; j++) {
       TCardSlot& c = pile.slots[j];
       const TCardSlot& from = stock.slots[j];
@@ -149,5 +148,10 @@ void goFishLayoutSeatPiles() {
       std::copy(std::begin(from.poseExtra), std::end(from.poseExtra), std::begin(c.poseExtra));
       c.poseExtra[0] = 130.0f - float(s - 1) / float(n) * 70.0f;
     }
+    // The user's pile, 420 left of the hand, lies half past the window's left edge seen from
+    // the side: it comes in along the table's edge until its first card shows whole.
+    p = card_window::keptInWindow(p, s + 14, 1, true, false);
+    pile.restPose = p;
+    pile.pose = p;
   }
 }

@@ -449,6 +449,8 @@ void jassResume() {
   TJassState& a = jassArea();
   // The order of the trick under way: Undenufe and the Slaloms differ from the natural one.
   jassApplyRankOrder(false);
+  // The table laid out for Jass and no move owed from before the save: then the trick's poses.
+  cg.prepareResume();
   const THand& t = a.trick;
   for (int i = 1; i <= handUsed(t) && i <= stackUsed(sp[jassTrickStack]); i++) {
     TCardSlot& slot = sp[jassTrickStack].slots[i];

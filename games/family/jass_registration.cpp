@@ -102,6 +102,14 @@ void decisionPreview(int32_t, int32_t value) {
     jassSetMode(value);
 }
 
+// The mode choices (110, and 111 after a push) are eight and seven buttons whose captions
+// ("Schieben", "Undenufe") shrank past reading around the usual offset, which leaves the row's
+// left end empty: a smaller offset widens the buttons and still keeps the row in the window.
+int32_t jassDecisionRowOffset() {
+  const int32_t kind = cg.gs.bl.decisionKind;
+  return kind == 110 || kind == 111 ? 10 : 43;
+}
+
 // [SECTION] the table
 
 // The card being played lands in the trick as the step stored it.
@@ -151,10 +159,10 @@ const TGameCallbacks jassGameCallbacks = {
     .marksWithoutTurnMarker = true,
     .marksStayAtEnd = true,
     .wonPilesStacked = true,
+    .decisionRowOffsetNow = jassDecisionRowOffset,
     .markLiftFirstY = 6,
     .markLiftOthersY = 4,
     .ownStandingsSheet = true,
-    .matchEndWinnerOnly = true,
     .sidePlatesTurnFurther = true,
     .longSeatArc = true,
     .seatArc = {.scale = 0.9},

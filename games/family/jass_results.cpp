@@ -145,8 +145,8 @@ void showSheet(const TJassSheet& sheet) {
   clearItems(dlgGameList, elGameList2, true);
   elementOf(dlgGameList, elGameList1).columns = int16_t(columns1);
   elementOf(dlgGameList, elGameList2).columns = int16_t(columns2);
-  addCells(elGameList1, "!" + teamHead(elGameList1, kTeam1Column, kTeam2Column, 1),
-           "!" + teamHead(elGameList1, kTeam2Column, kTeam1Column, 2), "", columns1);
+  addCells(elGameList1, "!^" + teamHead(elGameList1, kTeam1Column, kTeam2Column, 1),
+           "!^" + teamHead(elGameList1, kTeam2Column, kTeam1Column, 2), "", columns1);
   for (const auto& row : sheet.rows) {
     // A long text goes on in rows of its own below its deal's, as in every game's list.
     const std::vector<std::string> lines = tableCellLines(dlgGameList, elGameList1, kTextColumn, row[2]);
@@ -155,8 +155,8 @@ void showSheet(const TJassSheet& sheet) {
   }
   // Each list ends with an empty row: a table draws its last row on its bottom line.
   addCells(elGameList1, "", "", "", columns1);
-  addCells(elGameList2, "!" + teamHead(elGameList2, kTeam1Column, kTeam2Column, 1),
-           "!" + teamHead(elGameList2, kTeam2Column, kTeam1Column, 2), "", columns2);
+  addCells(elGameList2, "!^" + teamHead(elGameList2, kTeam1Column, kTeam2Column, 1),
+           "!^" + teamHead(elGameList2, kTeam2Column, kTeam1Column, 2), "", columns2);
   addCells(elGameList2, sheet.total1, sheet.total2, "Gesamtpunkte", columns2);
   addCells(elGameList2, "", "", "", columns2);
   setElementText(dlgGameList, elGameListContinue, sheet.button, 0);
@@ -168,8 +168,8 @@ void jassScoreSheet(bool listEnded) {
   TGameState& gs = cg.gs;
   gs.matchScore = gs.listTotals;
   TJassSheet sheet;
-  sheet.header1 = "!" + cg.seatName(1) + "+" + cg.seatName(3);
-  sheet.header2 = "!" + cg.seatName(2) + "+" + cg.seatName(4);
+  sheet.header1 = "!^" + cg.seatName(1) + "+" + cg.seatName(3);
+  sheet.header2 = "!^" + cg.seatName(2) + "+" + cg.seatName(4);
   const int32_t first = std::max(1, gs.gamesPlayed - 199);
   for (int32_t g = first; g <= gs.gamesPlayed; g++)
     sheet.rows.push_back({"!" + cg.pointsText(gameListValue(g, 1), true), "!" + cg.pointsText(gameListValue(g, 2), true),

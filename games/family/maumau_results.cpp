@@ -118,5 +118,5 @@ std::string maumauResultText(const TGameResult& r) {
 
 std::string maumauEnterHighscore() {
   int table = cg.gs.gamesPlayed <= 10 ? 1 : 2;
-  return cg.enterHighscoreValue(gidMauMau, table, cg.gs.matchScore[1], cg.seatNames[1].view().substr(0, 100), false);
+  return cg.enterHighscoreValue(gidMauMau, table, cg.gs.matchScore[1], cg.seatName(1).substr(0, 100), false);
 }

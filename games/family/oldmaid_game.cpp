@@ -328,8 +328,9 @@ void oldMaidResultText(const TGameResult& result, std::string& text) {
   text = cg.seatName(std::clamp(result.mainSeat, 1, 6)) + " " + coreLookupText("f_dialog_verliertspiel");
   int32_t seat = std::clamp(gs().akspieler, 1, 6);
   int32_t v = result.values[seat];
+  // The loser's -1 is one point as much as +1 is ("-1 Punkt").
   text += "\r" + cg.seatName(seat) + ": " + cg.pointsText(v, true) +
-          coreLookupText(v == 1 ? "f_dialog_punkt" : "f_dialog_punkte");
+          coreLookupText(v == 1 || v == -1 ? "f_dialog_punkt" : "f_dialog_punkte");
 }
 
 void oldMaidEnterHighscore(std::string& text) {
@@ -338,9 +339,7 @@ void oldMaidEnterHighscore(std::string& text) {
   int table = strength == 2 ? 2 : strength == 3 ? 3 : 1;
   int32_t score = gs().matchScore[1];
   if (score <= 0) return;
-  std::string name = cg.seatNameFit(1, false);
-  if (name.size() > 100) name.resize(100);
-  text = cg.enterHighscoreValue(gidOldMaid, table, score, name, false);
+  text = cg.enterHighscoreValue(gidOldMaid, table, score, cg.seatName(1).substr(0, 100), false);
 }
 
 // [SECTION] marks, resume and the check of answers

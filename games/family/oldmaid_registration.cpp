@@ -119,6 +119,7 @@ const TGameCallbacks oldMaidGameCallbacks = {
     .playsFromOtherSeat = true,
     .stacksWalkedAsSeats = 14,
     .centreFacesInMirror = true,
+    .perSeatPilesFaceDown = true,
     .handsTurnWithView = true,
     .centreFacesAtLowEffects = true,
     .applauded = false,

@@ -265,6 +265,8 @@ void closeTalon() {
   check66();
   a.pointsAtClosing = a.totalPoints;
   soundContainer.playEvent(32, schnapsenStock, 0);
+  // The computer's closing is said as well: the knock and the turning stock are easily missed.
+  if (seat != 1) say("Ich drehe zu!", seat, 0, false);
   // The stock's cards lift and settle where they lie.
   TSpieler& stock = sp[schnapsenStock];
   const int32_t top = stackUsed(stock);
@@ -285,6 +287,8 @@ void takeAnswer() {
   const TGetBlender b = g.getBlender;
   g.getBlender.kind = noAction;
   if (b.kind == 2 && b.res_ii == schnapsenOptExchange) {
+    // The user sees the own exchange; the computer's is said, the cards only trade places.
+    if (seatToAct() != 1) say("Ich tausche den Trumpf.", seatToAct(), 0, false);
     g.subState = schnapsenTurn;
     g.step = schnapsenStepLayout;
   } else if (b.kind == 2 && b.res_ii == schnapsenOptClose) {

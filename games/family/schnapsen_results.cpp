@@ -55,6 +55,15 @@ bool schnapsenListOver(const TGameResult& r) { return schnapsenIsListOver(r.main
 
 std::string schnapsenResultText(const TGameResult& r) { return r.longText; }
 
+std::string schnapsenMatchEndText(const std::string& winnerSentence) {
+  const TSchnapsenState& a = schnapsenArea();
+  // The winner is named by the standings, which the score sheet made the Bummerl won.
+  const int32_t best = std::max(cg.gs.matchScore[1], cg.gs.matchScore[2]);
+  std::string text = winnerSentence + " die Partie mit " + cg.pointsText(best, true) + " Bummerl.\r";
+  for (int s = 1; s <= 2; s++) text += "\r" + cg.seatName(s) + ": " + cg.pointsText(a.bummerlWon[s], true) + " Bummerl";
+  return text;
+}
+
 std::string schnapsenEnterHighscore() {
   const TSchnapsenState& a = schnapsenArea();
   int32_t strength = cg.gs.seatProfiles[2].strength;
@@ -74,10 +83,10 @@ constexpr int32_t kTextColumn = 5;  // the rows' texts, after an empty column
 constexpr int32_t kRuleColumn = 2;  // the line between two Bummerl starts under the first seat
 constexpr size_t kRuleLength = 121;
 
-// The seats' names, each apart from the other's on the head line.
+// The seats' names, raised above the row line as head cells and each apart from the other's.
 std::vector<std::string> nameRow(int32_t list, size_t columns) {
-  std::vector<std::string> row{"!", "!" + gameListHeadCell(list, 2, 0, 3, cg.seatName(1)),
-                               "!" + gameListHeadCell(list, 3, 2, 0, cg.seatName(2))};
+  std::vector<std::string> row{"!", "!^" + gameListHeadCell(list, 2, 0, 3, cg.seatName(1)),
+                               "!^" + gameListHeadCell(list, 3, 2, 0, cg.seatName(2))};
   row.resize(columns, "!");
   return row;
 }

@@ -13,6 +13,9 @@ void schnapsenFinishRound();
 TGameResult schnapsenBuildResult();
 bool schnapsenListOver(const TGameResult& r);
 std::string schnapsenResultText(const TGameResult& r);
+// The match-end box's text: the winners' sentence the core built, the Bummerl of the winner
+// and a line of each seat's Bummerl.
+std::string schnapsenMatchEndText(const std::string& winnerSentence);
 std::string schnapsenEnterHighscore();
 
 // The standings grids as rows of cell texts ("!" empty, "!^name" header, "!n" value), the

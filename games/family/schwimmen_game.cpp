@@ -424,9 +424,7 @@ void schwimmenEnterHighscore(std::string& text) {
   text.clear();
   const int32_t score = gs().matchScore[1];
   if (score <= 0) return;
-  std::string name = cg.seatNameFit(1, false);
-  if (name.size() > 100) name.resize(100);
-  text = cg.enterHighscoreValue(gidSchwimmen, gs().gamesPlayed <= 10 ? 1 : 2, score, name, false);
+  text = cg.enterHighscoreValue(gidSchwimmen, gs().gamesPlayed <= 10 ? 1 : 2, score, cg.seatName(1).substr(0, 100), false);
 }
 
 // [SECTION] reactions, marks, resume and the check of answers

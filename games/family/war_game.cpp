@@ -379,9 +379,7 @@ void warResultText(const TGameResult& result, std::string& text) {
 }
 
 void warEnterHighscore(std::string& text) {
-  std::string name = cg.seatNameFit(1, false);
-  if (name.size() > 100) name.resize(100);
-  text = cg.enterHighscoreValue(gidWar, 1, gs().matchScore[1], name, false);
+  text = cg.enterHighscoreValue(gidWar, 1, gs().matchScore[1], cg.seatName(1).substr(0, 100), false);
 }
 
 // [SECTION] resume and the check of answers

@@ -11,6 +11,7 @@
 
 #include "core/cg.h"
 #include "core/core_messages.h"
+#include "core/decision_panel.h"
 #include "core/seat_record.h"
 #include "engine/engine_services.h"
 #include "games/rummy/canasta_history.h"
@@ -430,6 +431,14 @@ void canastaUpdateHumanControls() {
   TCanastaArea& a = can();
   a.autolegen = 0;
   canastaSelectedCards(a.selhand);
+  refreshDecisionOptionButtons();
   THand sel = a.selhand;
   cg.submitAction(1, 0, 0, &sel);
+}
+
+bool canastaOptionEnabled(int32_t value) {
+  if (cg.gs.bl.decisionKind != canastaDecisionMeld) return true;
+  if (value == canastaAnswerMeld) return canastaCanMeld(can().selhand);
+  if (value == canastaAnswerTakeBack) return can().hcount > 0;
+  return true;
 }

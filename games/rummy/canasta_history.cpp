@@ -15,7 +15,7 @@
 #include "games/rummy/canasta_ai.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/meld_table.h"
-#include "games/rummy/meld_take_back.h"
+#include "table/move_queue.h"
 #include "table/stack_ops.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
@@ -52,6 +52,49 @@ int32_t equalCardLeft(int32_t meld, const TCard& card, const bool* leaving) {
   return 0;
 }
 
+// The hand takes the order of `restored` at once, each of its cards gliding from where it lay
+// to its new place, and the places of the cards coming back stay empty (no card is drawn
+// there twice) until each card flies in from its meld-table slot. A hi word below 1000 is the
+// hand slot a card comes from, 1000 + i the history entry whose slot slotOfEntry[i] holds it.
+// The step waits for the last card from the meld table; its landing leaves the slot empty,
+// and the slots close up with the melds once all have landed (TCG::cardDone).
+void flyBackIntoHand(int32_t seat, const THand& restored, const std::vector<int32_t>& slotOfEntry) {
+  TSpieler& hand = sp[seat];
+  TSpieler& lay = spLayout[seat];
+  const int32_t n = std::min<int32_t>(handUsed(restored), slotCapacity);
+  std::vector<TPlacementBlock> was(size_t(stackUsed(hand)) + 1);
+  for (int32_t k = 1; k <= stackUsed(hand); k++) was[size_t(k)] = placementOf(hand.slots[k]);
+  lay.stackNo = seat;
+  lay.count = n;
+  placeSeat(lay, false, float(n));
+  for (int32_t p = 1; p <= n; p++) {
+    TCard c = restored.k[p];
+    const int32_t from = c.hi;
+    c.hi = 0;
+    lay.slots[p].card = c;
+    hand.slots[p].card = from < 1000 ? c : noCard();
+    if (from < 1000 && from < int32_t(was.size())) setPlacement(hand.slots[p], was[size_t(from)]);
+  }
+  hand.count = n;
+  syncHandFromSlots(hand);
+  int32_t last = 0;
+  for (int32_t p = 1; p <= n; p++) {
+    const int32_t from = restored.k[p].hi;
+    if (from < 1000) {
+      movecard(seat, p, -seat, p, 0, 2, moveRelayout, 0.0f, 0, 0.0f);
+      continue;
+    }
+    const size_t entry = size_t(from - 1000);
+    const int32_t s = entry < slotOfEntry.size() ? slotOfEntry[entry] : 0;
+    logProtocol("movecard 12," + num(s) + " -> " + num(-seat) + "," + num(p));
+    if (s >= 1 && movecard(meldStack, s, -seat, p, 1, 2, moveDeal, 0.0f, 0, 0.0f)) {
+      sp[meldStack].slots[s].moveMark = 4;  // its landing empties the slot
+      last = s;
+    }
+  }
+  if (last != 0) noteCoreMove(meldStack, last);
+}
+
 }  // namespace
 
 void canastaAddHistory(int32_t meld, int32_t position) {
@@ -76,11 +119,11 @@ void caresethistory() {
   protocolMelds();
   for (int32_t n = 1; n <= 20 + k12.otherMeldCount && n <= 60; n++) k12.canastaClosed[n] = 0;
   if (seat < 1 || seat > 6) return;
-  // The cards go back at once: moving them one by one would leave stack 12's slots and the
-  // melds out of step while they fly.
   bool leaving[slotCapacity + 1] = {};
+  std::vector<int32_t> slotOfEntry(size_t(std::max(can.hcount, 0)) + 1, 0);
   syncHandFromSlots(sp[seat]);
   THand restored = sp[seat].hand;
+  for (int32_t i = 1; i <= handUsed(restored); i++) restored.k[i].hi = static_cast<int16_t>(i);
   for (int32_t i = can.hcount; i >= 1; i--) {
     const int32_t meld = can.history[i].t, pos = can.history[i].f;
     int32_t s = k12.inUse(meld) && pos >= 1 && pos <= handUsed(k12.melds[meld]) ? k12.melds[meld].k[pos].hi : 0;
@@ -90,15 +133,15 @@ void caresethistory() {
       continue;
     }
     leaving[s] = true;
-    const TCard card = sp[meldStack].slots[s].card;
+    slotOfEntry[size_t(i)] = s;
+    TCard card = sp[meldStack].slots[s].card;
     canastaAIObserve(5, meldStack, s);
-    handaddk(restored, card);
     can.turnPoints -= canastaCardPoints(card);
-    logProtocol("movecard 12," + num(s) + " -> " + num(-seat));
+    card.hi = static_cast<int16_t>(1000 + i);
+    handaddk(restored, card);
   }
-  meldTableRemoveSlots(leaving);
   sortHandByValue(restored, 1, 0, true);
-  meldTableSetSeatHand(seat, restored);
+  flyBackIntoHand(seat, restored, slotOfEntry);
   can.hcount = 0;
   can.kartenzwang = can.kartenzwangSaved;
 }

@@ -137,6 +137,7 @@ const TGameCallbacks canastaGameCallbacks = {
     .handsTurnWithView = true,
     .decisionButtonsShift = -130,
     .decisionRowOffsetNow = [] { return gameAreas.canastaMeldView().cardsToLay > 0 ? 195 : 135; },
+    .decisionOptionEnabled = canastaOptionEnabled,
     .noMoneyRow = true,
     .markLiftFirstY = 58,
     .markLiftOthersY = 58,
@@ -169,7 +170,7 @@ const TGameCallbacks canastaGameCallbacks = {
     .meldStockShift = {.x = -8, .z = 10},
     .meldStockCardTurn = 28,
     .threePackStockSpread = true,
-    .wildTwoCrosswise = true,
+    .wildCardsCrosswise = true,
     .seatsBySlotFromAbove = true,
     .tutorialTable = tutorialTable,
 };

@@ -47,6 +47,15 @@ int32_t cardsOn(int32_t stack) { return stackUsed(sp[stack]); }
 bool validSeat(int32_t s) { return s >= 1 && s <= 6; }
 std::string num(int32_t v) { return std::to_string(v); }
 
+// A card laid on the discard pile rests turned by `turn` degrees, a wild card across the pile:
+// it shows the pile frozen.
+void restOnPile(int32_t slot, const TCard& card, float turn) {
+  if (slot < 1 || slot > slotCapacity) return;
+  TCardPose& p = sp[pile].slots[slot].pose;
+  p.rotZ = canastaIsWildCard(card) ? 90.0f + turn : turn;
+  p.z = 2.0f * float(slot) - 1;
+}
+
 // The red threes of the seat's hand in hand order, each with its hand position.
 THand redThreesOf(int32_t seat) {
   THand out{};
@@ -155,9 +164,7 @@ void turnFirstCard(TGameState& g) {
   // The step waits until the card lies on the pile: a wild card or a red three turns the
   // next one, which is only the stock's top once this one has left.
   if (moveCardNoted(stock, top, pile, slot, 0, 3, moveDraw, 0.0f, 0)) g.pendingMove = 3;
-  // A wild card lies across the pile.
-  const float turn = float(randomReal() * 10.0 - 5.0);
-  if (slot <= slotCapacity) sp[pile].slots[slot].pose.rotZ = wild ? 90.0f + turn : turn;
+  restOnPile(slot, card, float(randomReal() * 10.0 - 5.0));
   if (!canastaIsRedThree(card) && !wild) g.step = 1;
 }
 
@@ -295,7 +302,10 @@ void discard(TGameState& g) {
     g.step = 5;
     return;
   }
+  const TCard card = sp[seat].slots[index].card;
+  const int32_t slot = cardsOn(pile) + 1;
   amove(seat, index, pile, 0, 1, 0);
+  restOnPile(slot, card, float(tableRandomReal() * 10.0 - 5.0));
   g.step = 7;
 }
 
@@ -413,5 +423,6 @@ void canastaSound(int32_t event, int32_t seat, int32_t value) {
     case 10: chance = 92, first = 3; break;
     default: break;
   }
-  if (chance > 0) soundContainer.sayComment(seat, 0, first, second, chance);
+  // A completed canasta says so in the seat's own "Canasta" voice.
+  if (chance > 0) soundContainer.sayComment(seat, event == 10 ? 1 : 0, first, second, chance);
 }

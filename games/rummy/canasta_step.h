@@ -31,6 +31,9 @@ bool canastaCheckAction(int kind, int32_t a, int32_t b);
 
 // Seat 1's selection into `selhand`, the panel's buttons, and the selection submitted.
 void canastaUpdateHumanControls();
+// Decision 82's buttons for seat 1: "f_canasta_melden" while the selection may go down as a new
+// meld, "f_canasta_neubeginnen" while the turn has lay-downs to take back; the others always.
+bool canastaOptionEnabled(int32_t value);
 // Seat 1's raised cards, in hand order, each with its hand position in the hi word.
 void canastaSelectedCards(THand& out);
 // A computer seat's reaction to an event of the game.

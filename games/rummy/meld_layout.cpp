@@ -10,6 +10,7 @@
 #include "core/shell_hooks.h"
 #include "engine/env_param.h"
 #include "games/rummy/canasta_rules.h"
+#include "games/rummy/meld_room.h"
 #include "games/rummy/meld_table.h"
 #include "table/stacks.h"
 #include "table/table_questions.h"
@@ -81,6 +82,7 @@ float compression(Tk12Container& t, int32_t i, int32_t mode) {
 
 struct TRow {
   float x, z, maxWidth;
+  float lastCardAt = 1e9f;  // the x the row's last card may reach: the window's room
 };
 
 // Base place and maximum width of row r of a side, with the Perspektive's corrections.
@@ -140,6 +142,44 @@ TRow rowOf(bool own, int32_t r, float u, float w) {
   return row;
 }
 
+// The card step within a meld (meldCardTarget's g): a card lies 0.3 steps right of the one
+// before it.
+float cardStep() {
+  float g = 104 - 3 * float(Tk12Container::meldRowOffset());
+  if (isViewFromSide()) g *= 1.04f;
+  if (canasta()) g *= 0.85f;
+  return g * sizeFactor();
+}
+
+// The pose a meld of the row takes at table x `x`: the Perspektive's turn and lift, the
+// tutorial's shift.
+TCardPose finishedPose(float x, float z) {
+  TCardPose out{x, 272, z, -79, -6, 0};
+  if (isViewFromSide()) {
+    out.rotX += 90;
+    out.y += cg.gs.tableScale * 60 / 0.82f;
+  }
+  if (cg.gs.tutorialMode) {
+    out.x += 100;
+    out.z -= 200;
+  }
+  return out;
+}
+
+// Row r as the layout places it, moved right where its start would lie outside the window or
+// under a side seat's fan, and ended where its cards would leave the window or reach a fan.
+// The side's last row keeps no end, as the layout's own last row: its melds go on to the right.
+TRow placedRow(bool own, int32_t r, float u, float w) {
+  TRow row = rowOf(own, r, u, w);
+  const TCardPose at = finishedPose(0, row.z);
+  const TMeldRoom room = meldRowRoom(at);
+  if (room.left >= room.right) return row;  // no room anywhere: the layout's place stands
+  row.x = std::max(row.x, room.left - at.x);
+  const bool lastRow = own ? r >= 2 : r >= 3;
+  if (!lastRow) row.lastCardAt = room.right - at.x;
+  return row;
+}
+
 }  // namespace
 
 // [SECTION] the small numbers
@@ -181,7 +221,6 @@ float easeCurve(float p) {
 
 void Tk12Container::meldCardPose(int32_t n, bool withPending, TCardPose& out, int32_t mode) {
   if (meldCards() >= 121) coreShellHooks.setksize();
-  out = TCardPose{150, 272, -780, -79, -6, 0};
   if (layOffPending && jokerExchange) withPending = false;
   float w = 104 - 1.3f * float(meldRowOffset());
   if (isViewFromAbove()) w *= 1.25f;
@@ -194,18 +233,23 @@ void Tk12Container::meldCardPose(int32_t n, bool withPending, TCardPose& out, in
   w *= sizeFactor();
   const bool own = n < 21;
   const int32_t first = own ? 1 : 21;
+  const float g = cardStep();
   int32_t r = 0, s = first;
   float offset = 0;
+  TRow row = placedRow(own, r, u, w);
   if (n >= first && n <= 60) {
-    TRow row = rowOf(own, r, u, w);
     float total = 0, k = 0, before = 0;
     for (int32_t i = s; i <= n;) {
-      total += handUsed(melds[i]);
-      if (withPending && layOffPending && i == targetMeld) total += handUsed(pendingCards);
-      k += compression(*this, i, mode);
+      int32_t cards = handUsed(melds[i]);
+      if (withPending && layOffPending && i == targetMeld) cards += handUsed(pendingCards);
+      const float squeeze = compression(*this, i, mode);
+      total += float(cards);
+      k += squeeze;
       float width = (total - k) * w * 0.2f + float(i - s + 1) * w * 1.3f;
-      if (width >= row.maxWidth && i > s) {
-        row = rowOf(own, ++r, u, w);
+      // Where the meld's last card would lie: past the window's room the meld opens a row.
+      const float lastCard = row.x + before + std::max(0.0f, float(cards) - 1 - squeeze) * 0.3f * g;
+      if ((width >= row.maxWidth || lastCard > row.lastCardAt) && i > s) {
+        row = placedRow(own, ++r, u, w);
         s = i;
         total = k = before = 0;
         continue;
@@ -214,22 +258,8 @@ void Tk12Container::meldCardPose(int32_t n, bool withPending, TCardPose& out, in
       before = width;
       i++;
     }
-    out.x = row.x;
-    out.z = row.z;
-  } else {
-    TRow row = rowOf(own, 0, u, w);
-    out.x = row.x;
-    out.z = row.z;
   }
-  out.x += offset;
-  if (isViewFromSide()) {
-    out.rotX += 90;
-    out.y += cg.gs.tableScale * 60 / 0.82f;
-  }
-  if (cg.gs.tutorialMode) {
-    out.x += 100;
-    out.z -= 200;
-  }
+  out = finishedPose(row.x + offset, row.z);
 }
 
 // [SECTION] a card's place in its meld
@@ -242,10 +272,7 @@ void Tk12Container::meldCardTarget(int32_t n, int32_t f, TCardSlot& out, bool ke
   out.meldPos = f;
   // Drawing places a card and records it at once; a fallback place records nothing.
   if (!layOffPending && real) melds[n].k[f].hi = static_cast<int16_t>(slot);
-  float g = 104 - 3 * float(meldRowOffset());
-  if (isViewFromSide()) g *= 1.04f;
-  if (canasta()) g *= 0.85f;
-  g *= sizeFactor();
+  const float g = cardStep();
   const THand64& m = melds[n];
   const int32_t count = handUsed(m);
   float e = -1, sum = 0;

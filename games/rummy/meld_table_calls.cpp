@@ -8,6 +8,7 @@
 #include "games/rummy/canasta_state.h"
 #include "games/rummy/meld_sides.h"
 #include "games/rummy/meld_table.h"
+#include "games/rummy/meld_take_back.h"
 #include "games/rummy/romme_rules.h"
 #include "table/stacks.h"
 
@@ -144,6 +145,7 @@ const TMeldTableCalls meldTableCalls = {
     .removeFromMeld = [](int32_t n, int32_t p) { k12.removeFromMeld(n, p); },
     .writeSlotLocations = [] { k12.writeSlotLocations(); },
     .rebuildFromSlots = [] { k12.rebuildFromSlots(); },
+    .closeGaps = meldTableCloseEmptySlots,
     .saveImage = [](TMeldTableImage& image) { meldTableToImage(k12, image); },
     .loadImage = [](const TMeldTableImage& image) { meldTableFromImage(image, k12); },
     .ownerPartnersPrevSeat = ownerPartnersPrevSeat,

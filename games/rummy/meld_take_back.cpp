@@ -1,6 +1,6 @@
-// Melds taken back into a hand at once: the cards leave stack 12 and k12 together, and the
-// hand is laid out anew without a flight. Moving the cards one by one would leave stack 12's
-// slots and the melds out of step while they fly.
+// Melds taken back into a hand: the cards leave stack 12 and k12 together, and the hand is
+// laid out anew. Cards that fly back leave their slots empty until all of them have landed;
+// the slots then close up with the melds.
 #include "games/rummy/meld_take_back.h"
 
 #include <algorithm>
@@ -73,6 +73,15 @@ void meldTableRemoveSlots(const bool* leaving) {
   syncHandFromSlots(st);
   k12.ownMeldCount = renumberSide(1, k12.ownMeldCount);
   k12.otherMeldCount = renumberSide(21, k12.otherMeldCount);
+}
+
+void meldTableCloseEmptySlots() {
+  const TSpieler& st = sp[meldStack];
+  bool leaving[slotCapacity + 1] = {};
+  bool any = false;
+  for (int32_t i = 1; i <= stackUsed(st); i++)
+    if (st.slots[i].card.t == 0 && !st.slots[i].moving) leaving[i] = any = true;
+  if (any) meldTableRemoveSlots(leaving);
 }
 
 // The seat's hand becomes `cards`, laid out at once in its layout copy and on the table.

@@ -35,6 +35,7 @@
 #include "table/stack_order.h"
 #include "table/stack_sync.h"
 #include "table/stacks.h"
+#include "table/table_layout.h"
 #include "table/table_questions.h"
 
 // [SECTION] helpers
@@ -81,8 +82,14 @@ void saySeatPoints() {
       say(num(rommeSeatHandValue(s)) + " " + coreLookupText("f_dialog_punkte"), s, 0, true);
 }
 
+// The other hands glide open. The one opponent's hand across the table (Gin Rummy, a Rommé of
+// two) is spread as the user's, so that the user reads every card; with more seats the open
+// hands keep their narrow fans, which the melds between them leave room for.
 void openHands() {
-  for (int32_t s = 2; s <= seats(); s++) moveStackTo(getOpenHandPos(sp[s].restPose, s), s);
+  for (int32_t s = 2; s <= seats(); s++) {
+    if (seats() == 2) layOpenHandWide(s);
+    moveStackTo(getOpenHandPos(sp[s].restPose, s), s);
+  }
 }
 
 }  // namespace
@@ -332,6 +339,9 @@ void applyMeldAnswer(TGameState& g) {
     // Only a lay-off the table took counts as one on the knocker's melds.
     const bool taken = pendingMoveCount > before;
     if (!taken) trace("Rommé: Anlegen vom Tisch abgelehnt");
+    // A card laid in a Joker's place sends the Joker to the hand: the table says whose.
+    if (taken && k12.jokerExchange)
+      say(coreLookupText(seat == 1 ? "f_romme_jokerzurhand" : "f_romme_jokergenommen"), seat, 0, false);
     if (taken && gin && k12.inUse(meld) && k12.melds[meld].owner != seat)
       for (int32_t i = 1; i <= handUsed(sel); i++) {
         TCard c = sel.k[i];

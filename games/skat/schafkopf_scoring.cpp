@@ -260,8 +260,6 @@ void schafkopfResultText(const TGameResult& result, std::string& out) { out = re
 int schafkopfHighscoreTable(int32_t gamesPlayed) { return gamesPlayed <= 10 ? 1 : gamesPlayed <= 25 ? 2 : 3; }
 
 void schafkopfEnterHighscore(std::string& out) {
-  std::string user = cg.seatNameFit(1, false);
-  if (user.size() > 100) user.resize(100);
-  out = cg.enterHighscoreValue(gidSchafkopf, schafkopfHighscoreTable(cg.gs.gamesPlayed), cg.gs.listTotals[1], user,
-                               false);
+  out = cg.enterHighscoreValue(gidSchafkopf, schafkopfHighscoreTable(cg.gs.gamesPlayed), cg.gs.listTotals[1],
+                               cg.seatName(1).substr(0, 100), false);
 }

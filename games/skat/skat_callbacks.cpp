@@ -170,9 +170,7 @@ void skatResultText(const TGameResult& result, std::string& out) {
 
 void skatEnterHighscore(std::string& out) {
   int table = cg.gs.gamesPlayed >= 13 ? 3 : options().internationalRules ? 1 : 2;
-  std::string name = cg.seatNameFit(1, false);
-  if (name.size() > 100) name.resize(100);
-  out = cg.enterHighscoreValue(gidSkat, table, cg.gs.listTotals[1], name, false);
+  out = cg.enterHighscoreValue(gidSkat, table, cg.gs.matchScore[1], cg.seatName(1).substr(0, 100), false);
 }
 
 // [SECTION] the check of accepted actions

@@ -58,7 +58,7 @@ class ChipFrame : public ::testing::Test {
       const int32_t top = stack == chipBank ? std::min(row.count, 33) - 1 : row.count - 1;
       if (top >= 0) return chipSlotOnTable(stack, t, top, row.chips[size_t(top)].pose);
     }
-    return chipOnTable(chipStacks[stack].basePose, TChipPose{});
+    return chipOnTable(stack, chipStacks[stack].basePose, TChipPose{});
   }
   static void expectInside(const TChipPose& p, const std::string& what) {
     const TChipWindowPoint w = chipWindowPoint(p, width, height);

@@ -1,8 +1,9 @@
 // The chip handler as numbers: amounts split into chips by strategy, planned and landed,
-// the bank that never runs out, the speech wait, full tables refused, tidy denominations,
-// changing a pot chip and the snapshot of queued money.
+// the bank that never runs out, the speech wait, full tables refused, tidy denominations (the
+// bank's rows cut in play), changing a pot chip and the snapshot of queued money.
 #include <gtest/gtest.h>
 
+#include "games/casino/blackjack_state.h"
 #include "games/casino/poker_counter.h"
 #include "platform/random.h"
 #include "platform/tick.h"
@@ -78,22 +79,26 @@ TEST_F(ChipHandler, TheIdleCheckAloneNeverMovesAChipTheTablesFramesDo) {
 }
 
 // Poker's bank lies off the table: its chips glide evenly once the deal is over. Blackjack's
-// bank behind the dealer pays and takes like any stack.
+// bank behind the dealer pays and takes like any stack, but changes chips gliding too.
 TEST_F(ChipHandler, BankChipsGlideOnlyWhereTheGamesRecordSaysSo) {
   struct Case {
     TGameId game;
     int32_t phase;
     int from, to;
     uint8_t kind;
+    bool changing = false;  // Blackjack changes a stack's chips with the bank
   };
   const Case cases[] = {
-      {gidPoker, 4, 7, 1, 6},     {gidPoker, 4, 1, 7, 6},     {gidPoker, 2, 7, 1, 1},
-      {gidPoker, 4, 1, 8, 1},     {gidBlackjack, 4, 7, 1, 1}, {gidBlackjack, 4, 1, 7, 1},
+      {gidPoker, 4, 7, 1, 6},           {gidPoker, 4, 1, 7, 6},           {gidPoker, 2, 7, 1, 1},
+      {gidPoker, 4, 1, 8, 1},           {gidBlackjack, 4, 7, 1, 1},       {gidBlackjack, 4, 1, 7, 1},
+      {gidBlackjack, 4, 7, 1, 6, true}, {gidBlackjack, 4, 1, 7, 6, true}, {gidBlackjack, 2, 7, 1, 1, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.game) + ": " + std::to_string(c.from) + " to " + std::to_string(c.to));
+    SCOPED_TRACE(std::to_string(c.game) + ": " + std::to_string(c.from) + " to " + std::to_string(c.to) +
+                 (c.changing ? ", changing" : ""));
     cg.gameId = c.game;
     cg.gs.phase = c.phase;
+    blackjackArea().exchangingChips = c.changing ? 1 : 0;
     chipAnimation.reset();
     for (int s : {1, 7, 8}) resetChipStack(s, true);
     addChipsToStack(c.from, 2, 5);
@@ -102,7 +107,28 @@ TEST_F(ChipHandler, BankChipsGlideOnlyWhereTheGamesRecordSaysSo) {
     ASSERT_GE(chipAnimation.moveCount(), 1);
     for (int i = 0; i < chipAnimation.moveCount(); i++) EXPECT_EQ(chipAnimation.move(i).kind, c.kind);
   }
+  blackjackArea().exchangingChips = 0;
   cg.gameId = gidPoker;
+}
+
+// In play (phase 4 past its first step) a change first cuts every bank row to 120 chips; at the
+// start of a match or a deal the bank keeps what it holds.
+TEST_F(ChipHandler, AChangeInPlayCutsTheBanksRowsTo120Chips) {
+  struct Case {
+    int32_t phase, step, kept;
+  } cases[] = {{4, 1, 120}, {4, 0, 150}, {2, 3, 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.phase) + "/" + std::to_string(c.step));
+    chipAnimation.reset();
+    for (int s : {2, 7}) resetChipStack(s, true);
+    addChipsToStack(7, 1, 150);
+    addChipsToStack(2, 0, 3);
+    addChipsToStack(2, 4, 1);
+    cg.gs.phase = uint8_t(c.phase);
+    cg.gs.step = c.step;
+    ASSERT_TRUE(chipAnimation.exchangeChips());
+    EXPECT_EQ(chipStacks[7].rows[1].count, c.kept);
+  }
 }
 
 // The seat decorations draw over the chips without the depth test only while the bank changes

@@ -43,7 +43,8 @@ TEST_F(PokerRegistration, PanelOptionsFollowTheSeatsAnswers) {
   EXPECT_FALSE(gameAreas.pokerOptionEnabled(2, 3));
   EXPECT_TRUE(gameAreas.pokerOptionEnabled(2, 4));
   EXPECT_TRUE(gameAreas.pokerOptionEnabled(2, 1));
-  EXPECT_EQ(gameAreas.pokerAmountToCall(2), 10);
+  // The call button shows what the seat can put in (its 5), not the 10 it owes.
+  EXPECT_EQ(gameAreas.pokerAmountToCall(2), 5);
   // The core's "poker state 7" is the fold action, not a seat state.
   a.seats[3].state = 2;
   EXPECT_FALSE(gameAreas.pokerSeatOut(3));

@@ -355,6 +355,13 @@ TEST_F(DecisionTest, GoFishAsksTheSeatsThatHoldCards) {
   giveSeat(4, "s8");
   cg.buildDecisionDialog(118);
   EXPECT_EQ(optionsText(cg.gs.bl), "!{f_gofish_frage} Bea=2|!{f_gofish_frage} Dora=4");
+  EXPECT_EQ(cg.gs.bl.questionText.str(), "") << "nothing chosen yet: the buttons ask with the raised card";
+  // A seat chosen before a card cannot ask yet: the panel says what the question still needs.
+  gameAreas.goFishFlag = [] { return true; };
+  cg.buildDecisionDialog(118);
+  EXPECT_EQ(cg.gs.bl.questionText.str(), "!{f_gofish_choosecard}");
+  EXPECT_EQ(optionsText(cg.gs.bl), "!{f_gofish_frage} Bea=2|!{f_gofish_frage} Dora=4");
+  resetGameAreaQueries();
 }
 
 TEST_F(DecisionTest, OptionListHelpers) {
@@ -515,6 +522,42 @@ TEST_F(DecisionTest, ADecisionWithoutOptionsShowsNoButtonsOfTheOneBefore) {
   cg.openDecisionDialog(58);  // play a card: no options
   for (int32_t e : {elDecisionRow2[1], elDecisionRow2[2], elDecisionContinue})
     EXPECT_FALSE(isElementVisible(dlgInGame, e)) << "element " << e << " still offers an old answer";
+}
+
+// Decisions the user answers by clicking cards, without a button: the panel's line says which
+// cards to click (Skat's pressing after taking up the Skat, Old Maid's draw).
+TEST_F(DecisionTest, DecisionsWithoutButtonsSayWhatToClick) {
+  struct Case {
+    const char* what;
+    TGameId game;
+    int32_t kind;
+    std::function<void()> setup;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"Skat taken up, two cards to press", gidSkat, 54, [] { sp[11].count = 0; }, "!{f_skat_druecken2}"},
+      {"one card pressed", gidSkat, 54, [] { sp[11].count = 1; }, "!{f_skat_druecken1}"},
+      {"Old Maid, from the neighbour", gidOldMaid, 122,
+       [] { gameAreas.oldMaidNextSeatWithCards = [] { return int32_t(3); }; }, "!{f_oldmaid_ziehen:Cleo}"},
+      {"Old Maid, from any seat", gidOldMaid, 122, [] { gameAreas.oldMaidDrawFromAny = [] { return true; }; },
+       "!{f_oldmaid_ziehenbeliebig}"},
+  };
+  cg.seatRecords[1].kind = seatKindUser;
+  cg.seatNames[3] = "Cleo";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    resetGameAreaQueries();
+    cg.gameId = c.game;
+    cg.gs.akspieler = 1;
+    c.setup();
+    cg.openDecisionDialog(c.kind);
+    EXPECT_TRUE(isElementVisible(dlgInGame, elDecisionText));
+    EXPECT_EQ(getElementText(dlgInGame, elDecisionText), c.line);
+    EXPECT_FALSE(isElementVisible(dlgInGame, elDecisionContinue)) << "still no button";
+  }
+  cg.gameId = gidSkat;
+  cg.openDecisionDialog(58);  // a card to play: the lead needs no words
+  EXPECT_FALSE(isElementVisible(dlgInGame, elDecisionText));
 }
 
 // A loaded game shows its decision before its resume has rebuilt what its rules read (here:

@@ -203,7 +203,6 @@ TEST(GameFacts, EachFactIsHeldByExactlyItsGames) {
       {"chipStateInArea", &TGameCallbacks::chipStateInArea, {gidPoker}},
       {"chipGame", &TGameCallbacks::chipGame, {gidPoker, gidBlackjack}},
       {"lowestWins", &TGameCallbacks::lowestWins, {gidHearts}},
-      {"matchEndWinnerOnly", &TGameCallbacks::matchEndWinnerOnly, {gidSchnapsen, gidJass, gidPoker, gidBlackjack}},
       {"noResultBox", &TGameCallbacks::noResultBox, {gidBlackjack}},
       {"applaudedByArea", &TGameCallbacks::applaudedByArea, {gidSkat}},
       {"seatActionButtons", &TGameCallbacks::seatActionButtons, {gidPoker}},

@@ -57,12 +57,14 @@ TEST_F(GameListDialogTest, StandardTablesOfThreeSeats) {
   setGameListCell("0", 2, 1), setGameListCell("24", 2, 3), setGameListCell("Grand", 2, 0);
   cg.gs.listTotals[1] = 18, cg.gs.listTotals[2] = -18, cg.gs.listTotals[3] = 24;
   cg.gs.matchScore[1] = 12, cg.gs.matchScore[2] = -96, cg.gs.matchScore[3] = 84;
+  cg.seatNames[2] = "Maximilian";
   fill(gidSkat, 3);
-  EXPECT_EQ(row(elGameList1, 5, 0), (Row{"!", "!Anna", "!Bert", "!Cleo", "!"})) << "the names on one line";
+  // The names shortened as the seat names are everywhere, the even seats' raised.
+  EXPECT_EQ(row(elGameList1, 5, 0), (Row{"!", "!Anna", "!^Maximili.", "!Cleo", "!"}));
   EXPECT_EQ(row(elGameList1, 5, 1), (Row{"!1.", "!+18", "!-18", "!", "Herz gewonnen"}));
   EXPECT_EQ(row(elGameList1, 5, 2), (Row{"!2.", "!", "!", "!+24", "Grand"}));
   EXPECT_EQ(row(elGameList1, 5, 3), (Row(5)));
-  EXPECT_EQ(row(elGameList2, 6, 0), (Row{"!", "!Anna", "!Bert", "!Cleo", "!", "!"}));
+  EXPECT_EQ(row(elGameList2, 6, 0), (Row{"!", "!Anna", "!^Maximili.", "!Cleo", "!", "!"}));
   EXPECT_EQ(row(elGameList2, 6, 1), (Row{"", "!+18", "!-18", "!+24", "!", "{f_dialog_summe}"}));
   EXPECT_EQ(row(elGameList2, 6, 2), (Row{"", "!+12", "!-96", "!+84", "!", "{f_dialog_gewinnverlust}"}));
   EXPECT_EQ(elementOf(dlgGameList, elGameList1).columns, 5);
@@ -201,6 +203,30 @@ TEST_F(GameListDialogTest, StandingsViewSaysSkatsSummaryAnewAndEmptiesOthers) {
   cg.gameId = gidMauMau;
   cg.showStandings();
   EXPECT_EQ(getElementText(dlgGameList, elGameListCaption), "!");
+}
+
+// The games' own score sheets head their columns as the standard tables do: the names raised
+// above the row line ("!^").
+TEST_F(GameListDialogTest, ScoreSheetHeadsAreRaised) {
+  struct Case {
+    const char* what;
+    TGameId game;
+    int seats;
+    std::vector<int> headColumns;  // 0-based cells of the head row
+  };
+  const Case cases[] = {{"Jass", gidJass, 4, {1, 3}}, {"Schnapsen", gidSchnapsen, 2, {1, 2}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cg.gameId = c.game;
+    playerCount = c.seats;
+    cg.gs.gamesPlayed = 1;
+    ASSERT_TRUE(prepareGameListDialog());
+    gameFactsOf(c.game).scoreSheet(false);
+    for (int32_t list : {elGameList1, elGameList2}) {
+      const Row head = row(list, elementOf(dlgGameList, list).columns, 0);
+      for (int col : c.headColumns) EXPECT_EQ(head.at(size_t(col)).substr(0, 2), "!^") << head.at(size_t(col));
+    }
+  }
 }
 
 TEST_F(GameListDialogTest, WinnerSentence) {

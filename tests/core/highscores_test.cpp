@@ -2,11 +2,14 @@
 // tables, insertion and reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "core/highscores.h"
+#include "engine/error_log.h"
 #include "platform/errors.h"
 #include "tests/core/core_state_fixture.h"
 
@@ -85,40 +88,67 @@ TEST_F(HighscoreTest, MissingFileStartsWithTheDefaultsWithoutNotice) {
   EXPECT_TRUE(boxes.empty());
 }
 
-// A file that was there but cannot be used is replaced by the defaults, with a notice.
-TEST_F(HighscoreTest, DamagedFilesAreReplacedByTheDefaults) {
-  std::vector<uint8_t> good = highscoreImage(*defaults());
+// A damaged file keeps every table and entry that reads soundly: a damaged ranked entry is
+// dropped (the entries below move up, a placeholder takes rank 10), a damaged placeholder slot
+// becomes a placeholder again, a table without one sound ranked entry takes the defaults. The
+// repair is written back and said once, in errors.txt, not in a box.
+TEST_F(HighscoreTest, DamagedEntriesCostOnlyThemselves) {
+  auto base = defaults();
+  ASSERT_EQ(insertHighscore(*base, gidSkat, 3, 5000, "Erika", false), 1);
+  ASSERT_EQ(insertHighscore(*base, gidCanasta, 1, 9999, "Zoë", false), 1);
+  const std::vector<uint8_t> good = highscoreImage(*base);
+  auto dropRank = [](THighscores& hs, int game, int table, int rank) {
+    THighscoreTable& t = hs[game][table];
+    for (int s = rank; s < 10; s++) t[s] = t[s + 1];
+    t[10] = THighscoreEntry{10, 0, {}, 1};
+    t[10].name = "{f_highscore_leer}";
+  };
   struct Case {
     const char* what;
-    std::vector<uint8_t> bytes;
+    std::function<void(std::vector<uint8_t>&)> damage;
+    std::function<void(THighscores&)> expect;
   };
-  std::vector<Case> cases = {
-      {"empty file", {}},
-      {"short by one byte", std::vector<uint8_t>(good.begin(), good.end() - 1)},
-      {"long by one byte", good},
-      {"all zeros", std::vector<uint8_t>(good.size(), 0)},
-      {"place 0", good},
-      {"place 21", good},
-      {"name length 101", good},
-      {"empty flag 2", good},
+  const Case cases[] = {
+      {"place 0 in Doppelkopf's table 2, rank 3", [](auto& b) { b[entryAt(5, 2, 3)] = 0; },
+       [&](THighscores& hs) { dropRank(hs, 5, 2, 3); }},
+      {"name length 101 in Mau-Mau's rank 1", [](auto& b) { b[entryAt(0, 1, 1) + 8] = 101; },
+       [&](THighscores& hs) { dropRank(hs, 0, 1, 1); }},
+      {"empty flag 2 in Blackjack's rank 10", [](auto& b) { b[entryAt(9, 1, 10) + 109] = 2; },
+       [&](THighscores& hs) { dropRank(hs, 9, 1, 10); }},
+      {"place 21 in the last placeholder slot", [](auto& b) { b[entryAt(18, 3, 20)] = 21; }, [](THighscores&) {}},
+      {"every rank of Skat's table 3 damaged",
+       [](auto& b) {
+         for (int r = 1; r <= 10; r++) b[entryAt(1, 3, r)] = 0;
+       },
+       [](THighscores& hs) { resetHighscoreTable(hs, gidSkat, 3); }},
+      {"long by one byte", [](auto& b) { b.push_back(0x55); }, [](THighscores&) {}},
+      {"short by one byte", [](auto& b) { b.pop_back(); }, [](THighscores&) {}},
+      {"cut after Skat's tables", [](auto& b) { b.resize(entryAt(2, 1, 1)); },
+       [](THighscores& hs) { resetHighscoreTable(hs, gidCanasta, 1); }},
+      {"all zeros", [](auto& b) { std::fill(b.begin(), b.end(), 0); },
+       [](THighscores& hs) { resetAllHighscores(hs); }},
+      {"empty file", [](auto& b) { b.clear(); }, [](THighscores& hs) { resetAllHighscores(hs); }},
   };
-  cases[2].bytes.push_back(0);
-  cases[4].bytes[entryAt(5, 2, 3)] = 0;
-  cases[5].bytes[entryAt(18, 3, 20)] = 21;
-  cases[6].bytes[entryAt(0, 1, 1) + 8] = 101;
-  cases[7].bytes[entryAt(9, 1, 10) + 109] = 2;
-
+  const std::string errors = std::filesystem::path(hsPath()).parent_path().parent_path().parent_path() / "errors.txt";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    boxes.clear();
+    std::vector<uint8_t> bytes = good;
+    c.damage(bytes);
+    auto expected = std::make_unique<THighscores>(*base);
+    c.expect(*expected);
+    std::filesystem::remove(errors);
+    setErrorLogFile(errors);
     cg = blank();
-    writeBytes(hsPath(), c.bytes);
+    writeBytes(hsPath(), bytes);
     cg.loadHighscores();
-    EXPECT_EQ(highscoreImage(cg.highscores), good);
-    ASSERT_EQ(boxes.size(), 1u) << "expected one notice";
-    EXPECT_EQ(boxes[0].id, 0);
-    EXPECT_FALSE(boxes[0].text.empty());
-    EXPECT_EQ(readBytes(hsPath()), good) << "the file is replaced";
+    setErrorLogFile("");
+    EXPECT_EQ(highscoreImage(cg.highscores), highscoreImage(*expected));
+    EXPECT_TRUE(boxes.empty()) << "no box: the repair is said in errors.txt";
+    const std::vector<uint8_t> log = readBytes(errors);
+    const std::string text(log.begin(), log.end());
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+    EXPECT_NE(text.find("hs.dat"), std::string::npos) << text;
+    EXPECT_EQ(readBytes(hsPath()), highscoreImage(*expected)) << "the repaired tables are written back";
   }
 }
 
@@ -129,6 +159,7 @@ TEST_F(HighscoreTest, PaddingAndLongNamesDoNotCountAsDamage) {
   writeBytes(hsPath(), b);
   cg.loadHighscores();
   EXPECT_TRUE(boxes.empty());
+  EXPECT_EQ(readBytes(hsPath()), b) << "a sound file is not written again";
   EXPECT_EQ(cg.highscores[1][1][2].name.len, 100);
 }
 

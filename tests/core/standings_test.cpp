@@ -1,8 +1,11 @@
 // Display texts of seats, points and places, and the match-end text.
 #include <gtest/gtest.h>
 
+#include "core/chip_games.h"
 #include "engine/texts.h"
+#include "games/family/schnapsen_rules.h"
 #include "core/program_state.h"
+#include "table/chips.h"
 #include "tests/core/core_state_fixture.h"
 
 namespace {
@@ -129,27 +132,44 @@ TEST_F(StandingsTest, ThreeWinnersAreListed) {
   EXPECT_EQ(text.substr(0, text.find("{f_dialog_gewinnen}")), "A, B{f_dialog_und}D");
 }
 
-// Poker and Blackjack share places among the seats still at the table; the text names only
-// the seats whose money grew over the list.
-TEST_F(StandingsTest, ChipGamesNameOnlyTheSeatsThatGained) {
+// The games that go on from their own areas after (or in place of) the winners' sentence:
+// Schnapsen's Bummerl, poker's strength or its note that a small table is not ranked,
+// Blackjack's money and rank. The chip games name the seats of the best standing.
+TEST_F(StandingsTest, MatchEndTextsOfTheGamesWithTheirOwnLines) {
   struct TCase {
+    const char* what;
     TGameId game;
-    int32_t totals[4];
-    const char* named;
+    int seats;
+    int32_t matchScore[6];
+    const char* want;
   };
-  const TCase cases[] = {{gidBlackjack, {-200, 150, -50, 100}, "B{f_dialog_und}D{f_dialog_gewinnen}"},
-                         {gidPoker, {600, -200, -200, -200}, "A{f_dialog_gewinnt}"}};
+  const TCase cases[] = {
+      {"Schnapsen", gidSchnapsen, 2, {3, 1},
+       "A{f_dialog_gewinnt} die Partie mit 3 Bummerl.\r\rA: 3 Bummerl\rB: 1 Bummerl"},
+      {"poker, six seats, two still at the table", gidPoker, 6, {32530, 62470, 22530, 62470, 52530, 42530},
+       "B{f_dialog_und}D{f_dialog_gewinnen}\r\r{*Schwierigkeit}: {*Normal}"},
+      {"poker, four seats", gidPoker, 4, {62470, 42530, 52530, 32530},
+       "A{f_dialog_gewinnt}\r\r{f_dialog_highscoreliste_na}"},
+      {"Blackjack", gidBlackjack, 4, {62470, 62470, 52530, 62470},
+       "{f_blackjack_result:1000 €:{f_2nd}}\r\r{*Schwierigkeit}: {*Normal}"},
+  };
   for (const TCase& c : cases) {
-    SCOPED_TRACE(int(c.game));
+    SCOPED_TRACE(c.what);
+    cg = blank();
     cg.gameId = c.game;
-    playerCount = 4;
-    for (int s = 1; s <= 4; s++) {
+    playerCount = c.seats;
+    for (int s = 1; s <= c.seats; s++) {
       cg.seatNames[s] = std::string(1, char('A' + s - 1));
-      cg.gs.matchScore[s] = 0;  // the places the seats at the table share
-      cg.gs.listTotals[s] = c.totals[s - 1];
+      cg.gs.matchScore[s] = c.matchScore[s - 1];
+      cg.gs.listTotals[s] = s == 1 ? 500 : -100;  // the money won does not name the winner
+      cg.gs.seatProfiles[s].strength = s == 3 ? 2 : 3;
     }
-    const std::string text = cg.matchEndText();
-    EXPECT_EQ(text.substr(0, std::string(c.named).size()), c.named) << text;
+    schnapsenArea().bummerlWon[1] = 3;
+    schnapsenArea().bummerlWon[2] = 1;
+    for (int s = 1; s <= 16; s++) resetChipStack(s, true);
+    chipTransferNow(7, 1, 40);  // 1000 €
+    chipGames.userFinalRank = 2;
+    EXPECT_EQ(cg.matchEndText(), c.want);
   }
 }
 

@@ -2,6 +2,7 @@
 // label's glow pass, and the line count written back as the height.
 #include <gtest/gtest.h>
 
+#include "engine/text_draw.h"
 #include "tests/engine/looks_fixture.h"
 
 namespace {
@@ -107,6 +108,27 @@ TEST_F(LooksTest, BadgeLiesOnAFrameAndMayReachFurther) {
   EXPECT_EQ(stepsOf(p, lsText)[0]->rightEdge, 100 + 500 - 15 + 1000);
   elementOf(d_, e).picture = 0;
   EXPECT_TRUE(stepsOf(plan(e), lsElementFrame).empty());
+}
+
+// Gin Rummy's panel line ("!46 Restpunkte möglich (höchstens 10 zum Klopfen)") is longer than
+// the badge's own width: its frame reaches past the line's end as far as it starts before it.
+TEST_F(LooksTest, ALongBadgeLineLiesWithinItsFrame) {
+  for (const char* caption : {"!12345", "!46 Restpunkte möglich (höchstens 10 zum Klopfen)"}) {
+    const int32_t e = addSimpleElement(ekLabel, 10, 10, caption);
+    elementOf(d_, e).picture = 123;
+    elementOf(d_, e).savedWidth = 400;
+    const TLookPlan p = plan(e);
+    ASSERT_EQ(stepsOf(p, lsElementFrame).size(), 1u);
+    const TLookStep& frame = *stepsOf(p, lsElementFrame)[0];
+    const TLookStep& origin = *stepsOf(p, lsTextOrigin)[0];
+    const TLookStep& line = *stepsOf(p, lsText)[0];
+    // The frame starts at the text origin and counts 497 units to the scene's unit, the text 639.
+    const TTextSpan span = textBlockSpan(caption + 1, 1.0f, line.x, 0, 0);
+    EXPECT_GE(origin.x + frame.w * 639 / 497, span.right) << caption << ": the frame ends before the line";
+    EXPECT_LE(origin.x, span.left) << caption;
+    EXPECT_GE(frame.w, float(roundEven(textWidth(std::string(caption + 1) + "    ", false) * 8.77)))
+        << caption << ": never narrower than the badge's own width";
+  }
 }
 
 TEST_F(LooksTest, GroupBoxGetsAHeightAndKeepsIt) {

@@ -234,7 +234,8 @@ TEST_F(TextureDecodeTest, FailurePaths) {
     }
     ASSERT_EQ(notices.size(), c.notice ? 1u : 0u) << c.name;
     if (c.notice) {
-      EXPECT_EQ(notices[0], "Error: cannot open/write " + name);
+      // The file is there: not "cannot open", but damaged.
+      EXPECT_EQ(notices[0], "Das Bild " + name + " ist beschädigt und kann nicht gelesen werden.") << c.name;
     }
   }
   try {

@@ -1,6 +1,7 @@
 // Jass played headless through the core's tick by computer seats, with a random answerer that
 // gives every seat now and then an offered answer or a legal card, and now and then one that
 // must be refused: every option, mode and counting order, with and without a target.
+#include "core/decision_panel.h"
 #include "tests/family/jass_selfplay.h"
 
 namespace {
@@ -117,6 +118,19 @@ TEST_F(JassFlow, TheChooserLeadsTheFirstTrickAlsoAfterItsPush) {
     EXPECT_EQ(jassArea().trumpChooser, chooser);
   }
   for (int d = 1; d <= 4; d++) EXPECT_GT(dealers[d], 0) << "dealer " << d;
+}
+
+// The mode choice's eight buttons (seven after a push) are wide enough for "Schieben" and
+// "Undenufe" to be read, and the row stays within the 800 units of the window.
+TEST_F(JassFlow, TheModeChoiceRowIsWideAndInTheWindow) {
+  for (auto [kind, options] : {std::pair{110, 8}, std::pair{111, 7}}) {
+    SCOPED_TRACE("decision " + std::to_string(kind));
+    cg.gs.bl.decisionKind = kind;
+    const std::vector<TRowButton> row = decisionRowLayout(options, decisionRowOffset(gidJass), false);
+    EXPECT_GE(row.front().savedX, -400);
+    EXPECT_LE(row.back().savedX + row.back().savedWidth, 400);
+    EXPECT_GE(row.front().savedWidth, 88);
+  }
 }
 
 // Fixed hands: seats 1 and 2 each hold a three-card run (20), seats 3 and 4 nothing.

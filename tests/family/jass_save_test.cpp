@@ -1,7 +1,9 @@
 // A Jass game saved after a push, in a Weis tie-break and mid-trick in Undenufe and in a
 // Slalom, loaded into a fresh program with the random generator in the same state, plays on
-// to the same end.
+// to the same end; one saved while a played card was still owed to the step plays on too.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "tests/family/jass_fixture.h"
 #include "tests/family/war_fixture.h"
@@ -79,6 +81,33 @@ TEST_F(JassSave, MidTrickInUndenufeAndInTheSlaloms) {
     })) << c.name;
     expectSameEnd(c.name);
   }
+}
+
+// Saved mid-trick while the last card played is still owed to the step (its move noted), then
+// loaded into a fresh program: the table is laid out for Jass again and the step no longer
+// waits for a card that will never land.
+TEST_F(JassSave, SavedWhileACardIsOwedPlaysOnAfterLoading) {
+  startDeal(31);
+  ASSERT_TRUE(runTo(modeAsked));
+  cg.submitAction(2, 0, 1);
+  bool owed = false;
+  for (int f = 0; f < 40000 && !owed; f++) {
+    headlessFrame();
+    advanceFakeTick(50);
+    owed = cg.gs.pendingMove != 0 && jassArea().tricksDone == 2 && handUsed(jassArea().trick) == 2;
+  }
+  ASSERT_TRUE(owed);
+  const TCardPose seat1 = sp[1].restPose, trick = sp[12].restPose;
+  const std::string base = folder + "/save/owed";
+  ASSERT_FALSE(cg.saveGame(base, "Test", true));
+  ASSERT_TRUE(reloadSavedGame(base, gidJass));
+  EXPECT_EQ(cg.gs.pendingMove, 0);
+  for (const auto& [stack, pose] : {std::pair{1, seat1}, std::pair{12, trick}}) {
+    EXPECT_FLOAT_EQ(sp[stack].restPose.x, pose.x) << "stack " << stack;
+    EXPECT_FLOAT_EQ(sp[stack].restPose.z, pose.z) << "stack " << stack;
+    EXPECT_FLOAT_EQ(sp[stack].restPose.rotZ, pose.rotZ) << "stack " << stack;
+  }
+  EXPECT_EQ(playToEnd(99, false).substr(0, 7), "phase 5");
 }
 
 TEST_F(JassSave, InAWeisTieBreak) {

@@ -92,7 +92,10 @@ TEST_F(OldMaidFlow, TheLastCardLosesAndTheOtherHandsOpen) {
   cg.gs.akspieler = 2;
   std::string text;
   oldMaidResultText(r, text);
-  EXPECT_EQ(text, "Heike verliert das Spiel\rHeike: -1 Punkte");
+  EXPECT_EQ(text, "Heike verliert das Spiel\rHeike: -1 Punkt") << "the loser's one point, singular";
+  r.values[2] = 0;
+  oldMaidResultText(r, text);
+  EXPECT_EQ(text, "Heike verliert das Spiel\rHeike: 0 Punkte");
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Schnapsen's flow through the core's tick: the deal in both styles and variants, the
 // options offered as the game goes, marriages and the 66 check before a card leaves the
-// hand, closing, the trump exchange, drawing and the last stock card, refused answers and
-// the list totals after a game.
+// hand, closing, the trump exchange (the computer's said at its seat), drawing and the last
+// stock card, refused answers and the list totals after a game.
 #include <gtest/gtest.h>
 
 #include "core/game_areas.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/elements.h"
 #include "engine/engine_form.h"
@@ -211,6 +212,40 @@ TEST_F(SchnapsenFlow, TheListTotalsAreTheRowsPointsLeft) {
   ASSERT_TRUE(runUntil([] { return cg.gs.phase == 5; }, 200));
   EXPECT_EQ(cg.gs.listTotals[1], 1) << "3 less 2: the loser has 11 card points";
   EXPECT_EQ(cg.gs.listTotals[2], 5);
+}
+
+// The computer's closing and its trump exchange are said at its seat (the closing also knocks);
+// the user's own are not.
+TEST_F(SchnapsenFlow, TheComputersClosingAndExchangeAreSaidAtItsSeat) {
+  resetEngineModel();
+  winSetBackend(WindowBackend::null);
+  winNullReset();
+  clearGameDialogNumbers();
+  buildGameDialogs();
+  struct Case {
+    int32_t seat, answer;
+    const char* said;
+  } cases[] = {
+      {2, schnapsenOptClose, "Ich drehe zu!"},
+      {2, schnapsenOptExchange, "Ich tausche den Trumpf."},
+      {1, schnapsenOptClose, ""},
+      {1, schnapsenOptExchange, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seat) + " " + std::to_string(c.answer));
+    resetTable();
+    options(false);
+    const char* holder = "hJ cA sK";
+    const char* other = "dJ dQ sQ";
+    position(c.seat == 1 ? holder : other, c.seat == 1 ? other : holder, "c10 cK", "h10", suitHearts, c.seat);
+    ASSERT_TRUE(toDecision());
+    cg.submitAction(2, 0, c.answer);
+    headlessFrame();
+    const int32_t e = elSpeechBubble[c.seat];
+    EXPECT_EQ(isElementVisible(dlgIPanel, e) ? getElementText(dlgIPanel, e) : "", *c.said ? "?" + std::string(c.said) : "");
+  }
+  clearGameDialogNumbers();
+  resetEngineModel();
 }
 
 // The table panel's suit icon: the suit of the card on the trump pile once it lies there, and

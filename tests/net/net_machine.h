@@ -55,6 +55,8 @@ struct Machine {
     t->hooks.setFpsSuffix = [](const std::string&) {};
     t->hooks.resetSeatSyncFlags = [] {};
     t->hooks.drawWaitingRoom = [] {};
+    t->hooks.showTableName = [this](const std::string& name) { title = name; };
+    t->hooks.showListNotice = [this](const std::string& text) { listTitle = text; };
     t->hooks.ownVoice = [this] { return voice; };
   }
   int count(const std::vector<int>& list, int value) const { return int(std::count(list.begin(), list.end(), value)); }
@@ -88,6 +90,8 @@ struct Machine {
   std::vector<int> events, errors;
   std::vector<std::string> protocol;
   std::vector<std::string> chat;
+  std::string title;      // the waiting room's title as the transport last showed it
+  std::string listTitle;  // the game list's title as the transport last showed it
   int32_t toAct = 0;
   int32_t voice = 0;  // the voice this machine's player chose
 };

@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "core/cg.h"
 #include "core/program_state.h"
@@ -456,28 +458,78 @@ TEST(NetSockets, HostClosingItsConnectionsFreesTheSeats) {
   EXPECT_TRUE(a.errors.empty());
 }
 
-// The host leaves the waiting room ("Abbruch"): its seat is free and the substitute hosts the
-// table, and every machine left says so in its chat list, since the seat rows change without
-// a word.
-TEST(NetSockets, TheHostLeavingTheWaitingRoomIsToldAtEveryMachineLeft) {
-  const uint16_t port = 42648;
+// The host leaves ("Abbruch" in the waiting room, "Spiel beenden" between two games): the
+// substitute hosts the table, and every machine left says who left and who hosts now, since
+// the seats alone change without a word: the waiting room in its chat list, a game at the new
+// host's seat (the one who left has a lost seat, which shows no lines) and in the game list's
+// title, which covers the seats between games. A table named after the host who left
+// ("Einleiten" offers "Annas Spiel") takes the new host's name; a name the user typed stays.
+TEST(NetSockets, TheHostLeavingIsToldAtEveryMachineLeftAndItsTableRenamed) {
+  struct Case {
+    const char* when;
+    bool playing;
+    const char* host;
+    const char* substitute;
+    const char* name;
+    const char* renamed;
+    std::vector<std::string> told;  // the chat list's or the new host's seat lines, top first
+    uint16_t port;
+  };
+  const Case cases[] = {
+      {"in the waiting room", false, "Anna", "Bert", "Annas Spiel", "Berts Spiel",
+       {"Anna hat den Tisch verlassen; Bert ist jetzt Host."}, 42762},
+      {"between games", true, "Anna", "Bert", "Annas Spiel", "Berts Spiel",
+       {"Anna hat den Tisch verlassen; Bert ist jetzt Host."}, 42763},
+      {"in the waiting room, a typed name", false, "Anna", "Bert", "Abendrunde", "Abendrunde",
+       {"Anna hat den Tisch verlassen; Bert ist jetzt Host."}, 42764},
+      {"between games, names too long for one seat line", true, "Anna-Katharina", "Bert-Alexander",
+       "Abendrunde", "Abendrunde", {"Anna-Katharina hat den Tisch verlassen;", "Bert-Alexander ist jetzt Host."}, 42765},
+  };
   const std::string folder = programFolder();
   setProgramFolder(SKAT_SOURCE_DIR);
   setLanguage("deutsch", 1);
   loadFragments();
-  Machine h("127.0.0.1", port, "Anna"), a("127.0.0.2", port, "Bert"), b("127.0.0.3", port, "Carl");
-  for (Machine* m : {&h, &a, &b}) m->mirrorSeats();
-  h.host();
-  a.join();
-  b.join();
-  ASSERT_TRUE(pumpUntil([&] { return b.t->seats[2].substitute == 1; }));
-  h.t->leaveByUser();
-  ASSERT_TRUE(pumpUntil([&] { return a.t->isHost && !b.chat.empty(); }));
-  const std::vector<std::string> told{"Anna hat den Tisch verlassen; Bert ist jetzt Host."};
-  EXPECT_EQ(a.chat, told);
-  EXPECT_EQ(b.chat, told);
-  EXPECT_EQ(a.t->seats[1].state, 3) << "the host's seat is free";
-  EXPECT_TRUE(h.chat.empty()) << "the one who left is not told";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.when);
+    Machine h("127.0.0.1", c.port, c.host), a("127.0.0.2", c.port, c.substitute), b("127.0.0.3", c.port, "Carl");
+    for (Machine* m : {&h, &a, &b}) {
+      m->mirrorSeats();
+      m->t->tableName = c.name;
+    }
+    h.host();
+    a.join();
+    b.join();
+    ASSERT_TRUE(pumpUntil([&] { return b.t->seats[2].substitute == 1; }));
+    if (c.playing) {
+      h.t->sendGameStart(0);
+      ASSERT_TRUE(pumpUntil([&] { return a.t->phase == 2 && b.t->phase == 2; }));
+    }
+    h.t->leaveByUser();
+    ASSERT_TRUE(pumpUntil([&] { return a.t->isHost && b.t->getReconnectKind() == 2; }));
+    for (Machine* m : {&a, &b}) {
+      SCOPED_TRACE(m->t->ownName.str());
+      const TNetSeat& newHost = m->t->seats[2];
+      std::vector<std::string> lines;
+      for (int i = 1; i <= newHost.messageCount; i++) lines.push_back(newHost.messageLines[i].str());
+      if (c.playing) {
+        EXPECT_TRUE(m->chat.empty()) << "a game has no chat list to show it";
+        EXPECT_EQ(lines, c.told) << "at the new host's seat";
+        EXPECT_EQ(m->listTitle, c.told.size() == 1 ? c.told[0] : c.told[0] + " " + c.told[1]) << "the game list's title";
+        EXPECT_EQ(m->t->seats[1].state, 4) << "the computer plays the seat of the one who left";
+      } else {
+        EXPECT_EQ(m->chat, c.told);
+        EXPECT_TRUE(lines.empty());
+        EXPECT_EQ(m->listTitle, "");
+        EXPECT_EQ(m->title, c.renamed == std::string(c.name) ? "" : c.renamed) << "the waiting room's title";
+        EXPECT_EQ(a.t->seats[1].state, 3) << "the host's seat is free";
+      }
+      EXPECT_EQ(m->t->tableName.str(), c.renamed);
+    }
+    EXPECT_TRUE(h.chat.empty()) << "the one who left is not told";
+    EXPECT_EQ(h.t->seats[2].messageCount, 0);
+    a.t->leaveByUser();
+    b.t->leaveByUser();
+  }
   resetTextTables();
   setProgramFolder(folder);
 }

@@ -59,7 +59,9 @@ TEST_F(CanastaDecisionTest, DoneIsOfferedOnlyWhenTheTurnMayEnd) {
 }
 
 // Every note of decision 82 with the values it carries: the points toward each first-meld
-// minimum of the list totals, the pile's card still to lay, both, and none.
+// minimum of the list totals, the pile's card still to lay, both, and none. The note says why
+// "done" is withheld: while it is offered (nothing laid yet, or the minimum reached) there is
+// none.
 TEST_F(CanastaDecisionTest, TheMeldNoteReadsAsASentence) {
   const ProgramTexts texts;
   struct Case {
@@ -70,9 +72,9 @@ TEST_F(CanastaDecisionTest, TheMeldNoteReadsAsASentence) {
     std::string text;  // "" hides the note
   } cases[] = {
       {"points toward the first meld", false, 30, 50, "", "30 von 50 Mindestpunkte"},
-      {"nothing laid yet, below 0 in the list", false, 0, 15, "", "0 von 15 Mindestpunkte"},
+      {"nothing laid yet, below 0 in the list", false, 0, 15, "", ""},
       {"from 1,500 in the list", false, 85, 90, "", "85 von 90 Mindestpunkte"},
-      {"from 3,000 in the list, reached", false, 125, 120, "", "125 von 120 Mindestpunkte"},
+      {"from 3,000 in the list, reached", false, 125, 120, "", ""},
       {"the pile's card still to lay", true, 0, 0, "hK", "Bitte noch eine Karte legen"},
       {"both", false, 30, 50, "hK", "30 von 50 Mindestpunkte, bitte noch eine Karte legen"},
       {"nothing to say", true, 0, 0, "", ""},
@@ -82,6 +84,7 @@ TEST_F(CanastaDecisionTest, TheMeldNoteReadsAsASentence) {
     TCanastaArea& can = canastaArea();
     can.firstMeldMade[1] = can.firstMeldMade[3] = c.firstMeldMade;
     can.turnPoints = c.turnPoints;
+    can.meldedThisTurn[1] = c.turnPoints > 0 ? 1 : 0;  // as the step keeps it
     can.meldMinimum = c.minimum;
     can.kartenzwang = *c.pileCard ? card(c.pileCard) : noCard();
     resetGameAreaQueries();

@@ -10,6 +10,7 @@
 
 #include "core/cg.h"
 #include "engine/env_param.h"
+#include "engine/screen_mode.h"
 #include "games/rummy/canasta_rules.h"
 #include "games/rummy/canasta_state.h"
 #include "games/rummy/meld_sides.h"
@@ -29,6 +30,7 @@ class CanastaTest : public ::testing::Test {
     for (int s = 1; s <= stackCount; s++) sp[s].stackNo = spLayout[s].stackNo = s;
     envParam = TEnvParam{};
     envParam.cardSize = 3;
+    screenMode = 0;  // no table on the screen: the meld rows keep the layout's own places
     k12 = Tk12Container{};
     cg.gameId = gidCanasta;
     cg.gs.tableScale = 1;

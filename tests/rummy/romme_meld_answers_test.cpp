@@ -2,9 +2,17 @@
 // discard; several raised cards that form no meld bring the user back to laying out with the
 // cards still raised; no card, the card just taken from the pile alone, or a computer seat go
 // on to the discard decision. Gin Rummy's "Neu beginnen": the seat's melds and its lay-offs on
-// the knocker's melds come back into its hand.
+// the knocker's melds come back into its hand. A lay-off into a Joker's place says whose hand
+// the Joker goes to.
+#include "engine/dialog_numbers.h"
+#include "engine/dialogs.h"
+#include "engine/elements.h"
+#include "engine/engine_services.h"
 #include "games/rummy/romme_step.h"
+#include "platform/window.h"
+#include "shell/game_dialogs.h"
 #include "table/stack_sync.h"
+#include "tests/rummy/program_texts.h"
 #include "tests/rummy/romme_fixture.h"
 
 namespace {
@@ -82,6 +90,45 @@ TEST_F(RommeMeldAnswersTest, NeuBeginnenTakesTheSeatsMeldsAndLayOffsBackIntoItsH
   EXPECT_EQ(handText(left), "s5 s6 s7");
   EXPECT_EQ(stackUsed(sp[12]), 3);
   EXPECT_EQ(handUsed(a.knockerLayOffs), 0);
+}
+
+TEST_F(RommeMeldAnswersTest, ALayOffIntoAJokersPlaceSaysWhoseHandTheJokerGoesTo) {
+  const ProgramTexts texts;
+  struct Case {
+    int seat;
+    const char* laid;  // laid off on the first meld "h5 x h7"
+    const char* bubble;
+  } cases[] = {
+      {2, "h6", "Ich nehme den Joker auf die Hand."},
+      {1, "h6", "Der Joker geht auf Ihre Hand."},
+      {2, "h8", ""},  // no Joker's place taken
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.seat) + " " + c.laid);
+    SetUp();
+    resetEngineModel();
+    winSetBackend(WindowBackend::null);
+    winNullReset();
+    clearGameDialogNumbers();
+    buildGameDialogs();
+    cg.gameId = gidRomme;  // the dialogs are built for the start screen's game
+    cg.gs.akspieler = c.seat;
+    giveHand(c.seat, std::string(c.laid) + " c9 s4");
+    layMeld(c.seat == 1 ? 2 : 1, "h5 x h7");
+    layMeld(c.seat, "dQ hQ sQ");
+    cg.gs.bl.selhand = handOf(std::string(c.laid) + "#1");
+    cg.gs.phase = 4;
+    cg.gs.step = 3;
+    cg.gs.getBlender = TGetBlender{12, 2, 3};
+    rommeGameStep(cg.gs);
+    EXPECT_EQ(cg.gs.step, 4) << "the lay-off was taken";
+    const int32_t e = elSpeechBubble[c.seat];
+    // The bubble's text carries its own mark in front.
+    EXPECT_EQ(isElementVisible(dlgIPanel, e) ? getElementText(dlgIPanel, e) : "", *c.bubble ? "?" + std::string(c.bubble) : "");
+    clearGameDialogNumbers();
+    resetEngineModel();
+    TearDown();
+  }
 }
 
 }  // namespace

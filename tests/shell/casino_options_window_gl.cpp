@@ -65,7 +65,7 @@ const TOptionCase kCases[] = {
     {gidPoker, "poker", "BlindsNeverRise", "\"Blinds erhöhen\" \"Nie\", two seats", [](int32_t d) { headsUp(d, 1); },
      watchBlindRise, 1},
     {gidPoker, "poker", "StandardRulesBringThePresetBack",
-     "\"Startguthaben\" 100 units and three seats saved, \"Standardregeln\" pressed",
+     "\"Startguthaben\" 100 units and three seats saved, \"Standardregeln\" pressed: the preset's money and six seats",
      [](int32_t d) {
        setTopIndex(d, elPokerStartMoneyList, 1);
        setTopIndex(d, elPlayerCountList[gidPoker], 2);
@@ -195,8 +195,8 @@ TEST_P(CasinoOptionsWindowGL, TheOptionShowsInTheGame) {
         total += firstMoney[s];
       }
       total += firstMoney[8];
-      // The preset comes back on the rules page only: the seats stay as saved.
-      EXPECT_EQ(seats, 3);
+      // The preset comes back on both pages: the saved three seats become the preset's six.
+      EXPECT_EQ(seats, 6);
       EXPECT_EQ(total, seats * c.value);
       break;
     }

@@ -1,5 +1,5 @@
 // SIGTERM and SIGINT end the real program cleanly: at start-up, with a system box up (a
-// damaged hs.dat at start) and in the middle of a game, the program exits with status 0
+// damaged picture at start) and in the middle of a game, the program exits with status 0
 // within two seconds and writes what closing writes; the box's text is broken into short
 // lines and Return closes it.
 #include <gtest/gtest.h>
@@ -95,9 +95,10 @@ class SignalRun : public program_copy::ProgramCopy {
     const size_t close = line.rfind(')');
     return close == std::string::npos ? std::string() : line.substr(close + 1);
   }
-  void damageHighscores() {
-    fs::create_directories(root / "app/data/settings");
-    std::ofstream(root / "app/data/settings/hs.dat", std::ios::binary | std::ios::trunc) << "kaputt";
+  // The first font's picture cut in half: the start shows the system box that says so.
+  void damagePicture() {
+    const fs::path font = root / "app/data/vitrel/font1.bmp";
+    fs::resize_file(font, fs::file_size(font) / 2);
   }
   // Seconds until the program ended, -1 when it did not within the time. cpuSeconds gets the
   // processor time the program spent from the signal to its end: on a loaded machine the
@@ -133,8 +134,8 @@ class SignalRun : public program_copy::ProgramCopy {
   fs::path dump, times;
 };
 
-// The box a damaged hs.dat brings up at start.
-constexpr const char* kBoxCaption = "Highscore";
+// The box a damaged picture brings up at start, captioned with the program's title.
+constexpr const char* kBoxCaption = "Skat";
 std::string boxLine() { return system_box::boxLine(kBoxCaption); }
 std::string boxWindow() { return system_box::boxWindow(kBoxCaption); }
 
@@ -166,9 +167,9 @@ TEST(CloseSignalGL, ASignalEndsTheProgramWithASystemBoxUp) {
   for (int sig : {SIGTERM, SIGINT}) {
     SCOPED_TRACE(sig == SIGTERM ? "SIGTERM" : "SIGINT");
     SignalRun run;
-    run.damageHighscores();
+    run.damagePicture();
     run.start();
-    ASSERT_TRUE(waitFor([] { return !boxWindow().empty(); }, 30)) << "the damaged hs.dat showed no box: " << run.describe();
+    ASSERT_TRUE(waitFor([] { return !boxWindow().empty(); }, 30)) << "the damaged picture showed no box: " << run.describe();
     int status = -1;
     double cpu = 0;
     const double took = run.endAfter(sig, &status, &cpu);
@@ -195,7 +196,7 @@ TEST(CloseSignalGL, ASignalEndsTheProgramInTheMiddleOfAGame) {
 
 TEST(CloseSignalGL, ReturnClosesTheSystemBoxAndTheProgramGoesOn) {
   SignalRun run;
-  run.damageHighscores();
+  run.damagePicture();
   run.startToMenu();
   ASSERT_TRUE(waitFor([] { return !boxWindow().empty(); }, 30)) << "no box: " << run.describe();
   const std::string id = boxWindow();

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -162,9 +163,8 @@ TEST_F(RoutedBoxes, TheCoresQuestionsActOnTheAnswerGiven) {
   EXPECT_NE(seen[2].text.find("gespeichert"), std::string::npos) << seen[2].text;
 }
 
-// The program itself: a damaged highscore file at start-up is reported through the routes (the
-// box's buttons do not exist yet then, so the system box shows it), and the routes end with
-// the engine.
+// The program itself: a damaged highscore file at start-up is repaired and said in errors.txt
+// (no box stops the start for it), and the routes end with the engine.
 class ProgramRoutes : public EngineTest {
  protected:
   void SetUp() override {
@@ -186,13 +186,13 @@ class ProgramRoutes : public EngineTest {
   }
 };
 
-TEST_F(ProgramRoutes, TheProgramShowsTheCoresNoticesAndDropsTheRoutesAtItsEnd) {
+TEST_F(ProgramRoutes, TheProgramSaysADamagedHighscoreFileInItsLogAndDropsTheRoutesAtItsEnd) {
   winPostClose();
   EXPECT_EQ(programMain({}), 0);
-  bool noticeShown = false;
-  for (const std::string& box : winNullMessageBoxes())
-    if (box.rfind("Highscore|", 0) == 0) noticeShown = true;
-  EXPECT_TRUE(noticeShown) << "the damaged-file notice reached a box";
+  for (const std::string& box : winNullMessageBoxes()) EXPECT_EQ(box.find("Highscore"), std::string::npos) << box;
+  std::ifstream in(folder_ / "errors.txt");
+  const std::string log((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_NE(log.find("hs.dat"), std::string::npos) << log;
   const TCoreMessageRoutes left = setCoreMessageRoutes({});
   EXPECT_FALSE(left.showMessage) << "no route to boxes that are gone";
   EXPECT_FALSE(left.showMessageById);

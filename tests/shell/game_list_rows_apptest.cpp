@@ -56,7 +56,8 @@ TEST_F(GameListRowsTest, EachGameHasItsRowsItsDescriptionAndEachSeatItsSum) {
     cg.showStandings();
     const TVTLElement& list1 = elementOf(dlgGameList, elGameList1);
     ASSERT_EQ(list1.columns, 5);
-    EXPECT_EQ(row(elGameList1, 0), (std::vector<std::string>{"!", "!Tester", "!Konrad", "!Peter", "!"})) << size;
+    // The second seat's name raised above the others on the head line.
+    EXPECT_EQ(row(elGameList1, 0), (std::vector<std::string>{"!", "!Tester", "!^Konrad", "!Peter", "!"})) << size;
 
     // Rows in order: a game's row, then its description's further lines with empty cells.
     const int rows = list1.Stringscount / 5;
@@ -103,7 +104,8 @@ TEST_F(GameListRowsTest, ALongNameReadsTheSameInEveryColumn) {
     for (int i = 1; i <= 3; i++) cg.seatNames[i] = i == column ? "Computer 1" : "Anna";
     cg.showStandings();
     const std::vector<std::string> head = row(elGameList1, 0);
-    heads.insert(head[size_t(column)]);
+    // The name without its marks: the even column's stands raised ("!^").
+    heads.insert(head[size_t(column)].substr(head[size_t(column)].find_first_not_of("!^")));
     EXPECT_EQ(row(elGameList2, 0)[size_t(column)], head[size_t(column)]) << "column " << column;
   }
   EXPECT_EQ(heads.size(), 1u) << *heads.begin() << " and " << *heads.rbegin();

@@ -602,6 +602,13 @@ TEST_P(FamilyGameGL, AWholeGameRunsThroughTheWindowToTheGameList) {
         ADD_FAILURE() << c.name << ": " << line;
 }
 
+namespace {
+// The case of `game` in kGames.
+const TGameCase& gameCase(TGameId game) {
+  return *std::find_if(std::begin(kGames), std::end(kGames), [game](const TGameCase& g) { return g.game == game; });
+}
+}  // namespace
+
 INSTANTIATE_TEST_SUITE_P(Games, FamilyGameGL, ::testing::ValuesIn(kGames),
                          [](const ::testing::TestParamInfo<TGameCase>& info) { return std::string(info.param.label); });
 
@@ -610,8 +617,7 @@ INSTANTIATE_TEST_SUITE_P(Games, FamilyGameGL, ::testing::ValuesIn(kGames),
 // before a frame could pick there: the card jumped onto is raised, not the one the pointer came
 // from; a jump beside the cards and a press there change nothing.
 TEST_F(FamilyWindowGL, AClickRightAfterAJumpRaisesTheCardUnderThePointer) {
-  const TGameCase& hearts = *std::find_if(std::begin(kGames), std::end(kGames),
-                                          [](const TGameCase& g) { return g.game == gidHearts; });
+  const TGameCase& hearts = gameCase(gidHearts);
   ShellRun program(false);
   program.writeFastDisplay();
   launch(program, hearts);
@@ -643,13 +649,72 @@ TEST_F(FamilyWindowGL, AClickRightAfterAJumpRaisesTheCardUnderThePointer) {
   EXPECT_EQ(program.close(), 0);
 }
 
+// Go Fish's "Frage ..." buttons lie over the hand's cards: a press on one is the button's, never
+// the card's beneath it. Pressed before a card is chosen, the button chooses the seat and the
+// panel says that a card is still wanted; the card under the button is not lifted while the
+// pointer rests on the button. With a card raised, a press in the button's middle, made right
+// after the table's pick has run under the pointer, puts the question.
+TEST_F(FamilyWindowGL, GoFishAsksThroughTheButtonsOverTheHand) {
+  const TGameCase& fish = gameCase(gidGoFish);
+  ShellRun program(false);
+  program.writeFastDisplay();
+  launch(program, fish);
+  if (HasFatalFailure()) return;
+  startSingleGame(fish);
+  if (HasFatalFailure()) return;
+  // The user's question, nothing raised: other decisions are answered with their button.
+  auto question = [&] {
+    return waitFor(
+        [&] {
+          const Report& r = now();
+          if (r.box || r.gameList) return true;
+          if (!r.waitsForCard || r.options.empty() || int(r.cards.size()) != r.handCount) return false;
+          if (r.decisionKind == 118 && r.multiSelect != 0 && r.raised == 0) return true;
+          if (r.decisionKind != 118 && r.options.size() == 1u) click(r.options.front().at);
+          return false;
+        },
+        120);
+  };
+  auto panelText = [&] {
+    const Report& r = now();
+    const auto panel = r.texts.find(dlgInGame);
+    if (panel == r.texts.end() || panel->second.count(elDecisionText) == 0) return std::string();
+    return panel->second.at(elDecisionText);
+  };
+  ASSERT_TRUE(question()) << tail();
+  ASSERT_FALSE(now().box || now().gameList) << "the game ended before the user asked" << tail();
+  const Report::Option first = now().options.front();
+  ASSERT_TRUE(clickAndWait(window, [this] { return now(); }, first.at)) << tail();
+  ASSERT_TRUE(waitFor([&] { return now().decisionKind == 118 && now().multiSelect == 0 && now().waitsForCard; }, 30))
+      << "the button chose no seat" << tail();
+  EXPECT_TRUE(waitFor([&] { return panelText().find("Karte") != std::string::npos; }, 10))
+      << "the panel does not say that a card is wanted: \"" << panelText() << "\"" << tail();
+  // The pointer rests on the button a while: the card beneath it stays down.
+  const int frames = shots;
+  for (int k = 0; k < 4; k++) shot();
+  EXPECT_GT(shots, frames);
+  EXPECT_EQ(now().raised, 0) << "the card under the button was lifted" << tail();
+  // The card asks for its rank now.
+  click(now().cards.front());
+  ASSERT_TRUE(question()) << tail();
+  if (now().box || now().gameList) return;
+  // The next question: a card raised first, then the button pressed in its middle.
+  const Report r = now();
+  ASSERT_TRUE(clickAndWait(window, [this] { return now(); }, r.cards.back())) << tail();
+  ASSERT_TRUE(waitFor([&] { return now().raised == 1; }, 10)) << "the card was not raised" << tail();
+  const size_t askedAt = readAll(report).size();
+  ASSERT_TRUE(clickAndWait(window, [this] { return now(); }, r.options.back().at)) << tail();
+  EXPECT_TRUE(waitFor([&] { return readAll(report).find("BUBBLE 1 ", askedAt) != std::string::npos; }, 30))
+      << "the press on \"" << r.options.back().caption << "\" with a card raised put no question" << tail();
+  EXPECT_EQ(program.close(), 0);
+}
+
 // Schwimmen's swap of one card: the middle card under the pointer is the one taken. Each turn
 // the user lays a hand card into the middle, then points at another middle card (the first
 // place on the first turn, the next on the following) and clicks: that card joins the hand and
 // the card laid stays in the middle.
 TEST_F(FamilyWindowGL, SchwimmenTakesTheMiddleCardUnderThePointer) {
-  const TGameCase& schwimmen = *std::find_if(std::begin(kGames), std::end(kGames),
-                                             [](const TGameCase& g) { return g.game == gidSchwimmen; });
+  const TGameCase& schwimmen = gameCase(gidSchwimmen);
   ShellRun program(false);
   program.writeFastDisplay();
   launch(program, schwimmen);

@@ -229,7 +229,8 @@ TEST(HelpBooksLint, TheCasinoHelpsDescribeTheGamesAsBuilt) {
 }
 
 // Rommé's two scorings as its settlement books them: under "Positiv" every seat books its
-// laid melds and the cards left count nothing; under "Negativ" they count against the seat.
+// laid melds and the cards left count nothing; under "Negativ" they count against the seat,
+// each card by the value the panel counts.
 TEST(HelpBooksLint, RommesHelpDescribesBothScorings) {
   const std::string help = readBook("rummy");
   for (const char* words : {"\"Punkte-Wertung\"", "\"Negativ\": Wer ausmacht",
@@ -237,6 +238,11 @@ TEST(HelpBooksLint, RommesHelpDescribesBothScorings) {
                             "\"Positiv\": Jeder Spieler erhält den Wert der Kombinationen",
                             "Karten in der Hand zählen nicht"})
     EXPECT_NE(help.find(words), std::string::npos) << words;
+  // The values the panel counts, and the Joker's own value wherever it stands in for a card.
+  for (const char* words : {"Zwei bis Neun zählen je 5 Punkte", "Zehn, Bube, Dame und König je 10", "das Ass 15",
+                            "Er zählt dabei nicht den Wert dieser Karte, sondern immer seinen eigenen"})
+    EXPECT_NE(help.find(words), std::string::npos) << words;
+  EXPECT_EQ(help.find("ersetzt jede Karte"), std::string::npos);
 }
 
 }  // namespace
@@ -272,7 +278,8 @@ std::string ruleWord(std::string caption) {
 // describes the rules the game is played by, with the options that change them.
 TEST_F(HelpRuleWordsTest, EveryBookNamesTheRulesItsOptionsDialogOffers) {
   const TGameId games[] = {gidSkat,   gidDoppelkopf, gidSchafkopf, gidSchnapsen, gidSechsundsechzig, gidJass,
-                           gidHearts, gidMauMau,     gidSchwimmen, gidWar,       gidGoFish,          gidOldMaid};
+                           gidHearts, gidMauMau,     gidSchwimmen, gidWar,       gidGoFish,          gidOldMaid,
+                           gidRomme,  gidBlackjack,  gidSiebzehnUndVier};
   for (const TGameId g : games) {
     SCOPED_TRACE(gameKeys[g]);
     const int32_t d = dlgGameOptions[g];

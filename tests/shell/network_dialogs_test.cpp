@@ -496,6 +496,53 @@ TEST_F(WaitingRoomTest, TheReadyBoxAndTheNameAreLockedOnlyWhileACountdownRuns) {
   EXPECT_EQ(takesInput(), both) << "the next table's room";
 }
 
+// While a start countdown runs a waiting room takes no choice: not the name, the ready box or
+// the voice; "Abbruch" stays only at the machine that leads, whose press cancels the countdown
+// for all, and a keyboard focus on the ready box goes. The countdown's end gives them back.
+TEST_F(NetworkDialogsTest, ACountdownLocksTheRoomAndLeavesAbbruchToTheLeader) {
+  TNetz& t = netTransport;
+  cg.gameId = gidSkat;
+  cg.gs.optionsGameId = gidSkat;
+  openDialog(dlgNetwork);
+  // Ready box, own name, voice (the selector and its parts), "Abbruch".
+  const auto takesInput = [] {
+    const TVTLElement& voice = elementOf(dlgNetwork, elNetVoice);
+    bool voiceTakes = voice.enabled != 0;
+    for (int k = 1; k <= voice.childCount; k++) voiceTakes = voiceTakes && elementOf(dlgNetwork, voice.children[k]).enabled != 0;
+    return std::vector<int>{getElementEnabled(dlgNetwork, elNetReady), getElementEnabled(dlgNetwork, elNetOwnName),
+                            voiceTakes ? 1 : 0, getElementEnabled(dlgNetwork, elNetAbort)};
+  };
+  const std::vector<int> all{1, 1, 1, 1};
+  struct Case {
+    const char* who;
+    bool host;
+    std::vector<int> counting;
+  } cases[] = {{"the host", true, {0, 0, 0, 1}}, {"a guest", false, {0, 0, 0, 0}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    t.isHost = c.host;
+    t.isClient = !c.host;
+    t.phase = 1;
+    t.ownSeat = c.host ? 1 : 2;
+    drawWaitingRoom(false, false);
+    EXPECT_EQ(takesInput(), all) << "before the countdown";
+    vtl.focusDialog = dlgNetwork;
+    vtl.focusElement = elNetReady;
+    vtl.focusShown = true;
+    t.startStartCountdown(1, 3000);
+    showStartCountdown(3);
+    EXPECT_EQ(takesInput(), c.counting) << "during the countdown";
+    EXPECT_FALSE(vtl.focusDialog == dlgNetwork && vtl.focusElement == elNetReady) << "the focus stayed on the box";
+    drawWaitingRoom(false, false);  // as the room is redrawn every second meanwhile
+    EXPECT_EQ(takesInput(), c.counting) << "redrawn during the countdown";
+    t.countdownRunning = false;
+    showStartCountdown(-1);
+    EXPECT_EQ(takesInput(), all) << "after the countdown";
+  }
+  t.isHost = t.isClient = false;
+  for (int s = 1; s <= 8; s++) t.seats[s] = TNetSeat{};
+}
+
 TEST_F(WaitingRoomTest, SendenSendsTheFieldOnlyWhenItHoldsText) {
   const int before = chatRows();
   setElementText(dlgNetwork, elNetworkChatEdit, "", 0);

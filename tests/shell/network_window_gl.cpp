@@ -4,7 +4,8 @@
 // (SKAT_TEST_REPORT) gives: A opens a table from "Netzwerkspiel", B and C find it by the LAN
 // search and join, chat, get ready, start, cancel and start again and play a game by clicks to
 // the game list, which must read the same on every machine, then meet at A's second table and
-// start its game; a table whose host dies mid-game;
+// start its game, where each window destroyed from outside ends its program; a table whose host
+// dies mid-game, which every other machine tells;
 // two machines that meet in the lobby of our fake lobby server; and a table with a nettable
 // machine on one seat that sends hostile records beside its play.
 #include <gtest/gtest.h>
@@ -24,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dialog_numbers.h"
 #include "engine/message_box.h"
 #include "shell/game_dialogs.h"
 #include "shell/menus.h"
@@ -293,6 +295,22 @@ class Machine {
   int close() { return program_.close(); }
   // Ends the program at once, as a crash or a pulled plug would.
   void kill() { ::kill(program_.pid, SIGKILL); }
+  // Destroys the window as a window manager's "kill" does (xdotool windowclose); the program's
+  // exit status, -1 when it did not end within the seconds.
+  int destroyWindow(double seconds) {
+    use();
+    xdotool("windowclose " + window_);
+    return program_.waitForExit(seconds);
+  }
+  // Ends the program's connection to its display, as the X server's kill of a client does
+  // (xkill); the program's exit status, -1 when it did not end within the seconds.
+  int killDisplayConnection(double seconds) {
+    use();
+    if (std::system(("xkill -id " + window_ + " >/dev/null 2>&1").c_str()) != 0) return -2;
+    return program_.waitForExit(seconds);
+  }
+  fs::path folder() const { return program_.root / "app"; }
+  std::string stderrText() const { return readAll(program_.root / "stderr.txt"); }
 
   const std::string name;
 
@@ -664,6 +682,18 @@ TEST_F(NetworkWindowGL, ThreeMachinesFindTheTableChatStartAndPlayAGameAlikeThenM
     EXPECT_TRUE(waitFor(dealt, 60)) << m->tail();
   }
   for (Machine* m : {&a, &b, &c}) EXPECT_EQ(m->errors(), "") << m->name;
+
+  // Each window in turn destroyed from outside at the table, by a window manager's "kill" or,
+  // at the host, with the program's whole connection to its display (where Xlib's own end
+  // waited for good): its user has gone, so the program asks nothing, writes its settings and
+  // ends with status 0.
+  for (Machine* m : {&b, &a, &c}) {
+    // Read at the start; only the close writes it again.
+    const fs::path options = m->folder() / "data/vitrel/vtlgraph.dco";
+    fs::remove(options);
+    EXPECT_EQ(m == &a ? m->killDisplayConnection(10) : m->destroyWindow(10), 0) << m->tail() << m->stderrText();
+    EXPECT_TRUE(fs::exists(options)) << m->name << ": closing writes the engine's options";
+  }
 }
 
 // Canasta between two machines ("--game canasta"), each seat played by its computer: both
@@ -746,7 +776,20 @@ void NetworkWindowGL::playWithTheHostKilled(Machine& a, Machine& b, Machine& c, 
         return true;
     return false;
   };
+  // Who left and who hosts now, said on every screen left: at the new host's seat, and in the
+  // title of the list, which covers the seats between games.
+  const auto hostLeftTold = [](const Machine& m) {
+    std::istringstream lines(m.text());
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("SEATMSG ", 0) == 0 && line.find("Anna hat den Tisch verlassen;") != std::string::npos &&
+          line.find(" ist jetzt Host.") != std::string::npos)
+        return true;
+    return false;
+  };
   for (size_t i = 1; i < players.size(); i++) {
+    EXPECT_TRUE(hostLeftTold(*players[i].m)) << players[i].m->name << " never said that Anna left" << players[i].m->tail();
+    EXPECT_EQ(players[i].m->net().text(dlgGameList, 1).rfind("Anna hat den Tisch verlassen;", 0), 0u)
+        << players[i].m->name << ": " << players[i].m->net().text(dlgGameList, 1);
     EXPECT_EQ(players[i].alert, "") << players[i].m->name;
     EXPECT_TRUE(players[i].atList) << players[i].m->tail();
     EXPECT_EQ(players[i].listsContinued, int(count) - 1) << players[i].m->name;

@@ -3,7 +3,10 @@
 // the games, the sub-dialogs, the sort menus and selectGame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +20,7 @@
 #include "engine/elements.h"
 #include "engine/engine_dialogs.h"
 #include "engine/engine_events.h"
+#include "engine/error_log.h"
 #include "engine/message_box.h"
 #include "engine/texts.h"
 #include "games/casino/casino_option_elements.h"
@@ -230,17 +234,57 @@ TEST_F(OptionsFrameTest, ResetButtonsLoadTheirPresetsForTheCurrentGame) {
     setElementChecked(skat, elSkatRumCheck, 0);
     for (int k = 1; k <= 4; k++) setElementChecked(skat, elSkatScoringChoices[k], k == 1);
     for (int k = 1; k <= 4; k++) setElementChecked(skat, elSkatLengthChoices[k], k == 1);
+    setElementText(skat, elPlayerNameEdit[gidSkat], "Erika", 0);
+    setTopIndex(skat, elGenderList[gidSkat], 1);
+    activateElement(skat, elTabRulesButton[gidSkat]);
     activateElement(skat, r.button);
+    EXPECT_TRUE(shown(r.button));
+    EXPECT_FALSE(shown(elPlayerNameEdit[gidSkat])) << "the rules page still shows alone";
     EXPECT_EQ(getElementChecked(skat, elSkatSpitzeCheck), r.spitze) << "button " << r.button;
     EXPECT_EQ(getElementChecked(skat, elSkatRumCheck), r.rum);
-    EXPECT_EQ(getElementChecked(skat, elSkatScoringChoices[2]), 1) << "the group's members on its page";
-    EXPECT_EQ(getElementChecked(skat, elSkatLengthChoices[1]), 1) << "page 1 keeps what it had";
+    EXPECT_EQ(getElementChecked(skat, elSkatScoringChoices[2]), 1) << "the rules page";
+    EXPECT_EQ(getElementChecked(skat, elSkatLengthChoices[3]), 1) << "and the list length on \"Allgemein\"";
+    EXPECT_EQ(getElementChecked(skat, elSkatLengthChoices[1]), 0);
+    EXPECT_EQ(getElementText(skat, elPlayerNameEdit[gidSkat]), "Erika") << "the user's name is no rule";
+    EXPECT_EQ(getTopIndex(skat, elGenderList[gidSkat]), 1);
   }
   // Another game's dialog is not the current one: nothing is loaded.
   cg.gameId = gidMauMau;
   setElementChecked(skat, elSkatSpitzeCheck, 0);
   activateElement(skat, elDefaultRulesButton[gidSkat]);
   EXPECT_EQ(getElementChecked(skat, elSkatSpitzeCheck), 0);
+}
+
+// A preset file that does not read (damaged, or missing) gives the built-in rules: Skat's
+// standard rules for the first button, the club's for the second; a damaged one is said once
+// in errors.txt, however often the button is pressed.
+TEST_F(OptionsFrameTest, AnUnreadablePresetGivesTheBuiltInRules) {
+  cg.gameId = gidSkat;
+  std::string garbage(3000, '\0');
+  for (size_t i = 0; i < garbage.size(); i++) garbage[i] = char((i * 2654435761u) >> 13);
+  std::ofstream(presetFileName(skat, "_def.dco"), std::ios::binary) << garbage;
+  fs::remove(presetFileName(skat, "_def2.dco"));
+  const std::string errors = (folder_ / "errors.txt").string();
+  setErrorLogFile(errors);
+  struct Row {
+    int32_t button;
+    int scoring, length;  // the choices checked: 1 "Standardwertung", 2 "Turnierwertung"; 2 = 36 games
+  } rows[] = {{elDefaultRulesButton[gidSkat], 1, 2}, {elDefaultRulesButton[gidSkat], 1, 2},
+              {elDefaultRules2Button[gidSkat], 2, 2}};
+  for (const Row& r : rows) {
+    for (int k = 1; k <= 4; k++) setElementChecked(skat, elSkatScoringChoices[k], 0);
+    for (int k = 1; k <= 4; k++) setElementChecked(skat, elSkatLengthChoices[k], 0);
+    setElementChecked(skat, elSkatSpitzeCheck, 1);
+    activateElement(skat, r.button);
+    EXPECT_EQ(getElementChecked(skat, elSkatScoringChoices[r.scoring]), 1) << "button " << r.button;
+    EXPECT_EQ(getElementChecked(skat, elSkatLengthChoices[r.length]), 1) << "button " << r.button;
+    EXPECT_EQ(getElementChecked(skat, elSkatSpitzeCheck), 0) << "button " << r.button;
+  }
+  setErrorLogFile("");
+  std::ifstream in(errors);
+  const std::string log((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+  EXPECT_NE(log.find("_def.dco"), std::string::npos) << log;
 }
 
 // Every button of the rules page can be clicked: none lies on another.

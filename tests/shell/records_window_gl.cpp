@@ -354,7 +354,7 @@ constexpr const char* kDefaultNames[10] = {"Anna", "Bernd", "Clara", "Dieter", "
                                            "Frank", "Greta", "Hans", "Ilse", "Jens"};
 constexpr const char* kPlayerName = "Wilma";
 // A seed whose three deals the computer, playing for the user too, wins for the user.
-constexpr int kWinningSeed = 12;
+constexpr int kWinningSeed = 13;
 
 struct Entry {
   std::string place, points, name;

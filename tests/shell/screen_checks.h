@@ -189,9 +189,9 @@ inline void add(std::vector<Finding>& out, int32_t d, const std::string& text) {
   out.push_back({dialogOf(d).title.str(), text});
 }
 
-// A table's texts: every cell on the line of its row (the head row's, raised above it in a
-// one-column text, or a body row's), whole (the fitting cut nothing off), and no two cells of
-// one line on each other.
+// A table's texts: every cell on the line of its row (the head row's, a head cell raised above
+// it by its "^", or a body row's), whole (the fitting cut nothing off), and no two cells of one
+// line on each other.
 inline void checkTableCells(int32_t d, int32_t e, const TElementPlace& place, const TLookPlan& plan,
                             std::vector<Finding>& out, const std::string& where) {
   const TVTLElement& el = elementOf(d, e);
@@ -210,8 +210,7 @@ inline void checkTableCells(int32_t d, int32_t e, const TElementPlace& place, co
     // A score sheet's head (a table kept 623 wide) stands 10 lower, in its larger font.
     const float head = 5 - kTableRow + (el.savedWidth == kScoreSheetWidth ? 10 : 0), body = 12;
     const float fromBody = std::fmod(std::fabs(rel - body), float(kTableRow));
-    const bool onLine = std::fabs(rel - head) <= 1.5f ||
-                        (el.columns == 1 && std::fabs(rel - (head - 17)) <= 1.5f) ||
+    const bool onLine = std::fabs(rel - head) <= 1.5f || std::fabs(rel - (head - 17)) <= 1.5f ||
                         (rel >= body - 1.5f && (fromBody <= 1.5f || fromBody >= kTableRow - 1.5f));
     if (!onLine) {
       std::ostringstream str;

@@ -17,14 +17,18 @@
 #include "core/game_names.h"
 #include "core/game_start.h"
 #include "engine/dialog_state_files.h"
+#include "engine/dialog_numbers.h"
 #include "engine/dialogs.h"
 #include "engine/element_activation.h"
 #include "engine/elements.h"
+#include "engine/engine_events.h"
 #include "engine/engine_form.h"
 #include "engine/engine_services.h"
 #include "engine/error_log.h"
+#include "engine/frame_loop.h"
 #include "engine/loading_screen.h"
 #include "engine/message_box.h"
+#include "engine/screen_mode.h"
 #include "engine/modal_wait.h"
 #include "net/net_transport.h"
 #include "engine/texts.h"
@@ -39,6 +43,7 @@
 #include "shell/rummy_options_dialogs.h"
 #include "shell/skat_options_dialog.h"
 #include "shell/main_window.h"
+#include "shell/menus.h"
 #include "core/program_state.h"
 #include "tests/engine/temp_folder.h"
 
@@ -192,6 +197,92 @@ TEST_F(StartupCloseTest, TheCloseQueryAsksOnlyAtANetworkTable) {
   }
   netTransport.isClient = false;
   vtl.exitGranted = false;
+  vtl.engineState = savedState;
+}
+
+// "Spiel beenden" at a running network table asks first, as the close does there, in words
+// that speak of leaving the game, not of ending the program: "no" keeps the game and the
+// table, "yes" leaves both. Outside a network game nothing is asked. Between two games the
+// result panel and the list go with the game (their "Weiter" would start the next one over the
+// menu), and the list's title is its own again.
+TEST_F(StartupCloseTest, SpielBeendenAsksBeforeItLeavesANetworkTable) {
+  createMessageDialogs();
+  addMessageBoxButtons(0);
+  Tglapp::startup();
+  const auto savedState = vtl.engineState;
+  vtl.engineState = esRunning;
+  struct Case {
+    const char* what;
+    bool network;
+    int32_t answer;
+    bool left, asked;
+  } cases[] = {
+      {"no network game", false, 0, true, false},
+      {"network game, no", true, vtl.boxNoButton, false, true},
+      {"network game, yes", true, vtl.boxYesButton, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    cg.setMenuButtonCaption(1);
+    netTransport.isClient = c.network;
+    openDialog(dlgMessage);
+    openDialog(dlgGameList);
+    setElementText(dlgGameList, 1, "Anna hat den Tisch verlassen; Bert ist jetzt Host.", 0);
+    openDialog(dlgGameMenu);
+    std::string question;
+    setNestedFrameStep([&] {
+      question = getElementText(vtl.boxDialog, 1);
+      activateElement(vtl.boxDialog, c.answer);
+    });
+    Tglapp::FormMouseWheelDown(kEngineEventMark, dlgGameMenu, elGameMenuEnd);
+    setNestedFrameStep(nullptr);
+    EXPECT_EQ(question, c.asked ? "Spiel beenden" : "") << "the question's title";
+    EXPECT_EQ(screenMode == 0, c.left);
+    EXPECT_EQ(netTransport.isClient, c.network && !c.left) << "the table is left only with the game";
+    EXPECT_EQ(isDialogOpen(dlgMessage), !c.left) << "the result panel";
+    EXPECT_EQ(isDialogOpen(dlgGameList), !c.left) << "the list";
+    EXPECT_EQ(getElementText(dlgGameList, 1) == "Spielliste", c.left) << getElementText(dlgGameList, 1);
+  }
+  netTransport.isClient = false;
+  vtl.engineState = savedState;
+}
+
+// A window destroyed from outside at a network table means the user has gone: the close asks
+// nothing, also when the question of an earlier close was already up (its wait ends, since
+// nobody can see or answer it), and the table is left as every granted close leaves it.
+TEST_F(StartupCloseTest, AWindowLostAtANetworkTableClosesWithoutAQuestion) {
+  createMessageDialogs();
+  addMessageBoxButtons(0);
+  Tglapp::startup();
+  const auto savedState = vtl.engineState;
+  for (bool questionUp : {false, true}) {
+    SCOPED_TRACE(questionUp ? "the question of a close up" : "nothing up");
+    vtl.engineState = esRunning;
+    vtl.formClosing = vtl.exitGranted = vtl.noQuitQuestion = false;
+    vtl.onCloseQuery = Tglapp::ccapp;
+    netTransport.isClient = true;
+    const auto loseTheWindow = [] {
+      WinEvent e;
+      e.kind = WinEventKind::lost;
+      winNullPushEvent(e);
+      processMessages();
+    };
+    int boxSteps = 0;
+    setNestedFrameStep([&] {
+      if (++boxSteps == 1 && questionUp) loseTheWindow();
+      else vtl.modalWait = false;  // a box nobody answers would wait for good
+    });
+    if (questionUp) formClose();  // the close button: the question shows, then the window goes
+    else loseTheWindow();
+    setNestedFrameStep(nullptr);
+    EXPECT_EQ(boxSteps, questionUp ? 1 : 0) << "a box waited past the loss, or the loss asked";
+    EXPECT_EQ(vtl.engineState, esTerminating);
+    EXPECT_TRUE(vtl.formClosing);
+    EXPECT_TRUE(vtl.exitGranted);
+    EXPECT_FALSE(netTransport.isClient) << "the table is left";
+  }
+  netTransport.isClient = false;
+  vtl.noQuitQuestion = false;
   vtl.engineState = savedState;
 }
 

@@ -78,6 +78,7 @@ struct Report {
     int seat, slot, faceUp;
     Point at;
     int rank, suit;
+    std::string cover;  // what lies over its index corners, "-" when one shows whole
   };
   std::vector<PokerCard> pokerCards;  // the seats' cards at rest
   struct Marker {
@@ -90,6 +91,7 @@ struct Report {
     int slot, faceUp;
     Point at;  // a point of the card that shows
     int rank = 0, suit = 0;
+    std::string cover;  // what lies over its index corners, "-" when one shows whole
   };
   struct House {
     int seat = 0;
@@ -151,6 +153,18 @@ struct Report {
     Point at, front;  // its middle, the middle of its edge toward the viewer
   };
   std::vector<Plate> plates;  // the plates the melds stand on, seen from the side
+  struct DrawnPlate {
+    std::string kind;  // "label" or "panel"
+    int seat = 0;      // a panel's seat
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    std::string text;
+  };
+  std::vector<DrawnPlate> drawnPlates;  // the plates the last scene drew, where it drew them
+  struct Box {
+    std::string what;  // "buttons" (the window's), "decision" (the decision panel's)
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  };
+  std::vector<Box> avoid;  // what a seat's panel keeps out of
   int sceneMirror = -1, sceneShadows = -1;  // the effects the table's last frame was drawn with
   int stillMisses = 0;  // frames whose table state said still where the table changed
   std::map<int, std::pair<int, Point>> icons;  // the table panel's icons shown: element -> picture, middle
@@ -236,7 +250,8 @@ struct Report {
         pokerSeats[seat] = p;
       } else if (word == "PKCARD") {
         PokerCard c{};
-        in >> c.seat >> c.slot >> c.faceUp >> c.at.x >> c.at.y >> c.rank >> c.suit;
+        in >> c.seat >> c.slot >> c.faceUp >> c.at.x >> c.at.y >> c.rank >> c.suit >> std::ws;
+        std::getline(in, c.cover);
         pokerCards.push_back(c);
       } else if (word == "PKMARKER") {
         int kind = 0;
@@ -250,7 +265,8 @@ struct Report {
         house.cards.clear();
       } else if (word == "HOUSECARD") {
         HouseCard c{};
-        in >> c.slot >> c.faceUp >> c.at.x >> c.at.y >> c.rank >> c.suit;
+        in >> c.slot >> c.faceUp >> c.at.x >> c.at.y >> c.rank >> c.suit >> std::ws;
+        std::getline(in, c.cover);
         house.cards.push_back(c);
         houseMost = std::max(houseMost, c.slot);
         if (c.slot == 2 && houseOpening.empty()) houseOpening = {house.cards.front().rank, c.rank};
@@ -347,6 +363,18 @@ struct Report {
         if (!l.text.empty()) l.text.erase(0, 1);
         labels.push_back(std::to_string(l.stack) + " " + std::to_string(l.slot) + " " + l.text);
         labelsAt.push_back(l);
+      } else if (word == "DRAWN") {
+        drawnPlates.clear();
+        avoid.clear();
+      } else if (word == "DRAWNPLATE") {
+        DrawnPlate p{};
+        in >> p.kind >> p.seat >> p.x0 >> p.y0 >> p.x1 >> p.y1 >> std::ws;
+        std::getline(in, p.text);
+        drawnPlates.push_back(p);
+      } else if (word == "AVOID") {
+        Box b{};
+        in >> b.what >> b.x0 >> b.y0 >> b.x1 >> b.y1;
+        avoid.push_back(b);
       } else if (word == "PLATES") {
         plates.clear();
       } else if (word == "PLATE") {

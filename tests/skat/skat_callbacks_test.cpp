@@ -105,10 +105,11 @@ TEST_F(SkatCallbacksTest, HighscoreEntryByTableAndTotal) {
   fs::create_directories(folder + "/data/settings");
   setProgramFolder(folder);
   resetAllHighscores(cg.highscores);
+  // The standing (the sum of the leads over the others) is entered, not the list total.
   struct Case {
     int played;
     uint8_t international;
-    int32_t total;
+    int32_t standing;
     int table;
     bool entered;
   } cases[] = {{12, 1, 5000, 1, true}, {12, 0, 5000, 2, true}, {13, 1, 5000, 3, true},
@@ -117,16 +118,18 @@ TEST_F(SkatCallbacksTest, HighscoreEntryByTableAndTotal) {
     resetAllHighscores(cg.highscores);
     cg.gs.gamesPlayed = c.played;
     options().internationalRules = c.international;
-    cg.gs.listTotals[1] = c.total;
+    cg.gs.matchScore[1] = c.standing;
+    cg.gs.listTotals[1] = 2000 - c.standing;
     std::string t;
     skatEnterHighscore(t);
-    EXPECT_EQ(!t.empty(), c.entered) << c.total << ": " << t;
-    EXPECT_EQ(cg.highscores[gidSkat][c.table][1].points == c.total, c.entered) << "table " << c.table;
+    EXPECT_EQ(!t.empty(), c.entered) << c.standing << ": " << t;
+    EXPECT_EQ(cg.highscores[gidSkat][c.table][1].points == c.standing, c.entered) << "table " << c.table;
   }
   // Below all ten entries: no entry.
   resetAllHighscores(cg.highscores);
   cg.gs.gamesPlayed = 3;
-  cg.gs.listTotals[1] = 1;
+  cg.gs.matchScore[1] = 1;
+  cg.gs.listTotals[1] = 900;
   std::string t;
   skatEnterHighscore(t);
   EXPECT_EQ(t, "");

@@ -134,8 +134,9 @@ TEST_F(SkatVoices, NurKommentareSpeaksCommentsOnly) {
     for (int32_t code = 27; code <= 41; code++)
       for (int32_t i = 1; i <= scReader.stored[v][code]; i++)
         comments.insert(voiceFilePath(soundFileName(scReader.sampleTexts[v][code][i], false, false), v));
-  // Comments come by chance: games until one was made.
-  for (int game = 0; game < 12 && spoken.empty(); game++) ASSERT_TRUE(playWithVoices(2, 100 + game)) << game;
+  // Comments come by chance, and in Skat only from the party that lost a rich trick (the
+  // winner's cheer passes no first code): games until one was made.
+  for (int game = 0; game < 40 && spoken.empty(); game++) ASSERT_TRUE(playWithVoices(2, 100 + game)) << game;
   EXPECT_FALSE(spoken.empty());
   for (const TQueued& q : spoken) EXPECT_TRUE(comments.count(q.path)) << q.path;
 }

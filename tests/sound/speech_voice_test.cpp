@@ -29,15 +29,18 @@ TEST_F(SpeechQueue, EventsSpeakTheirPicks) {
     int seat;
     std::string bubble, files;
   } cases[] = {
+      // First, while no bubble is up yet.
+      {"no emotion for a first code of 0: (0, 3)", gidSkat, [] { soundContainer.sayComment(2, 0, 0, 3, 100); }, 2, "",
+       ""},
       {"Skat bid", gidSkat, [] { say("18", 2, 14, false); }, 2, "?18?", "3/18_.wav"},
       {"Skat pass", gidSkat, [] { say("Passe", 3, 18, false); }, 3, "?Hm, Passe", "4/Hm_.wav 4/Passe.wav"},
-      {"trick cheer (0, 3)", gidSkat, [] { soundContainer.sayComment(2, 0, 0, 3, 100); }, 2, "?Herrlich",
+      {"trick cheer (3, 3)", gidSkat, [] { soundContainer.sayComment(2, 0, 3, 3, 100); }, 2, "?Herrlich",
        "3/Herrlich.wav"},
       {"trick groan (0, -3)", gidSkat, [] { soundContainer.sayComment(3, 0, 0, -3, 100); }, 3, "?Verflixt nochmal",
        "4/Verflixt_nochmal.wav"},
       {"Kontra", gidSkat, [] { soundContainer.sayComment(2, 2, 0, 0, 100); }, 2, "?Kontra",
        "3/Kontra.wav"},
-      {"Schafkopf to all (0, 2)", gidSchafkopf, [] { soundContainer.sayComment(3, 2, 0, 2, 100); }, 3,
+      {"Schafkopf to all (2, 0)", gidSchafkopf, [] { soundContainer.sayComment(3, 2, 2, 0, 100); }, 3,
        "?Kontra f\xFCr euch alle", "4/Kontra_fuer_euch_alle.wav"},
       {"Blackjack's silent 11", gidBlackjack, [] { say("IchGewinn", 2, 11, false); }, 2, "?Jetzt aber",
        "3/Jetzt_aber.wav"},
@@ -177,7 +180,7 @@ TEST_F(SpeechQueue, EmotionCodesOfTheTwoLevels) {
     int32_t first, second;
     std::set<std::string> bubbles;
   } cases[] = {
-      {-1, -2, {"?X28", "?X29"}}, {3, 0, {"?X33"}}, {0, 3, {"?X33"}}, {0, -2, {"?X28"}}, {1, 3, {"?X31", "?X32", "?X33"}},
+      {-1, -2, {"?X28", "?X29"}}, {3, 0, {"?X33"}}, {0, 3, {""}}, {0, -2, {"?X28"}}, {1, 3, {"?X31", "?X32", "?X33"}},
       {0, 0, {""}},
   };
   for (const auto& c : cases) {

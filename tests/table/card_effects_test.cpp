@@ -1,6 +1,8 @@
 // Per-game card effects: Blackjack's hand tilt by seat, table scale and progress.
 #include <gtest/gtest.h>
 
+#include "core/game_callbacks.h"
+#include "core/meld_table_calls.h"
 #include "table/card_effects.h"
 #include "tests/table/table_fixture.h"
 
@@ -48,6 +50,43 @@ TEST_F(CardEffectsTable, OnlyBlackjackTiltsAndNoCardIsHighlightedYet) {
   applyCardHighlight(12, 1, false, highlight, strength);
   EXPECT_FALSE(highlight) << "Skat clears the highlight flag";
   EXPECT_FLOAT_EQ(strength, 0);
+}
+
+// In the side view of a meld table whose melds stand upright (Canasta's), a meld card on its way
+// fades from the mirror by its progress: the reflection pass sets the highlight flag with the
+// card's t. The card itself, a resting card and the other views keep no flag.
+TEST_F(CardEffectsTable, TheSideViewsMirrorFadesAMovingMeldCardByItsProgress) {
+  static const TMeldTableCalls melds{};
+  static TGameCallbacks record{};
+  record.meldTable = &melds;
+  record.meldsUprightInSideView = true;
+  const TGameCallbacks* before = registeredGameCallbacks(gidCanasta);
+  registerGameCallbacks(gidCanasta, &record);
+  setGame(gidCanasta, 4);
+  cg.gs.meldTableInUse = 1;
+  fill(12, "cK hK dK");
+  sp[12].slots[2].moving = 1;
+  sp[12].slots[2].t = 0.4f;
+  struct Case {
+    int pass, perspective, index;
+    bool flag;
+    float strength;
+  } cases[] = {
+      {4, 2, 2, true, 0.4f},  // the mirror in the side view
+      {0, 2, 2, false, 0},    // the card itself
+      {4, 0, 2, false, 0},    // the normal view
+      {4, 2, 1, false, 0},    // a resting card of the user's side
+  };
+  for (const Case& c : cases) {
+    drawPass = c.pass;
+    envParam.perspective = c.perspective;
+    bool highlight = !c.flag;
+    float strength = -1;
+    applyCardHighlight(12, c.index, false, highlight, strength);
+    EXPECT_EQ(highlight, c.flag) << "pass " << c.pass << ", view " << c.perspective << ", slot " << c.index;
+    EXPECT_FLOAT_EQ(strength, c.strength) << "pass " << c.pass << ", view " << c.perspective;
+  }
+  registerGameCallbacks(gidCanasta, before);
 }
 
 // Only a game whose record says its players peek at their face-down cards tilts them: seat 1's

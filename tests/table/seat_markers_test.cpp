@@ -71,6 +71,12 @@ TEST_F(SeatMarkersTest, GridCentresByGameAndView) {
       {gidPoker, 2, 0, 34, 5, 2},
       {gidPoker, 2, 0, 34 + 6, 5 + 3, 0},  // 45 > 40 in the chip games
       {gidSkat, 3, 0, 66, 4, 0},    // the top right corner is never a seat
+      // Canasta from above: the seats around the meld table by their layout slot.
+      {gidCanasta, 4, 1, 3, 15, 2},   // slot 2 (3, 15)
+      {gidCanasta, 4, 1, 63, 16, 4},  // slot 6 (61, 15)
+      {gidCanasta, 6, 1, 12, 3, 3},   // slot 3 (12, 3)
+      {gidCanasta, 6, 1, 55, 1, 5},   // slot 5 (51, 3)
+      {gidCanasta, 4, 0, 3, 15, 0},   // from the side seat 2 stays at (11, 10) - 1
   };
   for (const Case& c : cases) {
     cg.gameId = c.game;

@@ -9,7 +9,9 @@
 #include "games/skat/skat_deck.h"
 #include "games/skat/skat_rules.h"
 #include "games/skat/skat_state.h"
+#include "engine/builtin_actions.h"
 #include "engine/dialogs.h"
+#include "engine/screen_mode.h"
 #include "engine/elements.h"
 #include "engine/textures.h"
 #include "shell/game_dialogs.h"
@@ -185,7 +187,7 @@ std::vector<unsigned char> frame() {
 
 // The pixels two frames differ in: how many, and the leftmost and rightmost column.
 struct Changed {
-  int count = 0, left = 1024, right = 0;
+  int count = 0, left = 1024, right = 0, top = 768, bottom = 0;  // top and bottom from the window's top
 };
 Changed changedBetween(const std::vector<unsigned char>& a, const std::vector<unsigned char>& b) {
   Changed c;
@@ -195,6 +197,7 @@ Changed changedBetween(const std::vector<unsigned char>& a, const std::vector<un
       if (a[i] == b[i] && a[i + 1] == b[i + 1] && a[i + 2] == b[i + 2]) continue;
       c.count++;
       c.left = std::min(c.left, x), c.right = std::max(c.right, x);
+      c.top = std::min(c.top, 767 - y), c.bottom = std::max(c.bottom, 767 - y);
     }
   return c;
 }
@@ -279,6 +282,71 @@ TEST_F(TableSceneTest, ALabelPlateAtTheWindowsEdgeShowsWhole) {
   const Changed c = changedBetween(draw(false), draw(true));
   EXPECT_GT(c.count, 100) << "the plate";
   EXPECT_GE(c.left, 2) << "the plate begins inside the window";
+}
+
+// A network game's right seat speaks while the window's button column reaches down past the
+// menu and help buttons to the chat and name buttons: its bubble keeps left of the column (or
+// below it) in every view.
+TEST_F(TableSceneTest, ARightSeatsBubbleKeepsClearOfTheWindowsButtonColumn) {
+  ASSERT_TRUE(loadSkin()) << "the program's fonts give the bubble its width";
+  buildEngineDialogs();
+  setCurrentDialog(vtl.firstPanel);
+  for (const int y : {3, 105, 139}) addTextElement(ekPicture, 773, y, 0, 0, 1, "");  // menu, chat, name
+  setDialogOpen(vtl.firstPanel, 1);
+  double column[4];
+  ASSERT_TRUE(windowButtonsBox(column));
+  for (const int view : {0, 1, 2}) {
+    envParam.perspective = view;
+    screenMode = 1;
+    buildTableLayout(false);
+    for (const char* text : {"?Sagen wir 27", "?Ich sage Passe"}) {
+      const Changed c = bubbleAt([this] { drawScene(0); }, 3, text);
+      EXPECT_GT(c.count, 200) << "view " << view << ", " << text;
+      EXPECT_TRUE(c.right < column[0] || c.top > column[3])
+          << "view " << view << ", " << text << ": bubble " << c.left << ".." << c.right << " x " << c.top << ".."
+          << c.bottom << ", the column from " << column[0] << " down to " << column[3];
+    }
+  }
+  envParam.perspective = 0;
+}
+
+// The user's bubble over the decision panel's buttons moves up above them: they take the clicks
+// there and would hide it.
+TEST_F(TableSceneTest, TheUsersBubbleStandsAboveTheDecisionButtons) {
+  ASSERT_TRUE(loadSkin()) << "the program's fonts give the bubble its width";
+  screenMode = 1;
+  const Changed free = bubbleAt([this] { drawScene(0); }, 1, "?Achtzehn");
+  ASSERT_GT(free.count, 200);
+  // A button of the panel right where the bubble stands.
+  dlgInGame = createDialog(0, 0, 0, 0, false, "#ingamedialog", false, 1, 2.0f);
+  const double unitsX = 807.0 / 1024, unitsY = 607.0 / 768;
+  const int32_t button = addElement(ekButton, int(free.left * unitsX), int((free.top + free.bottom) / 2 * unitsY),
+                                    "!Passen", int((free.right - free.left) * unitsX), 40, 0.0f, 1.0f);
+  (void)button;
+  setDialogOpen(dlgInGame, 1);
+  double panel[4];
+  ASSERT_TRUE(shownElementsBox(dlgInGame, panel));
+  const Changed moved = bubbleAt([this] { drawScene(0); }, 1, "?Achtzehn");
+  EXPECT_GT(moved.count, 200);
+  EXPECT_LT(moved.bottom, panel[1]) << "the bubble " << moved.top << ".." << moved.bottom << " over the button from "
+                                    << panel[1];
+  dlgInGame = 0;
+}
+
+// The game list or a result box in front of the table: the seats' names, marks and words stand
+// back, where they read as lines of the box.
+TEST_F(TableSceneTest, TheSeatsWordsStandBackBehindTheGameListAndAResultBox) {
+  ASSERT_TRUE(loadSkin());
+  buildEngineDialogs();
+  EXPECT_GT(bubbleAt([this] { drawScene(0); }, 2, "?Achtzehn").count, 200) << "the bubble shows over the table";
+  dlgGameList = createDialog(100, 60, 600, 500, false, "Spielliste", false, 0, 1.0f);
+  setDialogOpen(dlgGameList, 1);
+  EXPECT_EQ(bubbleAt([this] { drawScene(0); }, 2, "?Achtzehn").count, 0) << "behind the game list";
+  setDialogOpen(dlgGameList, 0);
+  dlgGameList = 0;
+  setDialogOpen(vtl.boxDialog, 1);
+  EXPECT_EQ(bubbleAt([this] { drawScene(0); }, 2, "?Achtzehn").count, 0) << "behind the result box";
+  setDialogOpen(vtl.boxDialog, 0);
 }
 
 }  // namespace
