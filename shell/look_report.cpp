@@ -195,6 +195,8 @@ std::string lookFaceBlock() {
 std::string lookTextBlock() {
   static std::string last = "TEXTS\n";
   if (!tableDrawn) return last;
+  int32_t w = 0, h = 0;
+  windowSize(w, h);
   std::set<std::string> lines;
   for (const TDrawnText& t : drawnTexts()) {
     std::string text = t.text;
@@ -203,7 +205,7 @@ std::string lookTextBlock() {
                  "\n");
   }
   drawnTexts().clear();
-  std::string block = "TEXTS\n";
+  std::string block = "TEXTS " + std::to_string(w) + " " + std::to_string(h) + "\n";
   for (const std::string& l : lines) block += l;
   return last = block;
 }
@@ -228,7 +230,8 @@ std::string lookButtonBlock() {
         else if (hit.empty()) a = !bet && pointOnDecisionButton(x, y) ? "b" : "t";
         // A card or pile the table picks beneath the button answers the pointer as well: it is
         // hovered (and lifted) while the pointer rests on the button.
-        if (a == "b" && !pickNamesAt(x, y).empty()) a = "c";
+        // (The hover leaves the table beneath a decision button alone: shell/hover_pick.cpp.)
+        if (a == "b" && (bet || !pointOnDecisionButton(x, y)) && !pickNamesAt(x, y).empty()) a = "c";
         for (const auto& [hd, he] : hit)
           if (a.empty() && !(hd == dlgInGame && he == e)) a = "e" + std::to_string(hd) + "." + std::to_string(he);
         answers += " " + a;

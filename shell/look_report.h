@@ -9,8 +9,9 @@
 //                                     cardlabel<stack>, bubble<seat>, mark<seat>,
 //                                     message<seat>, dialog<dialog>.<element>, none, or out
 //                                     (outside the window)
-//   TEXTS, then TEXT <what> <x0> <y0> <x1> <y1> <text>  every text plate and seat panel the
-//                                     last frame drew, its box after it was kept in the window
+//   TEXTS <width> <height>, then TEXT <what> <x0> <y0> <x1> <y1> <text>  every text plate and
+//                                     seat panel the last frame drew at that window size, its
+//                                     box after it was kept in the window
 //   BUTTONS <x0> <y0> <x1> <y1>       the window buttons' box (all -1 when none shows), then per
 //                                     shown decision or bet button
 //   BUTTON <element> <enabled 0/1> <x0> <y0> <x1> <y1> <answers>  its box and what takes a

@@ -1,11 +1,12 @@
 // Every game's table as a player sees it, at both window sizes (640 x 480, 1024 x 768) and in
-// both views ("Seitlich", "Von oben"): the real program, one run per game and size, started
-// with the window test's look (SKAT_TEST_LOOK, shell/look_report.h) and a fixed seed. The run
-// answers the user's first decisions from the side, each once the program has looked at it
-// (an option, a card the rules accept, a pile, in turn while the decision stays), turns the
-// view to "Von oben" at the next one and answers as many from above; boxes and the game list
-// are clicked on. The computer seats play at the fastest speed between. Every look the program
-// takes while the table rests is checked as the report streams by:
+// both views ("Seitlich", "Von oben"): the real program, one run per game, started with the
+// window test's look (SKAT_TEST_LOOK, shell/look_report.h) and a fixed seed. The run answers
+// the user's first decisions at 640 x 480 from the side, each once the program has looked at
+// it (an option, a card the rules accept, a pile, in turn while the decision stays), then at
+// the next decisions turns the view to "Von oben", the window to 1024 x 768 ("Grafik") and
+// the view back to "Seitlich", answering a few in each; boxes and the game list are clicked
+// on. The computer seats play at the fastest speed between. Every look the program takes while
+// the table rests is checked as the report streams by:
 //   - every face-up card a player must read (the seats' cards, each card of the centre where
 //     it is a trick, the board, the melds or the middle, the top card of every other pile)
 //     shows an index corner: at each of its points the look names that card, not a card,
@@ -53,10 +54,18 @@ using namespace window_report;
 using program_copy::waitFor;
 
 constexpr int kFromAbove = 1, kFromSide = 2;  // the entries of "Perspektive"
-constexpr int kLargeWindow = 9;               // "1024 x 768" of the graphics dialog's sizes
-// The user's decisions looked at and answered in each view, and the most seconds they may take.
-constexpr int kDecisions = 4;
+constexpr int kSmallWindow = 1, kLargeWindow = 9;  // "640 x 480" and "1024 x 768" of "Grafik"'s sizes
+// The user's decisions looked at and answered in each window size and view, and the most
+// seconds they may take.
+constexpr int kDecisions = 2;
 constexpr double kPhaseSeconds = 120;
+
+// The window sizes and views in the order the run shows them: one change between each.
+struct TPhase {
+  int width, height, view;
+};
+constexpr TPhase kPhases[] = {
+    {640, 480, kFromSide}, {640, 480, kFromAbove}, {1024, 768, kFromAbove}, {1024, 768, kFromSide}};
 
 struct TSweepGame {
   TGameId game;
@@ -65,26 +74,17 @@ struct TSweepGame {
   const char* seed = "7";
 };
 
-const TSweepGame kGames[] = {
-    {gidSkat, "skat", false},       {gidDoppelkopf, "doppelkopf", false}, {gidSchafkopf, "schafkopf", false},
-    {gidCanasta, "canasta", false}, {gidRomme, "romme", false},           {gidGinRummy, "gin", false},
-    {gidPoker, "poker", false},     {gidBlackjack, "blackjack", false},   {gidSiebzehnUndVier, "17und4", false},
-    {gidHearts, "hearts", false},   {gidJass, "jass", false},             {gidSchnapsen, "schnapsen", false},
-    {gidMauMau, "maumau", true},    {gidSchwimmen, "schwimmen", false},   {gidWar, "war", false},
+// The trick and family games, and the rummy and casino games: two tests that run side by side.
+const TSweepGame kTrickGames[] = {
+    {gidSkat, "skat", false},     {gidDoppelkopf, "doppelkopf", false}, {gidSchafkopf, "schafkopf", false},
+    {gidHearts, "hearts", false}, {gidJass, "jass", false},             {gidSchnapsen, "schnapsen", false},
+    {gidMauMau, "maumau", true},  {gidSchwimmen, "schwimmen", false},   {gidWar, "war", false},
+};
+const TSweepGame kOtherGames[] = {
+    {gidCanasta, "canasta", false}, {gidRomme, "romme", false},         {gidGinRummy, "gin", false},
+    {gidPoker, "poker", false},     {gidBlackjack, "blackjack", false}, {gidSiebzehnUndVier, "17und4", false},
     {gidGoFish, "gofish", false},   {gidOldMaid, "oldmaid", false},
 };
-
-struct TSweepCase {
-  const TSweepGame* game;
-  int width, height;
-};
-
-std::vector<TSweepCase> sweepCases() {
-  std::vector<TSweepCase> cases;
-  for (const TSweepGame& g : kGames)
-    for (const auto& [w, h] : {std::pair{640, 480}, std::pair{1024, 768}}) cases.push_back({&g, w, h});
-  return cases;
-}
 
 struct TBox {
   int x0 = -1, y0 = -1, x1 = -1, y1 = -1;
@@ -98,8 +98,7 @@ struct TBox {
 // blocks checked as they stream by.
 class TSweepReader {
  public:
-  TSweepReader(std::filesystem::path file, std::string game, int width, int height)
-      : file_(std::move(file)), game_(std::move(game)), width_(width), height_(height) {}
+  TSweepReader(std::filesystem::path file, std::string game) : file_(std::move(file)), game_(std::move(game)) {}
 
   const Report& now() {
     std::ifstream in(file_, std::ios::binary);
@@ -121,6 +120,7 @@ class TSweepReader {
   int looks = 0;
   std::map<int, int> looksInView, decidingLooksInView;  // looks, and those at a decision with faces
   int view = kFromSide;  // of the last look; the side view until the first
+  std::map<std::pair<int, int>, int> facesIn;  // faces checked by window width and view
   int lookedDecision = -1;  // the report's decision count at the last look taken at a decision
   // An enabled decision button shows at p.
   bool enabledAt(Point p) const {
@@ -137,8 +137,8 @@ class TSweepReader {
     auto& f = findings[key];
     if (f.second++ == 0) f.first = text;
   }
-  std::string where() const {
-    return game_ + " " + std::to_string(width_) + "x" + std::to_string(height_) + ", " +
+  std::string where(int width, int height) const {
+    return game_ + " " + std::to_string(width) + "x" + std::to_string(height) + ", " +
            (view == kFromAbove ? "\"Von oben\"" : "\"Seitlich\"") + ": ";
   }
 
@@ -149,6 +149,7 @@ class TSweepReader {
     if (word == "LOOK") {
       int serial = 0, w = 0, h = 0;
       in >> serial >> w >> h >> view;
+      width_ = w, height_ = h;
       looks++;
       looksInView[view]++;
       deciding_ = report_.waitsForCard != 0;
@@ -159,6 +160,7 @@ class TSweepReader {
     } else if (word == "TEXTS") {
       checkTexts();
       pendingTexts_.clear();
+      in >> textWidth_ >> textHeight_;
     } else if (word == "TEXT") {
       std::pair<std::string, TBox> t;
       in >> t.first;
@@ -194,12 +196,13 @@ class TSweepReader {
     for (TCorner& c : corners) in >> c.x >> c.y >> c.what;
     if (!mustRead(stack, slot, count)) return;
     faces++;
+    facesIn[{width_, view}]++;
     const std::string own = "c" + std::to_string(stack) + "." + std::to_string(slot);
     if (corners[0].what == own || corners[1].what == own) return;
     const std::string card = cardText(TCard{int8_t(rank), int8_t(suit), 0});
     find("face " + std::to_string(view) + " " + std::to_string(width_) + " " + own + " " + card + " " +
              corners[0].what + " " + corners[1].what,
-         where() + "card " + card + " (stack " + std::to_string(stack) + ", slot " + std::to_string(slot) + " of " +
+         where(width_, height_) + "card " + card + " (stack " + std::to_string(stack) + ", slot " + std::to_string(slot) + " of " +
              std::to_string(count) + ") shows no index corner: at " + std::to_string(corners[0].x) + "," +
              std::to_string(corners[0].y) + " lies " + corners[0].what + ", at " + std::to_string(corners[1].x) + "," +
              std::to_string(corners[1].y) + " lies " + corners[1].what);
@@ -220,35 +223,39 @@ class TSweepReader {
     }
     if (!good)
       find("button " + std::to_string(element) + " " + std::to_string(enabled) + answers,
-           where() + "decision button " + std::to_string(element) + (enabled ? "" : " (disabled)") + " at " +
+           where(width_, height_) + "decision button " + std::to_string(element) + (enabled ? "" : " (disabled)") + " at " +
                b.text() + " does not take every press itself; at its nine points:" + answers +
                " (b the button, c the button but a card beneath it picked there too, t the table beneath, "
                "e<dialog>.<element> another element)");
   }
 
   // The texts drawn in a frame against the window, the window buttons and the decision buttons.
+  // The window's size is the one the texts were drawn at.
   void checkTexts() {
+    const int w = textWidth_, h = textHeight_;
     for (const auto& [what, box] : pendingTexts_) {
-      if (checkedTexts_.count(what + box.text())) continue;
-      checkedTexts_.insert(what + box.text());
+      const std::string key = std::to_string(w) + " " + what + box.text();
+      if (checkedTexts_.count(key)) continue;
+      checkedTexts_.insert(key);
       texts++;
       const std::string kind = what.substr(0, what.find(' '));
-      if (box.x0 < 0 || box.y0 < 0 || box.x1 > width_ || box.y1 > height_)
-        find("outside " + std::to_string(view) + " " + std::to_string(width_) + " " + what,
-             where() + what + " at " + box.text() + " reaches outside the window");
+      if (box.x0 < 0 || box.y0 < 0 || box.x1 > w || box.y1 > h)
+        find("outside " + std::to_string(view) + " " + std::to_string(w) + " " + what,
+             where(w, h) + what + " at " + box.text() + " reaches outside the window");
       if (windowButtons_.x0 >= 0 && box.meets(windowButtons_))
-        find("buttons " + std::to_string(view) + " " + std::to_string(width_) + " " + what,
-             where() + what + " at " + box.text() + " lies under the window buttons at " + windowButtons_.text());
+        find("buttons " + std::to_string(view) + " " + std::to_string(w) + " " + what,
+             where(w, h) + what + " at " + box.text() + " lies under the window buttons at " + windowButtons_.text());
       for (const TBox& b : decisionButtons_)
         if (box.meets(b))
-          find("decision " + std::to_string(view) + " " + std::to_string(width_) + " " + kind + " " + b.text(),
-               where() + what + " at " + box.text() + " lies on the decision button at " + b.text());
+          find("decision " + std::to_string(view) + " " + std::to_string(w) + " " + kind + " " + b.text(),
+               where(w, h) + what + " at " + box.text() + " lies on the decision button at " + b.text());
     }
   }
 
   std::filesystem::path file_;
   std::string game_;
-  int width_, height_;
+  int width_ = 640, height_ = 480;          // the window's at the last look
+  int textWidth_ = 640, textHeight_ = 480;  // and at the last texts
   size_t offset_ = 0;
   Report report_;
   bool deciding_ = false;  // the last look was taken at a user's decision and shows no face yet
@@ -261,7 +268,7 @@ class TSweepReader {
   bool centreTopOnly = false;
 };
 
-class TableSweepGL : public ShellGL, public ::testing::WithParamInterface<TSweepCase> {
+class TableSweepGL : public ShellGL, public ::testing::WithParamInterface<TSweepGame> {
  protected:
   // An element's middle in the program's window, as the pointer's hit test counts it (807 x 607
   // layout units across a 4:3 window).
@@ -301,21 +308,54 @@ class TableSweepGL : public ShellGL, public ::testing::WithParamInterface<TSweep
     return waitFor([&] { return now().topDialog == d; }, 30);
   }
 
-  // The view chosen in "Anzeige" through the game menu and back to the table.
-  void chooseView(int view) {
+  // The phase's view chosen in "Anzeige", or its window size in "Grafik", through the game
+  // menu and back to the table.
+  void choose(const TPhase& phase) {
     xdotool("key --window " + window_ + " Escape");
     ASSERT_TRUE(waitForTop(dlgGameMenu)) << "Escape did not open the game menu";
     ASSERT_TRUE(clickAway(dlgGameMenu, dlgGameMenu, elGameMenuSettings));
     ASSERT_TRUE(waitForTop(dlgOptions));
-    ASSERT_TRUE(clickAway(dlgOptions, dlgOptions, elOptionsDisplay));
-    ASSERT_TRUE(waitForTop(dlgDisplay));
-    // "Von oben" left of "Seitlich": one step of the arrow.
-    click(place(dlgDisplay, elDisplayViewList + (view == kFromAbove ? 1 : 2)));
-    ASSERT_TRUE(clickAway(dlgDisplay, dlgDisplay, 2));  // "Zurück"
+    if (phase.width != width_) {
+      chooseSize(phase);
+      if (HasFatalFailure()) return;
+    } else {
+      ASSERT_TRUE(clickAway(dlgOptions, dlgOptions, elOptionsDisplay));
+      ASSERT_TRUE(waitForTop(dlgDisplay));
+      // "Von oben" left of "Seitlich": one step of the arrow.
+      click(place(dlgDisplay, elDisplayViewList + (phase.view == kFromAbove ? 1 : 2)));
+      ASSERT_TRUE(clickAway(dlgDisplay, dlgDisplay, 2));  // "Zurück"
+    }
     ASSERT_TRUE(waitForTop(dlgOptions));
     ASSERT_TRUE(clickAway(dlgOptions, dlgOptions, elOptionsBack));
     ASSERT_TRUE(waitForTop(dlgGameMenu));
     ASSERT_TRUE(clickAway(dlgGameMenu, dlgGameMenu, elGameMenuBack));
+  }
+
+  // The window size stepped to in "Grafik" with its right arrow; its "Zurück" resizes the window.
+  void chooseSize(const TPhase& phase) {
+    const int32_t grafik = appopt.di_vtlgrafik, sizes = appopt.graf.windowSizeSelector;
+    ASSERT_TRUE(clickAway(dlgOptions, dlgOptions, elOptionsGraphics));
+    ASSERT_TRUE(waitForTop(grafik));
+    auto shown = [&] {
+      const auto d = now().texts.find(grafik);
+      return d == now().texts.end() || d->second.count(sizes) == 0 ? std::string() : d->second.at(sizes);
+    };
+    const std::string wanted = std::to_string(phase.width) + " x " + std::to_string(phase.height);
+    ASSERT_TRUE(waitFor(
+        [&] {
+          const std::string before = shown();
+          if (before.starts_with(wanted)) return true;
+          click(place(grafik, sizes + 2));
+          waitFor([&] { return shown() != before; }, 3);
+          return false;
+        },
+        60))
+        << "\"Grafik\" shows " << shown() << tail();
+    ASSERT_TRUE(clickAway(grafik, grafik, appopt.graf.backButton));
+    const std::string geometry = std::to_string(phase.width) + "x" + std::to_string(phase.height);
+    ASSERT_TRUE(waitFor([&] { return xdotool("getwindowgeometry " + window_).find(geometry) != std::string::npos; }, 30))
+        << xdotool("getwindowgeometry " + window_);
+    width_ = phase.width, height_ = phase.height;
   }
 
   // Goes on through what shows over the table: a box's first button, the game list's "Weiter".
@@ -393,27 +433,24 @@ class TableSweepGL : public ShellGL, public ::testing::WithParamInterface<TSweep
   std::chrono::steady_clock::time_point askedAt_, triedAt_;
 };
 
-// The window size and the fastest display, written as the program's state files.
-void writeStates(ShellRun& program, int width) {
+// The small window and the fastest display, written as the program's state files.
+void writeStates(ShellRun& program) {
   program.writeFastDisplay();
   const std::string graphics = (program.root / "app/data/vitrel/vtlgraph.dco").string();
   const int32_t g = appopt.di_vtlgrafik;
   loadDialogState(g, graphics, 0);
-  setTopIndex(g, appopt.graf.windowSizeSelector, width == 1024 ? kLargeWindow : 1);
+  setTopIndex(g, appopt.graf.windowSizeSelector, kSmallWindow);
   saveDialogState(g, graphics);
 }
 
 }  // namespace
 
 TEST_P(TableSweepGL, EveryFaceTextAndButtonShowsWhereAPlayerNeedsIt) {
-  const TSweepCase& c = GetParam();
-  const TSweepGame& g = *c.game;
-  width_ = c.width;
-  height_ = c.height;
+  const TSweepGame& g = GetParam();
   const auto start = std::chrono::steady_clock::now();
   ShellRun program(false);
   ASSERT_TRUE(program.markedSecond);
-  writeStates(program, c.width);
+  writeStates(program);
   const fs::path report = report_ = program.root / "report.txt";
   // SKAT_SWEEP_KEEP=<folder> keeps each run's report there, for a person to read.
   struct TKeep {
@@ -421,10 +458,9 @@ TEST_P(TableSweepGL, EveryFaceTextAndButtonShowsWhereAPlayerNeedsIt) {
     ~TKeep() {
       if (!to.empty()) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
     }
-  } keep{report, std::getenv("SKAT_SWEEP_KEEP") ? fs::path(std::getenv("SKAT_SWEEP_KEEP")) /
-                                                      (std::string(g.name) + "-" + std::to_string(c.width) + ".txt")
+  } keep{report, std::getenv("SKAT_SWEEP_KEEP") ? fs::path(std::getenv("SKAT_SWEEP_KEEP")) / (std::string(g.name) + ".txt")
                                                 : fs::path()};
-  reader_ = std::make_unique<TSweepReader>(report, g.name, c.width, c.height);
+  reader_ = std::make_unique<TSweepReader>(report, g.name);
   reader_->centreTopOnly = g.centreTopOnly;
   program.startArgs("./skat", {"--game", g.name},
                     {{"SKAT_SEED", g.seed}, {"SKAT_TEST_REPORT", report.string()}, {"SKAT_TEST_LOOK", "1"}});
@@ -437,7 +473,7 @@ TEST_P(TableSweepGL, EveryFaceTextAndButtonShowsWhereAPlayerNeedsIt) {
       },
       30));
   const std::string geometry = xdotool("getwindowgeometry " + window_);
-  ASSERT_NE(geometry.find(std::to_string(c.width) + "x" + std::to_string(c.height)), std::string::npos) << geometry;
+  ASSERT_NE(geometry.find("640x480"), std::string::npos) << geometry;
 
   // "Neues Spiel", "Einzelspiel" and the options' start button.
   ASSERT_TRUE(clickAway(dlgMainMenu, dlgMainMenu, elMainMenuNewGame));
@@ -446,45 +482,45 @@ TEST_P(TableSweepGL, EveryFaceTextAndButtonShowsWhereAPlayerNeedsIt) {
   const int32_t options = dlgGameOptions[g.game];
   ASSERT_TRUE(waitForTop(options)) << "\"Einzelspiel\" did not open the options of " << g.name;
   ASSERT_TRUE(clickAway(options, options, 2));
-  auto lap = [&](const char* what) {
-    std::printf("  %s at %.1f s\n", what, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+  auto lap = [&](const char* what, const TPhase& p) {
+    std::printf("  %s %dx%d %s at %.1f s\n", what, p.width, p.height, p.view == kFromAbove ? "from above" : "from the side",
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   };
-  lap("started");
 
   TSweepReader& r = *reader_;
-  // From the side, then from above: the user's decisions, each looked at and answered.
-  ASSERT_TRUE(playUntil([&] { return answered >= kDecisions; }, kPhaseSeconds))
-      << g.name << ": only " << answered << " decisions answered" << tail();
-  lap("decisions from the side");
-  ASSERT_TRUE(waitFor(
-      [&] {
-        clearTheWay();
-        return now().waitsForCard != 0;
-      },
-      60))
-      << g.name << ": the user is not asked" << tail();
-  chooseView(kFromAbove);
-  if (HasFatalFailure()) return;
-  lap("view from above");
-  const int before = answered;
-  ASSERT_TRUE(playUntil([&] { return answered >= before + kDecisions; }, kPhaseSeconds))
-      << g.name << ": only " << answered - before << " decisions answered from above" << tail();
+  for (const TPhase& phase : kPhases) {
+    if (&phase != kPhases) {
+      ASSERT_TRUE(waitFor(
+          [&] {
+            clearTheWay();
+            return now().waitsForCard != 0;
+          },
+          60))
+          << g.name << ": the user is not asked" << tail();
+      choose(phase);
+      if (HasFatalFailure()) return;
+    }
+    lap("looking", phase);
+    const int before = answered;
+    ASSERT_TRUE(playUntil([&] { return answered >= before + kDecisions; }, kPhaseSeconds))
+        << g.name << ": only " << answered - before << " decisions answered" << tail();
+  }
   now();
-  lap("decisions from above");
   for (const auto& [kind, n] : r.textKinds) std::printf("  %s: %d\n", kind.c_str(), n);
 
   for (const auto& [key, f] : r.findings) ADD_FAILURE() << f.first << (f.second > 1 ? " (" + std::to_string(f.second) + " looks)" : "");
-  EXPECT_GT(r.faces, 0) << "no face was looked at";
+  for (const TPhase& phase : kPhases)
+    EXPECT_GT(r.facesIn[std::make_pair(phase.width, phase.view)], 0)
+        << "no face was looked at in " << phase.width << "x" << phase.height << (phase.view == kFromAbove ? " from above" : " from the side");
   EXPECT_EQ(program.close(), 0);
-  std::printf("%s %dx%d: %d looks (%d from above, %d from the side), %d faces, %d texts, %d buttons in %.1f s\n",
-              g.name, c.width, c.height, r.looks, r.looksInView[kFromAbove], r.looksInView[kFromSide], r.faces,
-              r.texts, r.buttons,
+  std::printf("%s: %d looks, %d faces, %d texts, %d buttons in %.1f s\n", g.name, r.looks, r.faces, r.texts, r.buttons,
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, TableSweepGL, ::testing::ValuesIn(sweepCases()),
-                         [](const ::testing::TestParamInfo<TSweepCase>& info) {
-                           return std::string(info.param.game->name == std::string("17und4") ? "SiebzehnUndVier"
-                                                                                               : info.param.game->name) +
-                                  "_" + std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+namespace {
+std::string caseName(const ::testing::TestParamInfo<TSweepGame>& info) {
+  return info.param.name == std::string("17und4") ? "SiebzehnUndVier" : info.param.name;
+}
+}  // namespace
+INSTANTIATE_TEST_SUITE_P(TrickTables, TableSweepGL, ::testing::ValuesIn(kTrickGames), caseName);
+INSTANTIATE_TEST_SUITE_P(OtherTables, TableSweepGL, ::testing::ValuesIn(kOtherGames), caseName);
