@@ -358,7 +358,15 @@ class TableSweepGL : public ShellGL, public ::testing::WithParamInterface<TSweep
     width_ = phase.width, height_ = phase.height;
   }
 
-  // Goes on through what shows over the table: a box's first button, the game list's "Weiter".
+  // "Neues Spiel", "Einzelspiel" and the options' start button.
+  bool startGame() {
+    const int32_t options = dlgGameOptions[game_];
+    return clickAway(dlgMainMenu, dlgMainMenu, elMainMenuNewGame) && waitForTop(dlgNewGame) &&
+           clickAway(dlgNewGame, dlgNewGame, elNewGameSingle) && waitForTop(options) && clickAway(options, options, 2);
+  }
+
+  // Goes on through what shows over the table: a box's first button, the game list's
+  // "Weiter", and a new game from the main menu once the user lost all money (poker).
   void clearTheWay() {
     const Report& r = now();
     if (r.box != 0 && !r.boxButtons.empty()) {
@@ -367,6 +375,8 @@ class TableSweepGL : public ShellGL, public ::testing::WithParamInterface<TSweep
     } else if (r.gameList) {
       click(place(dlgGameList, elGameListContinue));
       waitFor([&] { return !now().gameList; }, 3);
+    } else if (r.topDialog == dlgMainMenu) {
+      startGame();
     }
   }
 
@@ -392,10 +402,14 @@ class TableSweepGL : public ShellGL, public ::testing::WithParamInterface<TSweep
       }
     };
     if (r.multiSelect != 0) {
-      // Cards are chosen until an option takes them (Hearts' pass, a meld, Go Fish's question).
+      // Cards are chosen until an option takes them (Hearts' pass, a meld, Go Fish's question):
+      // an enabled option and a card not chosen yet in turn, since an option may show enabled
+      // while too few cards are chosen (Hearts' pass of three).
+      std::vector<Point> enabled;
       for (const Report::Option& o : r.options)
-        if (reader_->enabledAt(o.at)) ways.push_back(o.at);
-      if (ways.empty()) cards(false);
+        if (reader_->enabledAt(o.at)) enabled.push_back(o.at);
+      cards(false);
+      if (!enabled.empty() && (ways.empty() || tries_ % 2 == 0)) ways = enabled;
       if (ways.empty())
         for (const Report::Option& o : r.options) ways.push_back(o.at);
     } else {
@@ -425,6 +439,7 @@ class TableSweepGL : public ShellGL, public ::testing::WithParamInterface<TSweep
   }
 
   int answered = 0;
+  TGameId game_ = gidSkat;
   std::unique_ptr<TSweepReader> reader_;
   fs::path report_;
   std::string window_;
@@ -475,13 +490,8 @@ TEST_P(TableSweepGL, EveryFaceTextAndButtonShowsWhereAPlayerNeedsIt) {
   const std::string geometry = xdotool("getwindowgeometry " + window_);
   ASSERT_NE(geometry.find("640x480"), std::string::npos) << geometry;
 
-  // "Neues Spiel", "Einzelspiel" and the options' start button.
-  ASSERT_TRUE(clickAway(dlgMainMenu, dlgMainMenu, elMainMenuNewGame));
-  ASSERT_TRUE(waitForTop(dlgNewGame));
-  ASSERT_TRUE(clickAway(dlgNewGame, dlgNewGame, elNewGameSingle));
-  const int32_t options = dlgGameOptions[g.game];
-  ASSERT_TRUE(waitForTop(options)) << "\"Einzelspiel\" did not open the options of " << g.name;
-  ASSERT_TRUE(clickAway(options, options, 2));
+  game_ = g.game;
+  ASSERT_TRUE(startGame()) << g.name << " did not start" << tail();
   auto lap = [&](const char* what, const TPhase& p) {
     std::printf("  %s %dx%d %s at %.1f s\n", what, p.width, p.height, p.view == kFromAbove ? "from above" : "from the side",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
