@@ -94,11 +94,13 @@ struct TOpenFinding {
   TGameId game;
   const char* part;  // of the finding's text; "" for every finding of the game
 };
-constexpr TOpenFinding kOpenFindings[] = {{gidPoker, ""},
-                                          {gidBlackjack, ""},
-                                          {gidSiebzehnUndVier, ""},
-                                          {gidSchafkopf, "(stack 1, slot 1 of 7) shows no index corner: at 137,659 lies dialog10.10"},
-                                          {gidRomme, "(stack 1, slot 13 of 14) shows no index corner"}};
+constexpr TOpenFinding kOpenFindings[] = {
+    {gidPoker, ""},
+    {gidBlackjack, ""},
+    {gidSiebzehnUndVier, ""},
+    {gidSchafkopf, "(stack 1, slot 1 of 7) shows no index corner: at 137,659 lies dialog10.10"},
+    {gidRomme, "(stack 1, slot 13 of 14) shows no index corner"},
+};
 bool leftOpen(const TSweepGame& g, const std::string& finding) {
   for (const TOpenFinding& o : kOpenFindings)
     if (o.game == g.game && finding.find(o.part) != std::string::npos) return true;
@@ -372,8 +374,8 @@ class TableSweepGL : public ShellGL, public ::testing::WithParamInterface<TSweep
         << "\"Grafik\" shows " << shown() << tail();
     ASSERT_TRUE(clickAway(grafik, grafik, appopt.graf.backButton));
     const std::string geometry = std::to_string(phase.width) + "x" + std::to_string(phase.height);
-    ASSERT_TRUE(waitFor([&] { return xdotool("getwindowgeometry " + window_).find(geometry) != std::string::npos; }, 30))
-        << xdotool("getwindowgeometry " + window_);
+    auto resized = [&] { return xdotool("getwindowgeometry " + window_).find(geometry) != std::string::npos; };
+    ASSERT_TRUE(waitFor(resized, 30)) << xdotool("getwindowgeometry " + window_);
     width_ = phase.width, height_ = phase.height;
   }
 
@@ -487,13 +489,13 @@ TEST_P(TableSweepGL, EveryFaceTextAndButtonShowsWhereAPlayerNeedsIt) {
   writeStates(program);
   const fs::path report = report_ = program.root / "report.txt";
   // SKAT_SWEEP_KEEP=<folder> keeps each run's report there, for a person to read.
+  const char* keepIn = std::getenv("SKAT_SWEEP_KEEP");
   struct TKeep {
     fs::path from, to;
     ~TKeep() {
       if (!to.empty()) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
     }
-  } keep{report, std::getenv("SKAT_SWEEP_KEEP") ? fs::path(std::getenv("SKAT_SWEEP_KEEP")) / (std::string(g.name) + ".txt")
-                                                : fs::path()};
+  } keep{report, keepIn ? fs::path(keepIn) / (std::string(g.name) + ".txt") : fs::path()};
   reader_ = std::make_unique<TSweepReader>(report, g.name);
   reader_->centreTopOnly = g.centreTopOnly;
   program.startArgs("./skat", {"--game", g.name},
@@ -512,7 +514,8 @@ TEST_P(TableSweepGL, EveryFaceTextAndButtonShowsWhereAPlayerNeedsIt) {
   game_ = g.game;
   ASSERT_TRUE(startGame()) << g.name << " did not start" << tail();
   auto lap = [&](const char* what, const TPhase& p) {
-    std::printf("  %s %dx%d %s at %.1f s\n", what, p.width, p.height, p.view == kFromAbove ? "from above" : "from the side",
+    std::printf("  %s %dx%d %s at %.1f s\n", what, p.width, p.height,
+                p.view == kFromAbove ? "from above" : "from the side",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
   };
 
@@ -544,7 +547,8 @@ TEST_P(TableSweepGL, EveryFaceTextAndButtonShowsWhereAPlayerNeedsIt) {
   }
   for (const TPhase& phase : kPhases)
     EXPECT_GT(r.facesIn[std::make_pair(phase.width, phase.view)], 0)
-        << "no face was looked at in " << phase.width << "x" << phase.height << (phase.view == kFromAbove ? " from above" : " from the side");
+        << "no face was looked at in " << phase.width << "x" << phase.height
+        << (phase.view == kFromAbove ? " from above" : " from the side");
   EXPECT_EQ(program.close(), 0);
   std::printf("%s: %d looks, %d faces, %d texts, %d buttons in %.1f s\n", g.name, r.looks, r.faces, r.texts, r.buttons,
               std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
