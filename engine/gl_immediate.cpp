@@ -27,6 +27,8 @@ GLint immRenderMode(GLenum mode) {
   return answer;
 }
 
+GLenum immCurrentRenderMode() { return passMode; }
+
 void immBegin(GLenum mode) {
   if (passMode == GL_RENDER && !immDropping) {
     glBegin(mode);

@@ -11,6 +11,8 @@
 // glRenderMode through here, so that the primitives know which pass they are drawn in. Returns
 // what glRenderMode returns.
 GLint immRenderMode(GLenum mode);
+// The render mode last set through immRenderMode.
+GLenum immCurrentRenderMode();
 
 // True between immBegin and immEnd of a primitive that is being gathered.
 extern bool immGathering;

@@ -226,6 +226,21 @@ bool processPointer(int32_t x, int32_t y, int32_t action, bool dragEnabled, bool
   return overAny || (action == kPointerPress && !wheel && shielded);
 }
 
+std::vector<std::pair<int32_t, int32_t>> elementsPressedAt(int32_t x, int32_t y) {
+  if (aspectState.aspect54) x = roundEven(x / 1.25 * 4 / 3);
+  const PointerPlace place = placeOf(x, y);
+  const bool shielded = insideTopPopup(place);
+  std::vector<std::pair<int32_t, int32_t>> hit;
+  for (int32_t d = 1; d <= vtl.diags.count(); ++d) {
+    if (!takesPointer(vtl.diags[d], d) || (shielded && !drawnAboveTop(d))) continue;
+    for (int32_t n = 1; n <= vtl.diags[d].count; ++n) {
+      const TVTLElement& el = elementOf(d, n);
+      if (!ignoredKind(el.kind) && !untestable(el) && hits(vtl.diags[d], el, place, kPointerPress)) hit.emplace_back(d, n);
+    }
+  }
+  return hit;
+}
+
 void clearElementHover() {
   const int32_t d = vtl.pointerDialog, n = vtl.pointerElement;
   vtl.pointerDialog = vtl.pointerElement = 0;

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 // Pointer actions; a wheel turn passes its delta (a multiple of 120) with the wheel flag.
 constexpr int32_t kPointerRelease = 0;
@@ -32,6 +34,11 @@ bool processPointer(int32_t x, int32_t y, int32_t action, bool dragEnabled, bool
 // remembered for the next comparison. The mouse hooks poll this way at the event's own position
 // before a press or release, so that the click counts where it happened.
 void pollPointerAt(int32_t x, int32_t y);
+
+// The elements a press at (x, y), pixels from the window's top-left corner as the poll measures
+// them, reaches as processPointer counts them (shown, enabled, under the point, not shielded by
+// the open top popup), as (dialog, element). Changes nothing.
+std::vector<std::pair<int32_t, int32_t>> elementsPressedAt(int32_t x, int32_t y);
 
 // Switches the element hover off: the element under the pointer loses its hovered look and no
 // dialog counts as hovered until the next poll finds one. The card table calls it when a card

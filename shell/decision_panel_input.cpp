@@ -67,12 +67,14 @@ void decisionPanelClick(int32_t element) {
   cg.submitAction(2, a, value);
 }
 
-bool pointerOnDecisionButton() {
+bool pointerOnDecisionButton() { return pointOnDecisionButton(vtl.pointerX, vtl.pointerY); }
+
+bool pointOnDecisionButton(int32_t x, int32_t y) {
   if (dlgInGame == 0 || !isDialogOpen(dlgInGame)) return false;
   const int32_t h = windowLayout.viewHeight;
   if (windowLayout.viewWidth <= 0 || h <= 0) return false;
-  const int32_t px = pointerUnitsX(vtl.pointerX);
-  const double py = vtl.pointerY / double(h) * kPointerUnitsY;
+  const int32_t px = pointerUnitsX(x);
+  const double py = y / double(h) * kPointerUnitsY;
   const TVTLDialog& d = dialogOf(dlgInGame);
   for (int32_t e = 1; e <= d.count; e++) {
     const TVTLElement& el = d.elements[e];

@@ -15,3 +15,6 @@ void decisionPanelClick(int32_t element);
 // panel, also a disabled one: a press there belongs to the button, not to the hand card drawn
 // beneath it.
 bool pointerOnDecisionButton();
+// The same for the point (x, y), pixels from the window's top-left corner as the poll
+// measures them.
+bool pointOnDecisionButton(int32_t x, int32_t y);

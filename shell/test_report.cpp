@@ -74,6 +74,8 @@
 //                                     scene drew, where they were drawn; AVOID <buttons/decision>
 //                                     <x0> <y0> <x1> <y1> the window buttons' and the decision
 //                                     panel's buttons' boxes
+//   With SKAT_TEST_LOOK set as well: LOOK, FACE, TEXTS, TEXT, BUTTONS and BUTTON lines
+//                                     (shell/look_report.h)
 #include "shell/test_report.h"
 
 #include <algorithm>
@@ -102,6 +104,7 @@
 #include "shell/casino_report.h"
 #include "shell/channel_parts.h"
 #include "shell/decision_panel_input.h"
+#include "shell/look_report.h"
 #include "net/net_transport.h"
 #include "shell/game_dialogs.h"
 #include "shell/tutorial_runner.h"
@@ -674,6 +677,7 @@ void reportProtocolLines(const std::string& path) {
 void testReportFrame() {
   static const std::string path = reportPath();
   if (path.empty()) return;
+  const bool look = lookWanted();
   // A test's program checks every still frame's state against the feedback: the report
   // names each frame where the state missed a change.
   stillFrameCheckEvery = 0;
@@ -719,4 +723,8 @@ void testReportFrame() {
   reportBlock(path, "icons", iconsBlock());
   const int32_t seats = std::min<int32_t>(cg.gameId == gidSkat ? 3 : playerCount, kMaxSeats);
   for (int32_t seat = 1; seat <= seats; seat++) reportBlock(path, "seat" + std::to_string(seat), seatBlock(seat));
+  if (!look) return;
+  reportBlock(path, "look", lookFaceBlock());
+  reportBlock(path, "texts", lookTextBlock());
+  reportBlock(path, "buttons", lookButtonBlock());
 }

@@ -31,6 +31,7 @@
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"
 #include "table/table_globals.h"
+#include "table/table_look.h"
 #include "table/table_pictures.h"
 
 // [SECTION] Blackjack's hand tilt
@@ -417,6 +418,7 @@ void drawHandBadge(const TGameCallbacks& t, int32_t stack, int32_t index, bool b
     glRotatef(30, 1, 0, 0);
     glTranslatef(0, -0.1f * (1 - s), 0);
   }
+  loadLookName(kLookCardLabel + stack);
   drawTextPlate(t.handBadge(stack), 0, false, 1.0f);
   glPopMatrix();
 }
@@ -442,6 +444,7 @@ void drawCardLabels(int32_t stack, int32_t index, bool backSide) {
       glRotatef(-180, 0, 0, 1);
       glTranslatef(-210 * kPixel, -230 * kPixel, 30 * kPixel);
     }
+    loadLookName(kLookCardLabel + stack);
     drawTextPlate(std::to_string(index), 0, false, 1.0f);
     noteLabel(stack, index, std::to_string(index));
     glPopMatrix();
@@ -455,6 +458,7 @@ void drawCardLabels(int32_t stack, int32_t index, bool backSide) {
         glTranslatef(0, 150 * kPixel, 55 * kPixel);
         glRotatef(-55, 1, 0, 0);
       }
+      loadLookName(kLookCardLabel + stack);
       drawTextPlate(std::to_string(owner), 0, false, 1.0f);
       noteLabel(stack, index, std::to_string(owner));
       glPopMatrix();
@@ -477,6 +481,7 @@ void drawCardLabels(int32_t stack, int32_t index, bool backSide) {
     glRotatef(-90, 0, 0, 1);
     glTranslatef(-270 * kPixel, -50 * kPixel, 50 * kPixel);
   }
+  loadLookName(kLookCardLabel + stack);
   drawTextPlate(text, kind, false, 1.0f);
   noteLabel(stack, index, text);
   glPopMatrix();

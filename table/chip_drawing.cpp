@@ -34,6 +34,7 @@
 #include "table/shadows.h"
 #include "table/table_core_hooks.h"
 #include "table/table_game_hooks.h"
+#include "table/table_look.h"
 
 namespace {
 
@@ -87,19 +88,20 @@ TChipLook chipLook(const TChipRecord& c, float height, int32_t pass) {
 }
 
 // One chip to draw: its place, look, the rim's reach below it (a column shows the side of the
-// chips skipped under it) and whether its face shows (nothing rests on it).
+// chips skipped under it), whether its face shows (nothing rests on it) and its look name.
 struct TChipDraw {
   TChipPose at;
   TChipLook look;
   float column;
   bool face, tagged;
+  int32_t name;
 };
 std::vector<TChipDraw> batch;
 
-void addChip(const TChipRecord& c, const TChipPose& at, int32_t pass, float columnChips, bool face) {
+void addChip(const TChipRecord& c, const TChipPose& at, int32_t pass, float columnChips, bool face, int32_t name) {
   const TChipLook look = chipLook(c, at.h, pass);
   if (look.alpha <= 0) return;
-  batch.push_back(TChipDraw{at, look, columnChips * look.thickness, face, c.tag == 1});
+  batch.push_back(TChipDraw{at, look, columnChips * look.thickness, face, c.tag == 1, name});
 }
 
 void placeChip(const TChipPose& p) {
@@ -158,6 +160,7 @@ void drawBatch(int32_t pass, const TChipFaceStrip& plain, const TChipFaceStrip& 
     for (const TChipDraw& d : batch) {
       if (!d.face || (!oneFace && d.tagged != (round == 1))) continue;
       chipColour(d.look, picture != 0, 1);
+      loadLookName(d.name);
       glPushMatrix();
       placeChipFrame(d);
       callChipFace(d.look.row, segments);
@@ -168,6 +171,7 @@ void drawBatch(int32_t pass, const TChipFaceStrip& plain, const TChipFaceStrip& 
   const float shade = plain.edge != plain.texture ? 0.8f : 1.0f;
   for (const TChipDraw& d : batch) {
     chipColour(d.look, plain.edge != 0, shade);
+    loadLookName(d.name);
     glPushMatrix();
     placeChip(d.at);
     glTranslatef(0, 0, -d.column);
@@ -261,7 +265,8 @@ void gatherStack(int32_t stack, int32_t pass) {
         if (stack != chipBank && inPile > 25) continue;
         column = float(std::min(inPile, 2));
       }
-      addChip(*c, chipSlotOnTable(stack, t, k, pose), pass, column, top);
+      const int32_t name = t == chipTypeCount - 1 ? kLookMarker + c->value : kLookChip + stack;
+      addChip(*c, chipSlotOnTable(stack, t, k, pose), pass, column, top, name);
     }
   }
 }
@@ -286,7 +291,7 @@ void gatherFlyingChips(int32_t pass) {
     const TChipMove& m = chipAnimation.move(i);
     const TChipRecord* c = chipStacks[m.fromStack].rows[m.fromType].find(m.fromSlot);
     if (!c) continue;
-    addChip(*c, flightPose(m, *c), pass, 0, true);
+    addChip(*c, flightPose(m, *c), pass, 0, true, kLookChip);
   }
 }
 
@@ -343,6 +348,7 @@ void drawLabels() {
     glPushAttrib(GL_ENABLE_BIT | GL_DEPTH_BUFFER_BIT | GL_CURRENT_BIT);
     glDisable(GL_DEPTH_TEST);
     placeLabel(stack);
+    loadLookName(kLookMoneyLabel + stack);
     drawSpeechBubble(text, stack, true, alpha);
     glPopAttrib();
     glPopMatrix();
@@ -482,7 +488,7 @@ void chipSize(const TChipRecord& c, float& radius, float& thickness) {
 
 void drawWarmUpChip() {
   const TChipFaceStrip strip = standardChipStrip();
-  const TChipDraw chip{TChipPose{}, TChipLook{0.084f, 0.015f, 0, 1, 1}, 0, true, false};
+  const TChipDraw chip{TChipPose{}, TChipLook{0.084f, 0.015f, 0, 1, 1}, 0, true, false, kLookChip};
   // The passes as drawChipStacks runs them: the main scene, the mirror, the shadow's colour
   // and the shadow volume.
   for (int32_t pass : {0, 4, 3, 2}) {

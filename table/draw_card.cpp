@@ -9,8 +9,10 @@
 #include "table/draw_card.h"
 
 #include <GL/gl.h>
+#include <GL/glu.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -31,7 +33,9 @@
 #include "table/shadows.h"
 #include "table/stack_ops.h"
 #include "table/table_game_hooks.h"
+#include "platform/window.h"
 #include "table/table_globals.h"
+#include "table/table_look.h"
 #include "table/table_pictures.h"
 #include "table/table_questions.h"
 
@@ -263,6 +267,55 @@ TShadowPoint meshPoint(const TMesh& m, float u, float v) {
   return {u * m.w / kMeshUnit + bx, v * m.h / kMeshUnit + by, bz};
 }
 
+// The window point (pixels from the client area's top-left corner) of the sheet's (u, v) and
+// whether the sheet turns its drawn side toward the viewer there, under the current matrices.
+struct TSheetSight {
+  double x, y;
+};
+template <size_t N>
+bool sheetSight(const TMesh& m, const std::array<std::pair<float, float>, N>& uv, TSheetSight* out) {
+  GLdouble modelView[16], projection[16];
+  GLint viewport[4];
+  glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
+  glGetDoublev(GL_PROJECTION_MATRIX, projection);
+  glGetIntegerv(GL_VIEWPORT, viewport);
+  int32_t width = 0, height = 0;
+  winClientSize(width, height);
+  for (size_t i = 0; i < uv.size(); i++) {
+    const TShadowPoint p = meshPoint(m, uv[i].first, uv[i].second);
+    double wz = 0;
+    if (gluProject(p.x, p.y, p.z, modelView, projection, viewport, &out[i].x, &out[i].y, &wz) != GL_TRUE) return false;
+    out[i].y = height - out[i].y;
+  }
+  return true;
+}
+
+// A face drawn in the visible pass, noted for the window tests' look when it turns toward the
+// viewer: the sheet's corners (0, 0), (1, 0), (0, 1) run counter-clockwise on the sheet as its
+// parts are drawn, and the pass culls the side whose corners the window shows the other way.
+void noteFace(const TMesh& m, int32_t stack, int32_t index) {
+  if (!lookNotes || drawnFaces().size() >= 200) return;
+  TSheetSight corners[3];
+  if (!sheetSight(m, std::array<std::pair<float, float>, 3>{{{0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 1.0f}}}, corners))
+    return;
+  // Window y runs down: a turn that is counter-clockwise in the GL's window is clockwise here.
+  const double turn = (corners[1].x - corners[0].x) * (corners[2].y - corners[0].y) -
+                      (corners[2].x - corners[0].x) * (corners[1].y - corners[0].y);
+  GLint frontFace = GL_CCW;
+  glGetIntegerv(GL_FRONT_FACE, &frontFace);
+  if ((turn < 0) != (frontFace == GL_CCW)) return;
+  // The texture turned by 180 degrees puts each index corner where the other was.
+  TDrawnFace face{stack, index, {}, {}};
+  for (int c = 0; c < 2; c++) {
+    std::array<std::pair<float, float>, kIndexPoints> uv;
+    for (int k = 0; k < kIndexPoints; k++) uv[size_t(k)] = {kIndexPointU[c][k], kIndexPointV[c][k]};
+    TSheetSight points[kIndexPoints];
+    if (!sheetSight(m, uv, points)) return;
+    for (int k = 0; k < kIndexPoints; k++) face.x[c][k] = points[k].x, face.y[c][k] = points[k].y;
+  }
+  drawnFaces().push_back(face);
+}
+
 void vertex(const TMesh& m, float u, float v, TShadowOutline* outline) {
   const TShadowPoint p = meshPoint(m, u, v);
   if (m.collect) {
@@ -297,7 +350,7 @@ void cornerFan(const TMesh& m, int32_t cu, int32_t cv, int32_t n) {
 
 void beginPart(const TMesh& m, GLenum kind) {
   if (m.collect) return;
-  glLoadName(GLuint(currentPickName));
+  loadLookName(currentPickName);
   immBegin(kind);
 }
 
@@ -365,11 +418,11 @@ bool rotatedTexture(const TCardSlot& c, int32_t stack) {
 int32_t bindCardTexture(int32_t texture, int32_t stack, int32_t pass) {
   if (pickNamesMode) {
     glDisable(GL_TEXTURE_2D);
-    glLoadName(GLuint(currentPickName));
+    loadLookName(currentPickName);
     return 0;
   }
   if (texture == 0) return 0;
-  glLoadName(GLuint(currentPickName));
+  loadLookName(currentPickName);
   enableGlCap(GL_TEXTURE_2D);
   // A computer seat's back in the mirror takes its design's reflection picture.
   if (pass == 4 && texture == cardBackTexture && stack >= 2 && stack <= playerCount && envParam.cardBack >= 0 &&
@@ -462,6 +515,9 @@ void drawCard(int32_t texture, uint8_t poseFlag, uint8_t backSide, float x, floa
     if (pass == 3 && sceneShortcuts) reportShineBox(mesh);
     // Only the face side casts a shadow.
     if (!(mesh.collect && side != 0)) {
+      if (pass == 0 && k == 2 && lookNotes && stack > 0 && index > 0 && !cardSheetOnly &&
+          texture == cardFaceTextures[c.card.f][c.card.t])
+        noteFace(mesh, stack, index);
       drawMesh(mesh, segments);
       if (mesh.collect && resting && isStockOrTrickPile(stack) && appopt.effectLevelMedium)
         addPileOutline(shadowOutlinePile, mw, mh, d / 100);

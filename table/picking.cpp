@@ -136,6 +136,15 @@ int32_t pickAt(int32_t x, int32_t y) {
   return hoveredCard;
 }
 
+std::vector<int32_t> pickNamesAt(int32_t x, int32_t y) {
+  if (!pickAllowed()) return {};
+  pickNamesMode = 1;
+  const std::vector<int32_t> names = runPickPass(x, y);
+  restoreProjection();
+  pickNamesMode = 0;
+  return names;
+}
+
 bool isMeldCardNearer(int32_t a, int32_t b) {
   if (!tableFacts().handPickedBeforePiles || a <= 0 || b <= 0) return true;
   const TSpieler& table = sp[kMeldTable];

@@ -9,6 +9,9 @@
 // is to act, inputState is 1 and the decision accepts a table click; otherwise every answer
 // keeps its value.
 int32_t pickAt(int32_t x, int32_t y);
+// The names the pick pass hits at (x, y) when a pick is allowed there now, as pickAt would take
+// them; nothing else changes (the window tests ask what lies beneath a decision button).
+std::vector<int32_t> pickNamesAt(int32_t x, int32_t y);
 
 // The bookkeeping of one pick from the names the pick pass hit (record order): the previous
 // pile pick kept, the best name decoded into hoveredCard, pickedPile and pickedPileIndex,

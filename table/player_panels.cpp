@@ -40,6 +40,7 @@
 #include "table/stacks.h"
 #include "table/table_game_hooks.h"
 #include "table/table_layout.h"
+#include "table/table_look.h"
 #include "table/table_questions.h"
 #include "table/table_textures.h"
 
@@ -114,6 +115,7 @@ void drawSeatAnnouncement(int32_t seat, int32_t xShift) {
   const TGameCallbacks* facts = registeredGameCallbacks(cg.gameId);
   if (!isElementVisible(dlgIPanel, el) && !(facts && facts->marksWithoutTurnMarker)) return;
   placeAtSeatPlate(seat);
+  loadLookName(kLookMark + seat);
   const int32_t picture = elementOf(dlgIPanel, el).picture;
   liftMarks(seat);
   glTranslatef(xShift * kPixel, 0, 0);
@@ -316,6 +318,7 @@ float textRight(const TPanelText& p, float w, float s) {
 void keepFrameInWindow(int32_t seat, const TPanelText& p, int32_t width, int32_t height, float right) {
   const float x1 = std::max(float(width) / 497, right), y1 = -float(height) / 497;
   keepInWindow(0, 0.02f, x1, y1);
+  noteDrawnText(p.line2.empty() ? p.line1 : p.line1 + " " + p.line2, 0, 0.02f, x1, y1);
   card_cover::noteDrawnPlate("panel", seat, p.line2.empty() ? p.line1 : p.line1 + p.line2, 0, 0.02f, x1, y1);
 }
 
@@ -385,6 +388,7 @@ void drawPlayerPanel(int32_t seat) {
   bool forced = false;
   const std::string text = playerPanelText(seat, forced);
   if (!(isElementVisible(dlgIPanel, elSpeechBubble[seat]) || forced) || text.empty() || text == "?") return;
+  loadLookName(kLookBubble + seat);
   const TPanelText p = splitPanelText(text, seat);
   const TPanelMotion motion = panelMotion(seat);
   float s = p.size * motion.size;

@@ -17,6 +17,7 @@
 #include "table/seat_plates.h"
 #include "table/table_core_hooks.h"
 #include "table/table_game_hooks.h"
+#include "table/table_look.h"
 
 int32_t showSeatNames = 0;
 
@@ -58,5 +59,6 @@ void drawSeatLabel(int32_t seat) {
   if (isNetGame() && netTransport.isSeatLost(seat, false, true)) label += "\x01 ";
   label += tableCoreHooks.seatNameFit(seat);
   placeAtSeatLabel(seat);
+  loadLookName(kLookSeatLabel + seat);
   drawTextPlate(label, 0, true, alpha);
 }

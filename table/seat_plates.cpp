@@ -35,6 +35,7 @@
 #include "table/scene.h"
 #include "table/stacks.h"
 #include "table/table_globals.h"
+#include "table/table_look.h"
 #include "table/table_game_hooks.h"
 #include "table/table_questions.h"
 
@@ -278,6 +279,7 @@ void drawTextPlate(std::string_view text, int32_t kind, bool tilted, float alpha
     for (const card_cover::TDrawnPlate& p : card_cover::scenePlatesSoFar())
       if (p.kind == "label") labels.push_back(p);
   keepInWindow(0, kTextRise, width, -float(kPlateHeight) / 497, clearOfLabels ? &labels : nullptr);
+  noteDrawnText(text, 0, kTextRise, width, -float(kPlateHeight) / 497);
   card_cover::noteDrawnPlate("label", 0, text, 0, kTextRise, width, -float(kPlateHeight) / 497);
   drawElementFrame(0, false, alpha, kPlateCorner, kPlateHeight, int32_t(std::lround(497 * width)));
   textBlend(alpha);

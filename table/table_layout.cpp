@@ -86,15 +86,20 @@ void placeWonPilesAway() {
   for (int32_t k = 7; k <= 9; k++) sp[k].stackNo = k;
 }
 
+// The cards lying in a trick keep the places before their seats when the table is laid out
+// again for a new view or window size (they went all before the user's seat, one on the other).
+int32_t trickCardsKept(bool fresh) { return fresh || !isTrickGame() ? 0 : stackUsed(sp[12]); }
+
 void resetPiles(bool fresh) {
   pileCount = 6;
   for (int32_t k = 11; k <= 16; k++) {
     TSpieler& p = sp[k];
     p.stackNo = k;
     p.restPose = TCardPose{520, 50, -600, -80, -6, 0};
+    const int32_t kept = k == 12 ? trickCardsKept(fresh) : 0;
     // Cards that land at once are never seen lying on a pile: no scatter is drawn for them.
-    for (TCardSlot& s : p.slots) {
-      if (tableLandsAtOnce) break;
+    for (int32_t i = kept + 1; i <= slotCapacity && !tableLandsAtOnce; i++) {
+      TCardSlot& s = p.slots[i];
       s.poseFlag = coinFlag();
       s.poseExtra[0] = rnd();
       s.poseExtra[1] = (rnd() - 0.5f) * 3;
@@ -216,7 +221,7 @@ void placeTrickPile(bool fresh) {
   TSpieler& p = sp[12];
   setPosition(p.restPose, 550, 177, -780);
   // Cards that land at once are never seen lying in the trick: no scatter is drawn for them.
-  for (int32_t i = 1; i <= 156 && !tableLandsAtOnce; i++) {
+  for (int32_t i = trickCardsKept(fresh) + 1; i <= 156 && !tableLandsAtOnce; i++) {
     TCardSlot& s = p.slots[i];
     TPlacementBlock b = scatterTrickCard(1, 1);
     s.pose = b.pose;

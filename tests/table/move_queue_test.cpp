@@ -1,5 +1,7 @@
 // movecard and the move queue: refusals, the stack-14 copy, reports, sounds, gethand,
 // playCardToTrick and the lift.
+#include <cmath>
+
 #include "games/skat/skat_rules.h"
 #include "table/animation.h"
 #include "table/deal_moves.h"
@@ -455,6 +457,25 @@ TEST_F(MoveQueueTest, ALiftedCardStartsItsMoveWhereItIsShown) {
   EXPECT_GT(runUntilIdle(), 0);
   EXPECT_EQ(stackText(12), "c8");
   EXPECT_EQ(stackText(1), "c7");
+}
+
+// The cards lying in a trick keep the places before their seats when the table is laid out
+// again for another view or window size; they were all put before the user's seat, one on the
+// other, so that only the last one could be read.
+TEST_F(MoveQueueTest, ATrickKeepsItsCardsBeforeTheirSeatsWhenTheTableIsLaidOutAgain) {
+  fill(2, "c7 c8 c9");
+  fill(3, "hA hK");
+  ASSERT_EQ(playCardToTrick(2, 1, -1, 0), 1);
+  ASSERT_EQ(playCardToTrick(3, 1, -1, 0), 1);
+  runUntilIdle();
+  ASSERT_EQ(stackUsed(sp[12]), 2);
+  const TCardPose before[2] = {sp[12].slots[1].pose, sp[12].slots[2].pose};
+  ASSERT_GT(std::fabs(before[0].x - before[1].x), 100) << "seats 2 and 3 lay their cards apart";
+  buildTableLayout(false);
+  for (int i = 0; i < 2; i++) {
+    EXPECT_FLOAT_EQ(sp[12].slots[i + 1].pose.x, before[i].x) << "card " << i + 1;
+    EXPECT_FLOAT_EQ(sp[12].slots[i + 1].pose.y, before[i].y) << "card " << i + 1;
+  }
 }
 
 }  // namespace
