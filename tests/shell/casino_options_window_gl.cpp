@@ -99,6 +99,13 @@ class CasinoOptionsWindowGL : public CasinoWindowSteps, public ::testing::WithPa
   int optionTry = 0;
 };
 
+// The seats holding money.
+int seatsWithMoney(const std::map<int, int>& money) {
+  int seats = 0;
+  for (int s = 1; s <= 6; s++) seats += money.count(s) && money.at(s) > 0 ? 1 : 0;
+  return seats;
+}
+
 }  // namespace
 
 TEST_P(CasinoOptionsWindowGL, TheOptionShowsInTheGame) {
@@ -143,7 +150,7 @@ TEST_P(CasinoOptionsWindowGL, TheOptionShowsInTheGame) {
   auto done = [&](const Report& r) {
     switch (c.watch) {
       case watchBlindRise: return r.poker.played >= 8;
-      case watchPreset: return !firstMoney.empty();
+      case watchPreset: return !firstMoney.empty() && r.waitsForCard;
       case watchShoe: return false;
       case watchSoft17: return r.gameList;
     }
@@ -169,7 +176,10 @@ TEST_P(CasinoOptionsWindowGL, TheOptionShowsInTheGame) {
           if (!fresh().gameList) games++;
           return false;
         }
-        if (firstMoney.empty() && r.chipGame && r.money.count(1) && r.money.at(1) > 0 && r.flyingChips.empty())
+        // The bank hands the seats their money one after the other: the money is taken as the
+        // most seats have it before the user's first decision.
+        if (r.chipGame && r.money.count(1) && r.money.at(1) > 0 && r.flyingChips.empty() &&
+            seatsWithMoney(r.money) > seatsWithMoney(firstMoney))
           firstMoney = r.money;
         if (done(r)) return true;
         if (!r.waitsForCard || r.options.empty()) return false;
@@ -189,15 +199,14 @@ TEST_P(CasinoOptionsWindowGL, TheOptionShowsInTheGame) {
       break;
     }
     case watchPreset: {
-      int seats = 0, total = 0;
-      for (int s = 1; s <= 6; s++) {
-        seats += firstMoney[s] > 0 ? 1 : 0;
-        total += firstMoney[s];
-      }
-      total += firstMoney[8];
+      const int seats = seatsWithMoney(firstMoney);
+      int total = firstMoney[8];
+      for (int s = 1; s <= 6; s++) total += firstMoney[s];
       // The preset comes back on both pages: the saved three seats become the preset's six.
-      EXPECT_EQ(seats, 6);
-      EXPECT_EQ(total, seats * c.value);
+      std::string seen;
+      for (const auto& [stack, value] : firstMoney) seen += " " + std::to_string(stack) + ":" + std::to_string(value);
+      EXPECT_EQ(seats, 6) << "the money first seen by stack:" << seen;
+      EXPECT_EQ(total, seats * c.value) << "the money first seen by stack:" << seen;
       break;
     }
     case watchSoft17: {

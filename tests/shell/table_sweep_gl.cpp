@@ -381,11 +381,19 @@ class TableSweepGL : public ShellGL, public ::testing::WithParamInterface<TSweep
     width_ = phase.width, height_ = phase.height;
   }
 
-  // "Neues Spiel", "Einzelspiel" and the options' start button.
+  // "Neues Spiel", "Einzelspiel" and the options' start button. The start is pressed again only
+  // while the menus still show: the options stay the top dialog while they fade out over the
+  // started table, where a press would reach the hand beneath. A loaded machine gets a minute
+  // for each step.
   bool startGame() {
     const int32_t options = dlgGameOptions[game_];
-    return clickAway(dlgMainMenu, dlgMainMenu, elMainMenuNewGame) && waitForTop(dlgNewGame) &&
-           clickAway(dlgNewGame, dlgNewGame, elNewGameSingle) && waitForTop(options) && clickAway(options, options, 2);
+    const auto started = [&] {
+      click(place(options, 2));
+      return waitFor([&] { return now().topDialog != options || now().screenMode != 0; }, 5);
+    };
+    return clickAway(dlgMainMenu, dlgMainMenu, elMainMenuNewGame) && waitFor([&] { return now().topDialog == dlgNewGame; }, 60) &&
+           clickAway(dlgNewGame, dlgNewGame, elNewGameSingle) && waitFor([&] { return now().topDialog == options; }, 60) &&
+           waitFor(started, 60);
   }
 
   // Goes on through what shows over the table: a box's first button, the game list's
