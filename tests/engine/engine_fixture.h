@@ -17,6 +17,7 @@
 #include "engine/loading_screen.h"
 #include "engine/texts.h"
 #include "engine/window_layout.h"
+#include "engine/window_shape.h"
 #include "platform/window.h"
 #include "platform/paths.h"
 
@@ -26,6 +27,9 @@ class EngineTest : public ::testing::Test {
     resetEngineModel();
     initFontTables();
     currentFont = 0;
+    // A test that ran the whole form leaves the window's shape of its display behind.
+    aspectState = TVTLAspect{};
+    screenAspect = 4.0 / 3.0;
     previousFolder_ = programFolder();
     std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
     for (char& c : name)
