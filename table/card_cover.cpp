@@ -162,12 +162,7 @@ GLint renderMode() {
 }
 }  // namespace
 
-void noteDrawnPlate(std::string_view kind, int32_t seat, std::string_view text, float x0, float y0, float x1, float y1) {
-  if (!engineGLReady() || drawPass == 4) return;
-  const GLint mode = renderMode();
-  if (mode == GL_SELECT) return;  // a pick draws nothing to see
-  std::vector<TDrawnPlate>& plates = mode == GL_FEEDBACK ? feedbackPlates : scenePlates;
-  if (plates.size() >= kMostPlates) return;
+bool windowBoxOfRect(float x0, float y0, float x1, float y1, double box[4]) {
   GLdouble modelView[16], projection[16];
   GLint viewport[4];
   glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
@@ -175,14 +170,27 @@ void noteDrawnPlate(std::string_view kind, int32_t seat, std::string_view text, 
   glGetIntegerv(GL_VIEWPORT, viewport);
   int32_t width = 0, height = 0;
   card_window::windowBox(width, height);
-  TDrawnPlate p{std::string(kind), seat, std::string(text), 1e30, 1e30, -1e30, -1e30};
+  box[0] = box[1] = 1e30, box[2] = box[3] = -1e30;
   for (double x : {double(x0), double(x1)})
     for (double y : {double(y0), double(y1)}) {
       double w[3];
-      if (gluProject(x, y, 0, modelView, projection, viewport, &w[0], &w[1], &w[2]) != GL_TRUE) return;
-      p.x0 = std::min(p.x0, w[0]), p.x1 = std::max(p.x1, w[0]);
-      p.y0 = std::min(p.y0, height - w[1]), p.y1 = std::max(p.y1, height - w[1]);
+      if (gluProject(x, y, 0, modelView, projection, viewport, &w[0], &w[1], &w[2]) != GL_TRUE) return false;
+      box[0] = std::min(box[0], w[0]), box[2] = std::max(box[2], w[0]);
+      box[1] = std::min(box[1], height - w[1]), box[3] = std::max(box[3], height - w[1]);
     }
+  return true;
+}
+
+void noteDrawnPlate(std::string_view kind, int32_t seat, std::string_view text, float x0, float y0, float x1, float y1) {
+  if (!engineGLReady() || drawPass == 4) return;
+  const GLint mode = renderMode();
+  if (mode == GL_SELECT) return;  // a pick draws nothing to see
+  std::vector<TDrawnPlate>& plates = mode == GL_FEEDBACK ? feedbackPlates : scenePlates;
+  if (plates.size() >= kMostPlates) return;
+  TDrawnPlate p{std::string(kind), seat, std::string(text), 0, 0, 0, 0};
+  double box[4];
+  if (!windowBoxOfRect(x0, y0, x1, y1, box)) return;
+  p.x0 = box[0], p.y0 = box[1], p.x1 = box[2], p.y1 = box[3];
   plates.push_back(std::move(p));
 }
 

@@ -15,6 +15,7 @@
 #include "engine/window_layout.h"
 #include "engine/window_shape.h"
 #include "platform/window.h"
+#include "table/card_cover.h"
 #include "table/scene.h"
 
 bool lookNotes = false;
@@ -115,21 +116,8 @@ std::vector<TDrawnText>& drawnTexts() {
 void noteDrawnText(std::string_view text, float x0, float y0, float x1, float y1) {
   std::vector<TDrawnText>& texts = drawnTexts();
   if (!lookNotes || lookFeedback || texts.size() >= 256) return;
-  GLdouble modelView[16], projection[16];
-  GLint viewport[4];
-  glGetDoublev(GL_MODELVIEW_MATRIX, modelView);
-  glGetDoublev(GL_PROJECTION_MATRIX, projection);
-  glGetIntegerv(GL_VIEWPORT, viewport);
-  int32_t width = 0, height = 0;
-  winClientSize(width, height);
-  TDrawnText t{lookName, std::string(text), {1e30, 1e30, -1e30, -1e30}};
-  const double xs[4] = {x0, x1, x1, x0}, ys[4] = {y0, y0, y1, y1};
-  for (int i = 0; i < 4; i++) {
-    double wx = 0, wy = 0, wz = 0;
-    if (gluProject(xs[i], ys[i], 0, modelView, projection, viewport, &wx, &wy, &wz) != GL_TRUE) return;
-    t.box[0] = std::min(t.box[0], wx), t.box[2] = std::max(t.box[2], wx);
-    t.box[1] = std::min(t.box[1], height - wy), t.box[3] = std::max(t.box[3], height - wy);
-  }
+  TDrawnText t{lookName, std::string(text), {0, 0, 0, 0}};
+  if (!card_cover::windowBoxOfRect(x0, y0, x1, y1, t.box)) return;
   texts.push_back(std::move(t));
 }
 
