@@ -34,6 +34,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,19 +94,32 @@ const TSweepGame kOtherGames[] = {
 // card of Schnapsen's trick lies on both corners of the first.
 struct TOpenFinding {
   TGameId game;
-  const char* part;  // of the finding's text; "" for every finding of the game
+  const char* part;  // pieces of the finding's text in order, split by '*'; "" for every finding
 };
 constexpr TOpenFinding kOpenFindings[] = {
     {gidPoker, ""},
     {gidBlackjack, ""},
     {gidSiebzehnUndVier, ""},
-    {gidSchafkopf, "(stack 1, slot 1 of 7) shows no index corner: at 137,659 lies dialog10.10"},
+    {gidSchafkopf, "(stack 1, slot 1 of * shows no index corner: at 137,* lies dialog10.10"},
     {gidRomme, "(stack 1, slot 13 of 14) shows no index corner"},
     {gidSchnapsen, "(stack 12, slot 1 of 2) shows no index corner"},
 };
 bool leftOpen(const TSweepGame& g, const std::string& finding) {
+  // The hand's size and a pixel of the corner depend on when the look was taken.
+  auto matches = [&](std::string_view part) {
+    size_t at = 0;
+    while (true) {
+      const size_t star = part.find('*');
+      const std::string_view piece = part.substr(0, star);
+      at = finding.find(piece, at);
+      if (at == std::string::npos) return false;
+      if (star == std::string_view::npos) return true;
+      at += piece.size();
+      part.remove_prefix(star + 1);
+    }
+  };
   for (const TOpenFinding& o : kOpenFindings)
-    if (o.game == g.game && finding.find(o.part) != std::string::npos) return true;
+    if (o.game == g.game && matches(o.part)) return true;
   return false;
 }
 
