@@ -1,6 +1,7 @@
 // The decision panel's clicks and hover preview.
 #include "shell/decision_panel_input.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/card_order.h"
@@ -78,7 +79,9 @@ bool pointOnDecisionButton(int32_t x, int32_t y) {
   const TVTLDialog& d = dialogOf(dlgInGame);
   for (int32_t e = 1; e <= d.count; e++) {
     const TVTLElement& el = d.elements[e];
-    if (!el.visible || decisionOptionOf(e) == 0) continue;
+    // The bet buttons count too: disabled at their limit, a press there is no press on the table.
+    const bool bet = std::find(elBetButtons.begin(), elBetButtons.end(), e) != elBetButtons.end();
+    if (!el.visible || (decisionOptionOf(e) == 0 && !bet)) continue;
     const int32_t ex = d.x + el.x, ey = d.y + el.y;
     if (ex <= px && px < ex + el.width && ey <= py && py < ey + el.height) return true;
   }

@@ -227,11 +227,11 @@ std::string lookButtonBlock() {
         const std::vector<std::pair<int32_t, int32_t>> hit = elementsPressedAt(x, y);
         std::string a;
         if (hit.size() == 1 && hit[0] == std::pair{dlgInGame, e}) a = "b";
-        else if (hit.empty()) a = !bet && pointOnDecisionButton(x, y) ? "b" : "t";
+        else if (hit.empty()) a = pointOnDecisionButton(x, y) ? "b" : "t";
         // A card or pile the table picks beneath the button answers the pointer as well: it is
         // hovered (and lifted) while the pointer rests on the button.
         // (The hover leaves the table beneath a decision button alone: shell/hover_pick.cpp.)
-        if (a == "b" && (bet || !pointOnDecisionButton(x, y)) && !pickNamesAt(x, y).empty()) a = "c";
+        if (a == "b" && !pointOnDecisionButton(x, y) && !pickNamesAt(x, y).empty()) a = "c";
         for (const auto& [hd, he] : hit)
           if (a.empty() && !(hd == dlgInGame && he == e)) a = "e" + std::to_string(hd) + "." + std::to_string(he);
         answers += " " + a;

@@ -8,9 +8,11 @@
 
 #include "engine/dialogs.h"
 #include "engine/elements.h"
+#include "engine/pointer_input.h"
 #include "engine/text_width.h"
 #include "engine/window_shape.h"
 #include "platform/window_keys.h"
+#include "core/game_dialogs.h"
 #include "core/program_state.h"
 #include "tests/shell/channel_fixture.h"
 
@@ -120,6 +122,39 @@ TEST_F(EventChannelTest, APressInKeyboardFocusModePlaysNoCardButIPanelClicksDo) 
   actions().clear();
   send(dlgIPanel, elActionButtons[3]);
   EXPECT_TRUE(actions().empty()) << "outside focus mode #ipanel's clicks do nothing";
+}
+
+// A press on a shown decision or bet button, enabled or not, is no press on the card beneath it;
+// a hidden button leaves the card to the press.
+TEST_F(EventChannelTest, APressOnAShownButtonOverTheHandPlaysNoCard) {
+  windowLayout.viewWidth = int32_t(kPointerUnitsX);
+  windowLayout.viewHeight = int32_t(kPointerUnitsY);
+  const TVTLDialog& d = dialogOf(dlgInGame);
+  const struct {
+    const char* name;
+    int32_t element;
+    bool shown, enabled, plays;
+  } cases[] = {
+      {"disabled bet button", elBetButtons[2], true, false, false},
+      {"enabled bet button", elBetButtons[1], true, true, false},
+      {"disabled decision button", elDecisionRow2[1], true, false, false},
+      {"hidden bet button", elBetButtons[3], false, false, true},
+  };
+  cg.gs.bl.cardsSelectable = 1;
+  for (const auto& c : cases) {
+    openDialog(dlgInGame);  // a card played closes it
+    for (int32_t e = 1; e <= d.count; e++) setElementShown(dlgInGame, e, 0);
+    setElementShown(dlgInGame, c.element, c.shown ? 1 : 0);
+    setElementEnabled(dlgInGame, c.element, c.enabled ? 1 : 0);
+    const TVTLElement& el = elementOf(dlgInGame, c.element);
+    vtl.pointerX = int32_t(d.x + el.x + el.width / 2);
+    vtl.pointerY = int32_t(d.y + el.y + el.height / 2);
+    actions().clear();
+    inputState = 1;
+    hoveredCard = 3;
+    send(evTableClick, evTableClick);
+    EXPECT_EQ(actions().size(), c.plays ? 1u : 0u) << c.name;
+  }
 }
 
 TEST_F(EventChannelTest, MultiSelectionRaisesAndLowersTheCardInsteadOfPlayingIt) {
