@@ -551,6 +551,9 @@ struct TGameCallbacks {
   // The player panels' places: the user's seat and the other seats; the chip games move them.
   TPanelPlace panelFirst{0.73f, -0.1f};
   TPanelPlace panelOthers{0.7f, -0.1f};
+  // Table units the user's panel stands further back in the view from above, off the user's
+  // cards lying before it.
+  float panelFirstBackFromAbove = 0;
   void (*panelMotion)(int32_t seat, TPanelMotion& m) = nullptr;
   // In the side view the other seats' panels are drawn 15% larger.
   bool panelsGrowInSideView = false;

@@ -261,6 +261,7 @@ void placePanel(int32_t seat, const TPanelMotion& m) {
   glTranslatef(m.x, m.y, m.z);
   if (m.turnY != 0) glRotatef(m.turnY, 0, 1, 0);
   glTranslatef(0.08f, p.y, p.z);
+  if (seat == 1 && isViewFromAbove()) glTranslatef(0, 0, -(t ? t->panelFirstBackFromAbove : 0));
   if (p.turnX == 0 && p.turnY == 0 && p.turnZ == 0 && p.shiftX == 0 && p.shiftY == 0) return;
   glRotatef(p.turnX, 1, 0, 0);
   glRotatef(p.turnY, 0, 1, 0);

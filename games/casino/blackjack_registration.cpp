@@ -14,6 +14,7 @@
 #include "core/game_callbacks.h"
 #include "core/options_refresh.h"
 #include "core/record_io.h"
+#include "engine/env_param.h"
 #include "engine/texts.h"
 #include "games/casino/bet_controls.h"
 #include "games/casino/blackjack_ai.h"
@@ -50,7 +51,8 @@ void panelMotion(int32_t seat, TPanelMotion& m) {
       }
       m.y += 0.08f * h;
     } else {
-      m.x += 0.35f, m.y -= 0.2f;
+      // Seen from the side the hand stands before the panel's place: the panel moves right of it.
+      m.x += isViewFromSide() ? 1.15f : 0.35f, m.y -= 0.2f;
     }
     m.size = 1.28f;
   }

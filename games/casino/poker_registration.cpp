@@ -228,6 +228,7 @@ const TGameCallbacks pokerGameCallbacks = {
     .resultBoxButtons = 1,
     .panelFirst = {0.65f, 0.15f},
     .panelOthers = {0.55f, 0.12f},
+    .panelFirstBackFromAbove = 0.4f,  // it lay on the second hole card's corner
     .panelMotion = panelMotion,
     .flipDipsAtEnd = true,
     .cardLightRule = cardLightCurved,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/game_callbacks.h"
+#include "engine/env_param.h"
 #include "sound/sound_events.h"
 #include "table/seat_cursor.h"
 #include "tests/casino/blackjack_fixture.h"
@@ -274,29 +275,35 @@ TEST_F(ChipLayout, ASnapshotTakenInFlightKeepsEveryChipAndMarker) {
   EXPECT_EQ(chipStacks[1].rows[6].chips[0].value, 1) << "the last marker in the bank is the small blind's";
 }
 
-// The panels stand before the seats on their arc: the user's beside its hand and larger, in
-// "17 und 4" rising with the hand (a card still flying to it counts by its progress); the
-// other seats turned 40 degrees; a talking seat's bounces.
+// The panels stand before the seats on their arc: the user's beside its hand and larger (right
+// of it in the side view, where the hand stands before it), in "17 und 4" rising with the hand
+// (a card still flying to it counts by its progress); the other seats turned 40 degrees; a
+// talking seat's bounces.
 TEST_F(ChipLayoutBlackjack, PanelsStandBeforeTheSeatsAndTheUsersRisesWithItsHand) {
   const TGameCallbacks* t = registeredGameCallbacks(gidBlackjack);
   ASSERT_TRUE(t && t->panelMotion);
   struct Case {
     bool variant;
+    int32_t perspective;  // 0 normal, 1 from above, 2 from the side
     int32_t seat, cards;
     float flying;  // progress of a card on its way to seat 1's hand; 0: none
     const char* speech;
     float x, y, turn, size;
   } const cases[] = {
-      {false, 1, 2, 0, "", -0.03f + 0.35f, -0.25f - 0.2f, 0, 1.28f},
-      {true, 1, 2, 0, "", -0.03f, -0.25f - 0.08f, 0, 1.28f},
-      {true, 1, 5, 0, "", -0.03f, -0.25f + 0.16f, 0, 1.28f},
-      {true, 1, 5, 0.5f, "", -0.03f, -0.25f + 0.2f, 0, 1.28f},
-      {false, 3, 2, 0, "", -0.03f, -0.25f, 40, 1},
-      {false, 3, 2, 0, "Karte", -0.03f, -0.25f + 0.0625f, 40, 1},
+      {false, 0, 1, 2, 0, "", -0.03f + 0.35f, -0.25f - 0.2f, 0, 1.28f},
+      {false, 1, 1, 2, 0, "", -0.03f + 0.35f, -0.25f - 0.2f, 0, 1.28f},
+      {false, 2, 1, 2, 0, "", -0.03f + 1.15f, -0.25f - 0.2f, 0, 1.28f},
+      {true, 2, 1, 2, 0, "", -0.03f, -0.25f - 0.08f, 0, 1.28f},
+      {true, 0, 1, 5, 0, "", -0.03f, -0.25f + 0.16f, 0, 1.28f},
+      {true, 0, 1, 5, 0.5f, "", -0.03f, -0.25f + 0.2f, 0, 1.28f},
+      {false, 2, 3, 2, 0, "", -0.03f, -0.25f, 40, 1},
+      {false, 0, 3, 2, 0, "Karte", -0.03f, -0.25f + 0.0625f, 40, 1},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE("seat " + std::to_string(c.seat) + ", " + std::to_string(c.cards) + " cards");
+    SCOPED_TRACE("seat " + std::to_string(c.seat) + ", " + std::to_string(c.cards) + " cards, view " +
+                 std::to_string(c.perspective));
     setTable(4, c.variant);
+    envParam.perspective = c.perspective;
     hand(c.seat, {7, 8, 9, 10, 11});
     sp[c.seat].count = c.cards;
     sp[bjShoeStack].count = 10;
@@ -313,6 +320,7 @@ TEST_F(ChipLayoutBlackjack, PanelsStandBeforeTheSeatsAndTheUsersRisesWithItsHand
     EXPECT_EQ(m.turnY, c.turn);
     EXPECT_FLOAT_EQ(m.size, c.size);
   }
+  envParam.perspective = 0;
 }
 
 }  // namespace

@@ -87,19 +87,15 @@ const TSweepGame kOtherGames[] = {
     {gidGoFish, "gofish", false},   {gidOldMaid, "oldmaid", false},
 };
 
-// Findings printed, not failed, until their mends are in: the casino games' tables (chips,
-// markers, the dealer's cards, their bubbles) are mended on a branch of their own; Schafkopf's
-// Kontra and Re icons lie on the first hand card's corner at 1024 x 768 from the side; the
-// fourteenth card of Rommé's hand lies on the thirteenth's corner; seen from above, the second
-// card of Schnapsen's trick lies on both corners of the first.
+// Findings printed, not failed, until their mends are in: Schafkopf's Kontra and Re icons lie
+// where the table panel's layout puts them, on the first hand card's corner at 1024 x 768 from
+// the side; the fourteenth card of Rommé's hand lies on the thirteenth's corner; seen from
+// above, the second card of Schnapsen's trick lies on both corners of the first.
 struct TOpenFinding {
   TGameId game;
   const char* part;  // pieces of the finding's text in order, split by '*'; "" for every finding
 };
 constexpr TOpenFinding kOpenFindings[] = {
-    {gidPoker, ""},
-    {gidBlackjack, ""},
-    {gidSiebzehnUndVier, ""},
     {gidSchafkopf, "(stack 1, slot 1 of * shows no index corner: at 137,* lies dialog10.10"},
     {gidRomme, "(stack 1, slot 13 of 14) shows no index corner"},
     {gidSchnapsen, "(stack 12, slot 1 of 2) shows no index corner"},
