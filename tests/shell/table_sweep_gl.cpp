@@ -87,10 +87,11 @@ const TSweepGame kOtherGames[] = {
     {gidGoFish, "gofish", false},   {gidOldMaid, "oldmaid", false},
 };
 
-// Findings printed, not failed, until their mends are in: Schafkopf's Kontra and Re icons lie
-// where the table panel's layout puts them, on the first hand card's corner at 1024 x 768 from
-// the side; the fourteenth card of Rommé's hand lies on the thirteenth's corner; seen from
-// above, the second card of Schnapsen's trick lies on both corners of the first.
+// Findings printed, not failed, until their mends are in: at 1024 x 768 from the side the box
+// the report gives Schafkopf's second round icon (its layout place) reaches the first hand
+// card's corner, while the icon is drawn lower and the corner shows; the fourteenth card of
+// Rommé's hand lies on the thirteenth's corner; seen from above, the second card of
+// Schnapsen's trick lies on both corners of the first.
 struct TOpenFinding {
   TGameId game;
   const char* part;  // pieces of the finding's text in order, split by '*'; "" for every finding
