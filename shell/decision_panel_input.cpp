@@ -68,6 +68,10 @@ void decisionPanelClick(int32_t element) {
   cg.submitAction(2, a, value);
 }
 
+bool isBetButton(int32_t element) {
+  return element != 0 && std::find(elBetButtons.begin(), elBetButtons.end(), element) != elBetButtons.end();
+}
+
 bool pointerOnDecisionButton() { return pointOnDecisionButton(vtl.pointerX, vtl.pointerY); }
 
 bool pointOnDecisionButton(int32_t x, int32_t y) {
@@ -80,8 +84,7 @@ bool pointOnDecisionButton(int32_t x, int32_t y) {
   for (int32_t e = 1; e <= d.count; e++) {
     const TVTLElement& el = d.elements[e];
     // The bet buttons count too: disabled at their limit, a press there is no press on the table.
-    const bool bet = std::find(elBetButtons.begin(), elBetButtons.end(), e) != elBetButtons.end();
-    if (!el.visible || (decisionOptionOf(e) == 0 && !bet)) continue;
+    if (!el.visible || (decisionOptionOf(e) == 0 && !isBetButton(e))) continue;
     const int32_t ex = d.x + el.x, ey = d.y + el.y;
     if (ex <= px && px < ex + el.width && ey <= py && py < ey + el.height) return true;
   }

@@ -217,8 +217,7 @@ std::string lookButtonBlock() {
   if (dlgInGame == 0 || !dialogOf(dlgInGame).open) return block;
   const TVTLDialog& d = dialogOf(dlgInGame);
   for (int32_t e = 1; e <= d.count; e++) {
-    const bool bet = std::find(elBetButtons.begin(), elBetButtons.end(), e) != elBetButtons.end();
-    if (!d.elements[e].visible || (decisionOptionOf(e) == 0 && !bet)) continue;
+    if (!d.elements[e].visible || (decisionOptionOf(e) == 0 && !isBetButton(e))) continue;
     const TBox box = elementBox(dlgInGame, e);
     std::string answers;
     for (double fy : {0.25, 0.5, 0.75})

@@ -48,11 +48,12 @@ struct TDrawnPlate {
   std::string text;
   double x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // window pixels, y from the top
 };
-// Called by the plate's drawing with the current matrices at the plate's rectangle (x0, y0) to
-// (x1, y1) in its own plane; kept only for the main scene (not the pick, not the mirror).
 // The window box (pixels from the top-left corner: left, top, right, bottom) of the rectangle
 // x0..x1, y0..y1 of the plane z = 0 under the current matrices; false when it does not project.
 bool windowBoxOfRect(float x0, float y0, float x1, float y1, double box[4]);
+// Called by the plate's drawing with the current matrices at the plate's rectangle (x0, y0) to
+// (x1, y1) in its own plane; kept for the main scene and, apart, for a feedback pass (not the
+// pick, not the mirror).
 void noteDrawnPlate(std::string_view kind, int32_t seat, std::string_view text, float x0, float y0, float x1, float y1);
 // A new scene starts drawing its plates; the one before keeps them until it is done.
 void beginScenePlates();

@@ -361,6 +361,7 @@ void drawPanelLines(const TPanelText& p, float w, float s, float a) {
   immColor4f(1, 1, 1, a);
   if (p.lines == 2) glTranslatef(0, 0.07f * 1.75f * s, 0);
   if (p.evened) {
+    // Padded to one width: line 2 starts under line 1's start.
     glPushMatrix();
     drawText3D(p.line1, a, s, s);
     glPopMatrix();
@@ -368,14 +369,14 @@ void drawPanelLines(const TPanelText& p, float w, float s, float a) {
     drawText3D(p.line2, a, s, s);
   } else {
     drawText3D(p.line1, a, s, s);
-  }
-  if (!p.line2.empty() && !p.evened) {
-    // drawText3D left the pen at the end of line 1.
-    if (const TGameCallbacks* facts = registeredGameCallbacks(cg.gameId); facts && facts->centredPanelLines)
-      glTranslatef(-w / 2 - 23 * s * width(p.line2) * kPixel, -0.098f * s, 0);
-    else
-      glTranslatef(-0.85f * w, -0.098f * s, 0);
-    drawText3D(p.line2, a, s, s);
+    if (!p.line2.empty()) {
+      // drawText3D left the pen at the end of line 1.
+      if (const TGameCallbacks* facts = registeredGameCallbacks(cg.gameId); facts && facts->centredPanelLines)
+        glTranslatef(-w / 2 - 23 * s * width(p.line2) * kPixel, -0.098f * s, 0);
+      else
+        glTranslatef(-0.85f * w, -0.098f * s, 0);
+      drawText3D(p.line2, a, s, s);
+    }
   }
   glDepthFunc(GL_LEQUAL);
 }
